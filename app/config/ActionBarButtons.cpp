@@ -1,7 +1,7 @@
 #include "config/ActionBarButtons.h"
 
 #include "config/BtnActionInfoWithConf.h"
-#include "core/ScriptEnums.h"
+#include "base/ScriptEnums.h"
 
 namespace ActionBarButtons {
 

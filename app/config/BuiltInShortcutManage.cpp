@@ -1,10 +1,10 @@
 #include "config/BuiltInShortcutManage.h"
 
 #include "config/BuiltInShortcutTarget.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/KeySequenceEdit.h"
-#include "core/ScriptPreset.h"
+#include "base/ScriptPreset.h"
 #include "core/VelmoScript.h"
 #include "utils/FileUtils.h"
 #include "utils/LogSafe.h"

@@ -3,7 +3,7 @@
 #include "config/ActionRecord.h"
 #include "config/IgnoreProgramPicker.h"
 #include "configuration/ConfStorage.h"
-#include "core/ScriptPreset.h"
+#include "base/ScriptPreset.h"
 #include "core/VelmoAction.h"
 #include "core/VelmoActionManage.h"
 #include "core/VelmoScript.h"

@@ -2,7 +2,7 @@
 
 #include "config/ActionBarButtons.h"
 #include "config/BtnActionInfoWithConf.h"
-#include "core/ScriptEnums.h"
+#include "base/ScriptEnums.h"
 
 namespace {
 

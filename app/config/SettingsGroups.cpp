@@ -12,7 +12,7 @@
 #include "config/ConfWidgetQuickSave.h"
 #include "config/ConfWidgetConfigManage.h"
 #include "config/ConfigurationIO.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "config/NetworkProxyUtils.h"
 #include "config/SealedSettingText.h"
 #include "config/pages/ColorFormatListWidget.h"

@@ -1,6 +1,6 @@
 #include "core/AppCoreSettings.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "config/InitConfManage.h"
 
 AppCoreSettings& AppCoreSettings::instance()

@@ -1,10 +1,10 @@
 #include "core/GlobalMouseCommands.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ZuvConfManage.h"
 #include "core/VelmoActionManage.h"
-#include "core/seams/CaptureWindowsSeam.h"
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/CaptureWindowsSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "keymouse/JuxGloabalMouse.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "notification/JuxMsgBox.h"

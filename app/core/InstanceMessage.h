@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ArgumentsMessage.h"
+#include "base/ArgumentsMessage.h"
 
 #include <QByteArray>
 

@@ -1,27 +1,27 @@
 #include "core/MainApplication.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "config/NetworkProxyUtils.h"
-#include "core/IdleMemoryRelease.h"
+#include "base/IdleMemoryRelease.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
 #include "contextmenu/VelmoRightMenuManage.h"
 #include "core/AppCoreSettings.h"
 #include "core/InstanceMessage.h"
-#include "core/ProgramConfDialogs.h"
-#include "core/StreamMetaTypes.h"
+#include "base/ProgramConfDialogs.h"
+#include "base/StreamMetaTypes.h"
 #include "core/SubsystemSeams.h"
-#include "core/SystemTheme.h"
+#include "base/SystemTheme.h"
 #include "core/TrayIconEngine.h"
-#include "core/TutorialController.h"
+#include "tour/TutorialController.h"
 #include "core/UsageStatistics.h"
 #include "core/Velmo.h"
 #include "core/VelmoActionManage.h"
 #include "core/VelmoScript.h"
-#include "core/WidgetNotifications.h"
-#include "core/seams/LaterServicesSeam.h"
-#include "core/seams/NotificationSeam.h"
-#include "core/seams/PinSeam.h"
+#include "base/WidgetNotifications.h"
+#include "base/seams/LaterServicesSeam.h"
+#include "base/seams/NotificationSeam.h"
+#include "base/seams/PinSeam.h"
 #include "desktopbar/DesktopBarHandle.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxNotificationWindow.h"
@@ -171,6 +171,10 @@ void MainApplication::onEventLoopStarted()
 MainApplication::~MainApplication()
 {
     JuxNotificationWindow::setKeepClearArea({});
+    // The settings outlive this object: their callbacks into it go with it.
+    for (const char* key : {"Appearance.TrayIcon", "Appearance.TrayIcon.color", "Appearance.ThemeMode"}) {
+        ConfStorage::instance()->setConfChangedCallback(QString::fromLatin1(key), nullptr);
+    }
     delete mTutorial;
     mTutorial = nullptr;
     VelmoScript::release();

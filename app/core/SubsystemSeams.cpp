@@ -1,7 +1,7 @@
 #include "core/SubsystemSeams.h"
 
-#include "core/seams/CaptureWindowsSeam.h"
-#include "core/seams/ScreenshotSeam.h"
+#include "base/seams/CaptureWindowsSeam.h"
+#include "base/seams/ScreenshotSeam.h"
 #include "screenshot/ScreenShotLauncher.h"
 #include "screenshot/ShotCaptureWindows.h"
 

@@ -1,7 +1,7 @@
 #include "core/TrayIconEngine.h"
 
 #include "core/AppCoreSettings.h"
-#include "core/SystemTheme.h"
+#include "base/SystemTheme.h"
 #include "core/VelmoActionManage.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "core/UsageStatistics.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "core/Velmo.h"
 #include "desktopbar/DesktopBarDisplayMode.h"
 #include "desktopbar/DesktopBarLocalStore.h"

@@ -1,7 +1,7 @@
 #include "core/VelmoActionManage.h"
 
 #include "configuration/ConfStorage.h"
-#include "core/ScriptPreset.h"
+#include "base/ScriptPreset.h"
 #include "core/VelmoAction.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 #include "utils/FileUtils.h"

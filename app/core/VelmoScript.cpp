@@ -1,6 +1,6 @@
 #include "core/VelmoScript.h"
 
-#include "core/ScriptEnums.h"
+#include "base/ScriptEnums.h"
 #include "core/TestWidgetQuery.h"
 #include "core/Velmo.h"
 #include "utils/LogSafe.h"

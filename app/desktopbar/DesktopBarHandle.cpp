@@ -6,8 +6,8 @@
 #include "desktopbar/JuxDesktopBar.h"
 #include "desktopbar/JuxDesktopBarCloseConfirmDialog.h"
 
-#include "config/GlobalSettings.h"
-#include "config/StaticDefaultLists.h"
+#include "base/GlobalSettings.h"
+#include "base/StaticDefaultLists.h"
 #include "configuration/ConfStorage.h"
 #include "core/Velmo.h"
 #include "core/VelmoScript.h"

@@ -2,7 +2,7 @@
 #include "desktopbar/ToolBall.h"
 #include "desktopbar/DesktopBarProcessList.h"
 
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "desktopbar/DesktopBarStyle.h"
 #include "desktopbar/MenuCornerMask.h"
 #include "desktopbar/ToolBallMenu.h"

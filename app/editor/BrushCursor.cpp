@@ -1,6 +1,6 @@
 #include "editor/BrushCursor.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 #include <QPainter>
 #include <QPixmap>

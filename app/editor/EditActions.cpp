@@ -2,7 +2,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "colorpalette/JuxColorPalette.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "editor/BtnRadioGroup.h"
 #include "editor/EditCtrlSizePresets.h"

@@ -1,6 +1,6 @@
 #include "editor/EditCtrlSizePresets.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 namespace EditCtrl {
 

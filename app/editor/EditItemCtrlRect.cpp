@@ -1,6 +1,6 @@
 #include "editor/EditItemCtrlRect.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/EditItem.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"

@@ -1,8 +1,8 @@
 #include "editor/EditItemCustom.h"
 
-#include "config/GlobalSettings.h"
-#include "core/StreamMetaTypes.h"
-#include "core/EditLinePath.h"
+#include "base/GlobalSettings.h"
+#include "base/StreamMetaTypes.h"
+#include "editor/EditLinePath.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "saving/PixmapUtils.h"

@@ -1,7 +1,7 @@
 #include "editor/EditItemCustomShape.h"
 
-#include "config/GlobalSettings.h"
-#include "core/EditLinePath.h"
+#include "base/GlobalSettings.h"
+#include "editor/EditLinePath.h"
 #include "editor/ShapeRectSelection.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"

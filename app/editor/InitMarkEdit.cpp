@@ -1,6 +1,6 @@
 #include "editor/InitMarkEdit.h"
 
-#include "core/StreamMetaTypes.h"
+#include "base/StreamMetaTypes.h"
 #include "editor/EditItemMeta.h"
 #include "editor/MarkConfigBase.h"
 

@@ -1,6 +1,6 @@
 #include "editor/MarkConfigBase.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "editor/items/arrow/MarkArrowConfig.h"
 #include "editor/items/brokenline/MarkBrokenLineConfig.h"

@@ -1,7 +1,7 @@
 #include "editor/PointInfoWidget.h"
 
 #include "config/BuiltInShortcutManage.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/CenterColorBlock.h"
 #include "editor/ZoomWidget.h"
 #include "screenmanager/JuxScreen.h"

@@ -1,6 +1,6 @@
 #include "editor/QLineShapeComboBox.h"
 
-#include "core/EditLinePath.h"
+#include "editor/EditLinePath.h"
 #include "widget/ComboBoxWheelSwitcher.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pins/RectSelection.h"
+#include "base/RectSelection.h"
 
 #include <QMap>
 #include <QPointF>

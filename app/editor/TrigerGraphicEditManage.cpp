@@ -1,10 +1,10 @@
 #include "editor/TrigerGraphicEditManage.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "core/Velmo.h"
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "editor/EditActions.h"
 #include "editor/BtnEditItemGroup.h"
 #include "editor/EditAltDragCopy.h"

@@ -1,7 +1,7 @@
 #include "editor/ZoomWidget.h"
 
-#include "config/GlobalSettings.h"
-#include "core/AppHelpers.h"
+#include "base/GlobalSettings.h"
+#include "base/AppHelpers.h"
 #include "editor/TrigerGraphicScene.h"
 #include "saving/PixmapUtils.h"
 

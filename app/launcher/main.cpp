@@ -1,7 +1,7 @@
 // The program's entry point. A start while Velmo already runs only hands its command line over,
 // which needs Qt Core and Network alone; the program itself, with its user interface and every
 // library, is loaded only when this process is to become the running instance.
-#include "core/ArgumentsMessage.h"
+#include "base/ArgumentsMessage.h"
 #include "platform/kits/InstanceChannel.h"
 
 #include <QCoreApplication>

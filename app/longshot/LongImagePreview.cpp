@@ -1,7 +1,7 @@
 #include "longshot/LongImagePreview.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "longshot/DynamicShotWidget.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"

@@ -1,6 +1,6 @@
 #include "longshot/LongShotMaskOverlay.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "systemutils/WindowStateUtils.h"
 

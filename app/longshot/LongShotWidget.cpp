@@ -3,7 +3,7 @@
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
 #include "config/BuiltInShortcutManage.h"
-#include "core/RectUtils.h"
+#include "base/RectUtils.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "longshot/CropFloatPanel.h"
 #include "longshot/JuxStitching.h"

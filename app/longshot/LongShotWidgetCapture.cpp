@@ -2,8 +2,8 @@
 #include "longshot/LongShotWidget.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "core/RectUtils.h"
-#include "core/seams/UsageTrackSeam.h"
+#include "base/RectUtils.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "longshot/CropFloatPanel.h"
 #include "longshot/JuxStitching.h"
 #include "longshot/LongImagePreview.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/OcrLanguageInfo.h"
+#include "base/OcrLanguageInfo.h"
 
 #include <QList>
 #include <QObject>

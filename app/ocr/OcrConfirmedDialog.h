@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/OcrDialogParams.h"
-#include "core/OcrLanguageInfo.h"
-#include "core/OptOutToast.h"
+#include "base/OcrDialogParams.h"
+#include "base/OcrLanguageInfo.h"
+#include "base/OptOutToast.h"
 #include "ocr/OcrTextMapping.h"
 #include "platform/kits/JuxOcrError.h"
 #include "widget/JuxDialog.h"

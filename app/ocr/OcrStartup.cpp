@@ -1,8 +1,8 @@
 #include "ocr/OcrStartup.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "core/OcrLanguage.h"
+#include "ocr/OcrLanguage.h"
 #include "ocr/LanguageConfig.h"
 #include "ocr/OcrConfirmedDialog.h"
 #include "platform/kits/JuxOcrModels.h"

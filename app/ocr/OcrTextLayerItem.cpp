@@ -1,6 +1,6 @@
 #include "ocr/OcrTextLayerItem.h"
 
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "ocr/OcrTextBlockItem.h"
 #include "ocr/OcrTextLineItem.h"
 #include "platform/kits/VelmoIcon.h"

@@ -1,6 +1,6 @@
 #include "pins/DownloadImageWindow.h"
 
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkReply.h"
 #include "pins/DownloadImageHtml.h"

@@ -2,7 +2,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "notification/JuxFeatureGuidePanel.h"
 #include "pins/PinWindowTransfer.h"
 #include "systemutils/WindowStateUtils.h"

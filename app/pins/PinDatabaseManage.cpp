@@ -1,6 +1,6 @@
 #include "pins/PinDatabaseManage.h"
 
-#include "core/seams/NotificationSeam.h"
+#include "base/seams/NotificationSeam.h"
 #include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 

@@ -1,6 +1,6 @@
 #include "pins/PinGroupManage.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "pins/PinGroup.h"
 #include "pins/PinWindowRoute.h"

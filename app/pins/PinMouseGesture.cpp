@@ -1,6 +1,6 @@
 #include "pins/PinMouseGesture.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "pins/PinThumbnailMode.h"
 #include "pins/PinWindowAnimation.h"

@@ -1,6 +1,6 @@
 #include "pins/PinRestoreQueue.h"
 
-#include "core/ThreadWorker.h"
+#include "base/ThreadWorker.h"
 #include "pins/PinWindowKind.h"
 
 #include <QCoreApplication>

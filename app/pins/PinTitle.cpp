@@ -1,6 +1,6 @@
 #include "pins/PinTitle.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "pins/PinWindowBase.h"
 #include "style/JuxStyleTheme.h"
 #include "style/ProgramStyleSheet.h"

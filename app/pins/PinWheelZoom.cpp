@@ -1,6 +1,6 @@
 #include "pins/PinWheelZoom.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "pins/PinWindowTransfer.h"
 #include "pins/ScaleOpacityIndicateItem.h"

@@ -1,6 +1,6 @@
 #include "pins/PinWindowAnimation.h"
 
-#include "core/EaseOutBounce.h"
+#include "base/EaseOutBounce.h"
 #include "pins/PinGlowLayer.h"
 
 #include <QPropertyAnimation>

@@ -2,10 +2,10 @@
 #include "pins/selection/PinMutilSelect.h"
 
 #include "config/BuiltInShortcutManage.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "core/DialogUtils.h"
-#include "core/seams/NotificationSeam.h"
+#include "base/DialogUtils.h"
+#include "base/seams/NotificationSeam.h"
 #include "editor/TrigerGraphicScene.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "notification/JuxMsgBox.h"

@@ -1,7 +1,7 @@
 #include "pins/PinWindowMarkEdit.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "pins/PinGraphicView.h"

@@ -2,10 +2,10 @@
 
 #include "pins/PinRestoreQueue.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "core/seams/NotificationSeam.h"
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/NotificationSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "pins/DownloadImageWindow.h"
 #include "pins/PinDatabaseBatch.h"
 #include "pins/PinDatabaseManage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/seams/PinSeam.h"
+#include "base/seams/PinSeam.h"
 #include "pins/PinDataItem.h"
 #include "pins/PinRecordClearing.h"
 #include "pins/PinWindowKind.h"

@@ -1,7 +1,7 @@
 #include "pins/PinWindowTransfer.h"
 #include "pins/selection/PinMutilSelect.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "utils/JuxCursor.h"
 #include "pins/MouseThroughCtrl.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pins/PinWindowBase.h"
-#include "pins/RectSelection.h"
+#include "base/RectSelection.h"
 #include "utils/JuxGestureWarp.h"
 
 #include <QPointF>

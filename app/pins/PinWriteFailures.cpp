@@ -1,6 +1,6 @@
 #include "pins/PinWriteFailures.h"
 
-#include "core/seams/NotificationSeam.h"
+#include "base/seams/NotificationSeam.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 #include "PlaybackWindowLink.h"
 #include "RecordingRecoveryMeta.h"
 
-#include "config/StaticDefaultLists.h"
+#include "base/StaticDefaultLists.h"
 #include "notification/JuxMsgBox.h"
 #include "utils/FileUtils.h"
 #include "utils/LogSafe.h"

@@ -1,7 +1,7 @@
 #include "RecordingScratch.h"
 
-#include "config/StaticDefaultLists.h"
-#include "core/seams/CaptureWindowsSeam.h"
+#include "base/StaticDefaultLists.h"
+#include "base/seams/CaptureWindowsSeam.h"
 #include "utils/FileUtils.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
 #include "config/BuiltInShortcutManage.h"
-#include "core/RectUtils.h"
+#include "base/RectUtils.h"
 #include "core/Velmo.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/playback/JuxPlaybackMouseTrack.h"

@@ -4,9 +4,9 @@
 #include "PlaybackExportTarget.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "core/AppHelpers.h"
-#include "core/ClipboardUtils.h"
-#include "core/seams/UsageTrackSeam.h"
+#include "base/AppHelpers.h"
+#include "saving/ClipboardUtils.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "movie/config/JuxConfigIO.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/export/JuxPlaybackExportDialog.h"

@@ -6,8 +6,8 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "config/BuiltInShortcutManage.h"
-#include "config/StaticDefaultLists.h"
-#include "core/RectUtils.h"
+#include "base/StaticDefaultLists.h"
+#include "base/RectUtils.h"
 #include "core/Velmo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"

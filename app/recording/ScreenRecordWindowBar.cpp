@@ -3,7 +3,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
-#include "core/RectUtils.h"
+#include "base/RectUtils.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/recorder/JuxMultiTrackRecorder.h"

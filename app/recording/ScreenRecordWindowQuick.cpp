@@ -7,8 +7,8 @@
 #include "QuickScreenRecorder.h"
 #include "RecordingScratch.h"
 
-#include "config/StaticDefaultLists.h"
-#include "core/AppHelpers.h"
+#include "base/StaticDefaultLists.h"
+#include "base/AppHelpers.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/widgets/JuxRecordButton.h"
 #include "movie/widgets/JuxRecordPauseButton.h"

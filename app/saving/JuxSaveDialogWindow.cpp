@@ -1,6 +1,6 @@
 #include "saving/JuxSaveDialogWindow.h"
 
-#include "core/DialogUtils.h"
+#include "base/DialogUtils.h"
 #include "saving/JuxEditSavePath.h"
 #include "saving/JuxImageNameInput.h"
 #include "saving/JuxImagePreview.h"

@@ -7,7 +7,7 @@
 #include "saving/JuxPdfSettings.h"
 #include "saving/JuxSaveDialogWindow.h"
 
-#include "core/OptOutToast.h"
+#include "base/OptOutToast.h"
 #include "saving/JuxSaveSettingsPanel.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxToastsMessage.h"

@@ -1,7 +1,7 @@
 #include "saving/SaveDialogEntry.h"
 
 #include "configuration/ConfStorage.h"
-#include "core/AppHelpers.h"
+#include "base/AppHelpers.h"
 #include "notification/JuxMsgBox.h"
 #include "saving/JuxSaveDialogWindow.h"
 #include "saving/SavePathTagStore.h"

@@ -1,7 +1,7 @@
 #include "screenshot/FloatPanelShadow.h"
 
 #include "config/ShotConfSetters.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 #include "style/PixelRatio.h"
 #include "widget/ColorRadioButton.h"
 #include "widget/JuxSlider.h"

@@ -2,7 +2,7 @@
 
 #include "config/ShotConfSetters.h"
 #include "screenshot/ShotInfoBar.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 #include "widget/JuxSliderSwitch.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "editor/TrigerGraphicsProxyWidget.h"
 #include "screenshot/QRCodePopupWidget.h"
 #include "screenshot/QRCodeWidget.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 #include "style/PixelRatio.h"
 
 #include <QAbstractButton>

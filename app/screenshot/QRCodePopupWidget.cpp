@@ -1,7 +1,7 @@
 #include "screenshot/QRCodePopupWidget.h"
 
-#include "core/AppHelpers.h"
-#include "core/ClipboardUtils.h"
+#include "base/AppHelpers.h"
+#include "saving/ClipboardUtils.h"
 #include "platform/kits/JuxIconButton.h"
 #include "platform/kits/QRCodeResult.h"
 #include "screenshot/QRCodeWidget.h"

@@ -3,7 +3,7 @@
 #include "config/ShotConfSetters.h"
 #include "editor/FloatPanelRoundRadius.h"
 #include "screenshot/ScreenShotView.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 
 #include <QSignalBlocker>
 #include <QWheelEvent>

@@ -1,9 +1,9 @@
 #include "screenshot/ScreenShotDirect.h"
 
-#include "config/GlobalSettings.h"
-#include "core/OcrLanguage.h"
-#include "core/ScriptEnums.h"
-#include "core/seams/NotificationSeam.h"
+#include "base/GlobalSettings.h"
+#include "ocr/OcrLanguage.h"
+#include "base/ScriptEnums.h"
+#include "base/seams/NotificationSeam.h"
 #include "saving/PixmapUtils.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "utils/LogSafe.h"

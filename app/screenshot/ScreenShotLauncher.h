@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/seams/ScreenshotSeam.h"
+#include "base/seams/ScreenshotSeam.h"
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/ScreenShotWindow.h"
 

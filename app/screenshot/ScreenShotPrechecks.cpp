@@ -1,6 +1,6 @@
 #include "screenshot/ScreenShotPrechecks.h"
 
-#include "core/seams/CaptureWindowsSeam.h"
+#include "base/seams/CaptureWindowsSeam.h"
 #include "notification/JuxMsgBox.h"
 #include "screenshot/ScreenPixmapItem.h"
 #include "screenshot/ScreenShotBgLayer.h"

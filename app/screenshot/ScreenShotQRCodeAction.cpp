@@ -1,7 +1,7 @@
 #include "screenshot/ScreenShotQRCodeAction.h"
 
-#include "core/QRCodeRunable.h"
-#include "core/ThreadWorker.h"
+#include "base/QRCodeRunable.h"
+#include "base/ThreadWorker.h"
 #include "editor/TrigerGraphicScene.h"
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"

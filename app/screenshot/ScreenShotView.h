@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/BuiltInShortcutTarget.h"
-#include "core/QuickShotParams.h"
+#include "base/QuickShotParams.h"
 #include "editor/TrigerGraphicView.h"
 #include "screenshot/JuxAbstractShot.h"
 #include "screenshot/ShotHandoffs.h"

@@ -2,7 +2,7 @@
 
 #include "utils/PageResidency.h"
 
-#include "core/ScriptEnums.h"
+#include "base/ScriptEnums.h"
 #include "pins/kinds/winroi/FrozenDesktopWindow.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/JuxAbstractShot.h"

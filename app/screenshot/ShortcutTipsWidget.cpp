@@ -5,7 +5,7 @@
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/QKeyLabel.h"
 #include "screenshot/ScreenShotView.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 

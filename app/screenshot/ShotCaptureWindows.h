@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/seams/CaptureWindowsSeam.h"
+#include "base/seams/CaptureWindowsSeam.h"
 
 // The overlay and the long-screenshot window as the pin and gesture commands see them; the
 // recording windows answer through the seam's own questions.

@@ -1,6 +1,6 @@
 #include "screenshot/ShotHandoffs.h"
 
-#include "core/seams/ShotHandoffSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "editor/imageedit/ImageEditWindow.h"
 #include "longshot/LongShotLauncher.h"
 #include "ocr/OcrStartup.h"

@@ -2,7 +2,7 @@
 
 #include "notification/JuxFeatureGuidePanel.h"
 #include "screenshot/FloatRectInfo.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/ButtonWithFloatPanel.h"

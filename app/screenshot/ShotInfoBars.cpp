@@ -8,7 +8,7 @@
 #include "screenshot/ShotInfoBar.h"
 #include "screenshot/ShotInfoBarPlacement.h"
 #include "screenshot/ShotInfoButtonBar.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 #include "style/PixelRatio.h"
 #include "widget/ButtonWithFloatPanel.h"

@@ -6,7 +6,7 @@
 #include "screenshot/RefreshButton.h"
 #include "screenshot/RoundedButton.h"
 #include "screenshot/ScreenShotView.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 
 ShotInfoButtonBar::ShotInfoButtonBar(ScreenShotView* view, QWidget* parent) : JuxInfoBar(parent), mView(view)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/JuxInfoBar.h"
+#include "base/JuxInfoBar.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "screenshot/ShotSelectionCommands.h"
 
-#include "core/RectUtils.h"
+#include "base/RectUtils.h"
 #include "editor/TrigerGraphicScene.h"
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/ShortcutTipsWidget.h"

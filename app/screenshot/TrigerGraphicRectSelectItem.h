@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pins/RectSelection.h"
+#include "base/RectSelection.h"
 #include "screenshot/FreeSelectPath.h"
 #include "screenshot/PolygonSelectPath.h"
 

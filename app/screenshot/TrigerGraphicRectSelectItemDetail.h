@@ -2,7 +2,7 @@
 
 // Helpers shared by the source files of TrigerGraphicRectSelectItem.
 
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 
 #include <QRectF>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/RectAnimationTimer.h"
 #include "screenshot/ScreenShotView.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 #include "zoneprobe/ZoneProbeThreadWarp.h"
 
 #include <QCursor>

@@ -4,7 +4,7 @@
 #include "keymouse/KeyMouseHelpers.h"
 #include "screenshot/RectAnimationTimer.h"
 #include "screenshot/ScreenShotView.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 #include "screenshot/TrigerGraphicRectSelectItemDetail.h"
 #include "utils/JuxCursor.h"
 #include "zoneprobe/ZoneProbeThreadWarp.h"

@@ -4,7 +4,7 @@
 #include "editor/TrigerGraphicScene.h"
 #include "saving/PaintFlags.h"
 #include "screenshot/ScreenShotView.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 #include "screenshot/TrigerGraphicRectSelectItemDetail.h"
 #include "utils/JuxPathPainterBlur.h"
 #include "utils/JuxPathPainterOutside.h"

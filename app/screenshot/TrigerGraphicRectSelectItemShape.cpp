@@ -3,7 +3,7 @@
 #include "screenshot/RectAnimationTimer.h"
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/SelectPathGeometry.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 #include "utils/JuxPathPainterBlur.h"
 #include "utils/JuxPathPainterOutside.h"
 

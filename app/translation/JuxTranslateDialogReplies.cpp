@@ -5,7 +5,7 @@
 #include "translation/TranslateDialogKeys.h"
 
 #include "auth/pages/SignInOffer.h"
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "notification/JuxMsgBox.h"
 #include "platform/kits/JuxIconButton.h"
 #include "translation/ImageTranslateResultWidget.h"

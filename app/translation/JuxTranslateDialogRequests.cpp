@@ -2,7 +2,7 @@
 // retry, and the re-requests after a change of language, a swap or an edited source text.
 #include "translation/JuxTranslateDialog.h"
 
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkReply.h"
 #include "translation/ImageTranslateResultWidget.h"

@@ -5,7 +5,7 @@
 
 #include "translation/TranslateDialogKeys.h"
 
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "notification/JuxToastsMessage.h"
 #include "widget/RotatingLabel.h"
 #include "platform/kits/JuxIconButton.h"

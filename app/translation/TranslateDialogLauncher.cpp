@@ -1,7 +1,7 @@
 #include "translation/TranslateDialogLauncher.h"
 
-#include "config/GlobalSettings.h"
-#include "core/TranslateDialogBinding.h"
+#include "base/GlobalSettings.h"
+#include "translation/TranslateDialogBinding.h"
 #include "translation/JuxTranslateDialog.h"
 #include "translation/TranslateFallback.h"
 #include "utils/LogSafe.h"

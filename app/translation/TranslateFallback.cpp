@@ -1,6 +1,6 @@
 #include "translation/TranslateFallback.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 QString translateFallbackLanguage()
 {

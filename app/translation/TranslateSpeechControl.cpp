@@ -1,6 +1,6 @@
 #include "translation/TranslateSpeechControl.h"
 
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxToastsMessage.h"
 #include "ocr/OcrSpeechFiles.h"

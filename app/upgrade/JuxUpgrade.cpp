@@ -1,6 +1,6 @@
 #include "upgrade/JuxUpgrade.h"
 
-#include "core/seams/NotificationSeam.h"
+#include "base/seams/NotificationSeam.h"
 #include "download/JuxDownload.h"
 #include "download/JuxDownloadItem.h"
 #include "network/JuxNetwork.h"

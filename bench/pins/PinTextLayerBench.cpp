@@ -3,7 +3,7 @@
 // (tesseract) in the same run. Goal: the restore takes at most a twentieth of the recognition.
 // Counters: lines, of the stored result; recognise_ms, the kit's run; per_recognition, the
 // restore's time over it.
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"

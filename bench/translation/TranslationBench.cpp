@@ -13,7 +13,7 @@
 // - BM_DetailRender_300: the detail tiles of that view at 300 % zoom. Goal: under 100 ms.
 #include "TranslationTestSupport.h"
 
-#include "core/TranslateDialogBinding.h"
+#include "translation/TranslateDialogBinding.h"
 #include "support/OcrTextImage.h"
 #include "translation/ImageTranslateResultWidget.h"
 #include "translation/JuxTranslateDialog.h"

@@ -176,7 +176,10 @@ void convertBgraRow(const uchar* source, uchar* target, int width, CapturePixelF
     switch (targetFormat) {
     case CapturePixelFormat::B8G8R8A8:
         if (!forceOpaque) {
-            std::memcpy(target, source, static_cast<size_t>(std::max(width, 0)) * 4);
+            // An empty row may come with null pointers, which memcpy must not be given even for 0 bytes.
+            if (width > 0) {
+                std::memcpy(target, source, static_cast<size_t>(width) * 4);
+            }
             return;
         }
         convertWords(source, target, width, 0xff000000u, false);

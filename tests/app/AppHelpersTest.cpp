@@ -1,5 +1,5 @@
 // The notification shortcut and opening a URL typed as text.
-#include "core/AppHelpers.h"
+#include "base/AppHelpers.h"
 #include "configuration/ConfStorage.h"
 #include "notification/JuxNotification.h"
 #include "support/FullDisk.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/seams/NotificationSeam.h"
-#include "core/seams/ScreenshotSeam.h"
+#include "base/seams/NotificationSeam.h"
+#include "base/seams/ScreenshotSeam.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 // Clipboard image export: the two DIB layouts, their pixel rules and when PNG is offered.
-#include "core/ClipboardImageExport.h"
-#include "core/ClipboardImageMime.h"
+#include "base/ClipboardImageExport.h"
+#include "base/ClipboardImageMime.h"
 
 #include <QDataStream>
 #include <QMimeData>

@@ -1,9 +1,9 @@
 // The command object's own state and its system commands.
 #include "AppTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "core/Velmo.h"
-#include "core/seams/LaterServicesSeam.h"
+#include "base/seams/LaterServicesSeam.h"
 #include "support/LogCapture.h"
 #include "utils/JuxLocalStorage.h"
 

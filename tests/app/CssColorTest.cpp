@@ -1,5 +1,5 @@
 // Colours written as CSS text.
-#include "core/CssColor.h"
+#include "base/CssColor.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Outlines of annotation lines and arrows.
-#include "core/EditLinePath.h"
+#include "editor/EditLinePath.h"
 
 #include <gtest/gtest.h>
 

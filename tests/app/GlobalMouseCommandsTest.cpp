@@ -1,8 +1,8 @@
 // Global mouse gestures turned into screenshots.
 #include "core/GlobalMouseCommands.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "core/VelmoActionManage.h"
-#include "core/seams/CaptureWindowsSeam.h"
+#include "base/seams/CaptureWindowsSeam.h"
 
 #include <QMouseEvent>
 #include <QWidget>

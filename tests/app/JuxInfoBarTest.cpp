@@ -1,5 +1,5 @@
 // The bar beside a selection: its button row and the restyling on a changed pixel ratio.
-#include "core/JuxInfoBar.h"
+#include "base/JuxInfoBar.h"
 
 #include <QPushButton>
 #include <QVariant>

@@ -1,7 +1,7 @@
 // The process log: line form, warnings on disk at once, debug dropped, rotation into older files
 // that keep the start of the run, and a repeated installation that only warns. The logger is installed once per process, so the
 // whole life of one log file is one test.
-#include "core/JuxLog.h"
+#include "base/JuxLog.h"
 
 #include <QCoreApplication>
 #include <QDir>

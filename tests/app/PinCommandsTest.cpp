@@ -1,9 +1,9 @@
 // The pin commands of the command object over a recording pin manager.
 #include "core/PinCommands.h"
 #include "core/Velmo.h"
-#include "core/seams/NotificationSeam.h"
-#include "core/seams/PinSeam.h"
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/NotificationSeam.h"
+#include "base/seams/PinSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QApplication>

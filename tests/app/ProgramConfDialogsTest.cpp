@@ -1,6 +1,6 @@
 // The settings' questions asked with the program's message box: which answer each way of closing
 // the box gives, and how the caller's buttons and roles land on the box.
-#include "core/ProgramConfDialogs.h"
+#include "base/ProgramConfDialogs.h"
 #include "notification/JuxMsgBox.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // QR decoding on the background pool, with corners moved into the caller's frame.
-#include "core/QRCodeRunable.h"
+#include "base/QRCodeRunable.h"
 #include "platform/kits/QRCodeResult.h"
 
 #include "support/LogCapture.h"

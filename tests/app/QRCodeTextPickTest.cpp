@@ -1,7 +1,7 @@
 // Which code's text a screenshot copies when it shows several: the highest, then the leftmost,
 // the first found on a full tie; and the same rule on codes decoded from a real image.
-#include "core/QRCodeTextPick.h"
-#include "core/seams/ShotHandoffSeam.h"
+#include "base/QRCodeTextPick.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "platform/kits/QRCodeResult.h"
 
 #include "support/QrCodeImage.h"

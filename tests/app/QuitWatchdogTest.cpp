@@ -1,6 +1,6 @@
 // The quit's watchdog: it ends a quit that overruns, and once the program's teardown is done it
 // ends nothing, however long the process then takes to exit (a sanitizer's leak check among it).
-#include "core/QuitWatchdog.h"
+#include "base/QuitWatchdog.h"
 
 #include <QThread>
 

@@ -1,6 +1,6 @@
 // Rectangle and transform helpers.
 #include "actionsbar/ActionsBar.h"
-#include "core/RectUtils.h"
+#include "base/RectUtils.h"
 #include "screenmanager/JuxScreenManager.h"
 
 #include "support/LogCapture.h"

@@ -4,7 +4,7 @@
 #include "config/ActionBarButtons.h"
 #include "config/BtnActionInfoWithConf.h"
 #include "configuration/ConfStorage.h"
-#include "core/ScriptEnums.h"
+#include "base/ScriptEnums.h"
 
 #include <gtest/gtest.h>
 

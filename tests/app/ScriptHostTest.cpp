@@ -2,7 +2,7 @@
 // script marker, error lines that never carry the message text, and script files.
 #include "AppTestSupport.h"
 
-#include "core/ScriptPreset.h"
+#include "base/ScriptPreset.h"
 #include "core/Velmo.h"
 #include "core/VelmoScript.h"
 #include "support/LogCapture.h"

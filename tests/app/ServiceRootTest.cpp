@@ -1,6 +1,6 @@
 // Where service requests may go: https anywhere, plain http only to this machine, the
 // environment's root for both regions, nothing (and a reason in the log) otherwise.
-#include "core/ServiceRoot.h"
+#include "base/ServiceRoot.h"
 #include "support/LogCapture.h"
 
 #include <QUrl>

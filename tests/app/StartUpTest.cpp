@@ -2,7 +2,7 @@
 // the start and follow their settings; the file manager's entry follows its setting.
 #include "AppTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "contextmenu/VelmoRightMenuManage.h"
 #include "core/GlobalMouseCommands.h"

@@ -1,6 +1,6 @@
 // The stored forms of the value types in pin data: names carried by QVariant and byte layouts.
-#include "core/StreamMetaTypes.h"
-#include "core/StreamTypes.h"
+#include "base/StreamMetaTypes.h"
+#include "base/StreamTypes.h"
 #include "support/LogCapture.h"
 
 #include <QBuffer>

@@ -4,7 +4,7 @@
 // switches the theme when the desktop's colour scheme changes.
 #include "AppTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "core/GlobalMouseCommands.h"
 #include "core/MainApplication.h"

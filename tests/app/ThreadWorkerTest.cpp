@@ -1,5 +1,5 @@
 // The background pool: bounded, and closed for good once shut down.
-#include "core/ThreadWorker.h"
+#include "base/ThreadWorker.h"
 #include "support/LogCapture.h"
 
 #include <QSemaphore>

@@ -2,7 +2,7 @@
 // sends, in which order, with which properties.
 #include "AppTestSupport.h"
 
-#include "core/TutorialAnalytics.h"
+#include "tour/TutorialAnalytics.h"
 #include "tutorial/ClosingPage.h"
 #include "tutorial/FeatureUsageTracker.h"
 #include "tutorial/LessonView.h"

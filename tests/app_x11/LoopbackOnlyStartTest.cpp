@@ -82,6 +82,9 @@ bool startTraced(VelmoCopy& velmo, const QString& traceFile)
     if (strace.isEmpty()) {
         return false;
     }
+    // A sanitized program's leak check cannot run traced (it stops the program's threads with
+    // ptrace itself) and would end the program with an error; its leaks are the other tests' part.
+    velmo.setEnv(QStringLiteral("ASAN_OPTIONS"), qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
     return velmo.start({}, {strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), traceFile,
                             QStringLiteral("-e"), QStringLiteral("trace=connect,sendto,sendmsg,sendmmsg"),
                             QStringLiteral("--")});

@@ -1,9 +1,9 @@
 // The finish actions of a shot on a fake source: what each ShotAction does to the clipboard,
 // the hand-offs, the files and the shot, and that failures keep the shot open and say so.
 #include "configuration/ConfStorage.h"
-#include "core/ScriptEnums.h"
-#include "core/seams/NotificationSeam.h"
-#include "core/seams/ShotHandoffSeam.h"
+#include "base/ScriptEnums.h"
+#include "base/seams/NotificationSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "saving/PixmapUtils.h"
 #include "screenshot/JuxAbstractShot.h"
 #include "support/LogCapture.h"

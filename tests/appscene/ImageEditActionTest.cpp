@@ -1,6 +1,6 @@
 #include "OverlayTestSupport.h"
 
-#include "core/ScriptEnums.h"
+#include "base/ScriptEnums.h"
 #include "editor/InitMarkEdit.h"
 #include "editor/imageedit/ImageEditWindow.h"
 

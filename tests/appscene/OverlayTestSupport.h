@@ -3,7 +3,7 @@
 // The overlay's view on two fake monitors with known pictures, for the overlay tests.
 #include "OverlayDetectionSetting.h"
 #include "configuration/ConfStorage.h"
-#include "core/seams/ShotHandoffSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotView.h"

@@ -1,4 +1,4 @@
-#include "pins/RectSelection.h"
+#include "base/RectSelection.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "OverlayTestSupport.h"
 
 #include "configuration/ConfStorage.h"
-#include "core/ScriptEnums.h"
-#include "core/seams/ShotHandoffSeam.h"
+#include "base/ScriptEnums.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotView.h"

@@ -3,7 +3,7 @@
 // a path or multi-window selection, and the exported image of a path selection.
 #include "OverlayDetectionSetting.h"
 #include "configuration/ConfStorage.h"
-#include "core/seams/ShotHandoffSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotModeButton.h"

@@ -3,7 +3,7 @@
 // picture and travel with the screenshot history.
 #include "OverlayTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/EditItem.h"
 #include "editor/EditItemMeta.h"
 #include "editor/InitMarkEdit.h"

@@ -4,7 +4,7 @@
 #include "screenshot/ShotInfoBar.h"
 #include "OverlayDetectionSetting.h"
 #include "configuration/ConfStorage.h"
-#include "core/seams/ShotHandoffSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "editor/TrigerGraphicsProxyWidget.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotBgLayer.h"

@@ -3,10 +3,10 @@
 // window painted into the frozen screens.
 #include "OverlayTestSupport.h"
 
-#include "core/WechatCaptureTips.h"
-#include "core/WechatCaptureTipsDialog.h"
-#include "core/seams/CaptureWindowsSeam.h"
-#include "core/seams/ScreenshotSeam.h"
+#include "screenshot/WechatCaptureTips.h"
+#include "screenshot/WechatCaptureTipsDialog.h"
+#include "base/seams/CaptureWindowsSeam.h"
+#include "base/seams/ScreenshotSeam.h"
 #include "screenshot/ScreenPixmapItem.h"
 #include "screenshot/ScreenShotLauncher.h"
 #include "screenshot/ScreenShotPrechecks.h"

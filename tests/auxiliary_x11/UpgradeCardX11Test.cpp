@@ -13,7 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using velmo::test::runChild;
@@ -44,6 +44,22 @@ QRect cardGeometry()
     return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
 }
 
+// Dark pixels in the right two thirds of `area` on the screen; -1 when it cannot be read.
+int darkPixels(const QRect& area)
+{
+    const QImage pixels = velmo::test::rootArea(area);
+    if (pixels.isNull()) {
+        return -1;
+    }
+    int dark = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = pixels.width() / 3; x < pixels.width(); ++x) {
+            dark += qGray(pixels.pixel(x, y)) < 100 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
 bool sendShow()
 {
     QLocalSocket socket;
@@ -59,6 +75,14 @@ bool sendShow()
 bool startVelmo()
 {
     QProcess velmo;
+    // The library path too: in a sanitized build the launcher's dlopen goes through the
+    // sanitizer's interceptor, which does not search the launcher's run path.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString oldPath = env.value(QStringLiteral("LD_LIBRARY_PATH"));
+    env.insert(QStringLiteral("LD_LIBRARY_PATH"),
+               velmo::test::TestEnvironment::binDir() + (oldPath.isEmpty() ? QString() : QLatin1Char(':') + oldPath));
+    velmo.setProcessEnvironment(env);
+    velmo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     velmo.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/Velmo"), QStringList());
     return velmo.waitForFinished(30000) && velmo.exitStatus() == QProcess::NormalExit && velmo.exitCode() == 0;
 }
@@ -116,20 +140,13 @@ void runUpgradeAndRequestCard(bool (*request)())
               {QStringLiteral("Upgrade"), root, setup, QStringLiteral("Velmo")});
     ASSERT_TRUE(aux.waitForStarted());
     // Hidden until asked.
-    bool listening = false;
-    for (int i = 0; i < 50 && !listening; ++i) {
-        QThread::msleep(100);
-        listening = QFile::exists(QString::fromStdString(UpgradeDialog::SocketPath()));
-    }
-    ASSERT_TRUE(listening);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists(QString::fromStdString(UpgradeDialog::SocketPath())); },
+                                30000));
     EXPECT_TRUE(cardGeometry().isNull());
 
     ASSERT_TRUE(request());
     QRect card;
-    for (int i = 0; i < 50 && card.isNull(); ++i) {
-        QThread::msleep(100);
-        card = cardGeometry();
-    }
+    ASSERT_TRUE(QTest::qWaitFor([&card] { return !(card = cardGeometry()).isNull(); }, 30000));
     const QRect area = workArea();
     ASSERT_FALSE(area.isNull());
     EXPECT_EQ(card.size(), QSize(280, 76));
@@ -138,16 +155,10 @@ void runUpgradeAndRequestCard(bool (*request)())
     const QString props = runChild(QStringLiteral("xprop"), {QStringLiteral("-name"), QStringLiteral("Velmo Upgrade"),
                                                              QStringLiteral("WM_CLASS")}).out;
     EXPECT_TRUE(props.contains(QStringLiteral("\"VelmoUpgradeDialog\""))) << props.toStdString();
-    // The card is painted: its middle holds dark title pixels as well as the white ground.
-    const QImage pixels = velmo::test::rootArea(card);
-    ASSERT_FALSE(pixels.isNull());
+    // The card is painted (which may come a little after it shows): its middle holds dark title
+    // pixels as well as the white ground.
     int dark = 0;
-    for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = pixels.width() / 3; x < pixels.width(); ++x) {
-            dark += qGray(pixels.pixel(x, y)) < 100 ? 1 : 0;
-        }
-    }
-    EXPECT_GT(dark, 50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (dark = darkPixels(card)) > 50; }, 30000)) << dark << " dark pixels";
     EXPECT_TRUE(sendShow()) << "a second request is harmless";
 
     QFile(go).open(QIODevice::WriteOnly);

@@ -3,7 +3,7 @@
 
 #include "config/BuiltInShortcutManage.h"
 #include "config/BuiltInShortcutTarget.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "support/LogCapture.h"
 
@@ -227,12 +227,15 @@ TEST_F(BuiltInShortcuts, AReleaseActsOnlyAfterItsOwnPressInTheSameWindow)
          {{Qt::Key_Escape, true}, {Qt::Key_Escape, false}},
          true},
     };
+    // Called through a local: GCC 12's sanitized build read the fixture's pointer from the frame's
+    // marker inside this loop (a misaligned "this" that nothing here writes).
+    BuiltInShortcutManage* const manage = registry;
     for (const Case& c : cases) {
         FakeTarget fresh;
         fresh.kind = QStringLiteral("Image");
         bool acted = false;
         for (const auto& stroke : c.strokes) {
-            acted = (registry->*c.dispatch)(QKeySequence(stroke.first), &fresh, stroke.second);
+            acted = (manage->*c.dispatch)(QKeySequence(stroke.first), &fresh, stroke.second);
         }
         EXPECT_EQ(acted, c.acts) << c.name;
         EXPECT_EQ(!fresh.object.calls.isEmpty(), c.acts) << c.name;

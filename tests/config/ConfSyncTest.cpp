@@ -5,7 +5,7 @@
 #include "config/ConfSync.h"
 #include "config/ConfSyncAccount.h"
 #include "config/ConfWidgetConfigManage.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"

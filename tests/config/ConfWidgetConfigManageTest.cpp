@@ -3,7 +3,7 @@
 #include "ConfigTestSupport.h"
 
 #include "config/ConfWidgetConfigManage.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfigItemWidget.h"

@@ -4,7 +4,7 @@
 
 #include "config/BuiltInShortcutManage.h"
 #include "config/ConfigExportImport.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "config/InitConfManage.h"
 #include "configuration/ConfStorage.h"
 #include "core/VelmoAction.h"

@@ -4,7 +4,7 @@
 
 #include "config/BuiltInShortcutItem.h"
 #include "config/BuiltInShortcutManage.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "config/SettingsGroups.h"
 #include "configuration/ConfEditorFactory.h"
 #include "configuration/ConfItem.h"

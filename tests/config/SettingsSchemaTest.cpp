@@ -1,7 +1,7 @@
 // Every registered key, type and default against the settings tables, and the counts per class.
 #include "ConfigTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "style/FontUtils.h"
 #include "systemutils/ShellIntegration.h"

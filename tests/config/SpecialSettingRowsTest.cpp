@@ -13,7 +13,7 @@
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
-#include "core/seams/LaterServicesSeam.h"
+#include "base/seams/LaterServicesSeam.h"
 #include "widget/ColorSelectButton.h"
 #include "widget/JuxSlider.h"
 

@@ -3,8 +3,8 @@
 
 #include "config/BuiltInShortcutItem.h"
 #include "config/BuiltInShortcutManage.h"
-#include "config/StaticDefaultLists.h"
-#include "core/ScriptPreset.h"
+#include "base/StaticDefaultLists.h"
+#include "base/ScriptPreset.h"
 #include "support/LogCapture.h"
 
 #include <QJSEngine>

@@ -2,7 +2,7 @@
 #include "ConfigTestSupport.h"
 #include "SettingsPageSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "config/pages/ConfWidgetUpdate.h"
 #include "config/pages/UpdateButton.h"
 #include "configuration/ConfItem.h"

@@ -4,7 +4,7 @@
 #include "DesktopBarTestSupport.h"
 #include "desktopbar/DesktopBarProcessList.h"
 
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "desktopbar/ToolBall.h"
 #include "desktopbar/ToolBallDropZone.h"
 #include "desktopbar/ToolBallMenu.h"

@@ -2,7 +2,7 @@
 // tutorial's switch, and the settings the bar's dialogs change.
 #include "DesktopBarTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "desktopbar/DesktopBarHandle.h"
 #include "desktopbar/EditToolBallActionsDialog.h"

@@ -1,10 +1,10 @@
 // The usage-statistics start: what it sends, what the identifier says, and the bar's state name
 // on a damaged store.
 #include "core/UsageStatistics.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "core/Velmo.h"
-#include "core/seams/ShotHandoffSeam.h"
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "desktopbar/DesktopBarLocalStore.h"
 #include "support/TrackRecorder.h"
 #include "utils/JuxLocalStorage.h"

@@ -1,9 +1,9 @@
 #include "EditorTestKinds.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "core/Velmo.h"
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "editor/InitMarkEdit.h"
 #include "utils/JuxLocalStorage.h"
 #include "editor/ShapeRectSelection.h"

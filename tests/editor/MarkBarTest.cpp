@@ -5,7 +5,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "config/BtnActionInfoWithConf.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "editor/BtnActionGroup.h"
 #include "editor/BtnEditItemGroup.h"

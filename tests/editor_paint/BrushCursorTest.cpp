@@ -1,4 +1,4 @@
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/BrushCursor.h"
 
 #include <QImage>

@@ -135,19 +135,31 @@ TEST_F(MosaicBlurLaterTest, ANewerStrengthReplacesAPendingBlur)
     item->setParam(QStringLiteral("BlurStrength"), 30.0);
     item->rebuildBrush();
     ASSERT_TRUE(settles(item));
-    // Wait as long again: a late delivery of the first blur would land now.
-    QTest::qWait(200);
+    // A late delivery of the first blur would land once the worker is idle.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !MosaicBlurJob::isBusy(); }, 20000));
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(item->mosaicBrush().textureImage(), exactWholeBlur(item, 30));
 }
 
-TEST_F(MosaicBlurLaterTest, AnItemDeletedWhileItsBlurRunsIsLeftAlone)
+// What the worker still finishes for an item that is gone (its blur running, or taken over by an
+// export just before) is not delivered to it.
+TEST_F(MosaicBlurLaterTest, AnItemDeletedBeforeTheWorkerEndsIsLeftAlone)
 {
-    EditItemRectMosaic* item = newRectangle();
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(item->isBlurPending());
-    big.manage->deleteItem(item);
-    QTest::qWait(1500);
-    EXPECT_TRUE(big.manage->editItems().isEmpty());
+    for (const bool exportFirst : {false, true}) {
+        SCOPED_TRACE(exportFirst ? "right after an export" : "while its blur runs");
+        EditItemRectMosaic* item = newRectangle();
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isBlurPending());
+        if (exportFirst) {
+            exported();
+            ASSERT_FALSE(item->isBlurPending());
+        }
+        big.manage->deleteItem(item);
+        // An idle worker has posted whatever it finished; it is dispatched here.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !MosaicBlurJob::isBusy(); }, 20000));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(big.manage->editItems().isEmpty());
+    }
 }
 
 // Every new annotation refreshes what the mosaic kinds show.

@@ -1,7 +1,7 @@
 #include "PaintTestFixture.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "core/seams/SmartEditSeam.h"
+#include "base/seams/SmartEditSeam.h"
 #include "editor/items/arrow/EditItemArrow.h"
 #include "editor/items/mosaic/EditItemMosaicCustom.h"
 #include "editor/items/mosaic/EditItemRectMosaic.h"

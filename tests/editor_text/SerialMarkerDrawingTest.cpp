@@ -1,6 +1,6 @@
 #include "editor/items/serial/SerialMarkerDrawing.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 #include <QFont>
 #include <QImage>

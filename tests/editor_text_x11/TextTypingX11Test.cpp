@@ -1,6 +1,6 @@
 #include "EditorTestKinds.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "editor/EditItemMeta.h"
 #include "editor/InitMarkEdit.h"

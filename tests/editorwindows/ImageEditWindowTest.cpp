@@ -1,6 +1,6 @@
 #include "actionsbar/ActionsBar.h"
 #include "configuration/ConfStorage.h"
-#include "core/seams/NotificationSeam.h"
+#include "base/seams/NotificationSeam.h"
 #include "editor/BtnActionGroup.h"
 #include "editor/EditItem.h"
 #include "editor/EditItemMeta.h"

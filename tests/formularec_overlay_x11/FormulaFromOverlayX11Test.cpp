@@ -4,7 +4,7 @@
 #include "LoopbackFormulaService.h"
 #include "XTestInput.h"
 
-#include "core/ScriptEnums.h"
+#include "base/ScriptEnums.h"
 #include "core/VelmoScript.h"
 #include "formularec/FormulaCountBadgeLabel.h"
 #include "formularec/FormulaListItem.h"

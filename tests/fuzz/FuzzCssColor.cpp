@@ -2,7 +2,7 @@
 // as "#rrggbbaa" and as "rgba(...)" it parses to itself.
 #include "FuzzSupport.h"
 
-#include "core/CssColor.h"
+#include "base/CssColor.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "FuzzGuiApplication.h"
 #include "FuzzSupport.h"
 
-#include "core/StreamMetaTypes.h"
+#include "base/StreamMetaTypes.h"
 #include "editor/items/comment/EmbedTextCodec.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

@@ -4,7 +4,7 @@
 // sender encodes for it.
 #include "FuzzSupport.h"
 
-#include "core/ArgumentsMessage.h"
+#include "base/ArgumentsMessage.h"
 #include "platform/kits/InstanceChannel.h"
 
 #include <QStringList>

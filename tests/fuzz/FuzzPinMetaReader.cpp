@@ -1,6 +1,6 @@
 // Fuzzes the readers of stored pin data: a pin's ".meta" file (a variant map, with the
 // program's own stream types registered) and the screenshot area records.
-#include "core/StreamMetaTypes.h"
+#include "base/StreamMetaTypes.h"
 #include "pins/BoundedStreamReader.h"
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 #include "FuzzGuiApplication.h"
 #include "FuzzSupport.h"
 
-#include "core/StreamMetaTypes.h"
+#include "base/StreamMetaTypes.h"
 #include "utils/VariantBytes.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

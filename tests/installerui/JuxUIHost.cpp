@@ -9,6 +9,11 @@ namespace velmo::test::installer {
 
 JuxUIHost::JuxUIHost()
 {
+    // pixman, loaded with the interface's drawing, makes its implementations in its constructor
+    // and never frees them: each unload lost them, and leak reports came from a library no longer
+    // there to be named. It stays for the run, as in a setup program that loads the interface once.
+    static void* const pixman = ::dlopen("libpixman-1.so.0", RTLD_NOW | RTLD_NODELETE);
+    (void)pixman;
     m_handle = ::dlopen(libraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m_handle) {
         m_error = ::dlerror();

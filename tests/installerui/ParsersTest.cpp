@@ -17,7 +17,8 @@ using velmo::test::installer::writeFile;
 
 TEST(InstallerIniFile, ReadsSectionsAndKeysAsTheWindowsProfileReaderDoes)
 {
-    const std::string utf16le = std::string("\xFF\xFE", 2) + std::string("[\0a\0]\0\n\0k\0=\0\xe9\0\n\0", 20);
+    using namespace std::string_literals; // the literals hold NUL bytes
+    const std::string utf16le = "\xFF\xFE[\0a\0]\0\n\0k\0=\0\xe9\0\n\0"s;
     struct Case
     {
         std::string name;
@@ -42,7 +43,7 @@ TEST(InstallerIniFile, ReadsSectionsAndKeysAsTheWindowsProfileReaderDoes)
         {"UTF-8 with BOM", "\xEF\xBB\xBF[s]\nk=Gr\xC3\xBC\xC3\x9F" "e\n", u"s", u"k", "Grüße"},
         {"invalid UTF-8 replaced", "[s]\nk=a\xFF" "b\n", u"s", u"k", "a\xEF\xBF\xBD" "b"},
         {"UTF-16 with BOM", utf16le, u"a", u"k", "é"},
-        {"binary", std::string("\0\x01\x02[s]\0k=v", 11), u"s", u"k", std::nullopt},
+        {"binary", "\0\x01\x02[s]\0k=v"s, u"s", u"k", std::nullopt},
     };
     for (const Case& c : cases) {
         const auto value = IniFile::parse(c.bytes).value(c.section, c.key);

@@ -1,5 +1,5 @@
 #include "longshot/LongShotLauncher.h"
-#include "core/seams/CaptureWindowsSeam.h"
+#include "base/seams/CaptureWindowsSeam.h"
 #include "longshot/LongShotWidget.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
 #include "configuration/ConfStorage.h"
-#include "core/seams/ShotHandoffSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "saving/JuxSaveDialogWindow.h"
 #include "longshot/CropFloatPanel.h"
 #include "longshot/LongImagePreview.h"

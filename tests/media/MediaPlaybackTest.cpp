@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 #include "support/ScopedEnv.h"
 
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,10 @@ TEST(MediaPlayback, APlayerAndAShortSoundComeFromThePlaybackLibrary)
     EXPECT_TRUE(OnDemandLibrary::isLoaded("VelmoMediaPlayback"));
     EXPECT_FALSE(log.contains(QStringLiteral("[OnDemandLibrary::resolve]")))
         << qPrintable(log.lines().join(QLatin1Char('\n')));
+    // The effect was made: it reports its missing sound once Qt's loader is done (a run that
+    // ended before that lost the loader's objects).
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&log] { return log.contains(QStringLiteral("[MediaPlayback::playEffect] Failed to play sound.")); }, 10000));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 #include "config/ActionBarButtons.h"
 #include "configuration/ConfStorage.h"
-#include "core/seams/NotificationSeam.h"
+#include "base/seams/NotificationSeam.h"
 #include "editor/BtnEditItemGroup.h"
 #include "editor/EditItem.h"
 #include "editor/InitMarkEdit.h"

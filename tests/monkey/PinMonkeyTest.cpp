@@ -6,7 +6,7 @@
 #include "MonkeyRun.h"
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/EditItem.h"
 #include "editor/InitMarkEdit.h"
 #include "editor/TrigerEditItemUnredo.h"

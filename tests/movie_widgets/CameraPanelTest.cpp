@@ -207,12 +207,10 @@ TEST_F(CameraPanel, AStuckCameraDriverCountsAsNoCameraWithinABoundedWait)
         CameraCtrlWidget label;
         EXPECT_FALSE(label.isCameraAvailable());
     }
-    // A second label while the first list still hangs does not wait again.
-    QElapsedTimer second;
-    second.start();
+    // A second label while the first list still hangs does not ask (and wait) again.
     CameraCtrlWidget again;
     EXPECT_FALSE(again.isCameraAvailable());
-    EXPECT_LT(second.elapsed(), 200);
+    EXPECT_EQ(cameras.calls(), 1);
     EXPECT_LT(clock.elapsed(), 3000);
     cameras.release();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/OcrDialogParams.h"
+#include "base/OcrDialogParams.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QByteArray>

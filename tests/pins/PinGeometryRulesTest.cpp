@@ -2,7 +2,7 @@
 // pixel-ratio zoom, the wheel and the touchpad sum.
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "pins/PinMouseGesture.h"
 #include "pins/PinScreenRules.h"

@@ -1,6 +1,6 @@
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "pins/KeyPassMenu.h"
 #include "pins/MouseThroughCtrl.h"

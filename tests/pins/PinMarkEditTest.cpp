@@ -3,7 +3,7 @@
 #include "PinTestSupport.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/EditItem.h"
 #include "editor/InitMarkEdit.h"
 #include "editor/TrigerGraphicEditManage.h"

@@ -1,6 +1,6 @@
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 

@@ -1,7 +1,7 @@
 // The geometry commands that the script object "pinwindow" and the pin's built-in keys call.
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "core/VelmoScript.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinWindowRoute.h"

@@ -3,8 +3,8 @@
 #include "keymouse/KeyMouseHelpers.h"
 
 #include "configuration/ConfStorage.h"
-#include "core/StreamMetaTypes.h"
-#include "core/ThreadWorker.h"
+#include "base/StreamMetaTypes.h"
+#include "base/ThreadWorker.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinWindowBase.h"

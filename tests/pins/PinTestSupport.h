@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/seams/NotificationSeam.h"
+#include "base/seams/NotificationSeam.h"
 #include "pins/PinDataItem.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "core/PinCommands.h"
-#include "core/seams/PinSeam.h"
-#include "core/seams/ShotHandoffSeam.h"
+#include "base/seams/PinSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroup.h"
 #include "pins/PinGroupManage.h"

@@ -3,7 +3,7 @@
 // source closing and a start after a killed run.
 #include "PinTestSupport.h"
 
-#include "core/seams/ShotHandoffSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "pins/kinds/winroi/ParkedWindowJournal.h"

@@ -1,7 +1,7 @@
 #include "PlaybackWindowFixture.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "core/seams/CaptureWindowsSeam.h"
+#include "base/seams/CaptureWindowsSeam.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/export/JuxPlaybackExportDialog.h"
 #include "utils/JuxLocalStorage.h"

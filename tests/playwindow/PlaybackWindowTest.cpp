@@ -1,8 +1,8 @@
 #include "PlaybackWindowFixture.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "core/seams/CaptureWindowsSeam.h"
-#include "core/seams/NotificationSeam.h"
+#include "base/seams/CaptureWindowsSeam.h"
+#include "base/seams/NotificationSeam.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "notification/JuxNotification.h"
 #include "notification/JuxNotificationWindow.h"

@@ -3,7 +3,7 @@
 // when it cannot make its own folder there; the settings row's seam reaches it.
 #include "recording/RecordingHardwareAccelerationPolicy.h"
 
-#include "core/seams/LaterServicesSeam.h"
+#include "base/seams/LaterServicesSeam.h"
 #include "support/LogCapture.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Recordings cut short: which scratch folders count as interrupted and where they are moved,
 // what of their metadata is read, and the WAV repair, whose output soxi reads back.
-#include "config/StaticDefaultLists.h"
+#include "base/StaticDefaultLists.h"
 #include "recording/RecordingRecoveryManager.h"
 #include "recording/RecordingRecoveryMeta.h"
 #include "recording/RecordingRepair.h"

@@ -4,7 +4,7 @@
 // folder with a repaired video that ffprobe reads; Cancel and a hopeless video are answered too.
 #include "../app_x11/ProgramWindows.h"
 #include "../app_x11/VelmoCopy.h"
-#include "config/StaticDefaultLists.h"
+#include "base/StaticDefaultLists.h"
 #include "movie/playback/JuxPlaybackTrackManager.h"
 #include "movie/recorder/JuxMultiTrackRecorder.h"
 #include "notification/JuxMsgBox.h"

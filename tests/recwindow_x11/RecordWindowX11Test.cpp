@@ -6,7 +6,7 @@
 #include "recording/ScreenPlaybackWindow.h"
 #include "recording/ScreenRecordWindow.h"
 
-#include "config/StaticDefaultLists.h"
+#include "base/StaticDefaultLists.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/recorder/JuxMultiTrackRecorder.h"
 #include "movie/widgets/JuxRecordButton.h"
@@ -36,9 +36,9 @@
 
 namespace {
 
-// How long a step may take to settle: long enough for a machine running other tests beside this
-// one (two seconds were not, at times, for the frame and its folder to go after a stop).
-constexpr int kSettleMs = 20000;
+// How long a step may take to settle before it counts as a fault: a machine running other tests
+// beside this one, or a sanitized build, needs seconds to end a recording and remove its folder.
+constexpr int kSettleMs = 30000;
 
 QString scratch(const char* name)
 {
@@ -389,7 +389,7 @@ TEST_F(QuickRecordWindowX11, AskedOnceThenRecordsAndExportsTheMp4ToTheChosenPath
             }
             return window.isNull();
         },
-        30000));
+        kSettleMs));
     EXPECT_TRUE(progressShown);
     EXPECT_EQ(ScreenPlaybackWindow::current(), nullptr) << "no playback after a quick recording";
     const velmo::test::ChildResult probe = velmo::test::runChild(

@@ -3,7 +3,7 @@
 #include "SavingTestSupport.h"
 
 #include "configuration/ConfStorage.h"
-#include "core/seams/ShotHandoffSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "saving/JuxEditSavePath.h"
 #include "saving/JuxImageNameInput.h"
 #include "saving/JuxImageQualityControl.h"

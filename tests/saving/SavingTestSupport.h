@@ -2,7 +2,7 @@
 
 // What the saving tests share: settings of the "Save" group bound to values the tests set,
 // a recorder of notifications, waiting for background saves, and small images.
-#include "core/seams/NotificationSeam.h"
+#include "base/seams/NotificationSeam.h"
 
 #include <QImage>
 #include <QString>

@@ -2,7 +2,7 @@
 // translation window, whose request reaches the service and whose answer stands beside the source.
 #include "TranslationTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "core/VelmoScript.h"
 #include "support/OcrTextImage.h"
 #include "translation/JuxTranslateDialog.h"

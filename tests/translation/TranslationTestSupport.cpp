@@ -1,6 +1,6 @@
 #include "TranslationTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "network/JuxNetwork.h"
 #include "ocr/LanguageConfig.h"
 #include "platform/kits/JuxOcrModels.h"

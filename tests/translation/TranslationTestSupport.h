@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QJsonArray>

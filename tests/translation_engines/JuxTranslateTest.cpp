@@ -4,7 +4,7 @@
 #include "PublicTranslateFake.h"
 
 #include "configuration/ConfStorage.h"
-#include "core/seams/TranslationSeam.h"
+#include "base/seams/TranslationSeam.h"
 #include "network/JuxNetwork.h"
 #include "translation/JuxTranslate.h"
 #include "translation/TranslateEngineBaidu.h"

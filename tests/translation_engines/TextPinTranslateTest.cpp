@@ -5,7 +5,7 @@
 #include "PinTestSupport.h"
 #include "PublicTranslateFake.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/text/PinGraphicsTextItem.h"

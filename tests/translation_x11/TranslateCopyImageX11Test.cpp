@@ -3,7 +3,7 @@
 // clipboard reads as the translation to the tesseract program.
 #include "TranslationTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "core/VelmoScript.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "translation/JuxTranslateDialog.h"

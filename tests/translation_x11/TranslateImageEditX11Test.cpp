@@ -4,7 +4,7 @@
 // the same translation.
 #include "TranslationTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "core/VelmoScript.h"
 #include "editor/BtnActionGroup.h"
 #include "editor/InitMarkEdit.h"

@@ -2,7 +2,7 @@
 // automatic check, download and the tray's "Restart to update".
 #include "core/MainApplication.h"
 #include "core/Velmo.h"
-#include "core/seams/NotificationSeam.h"
+#include "base/seams/NotificationSeam.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PackageSigner.h"
 #include "support/ScopedEnv.h"

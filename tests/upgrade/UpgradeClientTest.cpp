@@ -1,6 +1,6 @@
 // The upgrade client against a loopback upgrade service, with a stand-in auxiliary program that
 // writes down how it was started.
-#include "core/seams/NotificationSeam.h"
+#include "base/seams/NotificationSeam.h"
 #include "style/PixelRatio.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PackageSigner.h"

@@ -1,6 +1,6 @@
 // A start looks whether the auxiliary program is applying an upgrade: only a live holder of its
 // lock counts, and looking must not itself look like an upgrade to a start beginning beside it.
-#include "core/UpgradeHandoff.h"
+#include "base/UpgradeHandoff.h"
 #include "platform/kits/SingleApplication.h"
 
 #include <QFile>

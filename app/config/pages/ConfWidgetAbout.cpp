@@ -6,7 +6,7 @@
 #include "config/pages/SocialMediaQrcode.h"
 #include "config/pages/ThirdLicenseDialog.h"
 #include "config/pages/UpdateButton.h"
-#include "core/AppHelpers.h"
+#include "base/AppHelpers.h"
 #include "core/Velmo.h"
 #include "notification/JuxMsgBox.h"
 #include "style/PixelRatio.h"

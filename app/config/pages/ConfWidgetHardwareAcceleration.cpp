@@ -3,7 +3,7 @@
 #include "configuration/ConfDialogs.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
-#include "core/seams/LaterServicesSeam.h"
+#include "base/seams/LaterServicesSeam.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

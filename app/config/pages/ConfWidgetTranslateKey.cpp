@@ -3,7 +3,7 @@
 #include "configuration/ConfDialogs.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
-#include "core/seams/TranslationSeam.h"
+#include "base/seams/TranslationSeam.h"
 #include "notification/JuxMsgBox.h"
 #include "translation/TranslateKeyData.h"
 #include "utils/JuxLocalStorage.h"

@@ -1,6 +1,6 @@
 #include "config/pages/LogExport.h"
 
-#include "core/JuxLog.h"
+#include "base/JuxLog.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxVersion.h"
 

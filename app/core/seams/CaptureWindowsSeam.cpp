@@ -1,4 +1,4 @@
-#include "core/seams/CaptureWindowsSeam.h"
+#include "base/seams/CaptureWindowsSeam.h"
 
 #include "longshot/LongShotLauncher.h"
 #include "recording/PlaybackWindowLink.h"

@@ -1,4 +1,4 @@
-#include "core/seams/LaterServicesSeam.h"
+#include "base/seams/LaterServicesSeam.h"
 
 #include "auth/session/JuxAuthApplication.h"
 #include "config/ConfSync.h"

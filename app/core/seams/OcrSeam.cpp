@@ -1,4 +1,4 @@
-#include "core/seams/OcrSeam.h"
+#include "base/seams/OcrSeam.h"
 
 #include "ocr/LanguageConfig.h"
 #include "ocr/OcrConfirmedDialog.h"

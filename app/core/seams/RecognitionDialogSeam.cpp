@@ -1,4 +1,4 @@
-#include "core/seams/RecognitionDialogSeam.h"
+#include "base/seams/RecognitionDialogSeam.h"
 
 #include "formularec/FormulaRecWindows.h"
 #include "pins/kinds/image/QRCodeRecDialog.h"

@@ -1,4 +1,4 @@
-#include "core/seams/SmartEditSeam.h"
+#include "base/seams/SmartEditSeam.h"
 
 #include "smarttools/SmartToolsLibrary.h"
 

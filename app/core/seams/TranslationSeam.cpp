@@ -1,6 +1,6 @@
-#include "core/seams/TranslationSeam.h"
+#include "base/seams/TranslationSeam.h"
 
-#include "core/seams/PinSeam.h"
+#include "base/seams/PinSeam.h"
 #include "translation/JuxTranslate.h"
 #include "translation/TranslateDialogLauncher.h"
 

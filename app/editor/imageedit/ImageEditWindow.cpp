@@ -2,7 +2,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "config/ActionBarButtons.h"
-#include "core/seams/NotificationSeam.h"
+#include "base/seams/NotificationSeam.h"
 #include "editor/BtnActionGroup.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"

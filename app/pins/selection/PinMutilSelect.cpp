@@ -1,6 +1,6 @@
 #include "pins/selection/PinMutilSelect.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "notification/JuxMsgBox.h"
 #include "pins/KeyPassMenu.h"
 #include "pins/PinDatabaseBatch.h"

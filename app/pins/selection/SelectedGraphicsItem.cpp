@@ -1,6 +1,6 @@
 #include "pins/selection/SelectedGraphicsItem.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "platform/kits/VelmoIcon.h"
 
 #include <QGraphicsScene>

@@ -73,6 +73,10 @@ public:
     {
         g_source_destroy(m_deadline);
         g_source_unref(m_deadline);
+        // GDBus gives back what a finished connection object held (its signal subscriptions) in
+        // idle callbacks on this context: run them before the context goes, or they are lost.
+        while (g_main_context_iteration(m_context, FALSE)) {
+        }
         g_main_context_pop_thread_default(m_context);
         g_main_context_unref(m_context);
         g_object_unref(m_cancellable);

@@ -3,8 +3,8 @@
 // the source closing, turning, converting and the synthetic Ctrl+C filter.
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
-#include "core/seams/ShotHandoffSeam.h"
+#include "base/GlobalSettings.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeGraphicsCapture.h"
 #include "support/fakes/FakeWindowMirrorSystem.h"

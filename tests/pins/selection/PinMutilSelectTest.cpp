@@ -1,6 +1,6 @@
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinWindowRoute.h"

@@ -2,7 +2,7 @@
 // written on the calling thread instead of being dropped without a word.
 #include "SavingTestSupport.h"
 
-#include "core/ThreadWorker.h"
+#include "base/ThreadWorker.h"
 #include "saving/PixmapUtils.h"
 
 #include <QTemporaryDir>

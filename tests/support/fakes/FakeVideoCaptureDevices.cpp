@@ -25,6 +25,7 @@ void FakeVideoCaptureDevices::setCameras(int count, const QByteArray& prefix)
 
 QList<platform::VideoCaptureDevice> FakeVideoCaptureDevices::enumerate()
 {
+    ++m_calls;
     return m_gate.pass<QList<platform::VideoCaptureDevice>>([this] { return devices; });
 }
 

@@ -3,6 +3,8 @@
 #include "platform/media/VideoCaptureDevices.h"
 #include "support/fakes/HangGate.h"
 
+#include <atomic>
+
 namespace velmo::test {
 
 // Cameras a test writes down. setHang(true) makes the list wait, as a stuck driver would, until
@@ -20,11 +22,14 @@ public:
     void release() { m_gate.setHang(false); }
 
     QList<platform::VideoCaptureDevice> enumerate() override;
+    // How often the list was asked for, hanging calls included.
+    int calls() const { return m_calls.load(); }
 
     QList<platform::VideoCaptureDevice> devices;
 
 private:
     HangGate m_gate;
+    std::atomic<int> m_calls{0};
 };
 
 } // namespace velmo::test

@@ -1,7 +1,7 @@
 #include "editor/items/arrow/EditItemArrow.h"
 
-#include "config/GlobalSettings.h"
-#include "core/EditLinePath.h"
+#include "base/GlobalSettings.h"
+#include "editor/EditLinePath.h"
 #include "editor/EditItemMeta.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/items/arrow/ArrowActions.h"

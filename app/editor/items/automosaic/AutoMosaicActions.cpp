@@ -1,7 +1,7 @@
 #include "editor/items/automosaic/AutoMosaicActions.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "editor/EditCtrlCheckBox.h"
 #include "editor/TrigerEditItemUnredo.h"

@@ -1,6 +1,6 @@
 #include "editor/items/automosaic/EditItemAutoMosaic.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"

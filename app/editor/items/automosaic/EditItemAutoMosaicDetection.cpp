@@ -1,10 +1,10 @@
 // The detection run of the auto mosaic item: capture, QR codes, text recognition, result.
 #include "editor/items/automosaic/EditItemAutoMosaic.h"
 
-#include "config/GlobalSettings.h"
-#include "core/OcrLanguage.h"
-#include "core/QRCodeRunable.h"
-#include "core/ThreadWorker.h"
+#include "base/GlobalSettings.h"
+#include "base/QRCodeRunable.h"
+#include "base/ThreadWorker.h"
+#include "ocr/OcrLanguage.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/items/automosaic/AutoMosaicCodes.h"

@@ -1,6 +1,6 @@
 #include "editor/items/brokenline/EditItemBrokenLine.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/EditItemMeta.h"
 #include "editor/items/brokenline/BrokenLineActions.h"
 #include "editor/items/brokenline/MarkBrokenLineConfig.h"

@@ -1,6 +1,6 @@
 #include "editor/items/comment/ColorBtn.h"
 
-#include "core/AppHelpers.h"
+#include "base/AppHelpers.h"
 #include "style/JuxStyleTheme.h"
 #include "widget/DialogUtils.h"
 

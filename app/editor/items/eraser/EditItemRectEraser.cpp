@@ -1,6 +1,6 @@
 #include "editor/items/eraser/EditItemRectEraser.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/items/eraser/EraserPen.h"
 #include "editor/items/eraser/MarkEraserConfig.h"
 

@@ -1,6 +1,6 @@
 #include "editor/items/magnifier/EditItemMagnifier.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/EditItemMeta.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"

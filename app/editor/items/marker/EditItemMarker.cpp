@@ -1,6 +1,6 @@
 #include "editor/items/marker/EditItemMarker.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/items/marker/MarkMarkerConfig.h"
 #include "editor/items/marker/MarkerPaint.h"
 

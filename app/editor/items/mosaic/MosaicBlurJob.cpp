@@ -180,17 +180,17 @@ void MosaicBlurJob::submit(const std::shared_ptr<Run>& run, bool settling)
     const std::shared_ptr<BackgroundBlur> blur = run->blur;
     blurPool().start(QRunnable::create([this, run, blur] {
         const bool complete = !run->dropped && blur->run();
+        if (complete) {
+            QMutexLocker lock(&run->mutex);
+            // The receiver is alive while the run is wanted: dropping or delivering the run clears
+            // the pointer under this lock before the receiver can go.
+            if (run->receiver) {
+                QMetaObject::invokeMethod(
+                    run->receiver, [this, run] { deliver(run, false); }, Qt::QueuedConnection);
+            }
+        }
+        // Only now: a worker that counts as idle has posted whatever it will post.
         --g_running;
-        if (!complete) {
-            return; // stopped: a newer stroke wants the cores
-        }
-        QMutexLocker lock(&run->mutex);
-        // The receiver is alive while the run is wanted: dropping it clears the pointer under
-        // this lock before the receiver can go.
-        if (run->receiver) {
-            QMetaObject::invokeMethod(
-                run->receiver, [this, run] { deliver(run, false); }, Qt::QueuedConnection);
-        }
     }));
 }
 
@@ -243,6 +243,11 @@ void MosaicBlurJob::deliver(const std::shared_ptr<Run>& run, bool settled)
         return; // dropped, or already delivered by settle()
     }
     mRun.reset();
+    {
+        // After settle() the worker may still finish its part: nothing more comes back.
+        QMutexLocker lock(&run->mutex);
+        run->receiver = nullptr;
+    }
     const QImage blurred = run->blur->result();
     ++g_made;
     mMemo.keep(run->key, blurred);

@@ -1,6 +1,6 @@
 #include "editor/items/mosaic/MosaicBrush.h"
 
-#include "core/seams/SmartEditSeam.h"
+#include "base/seams/SmartEditSeam.h"
 #include "editor/EditItem.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/items/mosaic/MarkMosaicConfig.h"

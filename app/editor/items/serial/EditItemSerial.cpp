@@ -1,6 +1,6 @@
 #include "editor/items/serial/EditItemSerial.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "editor/EditItemCtrlRect.h"
 #include "editor/EditItemMeta.h"

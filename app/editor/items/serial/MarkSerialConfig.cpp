@@ -1,6 +1,6 @@
 #include "editor/items/serial/MarkSerialConfig.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "style/FontUtils.h"
 

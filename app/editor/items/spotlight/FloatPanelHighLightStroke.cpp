@@ -1,7 +1,7 @@
 #include "editor/items/spotlight/FloatPanelHighLightStroke.h"
 
 #include "colorpalette/JuxColorPalette.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/MarkConfigBase.h"
 #include "editor/items/spotlight/MarkHighLightConfig.h"
 #include "style/PixelRatio.h"

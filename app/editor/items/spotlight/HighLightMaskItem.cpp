@@ -1,6 +1,6 @@
 #include "editor/items/spotlight/HighLightMaskItem.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/items/spotlight/EditItemHighLight.h"
 #include "editor/items/spotlight/EditItemHighLightTypeParams.h"

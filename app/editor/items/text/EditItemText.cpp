@@ -1,8 +1,8 @@
 #include "editor/items/text/EditItemText.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "editor/EditItemCtrlRect.h"
 #include "editor/EditItemMeta.h"
 #include "editor/TrigerEditItemUnredo.h"

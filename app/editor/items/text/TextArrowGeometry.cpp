@@ -1,6 +1,6 @@
 #include "editor/items/text/TextArrowGeometry.h"
 
-#include "core/EditLinePath.h"
+#include "editor/EditLinePath.h"
 
 #include <QLineF>
 #include <QPen>

@@ -1,7 +1,7 @@
 #include "editor/items/text/TextPanelParts.h"
 
 #include "colorpalette/JuxColorPalette.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "style/PixelRatio.h"
 #include "widget/JuxSlider.h"
 

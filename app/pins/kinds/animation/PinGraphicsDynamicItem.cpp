@@ -1,6 +1,6 @@
 #include "pins/kinds/animation/PinGraphicsDynamicItem.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "pins/kinds/animation/DynamicImageDecodeThread.h"
 #include "pins/kinds/image/MimeDataImageHelper.h"
 #include "utils/LogSafe.h"

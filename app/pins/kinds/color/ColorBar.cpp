@@ -1,6 +1,6 @@
 #include "pins/kinds/color/ColorBar.h"
 
-#include "core/AppHelpers.h"
+#include "base/AppHelpers.h"
 
 #include <QPainter>
 

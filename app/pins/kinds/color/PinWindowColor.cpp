@@ -1,6 +1,6 @@
 #include "pins/kinds/color/PinWindowColor.h"
 
-#include "core/CssColor.h"
+#include "base/CssColor.h"
 #include "pins/kinds/color/ColorListParser.h"
 #include "pins/kinds/color/QGraphicsColorItem.h"
 #include "style/PixelRatio.h"

@@ -1,7 +1,7 @@
 #include "pins/kinds/color/QGraphicsColorItem.h"
 
-#include "core/ClipboardUtils.h"
-#include "core/MonoFont.h"
+#include "saving/ClipboardUtils.h"
+#include "base/MonoFont.h"
 #include "pins/kinds/color/ColorBar.h"
 #include "utils/ColorHelpers.h"
 

@@ -1,6 +1,6 @@
 #include "pins/kinds/files/PinGraphicsFileItem.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "style/JuxStyleTheme.h"
 
 #include <QFileIconProvider>

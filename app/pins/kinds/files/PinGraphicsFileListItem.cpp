@@ -1,6 +1,6 @@
 #include "pins/kinds/files/PinGraphicsFileListItem.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "pins/kinds/files/PinGraphicsFileItem.h"
 #include "style/JuxStyleTheme.h"
 

@@ -1,6 +1,6 @@
 #include "pins/kinds/files/PinWindowFile.h"
 
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "pins/PinGraphicView.h"
 #include "pins/kinds/files/FileListParser.h"
 #include "pins/kinds/files/PinGraphicsFileItem.h"

@@ -1,6 +1,6 @@
 #include "pins/kinds/image/JuxFloatTextLayerItem.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "ocr/OcrTextLayerItem.h"
 #include "widget/JuxBubbleMenu.h"
 #include "pins/kinds/image/PinWindowPixmap.h"

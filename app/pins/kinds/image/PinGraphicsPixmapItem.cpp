@@ -1,6 +1,6 @@
 #include "pins/kinds/image/PinGraphicsPixmapItem.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 #include <QPainter>
 

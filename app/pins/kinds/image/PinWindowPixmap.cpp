@@ -1,9 +1,9 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 
-#include "config/GlobalSettings.h"
-#include "core/ColorMatrixOps.h"
-#include "core/ThreadWorker.h"
-#include "core/seams/NotificationSeam.h"
+#include "base/GlobalSettings.h"
+#include "base/ColorMatrixOps.h"
+#include "base/ThreadWorker.h"
+#include "base/seams/NotificationSeam.h"
 #include "notification/JuxMsgBox.h"
 #include "pins/KeyPassMenu.h"
 #include "pins/PinGraphicView.h"

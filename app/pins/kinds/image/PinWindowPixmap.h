@@ -1,10 +1,10 @@
 #pragma once
 
 #include "pins/PinWindow.h"
-#include "core/StreamTypes.h"
+#include "base/StreamTypes.h"
 #include "pins/PinWindowKind.h"
-#include "core/OcrDialogParams.h"
-#include "core/OcrLanguageInfo.h"
+#include "base/OcrDialogParams.h"
+#include "base/OcrLanguageInfo.h"
 #include "platform/kits/JuxOcrError.h"
 #include "platform/kits/JuxOcrTextBlockList.h"
 #include "translation/TranslateBlockList.h"

@@ -1,6 +1,6 @@
 #include "pins/kinds/image/PinWindowPixmapOcrTable.h"
 
-#include "core/seams/RecognitionDialogSeam.h"
+#include "base/seams/RecognitionDialogSeam.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "tablerec/JuxTableRecDialog.h"
 

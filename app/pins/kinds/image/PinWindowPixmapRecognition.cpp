@@ -2,8 +2,8 @@
 // all on the unprocessed source image.
 #include "pins/kinds/image/PinWindowPixmap.h"
 
-#include "core/seams/NotificationSeam.h"
-#include "core/seams/RecognitionDialogSeam.h"
+#include "base/seams/NotificationSeam.h"
+#include "base/seams/RecognitionDialogSeam.h"
 #include "ocr/OcrLanguageMenu.h"
 #include "pins/kinds/image/PinWindowPixmapOcrTable.h"
 #include "platform/kits/QRCodeResult.h"

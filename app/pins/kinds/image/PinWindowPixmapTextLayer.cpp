@@ -3,10 +3,10 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "pins/PinGraphicView.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "core/ClipboardUtils.h"
-#include "core/OcrLanguage.h"
+#include "saving/ClipboardUtils.h"
+#include "ocr/OcrLanguage.h"
 #include "notification/JuxMsgBox.h"
 #include "ocr/OcrConfirmedDialog.h"
 #include "ocr/OcrTextLayerItem.h"

@@ -2,8 +2,8 @@
 // picture with its blocks, or in the translation window, which borrows the pin's speech.
 #include "pins/kinds/image/PinWindowPixmap.h"
 
-#include "config/GlobalSettings.h"
-#include "core/TranslateDialogBinding.h"
+#include "base/GlobalSettings.h"
+#include "translation/TranslateDialogBinding.h"
 #include "core/Velmo.h"
 #include "pins/PinWriteFailures.h"
 #include "pins/kinds/image/JuxFloatTextLayerItem.h"

@@ -1,7 +1,7 @@
 #include "pins/kinds/image/QRCodeRecDialog.h"
 
-#include "core/ClipboardUtils.h"
-#include "core/seams/NotificationSeam.h"
+#include "saving/ClipboardUtils.h"
+#include "base/seams/NotificationSeam.h"
 #include "pins/kinds/image/JuxQRCodeListWidget.h"
 #include "style/PixelRatio.h"
 

@@ -1,7 +1,7 @@
 #include "pins/kinds/latex/PinWindowLatex.h"
 
-#include "core/ClipboardUtils.h"
-#include "core/seams/NotificationSeam.h"
+#include "saving/ClipboardUtils.h"
+#include "base/seams/NotificationSeam.h"
 #include "formularec/FormulaPrivateFolder.h"
 #include "formularec/JuxFormulaRender.h"
 #include "formularec/JuxLatex2MathML.h"

@@ -1,7 +1,7 @@
 #include "pins/kinds/text/PinGraphicsTextItem.h"
 
-#include "config/GlobalSettings.h"
-#include "core/ClipboardUtils.h"
+#include "base/GlobalSettings.h"
+#include "saving/ClipboardUtils.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "pins/kinds/text/PinTextDocument.h"
 #include "style/JuxStyleTheme.h"

@@ -1,9 +1,9 @@
 #include "pins/kinds/text/PinWindowText.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "core/seams/NotificationSeam.h"
-#include "core/seams/TranslationSeam.h"
+#include "base/seams/NotificationSeam.h"
+#include "base/seams/TranslationSeam.h"
 #include "notification/JuxMsgBox.h"
 #include "pins/kinds/text/PinGraphicsTextItem.h"
 #include "style/JuxStyleTheme.h"

@@ -1,6 +1,6 @@
 #include "pins/kinds/winroi/JuxSyntheticEventFilter.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

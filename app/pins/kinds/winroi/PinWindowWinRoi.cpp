@@ -1,6 +1,6 @@
 #include "pins/kinds/winroi/PinWindowWinRoi.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "notification/JuxToastsMessage.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinWindowRoute.h"

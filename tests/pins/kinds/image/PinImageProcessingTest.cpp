@@ -1,7 +1,7 @@
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
-#include "core/ColorMatrixOps.h"
+#include "base/GlobalSettings.h"
+#include "base/ColorMatrixOps.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 

@@ -2,7 +2,7 @@
 // codes recognised on the stored source image, whatever the pin shows.
 #include "PinTestSupport.h"
 
-#include "core/seams/RecognitionDialogSeam.h"
+#include "base/seams/RecognitionDialogSeam.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "support/MsgBoxAnswerer.h"

@@ -2,8 +2,8 @@
 // hidden and shown for each reason, copied, and kept with its marks across a restart.
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
-#include "core/OcrLanguage.h"
+#include "base/GlobalSettings.h"
+#include "ocr/OcrLanguage.h"
 #include "ocr/OcrConfirmedDialog.h"
 #include "ocr/OcrTextBlockItem.h"
 #include "ocr/OcrTextLayerItem.h"

@@ -3,9 +3,9 @@
 // translation windows a pin opens, which must let go of it when it is destroyed.
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
-#include "core/seams/ShotHandoffSeam.h"
-#include "core/seams/TranslationSeam.h"
+#include "base/GlobalSettings.h"
+#include "base/seams/ShotHandoffSeam.h"
+#include "base/seams/TranslationSeam.h"
 #include "network/JuxNetwork.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/JuxFloatTextLayerItem.h"

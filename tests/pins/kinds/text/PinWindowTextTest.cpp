@@ -1,7 +1,7 @@
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
-#include "core/seams/TranslationSeam.h"
+#include "base/GlobalSettings.h"
+#include "base/seams/TranslationSeam.h"
 #include "widget/LoadingLabel.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/text/PinGraphicsTextItem.h"

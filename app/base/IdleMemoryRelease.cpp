@@ -1,0 +1,63 @@
+#include "base/IdleMemoryRelease.h"
+
+#include "platform/capture/GraphicsCapture.h"
+#include "utils/LargePixelBuffer.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QPixmapCache>
+#include <QWidget>
+
+#include <malloc.h>
+
+IdleMemoryRelease::IdleMemoryRelease(QObject* parent) : QObject(parent)
+{
+    mTimer.setSingleShot(true);
+    mTimer.setInterval(kDelayMs);
+    connect(&mTimer, &QTimer::timeout, this, &IdleMemoryRelease::onTimeout);
+}
+
+IdleMemoryRelease* IdleMemoryRelease::installed()
+{
+    return qApp ? qApp->findChild<IdleMemoryRelease*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void IdleMemoryRelease::install()
+{
+    if (!qApp || installed()) {
+        return;
+    }
+    qApp->installEventFilter(new IdleMemoryRelease(qApp));
+}
+
+void IdleMemoryRelease::schedule()
+{
+    if (IdleMemoryRelease* release = installed()) {
+        release->mTimer.start();
+    }
+}
+
+bool IdleMemoryRelease::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+        mTimer.start();
+    }
+    return false;
+}
+
+void IdleMemoryRelease::onTimeout()
+{
+    // A window that is still busy (a recording, a shot) keeps its memory in use anyway; what is
+    // given back here is only what waits for the next one.
+    releaseNow();
+}
+
+void IdleMemoryRelease::releaseNow()
+{
+    LargePixelBuffer::releaseKept();
+    velmo::platform::GraphicsCapture::instance().releaseStillBuffers();
+    QPixmapCache::clear();
+    malloc_trim(0);
+    qInfo() << "[IdleMemoryRelease::releaseNow] Memory kept for the next picture given back";
+}

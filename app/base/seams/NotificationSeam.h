@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/seams/SeamSlot.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+struct AppNotice
+{
+    QString title;
+    QString text;
+    QString actionText;
+    int displayMs = -1;
+    std::function<void()> action;
+    // The window whose action the notice answers; the notice belongs to it and shows above it.
+    QPointer<QWidget> cause;
+};
+
+// Notifications, toasts and message boxes of the widget set. Start-up installs the real ones
+// (WidgetNotifications); the default logs what it would have shown, for tests.
+class NotificationSeam
+{
+public:
+    virtual ~NotificationSeam() = default;
+    static NotificationSeam& current() { return SeamSlot<NotificationSeam>::get(); }
+    static void install(NotificationSeam* impl) { SeamSlot<NotificationSeam>::install(impl); }
+
+    // True when the notification is on screen.
+    virtual bool showNotification(const AppNotice& notice);
+    // kind: 0 success, 1 information, 2 warning.
+    virtual bool showToast(int kind, const QString& text, int displayMs);
+    virtual bool showWarningBox(const QString& title, const QString& text);
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/seams/SeamSlot.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+
+class QMimeData;
+class QObject;
+
+// The pin manager, its database and pin groups. The pin manager (PinWindowRoute) installs
+// itself when it is created; the default answers while there is none.
+class PinSeam
+{
+public:
+    virtual ~PinSeam() = default;
+    static PinSeam& current() { return SeamSlot<PinSeam>::get(); }
+    static void install(PinSeam* impl) { SeamSlot<PinSeam>::install(impl); }
+
+    virtual int pinCount();
+    virtual void restoreOnStartup();
+    // Closes every pin and the pin database at quit.
+    virtual void shutdown();
+    // The pin commands of the command object, by slot name ("closeAllPin", "pinFromClipBoard" ...).
+    virtual bool runCommand(const char* command);
+
+    // The open pin windows in the pin manager's order, and what the pin commands do with them.
+    // Without a pin manager there is no pin and every action reports "not available".
+    virtual QList<QObject*> openPins();
+    virtual QList<QObject*> selectedPins();
+    virtual void closeAllPins();
+    // Removes the pin for good, with its record and files.
+    virtual void destroyPin(QObject* pin);
+    virtual bool isAllPinsHidden();
+    virtual void setAllPinsHidden(bool hidden, const QList<QObject*>& except);
+    virtual bool restoreLastClosedPin();
+    virtual void activateTopPin(bool includeHidden);
+    virtual QObject* pinAtPos(const QPoint& globalPos);
+    virtual bool isMousePenetration(QObject* pin);
+    virtual void setMousePenetration(QObject* pin, bool on);
+    // *handled: a pin was made or the download of an image to pin started. *repeated (when
+    // given): an open pin already held the content and answered in its place.
+    virtual QObject* loadFromMimeData(const QMimeData* data, bool* handled, bool* repeated = nullptr);
+    virtual void setDisplayMode(QObject* pin, int mode);
+    // The pin's content at its source size.
+    virtual QPixmap grabPixmap(QObject* pin);
+    virtual bool showGroupSwitchWindow();
+};

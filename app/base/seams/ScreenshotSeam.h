@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/seams/SeamSlot.h"
+
+// The screenshot overlay and the custom screenshot window. Start-up installs the real ones
+// (ScreenShotLauncher); the default answers for tests.
+class ScreenshotSeam
+{
+public:
+    virtual ~ScreenshotSeam() = default;
+    static ScreenshotSeam& current() { return SeamSlot<ScreenshotSeam>::get(); }
+    static void install(ScreenshotSeam* impl) { SeamSlot<ScreenshotSeam>::install(impl); }
+
+    // Opens the overlay; the action runs once an area is chosen (ShotAction values).
+    virtual bool screenShot(int action);
+    virtual bool openCustomScreenShot();
+};

@@ -1,8 +1,0 @@
-#include "config/GlobalSettings.h"
-
-GlobalSettings& GlobalSettings::instance()
-{
-    // Built on first use, which the start-up reaches before any registration.
-    static GlobalSettings settings;
-    return settings;
-}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/StreamTypes.h"
-
-class QImage;
-
-// Applies a colour matrix to every pixel of the image in place (the image-analysis kit).
-void ImageColorTransform(QImage& image, const ColorMatrix& matrix);

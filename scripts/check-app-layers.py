@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Checks that every include between the folders of app/ runs down their order.
+
+The order is the table of app/ folders in docs/architecture.md, top first, between the lines
+"<!-- app layers: begin -->" and "<!-- app layers: end -->"; each row names one folder as
+`app/<folder>/`. A folder's own files (and its subfolders) may include anything of its own
+folder or of a folder below it; an include of a folder above it is reported with its file and
+line, and so is a folder of app/ with sources that the table does not place.
+
+Up-includes still to be cut stand in a list beside this script (app-layers-known.txt), one a line
+as "app/<file>: <include>"; they are let through, and an entry that no longer runs up is reported
+so that the list only shrinks.
+
+Includes are resolved as the compiler does for the program: the including file's folder first,
+then libs/, the repository root and app/. Files directly in app/ (the program's entry) stand
+above every folder.
+
+Usage: check-app-layers.py [--root DIR] [--known FILE] [--graph]
+Exit status 0 when every include runs down, 1 when one does not, 2 when the table is unusable.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+BEGIN = "<!-- app layers: begin -->"
+END = "<!-- app layers: end -->"
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".c", ".cxx", ".inl")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
+ROW = re.compile(r"^\|[^|]*\|\s*`app/([A-Za-z0-9_]+)/`")
+
+
+def read_order(root):
+    doc = os.path.join(root, "docs", "architecture.md")
+    try:
+        with open(doc, encoding="utf-8") as handle:
+            text = handle.read()
+    except OSError as error:
+        raise ValueError(f"cannot read {doc}: {error.strerror}")
+    start, end = text.find(BEGIN), text.find(END)
+    if start < 0 or end < start:
+        raise ValueError(f"{doc} has no table between '{BEGIN}' and '{END}'")
+    order = []
+    for line in text[start:end].splitlines():
+        match = ROW.match(line)
+        if match:
+            if match.group(1) in order:
+                raise ValueError(f"app/{match.group(1)}/ stands twice in the table")
+            order.append(match.group(1))
+    if not order:
+        raise ValueError(f"the table in {doc} names no folder")
+    return order
+
+
+def read_known(path):
+    """The set of (file, include) pairs of the list at `path`; none when it does not exist."""
+    known = set()
+    if not path or not os.path.isfile(path):
+        return known
+    with open(path, encoding="utf-8") as handle:
+        for number, line in enumerate(handle, 1):
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            file, sep, include = line.partition(": ")
+            if not sep or not file.startswith("app/") or not include.strip():
+                raise ValueError(f"{path}:{number}: expected 'app/<file>: <include>'")
+            known.add((file, include.strip()))
+    return known
+
+
+def resolve(root, including_dir, name, quoted):
+    bases = [including_dir] if quoted else []
+    bases += [os.path.join(root, "libs"), root, os.path.join(root, "app")]
+    for base in bases:
+        path = os.path.normpath(os.path.join(base, name))
+        if os.path.isfile(path):
+            return path
+    return None
+
+
+def app_folder(app, path):
+    """The top folder of app/ that holds `path`, "" for a file directly in app/, None outside."""
+    rel = os.path.relpath(path, app)
+    if rel.startswith(os.pardir + os.sep):
+        return None
+    parts = rel.split(os.sep)
+    return parts[0] if len(parts) > 1 else ""
+
+
+def check(root, known=frozenset()):
+    """Returns (faults, edges): fault texts and {(from, to): count} of includes between folders.
+
+    An up-include in `known` is let through; an entry of `known` not met is a fault."""
+    root = os.path.abspath(root)
+    unmet = set(known)
+    app = os.path.join(root, "app")
+    order = read_order(root)
+    rank = {folder: index for index, folder in enumerate(order)}
+    faults, edges = [], {}
+    for folder in sorted(os.listdir(app)):
+        path = os.path.join(app, folder)
+        if not os.path.isdir(path) or folder in rank:
+            continue
+        for _, _, files in os.walk(path):
+            if any(name.endswith(SOURCE_SUFFIXES) for name in files):
+                faults.append(f"app/{folder}/ holds sources but has no place in the order")
+                break
+    for dirpath, dirnames, files in os.walk(app):
+        dirnames.sort()
+        for name in sorted(files):
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            path = os.path.join(dirpath, name)
+            source = app_folder(app, path)
+            if source not in rank and source != "":
+                continue
+            with open(path, encoding="utf-8", errors="replace") as handle:
+                lines = handle.readlines()
+            for number, line in enumerate(lines, 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                target = resolve(root, dirpath, match.group(2), match.group(1) == '"')
+                folder = app_folder(app, target) if target else None
+                if not folder or folder == source or folder not in rank:
+                    continue
+                edges[(source, folder)] = edges.get((source, folder), 0) + 1
+                if source != "" and rank[folder] < rank[source]:
+                    entry = ("app/" + os.path.relpath(path, app).replace(os.sep, "/"), match.group(2))
+                    if entry in known:
+                        unmet.discard(entry)
+                        continue
+                    faults.append(f"app/{os.path.relpath(path, app)}:{number}: includes "
+                                  f"{match.group(2)}, but app/{folder}/ stands above app/{source}/")
+    for file, include in sorted(unmet):
+        faults.append(f"{file}: includes {include} no longer up the order; take it off the list")
+    return faults, edges
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), os.pardir))
+    parser.add_argument("--known", default=os.path.join(os.path.dirname(__file__), "app-layers-known.txt"),
+                        help="up-includes still to be cut (default: the list beside this script)")
+    parser.add_argument("--graph", action="store_true", help="also print the includes per pair")
+    args = parser.parse_args()
+    try:
+        faults, edges = check(args.root, read_known(args.known))
+    except ValueError as error:
+        print(f"check-app-layers: {error}", file=sys.stderr)
+        return 2
+    if args.graph:
+        for (source, folder), count in sorted(edges.items()):
+            print(f"{source or '(entry)'} -> {folder}: {count}")
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    if faults:
+        print(f"check-app-layers: {len(faults)} include(s) or folder(s) out of order", file=sys.stderr)
+        return 1
+    print(f"check-app-layers: {sum(edges.values())} includes between app/ folders, all running down")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
