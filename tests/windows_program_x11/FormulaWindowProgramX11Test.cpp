@@ -1,0 +1,243 @@
+// The real program's formula window under openbox, with a signed-in user and the recognition
+// service on loopback: its Copy menu opens under the button where the window manager put the
+// window, and its save dialog has readable labels and starts in a folder of the user's. Controls
+// are found through the program's accessibility tree; places are checked against the X server's.
+#include "AccountSeed.h"
+#include "VelmoCopy.h"
+#include "support/ChildProcess.h"
+#include "support/ImportedParts.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/Readability.h"
+#include "support/ReturningUser.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowManagerSession.h"
+#include "support/X11WindowTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using appx11::VelmoCopy;
+using velmo::test::ShownWidget;
+using velmo::test::ShownWindow;
+using velmo::test::runChild;
+
+QString xdotool(const QStringList& args)
+{
+    return runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 15000).out.trimmed();
+}
+
+class FormulaWindowProgram : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VELMO_SKIP_WITHOUT_MATHJAX();
+        ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning())
+            << qPrintable(velmo::test::WindowManagerSession::shared().error());
+        ASSERT_TRUE(m_server.isListening());
+        m_server.on("/auth3/info/userinfo", [](const velmo::test::HttpRequest&) {
+            return velmo::test::HttpResponse::json({{"userId", "10001"}, {"nickName", "Lena"}});
+        });
+        m_server.on("/api2/ai/ocr/latexformula", [](const velmo::test::HttpRequest&) {
+            return velmo::test::HttpResponse::json(
+                QJsonObject{{"result", QJsonArray{QStringLiteral("a+b"), QStringLiteral("x^2")}}});
+        });
+        ASSERT_TRUE(m_velmo.ok());
+        velmo::test::seedReturningUser(m_velmo.programDir());
+        // The typesetting worker beside the program, as the install puts it.
+        ASSERT_TRUE(QFile::link(velmo::test::TestEnvironment::binDir() + QStringLiteral("/formula-worker"),
+                                m_velmo.programDir() + QStringLiteral("/formula-worker")));
+        ASSERT_TRUE(appx11::seedSession(m_velmo, QStringLiteral("tok-formula-access"),
+                                        QStringLiteral("tok-formula-refresh")));
+        m_velmo.setEnv(QStringLiteral("VELMO_API_ROOT"), QStringLiteral("http://127.0.0.1:%1").arg(m_server.port()));
+        // Started in its own folder, as a desktop entry starts it: the folder a dialog must not
+        // fall back to.
+        m_velmo.setWorkingDirectory(m_velmo.programDir());
+        ASSERT_TRUE(m_velmo.start());
+        ASSERT_TRUE(m_velmo.waitRunning()) << qPrintable(m_velmo.runLog().right(3000));
+    }
+    void TearDown() override { m_velmo.quitAndReadLog(); }
+
+    // Recognises an area of the screen; the formula window's Copy button once it can be clicked.
+    std::optional<ShownWidget> openFormulaWindow()
+    {
+        const velmo::test::ChildResult sent = m_velmo.second(
+            {QStringLiteral("-r"),
+             QStringLiteral("velmo.directScreenShot(velmo.genRect(300, 300, 400, 240), ShotAction.LatexRecognition)")});
+        EXPECT_EQ(sent.exitCode, 0) << qPrintable(sent.err);
+        // The formulas typeset and in the editor.
+        if (!m_velmo.widgets().waitText(QStringLiteral("x^2"))) {
+            return std::nullopt;
+        }
+        return m_velmo.widgets().waitSettled(
+            [](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaCopy"); });
+    }
+
+    // The X window of the program's shown top-level window titled `title`.
+    QString xWindowTitled(const QString& title)
+    {
+        const QStringList ids =
+            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                     QStringLiteral("^%1$").arg(QRegularExpression::escape(title))})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return ids.size() == 1 ? ids.first() : QString();
+    }
+
+    // Where the server shows an element of the last answer: its place in its window, and the
+    // window's where it stands still on the screen (the toolkit's idea of it may lag behind).
+    QRect onScreen(const ShownWidget& w)
+    {
+        const QString window = xWindowTitled(w.window);
+        if (window.isEmpty()) {
+            return {};
+        }
+        const QRect shown = velmo::test::waitForStillPlace(
+            [&] { return velmo::test::xwininfoGeometry(window); }, 300, velmo::test::ProgramWidgets::kDeadlineMs);
+        for (const ShownWindow& top : m_velmo.widgets().windows()) {
+            if (top.title == w.window && shown.isValid()) {
+                return QRect(shown.topLeft() + (w.rect.topLeft() - top.rect.topLeft()), w.rect.size());
+            }
+        }
+        return {};
+    }
+
+    velmo::test::LoopbackHttpServer m_server;
+    VelmoCopy m_velmo;
+};
+
+// The report: the window at (227, 101), its menu at (-27, 121), placed as if the window stood at
+// the screen's corner.
+TEST_F(FormulaWindowProgram, TheCopyMenuOpensUnderTheButtonWhereTheWindowManagerPutTheWindow)
+{
+    velmo::test::ProgramWidgets& screen = m_velmo.widgets();
+    const std::optional<ShownWidget> copy = openFormulaWindow();
+    ASSERT_TRUE(copy) << qPrintable(screen.lastTree()) << qPrintable(m_velmo.runLog().right(3000));
+    const QString window = xWindowTitled(copy->window);
+    ASSERT_FALSE(window.isEmpty()) << qPrintable(copy->window);
+
+    // Moved by the window manager, as the report had it.
+    xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("227"),
+             QStringLiteral("101")});
+    const QRect shown = velmo::test::waitForStillPlace(
+        [&] { return velmo::test::xwininfoGeometry(window); }, 300, velmo::test::ProgramWidgets::kDeadlineMs);
+    ASSERT_TRUE(shown.isValid());
+    ASSERT_NE(shown.topLeft(), QPoint(0, 0));
+    // The button where the server shows it.
+    const std::optional<ShownWidget> moved =
+        screen.waitSettled([](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaCopy"); });
+    ASSERT_TRUE(moved);
+    const QRect button = onScreen(*moved);
+    ASSERT_TRUE(button.isValid());
+
+    // Onto the window first, then over the button, as a pointer comes.
+    xdotool({QStringLiteral("mousemove"), QString::number(shown.center().x()), QString::number(shown.bottom() - 20)});
+    xdotool({QStringLiteral("mousemove"), QString::number(button.center().x()), QString::number(button.center().y())});
+    const std::optional<ShownWindow> menu = screen.waitWindow(
+        [](const ShownWindow& w) { return w.className == QLatin1String("FormulaCopyMenu") && w.exposed; });
+    ASSERT_TRUE(menu) << "no Copy menu opened";
+    // Where the server shows the menu: the program's window of the menu's size.
+    QRect placed;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QRect& r : velmo::test::viewableWindowsOfProcess(m_velmo.primary().processId())) {
+                if (r.size() == menu->rect.size()) {
+                    placed = r;
+                }
+            }
+            return placed.isValid();
+        },
+        velmo::test::ProgramWidgets::kDeadlineMs))
+        << "the server shows no window of the menu's size";
+    EXPECT_GT(placed.top(), button.bottom()) << "the menu at " << placed.x() << "," << placed.y()
+                                             << ", the button's foot at " << button.bottom();
+    EXPECT_LT(placed.top(), button.bottom() + 40) << "the menu at " << placed.x() << "," << placed.y();
+    EXPECT_NEAR(placed.center().x(), button.center().x(), 3)
+        << "the menu at " << placed.x() << "," << placed.y() << ", the button at " << button.x() << "," << button.y();
+}
+
+// The report: Qt's own dialog on a black panel with dark-grey labels, starting in the program's
+// folder. Its labels stand out from what lies behind them on the screen, and it starts in the
+// user's home (no Documents folder was ever made there) with the formula's name proposed.
+TEST_F(FormulaWindowProgram, TheSaveDialogIsReadableAndStartsInTheUsersFolder)
+{
+    velmo::test::ProgramWidgets& screen = m_velmo.widgets();
+    ASSERT_TRUE(openFormulaWindow()) << qPrintable(screen.lastTree()) << qPrintable(m_velmo.runLog().right(3000));
+    const std::optional<ShownWidget> save =
+        screen.waitSettled([](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaSave"); });
+    ASSERT_TRUE(save) << qPrintable(screen.lastTree());
+    const QRect saveButton = onScreen(*save);
+    ASSERT_TRUE(saveButton.isValid());
+    velmo::test::ProgramWidgets::clickAt(saveButton.center());
+    const QString title = QStringLiteral("Save Formula");
+    ASSERT_TRUE(screen.waitWindow([&](const ShownWindow& w) { return w.title == title && w.exposed; }))
+        << qPrintable(screen.lastTree());
+
+    // The dialog's places in one answer: its folder, the name proposed, its three labels.
+    std::optional<ShownWidget> lookIn;
+    std::optional<ShownWidget> fileName;
+    QList<ShownWidget> labels;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::optional<QList<ShownWidget>> all = screen.read();
+            if (!all) {
+                return false;
+            }
+            labels.clear();
+            for (const ShownWidget& w : *all) {
+                if (w.window != title) {
+                    continue;
+                }
+                if (w.objectName == QLatin1String("lookInCombo")) {
+                    lookIn = w;
+                } else if (w.objectName == QLatin1String("fileNameEdit")) {
+                    fileName = w;
+                } else if (w.objectName == QLatin1String("lookInLabel") ||
+                           w.objectName == QLatin1String("fileNameLabel") ||
+                           w.objectName == QLatin1String("fileTypeLabel")) {
+                    labels << w;
+                }
+            }
+            return lookIn && fileName && labels.size() == 3;
+        },
+        velmo::test::ProgramWidgets::kDeadlineMs))
+        << qPrintable(screen.lastTree());
+    const QString home = m_velmo.env().value(QStringLiteral("HOME"));
+    EXPECT_EQ(QDir(lookIn->name).canonicalPath(), QDir(home).canonicalPath())
+        << "starts in " << qPrintable(lookIn->name);
+    EXPECT_NE(QDir(lookIn->name).canonicalPath(), QDir(m_velmo.programDir()).canonicalPath());
+    EXPECT_TRUE(fileName->value.startsWith(QLatin1String("formula_")) ||
+                fileName->value.startsWith(QLatin1String("all_formulas")))
+        << qPrintable(fileName->value);
+
+    for (const ShownWidget& label : labels) {
+        SCOPED_TRACE(label.name.toStdString());
+        const QRect area = onScreen(label);
+        ASSERT_TRUE(area.isValid());
+        // Drawn once some pixel of the label differs from its background; then it must stand out.
+        velmo::test::AreaColours colours;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QImage shot = velmo::test::rootArea(area);
+                colours = velmo::test::areaColours(shot, shot.rect());
+                return !shot.isNull() && colours.backgroundShare < 1.0;
+            },
+            velmo::test::ProgramWidgets::kDeadlineMs))
+            << "the label was never drawn";
+        EXPECT_GE(colours.contrasting, 10) << "text barely differs from its background "
+                                           << qPrintable(colours.background.name());
+    }
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(screen.waitGone(QStringLiteral("Files of type")));
+}
+
+} // namespace
