@@ -357,6 +357,13 @@ protected:
     void leaveScreenshot()
     {
         ASSERT_TRUE(waitActiveWindow(QStringLiteral("ScreenShotWindow"))) << qPrintable(shown().lastTree());
+        // The key goes where the focus is: the overlay's view, not only its window, must have it.
+        ASSERT_TRUE(shown()
+                        .waitFor([](const ShownWidget& w) {
+                            return w.className == QLatin1String("ScreenShotView") && w.has("focused");
+                        })
+                        .has_value())
+            << qPrintable(shown().lastTree());
         press(kEscape);
         ASSERT_TRUE(waitQuestion(QStringLiteral("Confirm to exit the screenshot?"))) << qPrintable(shown().lastTree());
         // Clicked: the overlay's tips may take the keyboard back from the question (a Return then
