@@ -114,10 +114,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         const QString id = windowId(dialog.get());
         velmo::test::waitForStillPlace([&] { return velmo::test::xwininfoGeometry(id); }, 200, 5000);
-        // Points are taken from the program's idea of where the window is: it must have caught up
-        // with the window manager's placing.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return dialog->geometry().topLeft() == velmo::test::xwininfoGeometry(id).topLeft(); }, 5000));
         return dialog;
     }
 };
@@ -199,13 +195,15 @@ TEST_F(AccountDialogsX11, DraggingTheBackgroundMovesTheWindowAndTheAccountFieldD
     auto dialog = shownResetDialog();
     const QString id = windowId(dialog.get());
     const QRect before = velmo::test::xwininfoGeometry(id);
+    // Points from where the X server has the window: the program's own idea of it may lag behind
+    // the window manager's placing on a busy machine.
     QLineEdit* account = dialog->form()->form().edtAccount;
-    const QPoint onField = account->mapToGlobal(QPoint(account->width() / 2, account->height() / 2));
+    const QPoint onField = before.topLeft() + account->mapTo(dialog.get(), QPoint(account->width() / 2, account->height() / 2));
     dragWithPointer(onField, QPoint(80, 60));
     EXPECT_EQ(velmo::test::xwininfoGeometry(id).topLeft(), before.topLeft());
 
     // The card's corner inside the rounded border: background, no control.
-    const QPoint onBackground = dialog->centralCard()->mapToGlobal(QPoint(20, 20));
+    const QPoint onBackground = before.topLeft() + dialog->centralCard()->mapTo(dialog.get(), QPoint(20, 20));
     dragWithPointer(onBackground, QPoint(80, 60));
     const QRect moved = velmo::test::waitForStillPlace([&] { return velmo::test::xwininfoGeometry(id); }, 200, 3000);
     EXPECT_EQ(moved.topLeft(), before.topLeft() + QPoint(80, 60));
