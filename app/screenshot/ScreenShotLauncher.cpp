@@ -142,8 +142,11 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
     window->activateWindow();
     window->raise();
     window->setShown();
+    // A second try for a window manager that did not hand over the keyboard at once; never over a
+    // question the overlay has asked meanwhile (a busy machine fires this late), which would lose
+    // its keys to the overlay.
     QTimer::singleShot(200, window, [window]() {
-        if (window) {
+        if (window && !window->isActiveWindow() && !QApplication::activeModalWidget()) {
             window->activateWindow();
             window->raise();
         }
