@@ -135,7 +135,10 @@ TEST_F(InstallerWindowDirect, CrossFadeRunsInAnOverlayThatClicksPassThrough)
     // The close button of the Complete page takes the click through the overlay.
     commandOutput("xdotool mousemove " + std::to_string(place.x() + 693) + " " + std::to_string(place.y() + 22)
                   + " click 1");
-    for (int i = 0; i < 100 && state().actionQueue.empty(); ++i) {
+    // Until the click has arrived (the animation clock stands still meanwhile), however busy the
+    // machine: two seconds were not always enough on two loaded cores.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (state().actionQueue.empty() && std::chrono::steady_clock::now() < deadline) {
         pumpReal(window, 20);
     }
     ASSERT_EQ(state().actionQueue.size(), 1u);
