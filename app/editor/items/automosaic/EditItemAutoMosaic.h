@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 class ScanAnimationItem;
@@ -144,8 +145,7 @@ private:
     // The codes read for the running job: the recognition's result waits while they are pending.
     std::unique_ptr<QObject> mCodesReceiver;
     bool mCodesPending = false;
-    bool mRecognitionWaiting = false;
-    QJsonDocument mWaitingRecognition;
+    std::optional<QJsonDocument> mWaitingRecognition;
     // An empty pixmap the selector points at; it must outlive the selector.
     QPixmap mSelectorSource;
 };

@@ -142,8 +142,7 @@ void EditItemAutoMosaic::startDetection()
     QJsonDocument codes;
     mCodesReceiver.reset();
     mCodesPending = false;
-    mRecognitionWaiting = false;
-    mWaitingRecognition = QJsonDocument();
+    mWaitingRecognition.reset();
     const QList<QGraphicsView*> views = canvas->views();
     if (auto* shot = views.isEmpty() ? nullptr : qobject_cast<ScreenShotView*>(views.first())) {
         if (shot->qrCodeResultReady()) {
@@ -167,10 +166,9 @@ void EditItemAutoMosaic::decodeCodes(const QPixmap& capture, const QRectF& area)
         [this, area](const QString& json) {
             mCodesPending = false;
             mJobCodes = codesInsideArea(codeListDocument(QJsonDocument::fromJson(json.toUtf8())), area);
-            if (mRecognitionWaiting) {
-                mRecognitionWaiting = false;
-                const QJsonDocument recognition = mWaitingRecognition;
-                mWaitingRecognition = QJsonDocument();
+            if (mWaitingRecognition) {
+                const QJsonDocument recognition = *mWaitingRecognition;
+                mWaitingRecognition.reset();
                 applyRecognitionResult(recognition, mJobCodes);
             }
         },
@@ -181,7 +179,6 @@ void EditItemAutoMosaic::decodeCodes(const QPixmap& capture, const QRectF& area)
 void EditItemAutoMosaic::recognitionDone(const QJsonDocument& recognition)
 {
     if (mCodesPending) {
-        mRecognitionWaiting = true;
         mWaitingRecognition = recognition;
         return;
     }
@@ -193,9 +190,7 @@ void EditItemAutoMosaic::startRecognition(const QPixmap& capture, const QJsonDoc
 {
     TrigerGraphicEditManage* owner = manage();
     mJobCapture = capture;
-    if (!mCodesPending) {
-        mJobCodes = codes;
-    }
+    mJobCodes = codes;
     mJobArea = area;
     const QImage image = recognitionImage(capture);
     JuxOcr::JuxOcrObject* job = starter() ? starter()(image, owner) : startTesseract(image, owner);
