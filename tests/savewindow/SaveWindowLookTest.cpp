@@ -138,3 +138,34 @@ TEST_F(SaveWindowLook, TheAddTagButtonFollowsTheScreensDensity)
     }
     setDpi(dpi);
 }
+
+// On a screen too low for the settings column (twice the density, a window cut to the screen's
+// height) every row keeps the height it needs: the column scrolls instead of drawing its rows
+// over each other.
+TEST_F(SaveWindowLook, RowsKeepTheirHeightInALowWindow)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen->logicalDotsPerInch();
+    const auto setDpi = [screen](qreal value) {
+        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, value, value);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+    setDpi(192);
+    open(JuxStyleTheme::Light);
+    // Lower than the window asks for, as a screen of 540 device-independent pixels keeps it.
+    window->setFixedHeight(1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* panel = window->findChild<JuxSaveSettingsPanel*>();
+    ASSERT_NE(panel, nullptr);
+    QStringList squeezed;
+    for (QWidget* row : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (row->isVisible() && row->height() < row->minimumSizeHint().height()) {
+            squeezed << QStringLiteral("%1 %2 < %3")
+                            .arg(row->objectName())
+                            .arg(row->height())
+                            .arg(row->minimumSizeHint().height());
+        }
+    }
+    EXPECT_TRUE(squeezed.isEmpty()) << qPrintable(squeezed.join(QStringLiteral(", ")));
+    setDpi(dpi);
+}
