@@ -57,6 +57,13 @@ protected:
     QPointer<JuxSaveDialogWindow> window;
 };
 
+void setDpi(qreal value)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, value, value);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
 const JuxStyleTheme::ThemeMode kModes[] = {JuxStyleTheme::Light, JuxStyleTheme::Dark};
 
 } // namespace
@@ -116,12 +123,7 @@ TEST_F(SaveWindowLook, ChosenPdfChoicesLookChosen)
 // add button too (it stayed at its one-fold size).
 TEST_F(SaveWindowLook, TheAddTagButtonFollowsTheScreensDensity)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen->logicalDotsPerInch();
-    const auto setDpi = [screen](qreal value) {
-        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, value, value);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    };
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
     int sizeAt96 = 0;
     for (const int target : {96, 192}) {
         SCOPED_TRACE(target);
@@ -144,12 +146,7 @@ TEST_F(SaveWindowLook, TheAddTagButtonFollowsTheScreensDensity)
 // over each other.
 TEST_F(SaveWindowLook, RowsKeepTheirHeightInALowWindow)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen->logicalDotsPerInch();
-    const auto setDpi = [screen](qreal value) {
-        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, value, value);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    };
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
     setDpi(192);
     open(JuxStyleTheme::Light);
     // Lower than the window asks for, as a screen of 540 device-independent pixels keeps it.
