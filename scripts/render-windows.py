@@ -223,11 +223,22 @@ def render_settings(program, out):
         win = program.window(lambda w: w["class"] == SETTINGS)
         grab_window(program, win, out("settings-%02d" % i))
         tabs = program.nodes(lambda n, w: w["class"] == SETTINGS and n["role"] == "PageTab")
-        if tabs:
-            # Tabs beyond the bar's scroll arrows are reached with the Right key.
-            program.click(tabs[0])
         for j in range(1, len(tabs)):
-            program.display.x("xdotool", "key", "Right")
+            # A tab beyond the bar's end is scrolled in with its arrow first.
+            for _ in range(len(tabs)):
+                now = program.nodes(lambda n, w: w["class"] == SETTINGS and n["role"] == "PageTab")
+                if j >= len(now) or "clipped" not in now[j]["states"]:
+                    break
+                band = now[0]["rect"]
+                # The bar's arrows (named in the program's language): its rightmost tool button.
+                arrow = sorted(program.nodes(lambda n, w: w["class"] == SETTINGS and n.get("class") == "QToolButton" and
+                                             abs(n["rect"][1] + n["rect"][3] / 2 - band[1] - band[3] / 2) < band[3]),
+                               key=lambda n: -n["rect"][0])
+                if not arrow:
+                    break
+                program.click(arrow[0])
+            if j < len(now):
+                program.click(now[j])
             settle(program)
             grab_window(program, win, out("settings-%02d-tab%d" % (i, j)))
         if len(tabs) > 1:
