@@ -11,7 +11,7 @@
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfigItemWidget.h"
 #include "configuration/ZuvConfManage.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoActionManage.h"
 #include "base/seams/NotificationSeam.h"
 #include "desktopbar/DesktopBarHandle.h"
 #include "desktopbar/DesktopBarResources.h"

@@ -9,7 +9,7 @@
 #include "base/QuitWatchdog.h"
 #include "base/ScriptEnums.h"
 #include "base/ThreadWorker.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoActionManage.h"
 #include "base/seams/CaptureWindowsSeam.h"
 #include "base/seams/LaterServicesSeam.h"
 #include "base/seams/NotificationSeam.h"

@@ -7,8 +7,8 @@
 #include "base/GlobalSettings.h"
 #include "config/InitConfManage.h"
 #include "configuration/ConfStorage.h"
-#include "core/VelmoAction.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoAction.h"
+#include "actions/VelmoActionManage.h"
 #include "utils/FileUtils.h"
 
 #include <QFile>
