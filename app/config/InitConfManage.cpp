@@ -1,11 +1,11 @@
 #include "config/InitConfManage.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "config/ConfigMigration.h"
 #include "config/ConfigurationIO.h"
 #include "base/GlobalSettings.h"
 #include "config/PresetShotRects.h"
-#include "config/ScreenShotActBarConf.h"
+#include "actions/ScreenShotActBarConf.h"
 #include "config/SettingsGroups.h"
 #include "config/pages/ConfWidgetAbout.h"
 #include "configuration/ConfStorage.h"

@@ -1,7 +1,7 @@
 #include "tour/TutorialController.h"
 
-#include "config/BuiltInShortcutItem.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutItem.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "tour/TutorialAnalytics.h"

@@ -2,8 +2,8 @@
 // the tutorial captures keys, feature reports from windows, and the onboarding window's life.
 #include "AppTestSupport.h"
 
-#include "config/BuiltInShortcutItem.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutItem.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "core/AppCoreSettings.h"

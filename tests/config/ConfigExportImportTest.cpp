@@ -2,7 +2,7 @@
 // the confirmation of scripts that arrive from outside.
 #include "ConfigTestSupport.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "config/ConfigExportImport.h"
 #include "base/GlobalSettings.h"
 #include "config/InitConfManage.h"

@@ -1,6 +1,6 @@
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 
-#include "config/BuiltInShortcutTarget.h"
+#include "actions/BuiltInShortcutTarget.h"
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/KeySequenceEdit.h"
