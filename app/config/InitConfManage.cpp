@@ -4,7 +4,7 @@
 #include "config/ConfigMigration.h"
 #include "config/ConfigurationIO.h"
 #include "base/GlobalSettings.h"
-#include "config/PresetShotRects.h"
+#include "screenshot/custom/PresetShotRects.h"
 #include "actions/ScreenShotActBarConf.h"
 #include "config/SettingsGroups.h"
 #include "config/pages/ConfWidgetAbout.h"
