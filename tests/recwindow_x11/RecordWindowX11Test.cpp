@@ -31,6 +31,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -303,6 +305,31 @@ TEST_F(RecordWindowX11, RerecordDropsTheRecordingAndOpensAnIdleFrameOnTheSameAre
     EXPECT_EQ(next->shotRect(), QRect(150, 130, 300, 200));
     EXPECT_EQ(next->state(), ScreenRecordWindow::Idle);
     EXPECT_EQ(next->varMap().value(QStringLiteral("title")), QStringLiteral("t"));
+}
+
+// The window manager's close (its button, Alt+F4) is the bar's Close: an idle frame goes, a
+// recording asks first (before, the frame went at once, a running recording with it).
+TEST_F(RecordWindowX11, AWindowManagersCloseIsTheBarsClose)
+{
+    const auto closeAsTheWindowManagerDoes = [](QWidget* window) {
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window->windowHandle());
+    };
+    QPointer<ScreenRecordWindow> window = open(QRect(100, 100, 300, 200));
+    closeAsTheWindowManagerDoes(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs)) << "the idle frame goes";
+    EXPECT_EQ(ScreenRecordWindow::current(), nullptr);
+
+    window = open(QRect(100, 100, 300, 200));
+    ASSERT_TRUE(startWith(window));
+    {
+        MsgBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
+        closeAsTheWindowManagerDoes(window);
+        ASSERT_EQ(answer.messages.size(), 1) << "a recording asks before it goes";
+    }
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->state(), ScreenRecordWindow::Recording);
 }
 
 TEST(RecordArea, AnOddSideGrowsByOnePixelTowardsTheSideThatStaysOnTheScreen)
