@@ -36,6 +36,9 @@
 
 #include <gtest/gtest.h>
 
+// What the program asks before it unloads this library.
+extern "C" bool velmoRecordingLibraryIdle();
+
 namespace {
 
 // How long a step may take to settle before it counts as a fault: a machine running other tests
@@ -330,6 +333,37 @@ TEST_F(RecordWindowX11, AWindowManagersCloseIsTheBarsClose)
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->state(), ScreenRecordWindow::Recording);
+}
+
+// The program unloads this library (with the recorder engine and FFmpeg) only when nothing of it
+// is left: no frame, recording, playback window, held scratch folder or widget of its classes.
+TEST_F(RecordWindowX11, TheLibraryMayGoOnlyWhenNothingOfItIsOpenOrRunning)
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return velmoRecordingLibraryIdle(); }, kSettleMs)) << "idle at first";
+    QPointer<ScreenRecordWindow> window = open(QRect(100, 100, 300, 200));
+    EXPECT_FALSE(velmoRecordingLibraryIdle()) << "a frame is open";
+    ASSERT_TRUE(startWith(window));
+    EXPECT_FALSE(velmoRecordingLibraryIdle()) << "a recording runs";
+    window->recordButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs));
+    QPointer<ScreenPlaybackWindow> playback = ScreenPlaybackWindow::current();
+    ASSERT_FALSE(playback.isNull());
+    EXPECT_FALSE(velmoRecordingLibraryIdle()) << "its playback is open";
+    playback->deleteLater();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playback.isNull(); }, kSettleMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return velmoRecordingLibraryIdle(); }, kSettleMs)) << "all closed";
+
+    // A scratch folder held (an export reading it), or any widget of the library's classes alive.
+    const QString held = scratch(StaticDefaults::kRecordTempFile);
+    RecordingScratch::claim(held);
+    EXPECT_FALSE(velmoRecordingLibraryIdle());
+    RecordingScratch::release(held);
+    EXPECT_TRUE(QTest::qWaitFor([] { return velmoRecordingLibraryIdle(); }, kSettleMs));
+    {
+        JuxRecordButton button;
+        EXPECT_FALSE(velmoRecordingLibraryIdle()) << "a widget of the recorder engine";
+    }
+    EXPECT_TRUE(velmoRecordingLibraryIdle());
 }
 
 TEST(RecordArea, AnOddSideGrowsByOnePixelTowardsTheSideThatStaysOnTheScreen)
