@@ -86,6 +86,13 @@ QList<qint64> processesOf(const QString& program)
     return velmo::test::processesRunning(program);
 }
 
+// One link read: the probe asks this of every window every few milliseconds, and listing every
+// process each time took more processor than the program it watched, on the same cores.
+bool runs(long pid, const QString& program)
+{
+    return pid > 0 && QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == program;
+}
+
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -405,7 +412,8 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
     velmo.startDetached(
         {QStringLiteral("-r"),
          QStringLiteral("for (const f of [%1]) velmo.pinFromFiles([f])").arg(quoted.join(','))});
-    auto isVelmo = [&](long candidate) { return processesOf(velmo.program()).contains(candidate); };
+    const QString program = velmo.program();
+    auto isVelmo = [&](long candidate) { return runs(candidate, program); };
     if (!waitFor([&] { return probe.viewableWindows(isVelmo) >= kPins; }, kStartTimeoutMs)) {
         state.SkipWithError("the pins were not shown");
         return;
