@@ -2,6 +2,7 @@
 
 #include "base/ThreadWorker.h"
 #include "pins/PinWindowKind.h"
+#include "platform/kits/ThreadPriority.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -13,6 +14,7 @@ PinRestoreQueue::PinRestoreQueue(QList<PinDataItem> items, KindOf kindOf, Open o
     for (PinDataItem& item : items) {
         m_entries.push_back(Entry{std::move(item), nullptr, false, QVariant()});
     }
+    m_readers.setMaxThreadCount(kReaders);
     // A zero timer fires once the window system's events are handled: input and painting go
     // before the next pin.
     m_turn.setSingleShot(true);
@@ -40,8 +42,10 @@ void PinRestoreQueue::prepareAhead()
         }
         const int index = m_ahead;
         QPointer<PinRestoreQueue> self(this);
-        ThreadWorker::instance()->run(
+        m_readers.start(
             [self, index, prepare = entry.kind->prepareDataItem, item = entry.item]() {
+                // These threads only ever read pictures for the restore, and end with it.
+                ThreadPriority::makeCurrentThreadBackground();
                 const QVariant prepared = prepare(item);
                 QMetaObject::invokeMethod(
                     qApp,

@@ -243,6 +243,37 @@ TEST_F(PinRouteTest, AStartReopensItsPinsOnePerTurnOfTheEventLoop)
     EXPECT_FALSE(LocalStorage.contains(QStringLiteral("LoadOnScreenPinError")));
 }
 
+// The pictures are read ahead, several at once and finishing in any order: every pin still
+// comes back in its order, at its place and with its own picture.
+TEST_F(PinRouteTest, PinsReopenedInTurnsKeepTheirOrderPlacesAndPictures)
+{
+    constexpr int kPins = 7;
+    QList<int> ids;
+    QList<QRect> places;
+    QList<QImage> pictures;
+    for (int i = 0; i < kPins; ++i) {
+        // The larger pictures first, so the later, smaller ones are read sooner.
+        const QImage picture = makeTestImage(400 - i * 40, 30 + i, qRgb(i * 30, 200 - i * 20, 40));
+        PinWindowPixmap* pin = pinImage(picture);
+        ASSERT_NE(pin, nullptr);
+        pin->setCenterPos(QPointF(200 + i * 90, 150 + i * 60));
+        ids << pin->recordId();
+        places << pin->geometry();
+        pictures << picture;
+    }
+    settle();
+    PinWindowRoute* next = restart();
+    ASSERT_EQ(next->pins().size(), kPins);
+    for (int i = 0; i < kPins; ++i) {
+        SCOPED_TRACE(i);
+        auto* back = qobject_cast<PinWindowPixmap*>(next->pins().at(i));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->recordId(), ids.at(i));
+        EXPECT_EQ(back->geometry(), places.at(i));
+        EXPECT_EQ(back->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), pictures.at(i));
+    }
+}
+
 // Ending the program while its pins come back is no crash: the pins not reopened yet stay on
 // screen in their rows and all come back at the next start.
 TEST_F(PinRouteTest, PinsNotReopenedWhenTheProgramEndsComeBackAtTheNextStart)
