@@ -529,6 +529,7 @@ void PinWindowRoute::loadOnScreenPinsInTurns(bool fitToScreen)
         }
         mRestore->deleteLater();
         mRestore = nullptr;
+        runAfterRestore();
     });
     mRestore->start();
 }
@@ -542,6 +543,35 @@ void PinWindowRoute::stopRestore()
     delete mRestore;
     mRestore = nullptr;
     endReload();
+    runAfterRestore();
+}
+
+void PinWindowRoute::whenRestored(QObject* context, std::function<void()> then)
+{
+    if (!context || !then) {
+        return;
+    }
+    if (!mRestore) {
+        then();
+        return;
+    }
+    mAfterRestore.append({QPointer<QObject>(context), std::move(then)});
+}
+
+void PinWindowRoute::runAfterRestore()
+{
+    // One a turn, and none while a new reload runs: two pieces of work back to back hold the
+    // loop as long as both.
+    if (mRestore || mAfterRestore.isEmpty()) {
+        return;
+    }
+    const auto next = mAfterRestore.takeFirst();
+    QTimer::singleShot(0, this, [this, next] {
+        if (next.first) {
+            next.second();
+        }
+        runAfterRestore();
+    });
 }
 
 void PinWindowRoute::restoreOnStartup()

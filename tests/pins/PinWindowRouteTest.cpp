@@ -25,6 +25,7 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -272,6 +273,57 @@ TEST_F(PinRouteTest, PinsReopenedInTurnsKeepTheirOrderPlacesAndPictures)
         EXPECT_EQ(back->geometry(), places.at(i));
         EXPECT_EQ(back->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), pictures.at(i));
     }
+}
+
+// Start-up work that holds the event loop waits until the pins are back, one piece a turn; with
+// no restore running it runs at once, and not at all once its owner is gone.
+TEST_F(PinRouteTest, WorkWaitingForTheRestoreRunsAfterTheLastPinOnePieceATurn)
+{
+    constexpr int kPins = 4;
+    for (int i = 0; i < kPins; ++i) {
+        ASSERT_NE(pinImage(makeTestImage(60 + i, 40, qRgb(i * 50, 20, 90))), nullptr);
+    }
+    settle();
+    PinWindowRoute::instance()->shutdown();
+    settle();
+    PinDatabaseManage::openAt(dbPath());
+    PinWindowRoute* next = PinWindowRoute::instance();
+    next->restoreOnStartup();
+    ASSERT_TRUE(next->isRestoring());
+
+    QObject owner;
+    auto gone = std::make_unique<QObject>();
+    QList<int> pinsSeen;
+    int turn = 0;
+    QList<int> turnsSeen;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] { ++turn; });
+    turns.start();
+    PinSeam& seam = PinSeam::current();
+    seam.whenRestored(&owner, [&] {
+        pinsSeen << next->pins().size();
+        turnsSeen << turn;
+    });
+    bool ranForGone = false;
+    seam.whenRestored(gone.get(), [&] { ranForGone = true; });
+    seam.whenRestored(&owner, [&] {
+        pinsSeen << next->pins().size();
+        turnsSeen << turn;
+    });
+    gone.reset();
+    EXPECT_TRUE(pinsSeen.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pinsSeen.size() == 2; }, 30000));
+    turns.stop();
+    EXPECT_FALSE(next->isRestoring());
+    EXPECT_EQ(pinsSeen, QList<int>({kPins, kPins}));
+    EXPECT_GT(turnsSeen.at(1), turnsSeen.at(0));
+    settle();
+    EXPECT_FALSE(ranForGone);
+
+    bool atOnce = false;
+    seam.whenRestored(&owner, [&] { atOnce = true; });
+    EXPECT_TRUE(atOnce);
 }
 
 // Ending the program while its pins come back is no crash: the pins not reopened yet stay on
