@@ -52,6 +52,17 @@ protected:
         EXPECT_EQ(handled, pin != nullptr);
         return pin;
     }
+    // A restart whose pins are still coming back.
+    PinWindowRoute* startRestore()
+    {
+        settle();
+        PinWindowRoute::instance()->shutdown();
+        settle();
+        PinDatabaseManage::openAt(dbPath());
+        PinWindowRoute* next = PinWindowRoute::instance();
+        next->restoreOnStartup();
+        return next;
+    }
     GlobalSettings::Pin mSaved;
 };
 
@@ -220,12 +231,7 @@ TEST_F(PinRouteTest, AStartReopensItsPinsOnePerTurnOfTheEventLoop)
     for (int i = 0; i < kPins; ++i) {
         ASSERT_NE(pinImage(makeTestImage(40 + i, 30, qRgb(i * 40, 10, 20))), nullptr);
     }
-    settle();
-    PinWindowRoute::instance()->shutdown();
-    settle();
-    PinDatabaseManage::openAt(dbPath());
-    PinWindowRoute* next = PinWindowRoute::instance();
-    next->restoreOnStartup();
+    PinWindowRoute* next = startRestore();
     EXPECT_TRUE(next->isRestoring());
     EXPECT_LT(next->pins().size(), kPins);
     EXPECT_TRUE(LocalStorage.get(QStringLiteral("LoadOnScreenPinError"), false).toBool());
@@ -283,12 +289,7 @@ TEST_F(PinRouteTest, WorkWaitingForTheRestoreRunsAfterTheLastPinOnePieceATurn)
     for (int i = 0; i < kPins; ++i) {
         ASSERT_NE(pinImage(makeTestImage(60 + i, 40, qRgb(i * 50, 20, 90))), nullptr);
     }
-    settle();
-    PinWindowRoute::instance()->shutdown();
-    settle();
-    PinDatabaseManage::openAt(dbPath());
-    PinWindowRoute* next = PinWindowRoute::instance();
-    next->restoreOnStartup();
+    PinWindowRoute* next = startRestore();
     ASSERT_TRUE(next->isRestoring());
 
     QObject owner;
@@ -334,12 +335,7 @@ TEST_F(PinRouteTest, PinsNotReopenedWhenTheProgramEndsComeBackAtTheNextStart)
     for (int i = 0; i < kPins; ++i) {
         ASSERT_NE(pinImage(makeTestImage(40 + i, 30, qRgb(10, i * 40, 20))), nullptr);
     }
-    settle();
-    PinWindowRoute::instance()->shutdown();
-    settle();
-    PinDatabaseManage::openAt(dbPath());
-    PinWindowRoute* next = PinWindowRoute::instance();
-    next->restoreOnStartup();
+    PinWindowRoute* next = startRestore();
     QElapsedTimer waited;
     waited.start();
     while (next->pins().size() < 2 && !waited.hasExpired(30000)) {
