@@ -1,6 +1,7 @@
 #include "pins/PinWindowRoute.h"
 
 #include "pins/PinRestoreQueue.h"
+#include "pins/PinStoreWarmup.h"
 
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
@@ -382,6 +383,7 @@ void PinWindowRoute::addPin(PinWindow* pin, bool showWhileHidden)
         }
     }
     pin->show();
+    PinStoreWarmup::prepare(pin);
 }
 
 void PinWindowRoute::forgetPin(PinWindow* pin)

@@ -15,18 +15,25 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -325,6 +332,30 @@ TEST_F(PinRouteTest, WorkWaitingForTheRestoreRunsAfterTheLastPinOnePieceATurn)
     bool atOnce = false;
     seam.whenRestored(&owner, [&] { atOnce = true; });
     EXPECT_TRUE(atOnce);
+}
+
+// A new pin's store is made at its show and its pages made resident on the pool, so its first
+// paint does not fault them in one by one on the GUI thread.
+TEST_F(PinRouteTest, ANewPinsStoreIsResidentBeforeItsFirstPaint)
+{
+    PinWindowPixmap* pin = pinImage(makeTestImage(640, 400, qRgb(30, 60, 90)));
+    ASSERT_NE(pin, nullptr);
+    // No event is handled meanwhile: no paint has touched the store.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    QBackingStore* store = pin->backingStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->size(), pin->size());
+    QPaintDevice* device = store->paintDevice();
+    ASSERT_TRUE(device && device->devType() == QInternal::Image);
+    const auto* image = static_cast<const QImage*>(device);
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<uintptr_t>(image->constBits());
+    const uintptr_t first = (start + page - 1) & ~(page - 1);
+    const uintptr_t end = (start + uintptr_t(image->sizeInBytes())) & ~(page - 1);
+    ASSERT_GT(end, first);
+    std::vector<unsigned char> resident((end - first) / page);
+    ASSERT_EQ(mincore(reinterpret_cast<void*>(first), end - first, resident.data()), 0);
+    EXPECT_EQ(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return (r & 1) == 0; }), 0);
 }
 
 // Ending the program while its pins come back is no crash: the pins not reopened yet stay on
