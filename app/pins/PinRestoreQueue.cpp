@@ -6,6 +6,24 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThreadPool>
+
+namespace {
+
+// Kept while the program runs (idle threads end after a while by themselves): ending them at the
+// end of a restore made the GUI thread wait until each lowered thread got a core, up to 0.8 s on
+// a busy machine.
+QThreadPool* readers()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(PinRestoreQueue::kReaders);
+    }
+    return pool;
+}
+
+} // namespace
 
 PinRestoreQueue::PinRestoreQueue(QList<PinDataItem> items, KindOf kindOf, Open open, QObject* parent)
     : QObject(parent), m_kindOf(std::move(kindOf)), m_open(std::move(open))
@@ -14,7 +32,6 @@ PinRestoreQueue::PinRestoreQueue(QList<PinDataItem> items, KindOf kindOf, Open o
     for (PinDataItem& item : items) {
         m_entries.push_back(Entry{std::move(item), nullptr, false, QVariant()});
     }
-    m_readers.setMaxThreadCount(kReaders);
     // A zero timer fires once the window system's events are handled: input and painting go
     // before the next pin.
     m_turn.setSingleShot(true);
@@ -42,7 +59,7 @@ void PinRestoreQueue::prepareAhead()
         }
         const int index = m_ahead;
         QPointer<PinRestoreQueue> self(this);
-        m_readers.start(
+        readers()->start(
             [self, index, prepare = entry.kind->prepareDataItem, item = entry.item]() {
                 // These threads only ever read pictures for the restore, and end with it.
                 ThreadPriority::makeCurrentThreadBackground();

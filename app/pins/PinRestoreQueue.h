@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVariant>
 
@@ -16,7 +15,7 @@ struct PinWindowKind;
 // Reopens pins from their records in turns of the event loop, one pin a turn, so commands,
 // input and painting are served between two pins. What a pin's kind can read without a window
 // (its picture, PinWindowKind::prepareDataItem) is read a few pins ahead on threads of the
-// queue's own, below the GUI thread's priority, so a turn only makes the window and the reading
+// restore's own, below the GUI thread's priority, so a turn only makes the window and the reading
 // never takes a core the GUI thread wants.
 class PinRestoreQueue : public QObject
 {
@@ -55,8 +54,6 @@ private:
     void openNext();
     void finish(bool ok);
 
-    // Destroyed last: it waits for a reading still running, whose answer then finds no queue.
-    QThreadPool m_readers;
     std::vector<Entry> m_entries;
     KindOf m_kindOf;
     Open m_open;
