@@ -384,6 +384,25 @@ QStringList writePinPictures(const QString& folder)
     return files;
 }
 
+// A desktop of 1920x1080 whose every 800x600 part differs from every other: a program that
+// answers a pin of the same content with the pin it has (as Velmo does) would make fewer.
+QImage desktopPicture()
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            row[x] = qRgb(x * 255 / 1919, y * 255 / 1079, (x + y) % 256);
+        }
+    }
+    QPainter painter(&image);
+    for (int line = 0; line < 60; ++line) {
+        painter.drawText(20, 20 + line * 17,
+                         QStringLiteral("Line %1: the quick brown fox jumps over the lazy dog, ").arg(line).repeated(4));
+    }
+    return image;
+}
+
 void BM_StartWith30PinsToRestore(benchmark::State& state)
 {
     EventLoopProbe probe;
@@ -485,8 +504,8 @@ void BM_30PinsBesideFlameshot(benchmark::State& state)
         state.SkipWithError("flameshot or dbus-daemon is missing (make bench installs them)");
         return;
     }
-    QImage desktop = QImage(writePinPictures(root.path()).value(0)).scaled(1920, 1080);
-    if (desktop.isNull() || !showOnRoot(desktop)) {
+    const QImage desktop = desktopPicture();
+    if (!showOnRoot(desktop)) {
         state.SkipWithError("the desktop picture could not be shown");
         return;
     }
