@@ -364,6 +364,24 @@ bool showOnRoot(const QImage& picture)
     return true;
 }
 
+// The program's GUI thread (its main thread) from its start: processor time and time spent
+// waiting for a core, which tell the work the stalls are made of from the machine's load.
+struct GuiThreadTimes
+{
+    double cpuMs = 0;
+    double queuedMs = 0;
+};
+
+GuiThreadTimes guiThreadTimes(qint64 pid)
+{
+    QFile in(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
+    if (!in.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QList<QByteArray> fields = in.readAll().trimmed().split(' ');
+    return {fields.value(0).toDouble() / 1e6, fields.value(1).toDouble() / 1e6};
+}
+
 // Pictures of a desktop's size with some detail, as screenshots are.
 QStringList writePinPictures(const QString& folder)
 {
@@ -440,7 +458,7 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
     QThread::msleep(3000); // their files and rows are written
     velmo.end();
 
-    std::vector<double> servedMs, restoredMs, stallMs, rss;
+    std::vector<double> servedMs, restoredMs, stallMs, rss, guiCpuMs, guiQueuedMs;
     for (auto _ : state) {
         const auto start = EventLoopProbe::Clock::now();
         QElapsedTimer timer;
@@ -463,6 +481,7 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
             1000, kStartTimeoutMs);
         starter->wait();
         delete starter;
+        const GuiThreadTimes gui = guiThreadTimes(resident);
         QThread::msleep(kIdleAfterMs);
         const Memory memory = memoryOf(resident);
         velmo.end();
@@ -475,12 +494,16 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
         restoredMs.push_back(restored);
         stallMs.push_back(loop.longestMs);
         rss.push_back(memory.rssMb);
+        guiCpuMs.push_back(gui.cpuMs);
+        guiQueuedMs.push_back(gui.queuedMs);
     }
     state.counters["first_command_ms"] = median(servedMs);
     state.counters["all_pins_shown_ms"] = median(restoredMs);
     state.counters["longest_stall_ms"] = median(stallMs);
     state.counters["worst_stall_ms"] = *std::max_element(stallMs.begin(), stallMs.end());
     state.counters["rss_mb"] = median(rss);
+    state.counters["gui_cpu_ms"] = median(guiCpuMs);
+    state.counters["gui_queued_ms"] = median(guiQueuedMs);
 }
 
 // 30 pins of 800x600 parts of the same desktop picture, Velmo's (directScreenShot with Pin) and
