@@ -161,7 +161,9 @@ MainApplication::MainApplication()
     IdleMemoryRelease::install();
     IdleMemoryRelease::addRelease([] { RecordWindowLink::releaseLibraryIfIdle(); });
     QTimer::singleShot(0, this, &MainApplication::onEventLoopStarted);
-    QTimer::singleShot(kDelayInitMs, this, &MainApplication::delayInit);
+    // Its file writes wait for the pins of the last run.
+    QTimer::singleShot(kDelayInitMs, this,
+                       [this] { PinSeam::current().whenRestored(this, [this] { delayInit(); }); });
 }
 
 void MainApplication::onEventLoopStarted()

@@ -6,6 +6,7 @@
 #include "desktopbar/JuxDesktopBar.h"
 #include "screenshot/WechatCaptureTips.h"
 #include "base/seams/CaptureWindowsSeam.h"
+#include "base/seams/PinSeam.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/JuxAbstractShot.h"
@@ -214,8 +215,10 @@ void ScreenShotLauncher::prepareWindowsAhead()
 
 void ScreenShotLauncher::scheduleSpareWindow()
 {
-    // Built once the closing overlay has given the screen back, never during a shot.
-    QTimer::singleShot(kSpareWindowDelayMs, this, &ScreenShotLauncher::buildSpareWindow);
+    // Built once the closing overlay has given the screen back, never during a shot, and after
+    // the pins of the last run are back.
+    QTimer::singleShot(kSpareWindowDelayMs, this,
+                       [this] { PinSeam::current().whenRestored(this, [this] { buildSpareWindow(); }); });
 }
 
 void ScreenShotLauncher::buildSpareWindow()
@@ -230,9 +233,15 @@ void ScreenShotLauncher::buildSpareWindow()
     if (mSpare->view()) {
         mSpare->view()->prepareAhead();
     }
-    mSpare->ensurePolished();
-    mSpare->prepareBackingStore();
-    qInfo() << "[ScreenShotLauncher::buildSpareWindow] Next screenshot window prepared";
+    // The screen-sized store in a turn of its own: both together held the loop about 30 ms.
+    // A shot that took the window meanwhile prepares its own.
+    QTimer::singleShot(0, mSpare.data(), [this, spare = mSpare] {
+        if (spare && spare == mSpare) {
+            spare->ensurePolished();
+            spare->prepareBackingStore();
+            qInfo() << "[ScreenShotLauncher::buildSpareWindow] Next screenshot window prepared";
+        }
+    });
 }
 
 bool ScreenShotLauncher::openCustomScreenShot()
