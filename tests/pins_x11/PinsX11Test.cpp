@@ -429,7 +429,6 @@ TEST_F(PinsOnX11, TwoImagesInOneSecondKeepTheirFiles)
     velmo.script(QStringLiteral("velmo.pinFromFiles(['%1', '%2'])").arg(first, second));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return pinRows(velmo).size() == 2; }, 15000))
         << velmo.log().toStdString();
-    QTest::qWait(1000);
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 15000));
@@ -641,7 +640,6 @@ TEST_F(PinsOnX11, ColourTextAndFilePinsComeBack)
         QStringLiteral("SELECT type || '|' || replace(mimeText, char(10), ' ') FROM PinItem ORDER BY id");
     const QString before = velmo.sql(kinds);
     EXPECT_EQ(before, QStringLiteral("Color|255,0,0,128\nText|Pinned words second line\nFile|notes.txt"));
-    QTest::qWait(500);
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 3; }, 15000));
@@ -675,7 +673,6 @@ TEST_F(PinsOnX11, AnimatedGifPlaysAndComesBack)
         differ = velmo::test::rootArea(middle) != first;
     }
     EXPECT_TRUE(differ);
-    QTest::qWait(500);
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     EXPECT_TRUE(waitForOnePin().isValid());
