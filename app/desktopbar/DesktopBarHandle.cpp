@@ -8,9 +8,9 @@
 
 #include "base/GlobalSettings.h"
 #include "base/StaticDefaultLists.h"
+#include "base/seams/ScriptSeam.h"
 #include "configuration/ConfStorage.h"
 #include "core/Velmo.h"
-#include "core/VelmoScript.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxToastsMessage.h"
 #include "pins/PinWindowRoute.h"
@@ -194,7 +194,7 @@ void DesktopBarHandle::create()
 
     QObject::connect(bar, &JuxDesktopBar::sigActionTriggered, bar, [velmo](const QString&, const QString& script) {
         emit velmo->sigFeatureUsed(kFeatureDesktopBar);
-        runScript(VelmoScript::instance(), script);
+        ScriptSeam::current().run(script);
     });
     QObject::connect(bar, &JuxDesktopBar::sigDelayedScreenshot, bar, [bar, velmo](int delayS, QRect geometry) {
         emit velmo->sigFeatureUsed(kFeatureDesktopBar);
