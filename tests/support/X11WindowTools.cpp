@@ -138,6 +138,20 @@ quint64 managedViewableWindowOfClass(const QString& windowClass)
     return 0;
 }
 
+quint32 selectionOwner(const char* name)
+{
+    const XcbClient x;
+    const quint32 selection = x.ok() ? x.atom(name) : 0;
+    if (selection == 0) {
+        return 0;
+    }
+    xcb_get_selection_owner_reply_t* reply =
+        xcb_get_selection_owner_reply(x.conn(), xcb_get_selection_owner(x.conn(), selection), nullptr);
+    const quint32 owner = reply ? reply->owner : 0;
+    std::free(reply);
+    return owner;
+}
+
 bool focusOnOrdinaryWindowOfProcess(qint64 pid)
 {
     const XcbClient x;

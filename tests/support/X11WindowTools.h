@@ -30,6 +30,10 @@ QList<QRect> viewableWindowsOfProcess(qint64 pid);
 // _NET_WM_PID, such as xmessage.
 quint64 managedViewableWindowOfClass(const QString& windowClass);
 
+// The window that owns the selection `name` ("CLIPBOARD", "PRIMARY") on the server in DISPLAY; 0
+// when none does.
+quint32 selectionOwner(const char* name);
+
 // Whether the keyboard focus of the server in DISPLAY is on a window whose _NET_WM_PID is `pid`
 // and that is not kept above the others (_NET_WM_STATE_ABOVE, as pins are): a question the
 // program asks has become ready for its answer.
