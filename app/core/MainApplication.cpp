@@ -3,6 +3,7 @@
 #include "base/GlobalSettings.h"
 #include "config/NetworkProxyUtils.h"
 #include "base/IdleMemoryRelease.h"
+#include "recording/RecordWindowLink.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
 #include "contextmenu/VelmoRightMenuManage.h"
@@ -158,6 +159,7 @@ MainApplication::MainApplication()
     });
 
     IdleMemoryRelease::install();
+    IdleMemoryRelease::addRelease([] { RecordWindowLink::releaseLibraryIfIdle(); });
     QTimer::singleShot(0, this, &MainApplication::onEventLoopStarted);
     QTimer::singleShot(kDelayInitMs, this, &MainApplication::delayInit);
 }

@@ -31,6 +31,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
 #include <QGraphicsItem>
@@ -612,6 +613,18 @@ void ScreenRecordWindow::finishAndClose()
     }
     closeWindows();
     deleteLater();
+}
+
+// A close the window manager asks for (its close button, Alt+F4) is the bar's Close: a running
+// recording asks first instead of going with the frame at once.
+void ScreenRecordWindow::closeEvent(QCloseEvent* event)
+{
+    if (!event->spontaneous()) {
+        DynamicShotWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    requestClose();
 }
 
 void ScreenRecordWindow::requestClose()
