@@ -1,0 +1,16 @@
+#pragma once
+
+#include "base/seams/SeamSlot.h"
+
+// What the subsystems tell the application: a feature the tour follows was used. The default is
+// the application's command object (Velmo), whose signals the tour and scripts hear; a report
+// while there is none (before start-up, after its end) reaches nobody and is dropped.
+class AppEventsSeam
+{
+public:
+    virtual ~AppEventsSeam() = default;
+    static AppEventsSeam& current() { return SeamSlot<AppEventsSeam>::get(); }
+    static void install(AppEventsSeam* impl) { SeamSlot<AppEventsSeam>::install(impl); }
+
+    virtual void reportFeatureUsed(int feature);
+};

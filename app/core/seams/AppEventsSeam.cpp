@@ -1,0 +1,10 @@
+#include "base/seams/AppEventsSeam.h"
+
+#include "core/Velmo.h"
+
+void AppEventsSeam::reportFeatureUsed(int feature)
+{
+    if (Velmo::exists()) {
+        emit Velmo::instance()->sigFeatureUsed(feature);
+    }
+}
