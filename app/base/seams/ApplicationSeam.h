@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/seams/SeamSlot.h"
+
+// What the subsystems ask of the application itself: its settings window and tray icon. The
+// default is the application (the command object Velmo and the controller MainApplication);
+// while there is none, nothing opens and the answers are "no".
+class ApplicationSeam
+{
+public:
+    virtual ~ApplicationSeam() = default;
+    static ApplicationSeam& current() { return SeamSlot<ApplicationSeam>::get(); }
+    static void install(ApplicationSeam* impl) { SeamSlot<ApplicationSeam>::install(impl); }
+
+    virtual void openConfigurationWindow();
+    virtual bool isTrayIconVisible();
+};
