@@ -3,7 +3,7 @@
 #include "config/BuiltInShortcutManage.h"
 #include "base/DialogUtils.h"
 #include "base/ScriptEnums.h"
-#include "core/Velmo.h"
+#include "base/seams/AppEventsSeam.h"
 #include "base/seams/SeamSlot.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "base/seams/UsageTrackSeam.h"
@@ -276,9 +276,7 @@ void ScreenShotView::exitShot()
     }
     graphicScene()->clearBackgroundPixmap();
     mHistory.dropLiveScreens(true);
-    if (Velmo::exists()) {
-        emit Velmo::instance()->sigScreenShotFinished(QJsonObject());
-    }
+    AppEventsSeam::current().reportScreenShotFinished();
     emit sigExitShot();
 }
 

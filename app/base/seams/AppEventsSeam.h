@@ -2,7 +2,8 @@
 
 #include "base/seams/SeamSlot.h"
 
-// What the subsystems tell the application: a feature the tour follows was used. The default is
+// What the subsystems tell the application: a feature the tour follows was used, an interactive
+// screenshot started or ended. The default is
 // the application's command object (Velmo), whose signals the tour and scripts hear; a report
 // while there is none (before start-up, after its end) reaches nobody and is dropped.
 class AppEventsSeam
@@ -13,4 +14,6 @@ public:
     static void install(AppEventsSeam* impl) { SeamSlot<AppEventsSeam>::install(impl); }
 
     virtual void reportFeatureUsed(int feature);
+    virtual void reportScreenShotStarted();
+    virtual void reportScreenShotFinished();
 };

@@ -2,7 +2,8 @@
 
 #include "base/seams/SeamSlot.h"
 
-// What the subsystems ask of the application itself: its settings window and tray icon. The
+// What the subsystems ask of the application itself: its settings window and tray icon, how the
+// running command was started, its mouse gestures. The
 // default is the application (the command object Velmo and the controller MainApplication);
 // while there is none, nothing opens and the answers are "no".
 class ApplicationSeam
@@ -14,4 +15,9 @@ public:
 
     virtual void openConfigurationWindow();
     virtual bool isTrayIconVisible();
+    // The running command came from a global hotkey, or from a script being evaluated.
+    virtual bool isFromShortcut();
+    virtual bool isInScript();
+    // The mouse gestures forget a press in progress.
+    virtual void resetGlobalMouseState();
 };

@@ -8,3 +8,17 @@ void AppEventsSeam::reportFeatureUsed(int feature)
         emit Velmo::instance()->sigFeatureUsed(feature);
     }
 }
+
+void AppEventsSeam::reportScreenShotStarted()
+{
+    if (Velmo::exists()) {
+        emit Velmo::instance()->sigScreenShotStarted();
+    }
+}
+
+void AppEventsSeam::reportScreenShotFinished()
+{
+    if (Velmo::exists()) {
+        emit Velmo::instance()->sigScreenShotFinished(QJsonObject());
+    }
+}

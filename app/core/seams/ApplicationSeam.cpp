@@ -1,5 +1,6 @@
 #include "base/seams/ApplicationSeam.h"
 
+#include "core/GlobalMouseCommands.h"
 #include "core/MainApplication.h"
 #include "core/Velmo.h"
 
@@ -14,4 +15,21 @@ bool ApplicationSeam::isTrayIconVisible()
 {
     const MainApplication* app = MainApplication::current();
     return app && app->isTrayIconVisible();
+}
+
+bool ApplicationSeam::isFromShortcut()
+{
+    return Velmo::exists() && Velmo::instance()->testFlag(Velmo::FlagFromShortcut);
+}
+
+bool ApplicationSeam::isInScript()
+{
+    return Velmo::exists() && Velmo::instance()->testFlag(Velmo::FlagInScript);
+}
+
+void ApplicationSeam::resetGlobalMouseState()
+{
+    if (GlobalMouseCommands* gestures = GlobalMouseCommands::current()) {
+        gestures->resetGlobalMouseState();
+    }
 }
