@@ -2,8 +2,14 @@
 
 #include "base/seams/SeamSlot.h"
 
-// What the subsystems tell the application: a feature the tour follows was used, an interactive
-// screenshot started or ended. The default is
+#include <QMetaObject>
+
+#include <functional>
+
+class QObject;
+
+// What the subsystems tell the application and hear from it: a feature the tour follows was used,
+// an interactive screenshot started or ended. The default is
 // the application's command object (Velmo), whose signals the tour and scripts hear; a report
 // while there is none (before start-up, after its end) reaches nobody and is dropped.
 class AppEventsSeam
@@ -16,4 +22,8 @@ public:
     virtual void reportFeatureUsed(int feature);
     virtual void reportScreenShotStarted();
     virtual void reportScreenShotFinished();
+
+    // `onUsed` runs for each feature reported while `context` lives.
+    virtual QMetaObject::Connection watchFeatureUse(QObject* context, std::function<void(int feature)> onUsed,
+                                                    Qt::ConnectionType type);
 };

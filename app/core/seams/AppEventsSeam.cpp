@@ -9,6 +9,13 @@ void AppEventsSeam::reportFeatureUsed(int feature)
     }
 }
 
+QMetaObject::Connection AppEventsSeam::watchFeatureUse(QObject* context,
+                                                       std::function<void(int feature)> onUsed,
+                                                       Qt::ConnectionType type)
+{
+    return QObject::connect(Velmo::instance(), &Velmo::sigFeatureUsed, context, std::move(onUsed), type);
+}
+
 void AppEventsSeam::reportScreenShotStarted()
 {
     if (Velmo::exists()) {
