@@ -26,4 +26,7 @@ public:
     // `onUsed` runs for each feature reported while `context` lives.
     virtual QMetaObject::Connection watchFeatureUse(QObject* context, std::function<void(int feature)> onUsed,
                                                     Qt::ConnectionType type);
+    // `onChanged(true)` runs when an interactive screenshot starts, false when it ends, while
+    // `context` lives.
+    virtual void watchScreenShots(QObject* context, std::function<void(bool running)> onChanged);
 };

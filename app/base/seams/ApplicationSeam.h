@@ -3,7 +3,7 @@
 #include "base/seams/SeamSlot.h"
 
 // What the subsystems ask of the application itself: its settings window and tray icon, how the
-// running command was started, its mouse gestures. The
+// running command was started, whether this is the first run, its mouse gestures. The
 // default is the application (the command object Velmo and the controller MainApplication);
 // while there is none, nothing opens and the answers are "no".
 class ApplicationSeam
@@ -15,6 +15,8 @@ public:
 
     virtual void openConfigurationWindow();
     virtual bool isTrayIconVisible();
+    // The first start of the program for this user.
+    virtual bool isFirstRun();
     // The running command came from a global hotkey, or from a script being evaluated.
     virtual bool isFromShortcut();
     virtual bool isInScript();

@@ -16,6 +16,13 @@ QMetaObject::Connection AppEventsSeam::watchFeatureUse(QObject* context,
     return QObject::connect(Velmo::instance(), &Velmo::sigFeatureUsed, context, std::move(onUsed), type);
 }
 
+void AppEventsSeam::watchScreenShots(QObject* context, std::function<void(bool running)> onChanged)
+{
+    Velmo* velmo = Velmo::instance();
+    QObject::connect(velmo, &Velmo::sigScreenShotStarted, context, [onChanged] { onChanged(true); });
+    QObject::connect(velmo, &Velmo::sigScreenShotFinished, context, [onChanged] { onChanged(false); });
+}
+
 void AppEventsSeam::reportScreenShotStarted()
 {
     if (Velmo::exists()) {

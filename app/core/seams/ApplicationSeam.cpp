@@ -17,6 +17,11 @@ bool ApplicationSeam::isTrayIconVisible()
     return app && app->isTrayIconVisible();
 }
 
+bool ApplicationSeam::isFirstRun()
+{
+    return Velmo::instance()->isFirstRun();
+}
+
 bool ApplicationSeam::isFromShortcut()
 {
     return Velmo::exists() && Velmo::instance()->testFlag(Velmo::FlagFromShortcut);
