@@ -10,12 +10,12 @@
 #include "base/StaticDefaultLists.h"
 #include "base/seams/AppEventsSeam.h"
 #include "base/seams/ApplicationSeam.h"
+#include "base/seams/PinSeam.h"
 #include "base/seams/ScreenshotSeam.h"
 #include "configuration/ConfStorage.h"
 #include "core/VelmoScript.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxToastsMessage.h"
-#include "pins/PinWindowRoute.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxProcessSelectDialog.h"
@@ -220,7 +220,7 @@ void DesktopBarHandle::create()
                 qInfo() << "[DesktopBarHandle::create] The drop holds nothing to pin";
                 return;
             }
-            PinWindowRoute::instance()->LoadPinWindowFromMimeData(data, nullptr);
+            PinSeam::current().loadFromMimeData(data, nullptr);
         },
         Qt::DirectConnection);
     QObject::connect(bar, &JuxDesktopBar::sigRequestHideOnFullscreen, bar, [bar, store](bool hide) {
