@@ -53,6 +53,9 @@ bool inside(int status)
 
 } // namespace ScreenShotViewDetail
 
+static_assert(ScreenShotView::StatusSelected == ShotCanvas::kStatusSelected,
+              "the annotation tools compare statuses with the overlay's");
+
 void ScreenShotView::setClockForTest(std::function<qint64()> c)
 {
     ShotKeyInput::setClockForTest(std::move(c));
@@ -119,6 +122,12 @@ ScreenShotView::ScreenShotView(ScreenShotBgLayer* bgLayer, QWidget* parent) : Tr
 ScreenShotView::~ScreenShotView()
 {
     mExiting = true;
+}
+
+QMetaObject::Connection ScreenShotView::watchStatus(QObject* context,
+                                                    std::function<void(int status)> onChanged)
+{
+    return connect(this, &ScreenShotView::sigStatusChanged, context, std::move(onChanged));
 }
 
 ScreenShotBgLayer* ScreenShotView::prepareScreenShotBgLayer(bool grab)
