@@ -16,7 +16,7 @@
 #include "tour/TutorialController.h"
 #include "core/UsageStatistics.h"
 #include "core/Velmo.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoActionManage.h"
 #include "core/VelmoScript.h"
 #include "base/WidgetNotifications.h"
 #include "base/seams/LaterServicesSeam.h"

@@ -12,8 +12,8 @@
 #include "base/seams/ApplicationSeam.h"
 #include "base/seams/PinSeam.h"
 #include "base/seams/ScreenshotSeam.h"
+#include "base/seams/ScriptSeam.h"
 #include "configuration/ConfStorage.h"
-#include "core/VelmoScript.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxToastsMessage.h"
 #include "style/PixelRatio.h"
@@ -195,7 +195,7 @@ void DesktopBarHandle::create()
 
     QObject::connect(bar, &JuxDesktopBar::sigActionTriggered, bar, [](const QString&, const QString& script) {
         AppEventsSeam::current().reportFeatureUsed(kFeatureDesktopBar);
-        runScript(VelmoScript::instance(), script);
+        ScriptSeam::current().run(script);
     });
     QObject::connect(bar, &JuxDesktopBar::sigDelayedScreenshot, bar, [bar](int delayS, QRect geometry) {
         AppEventsSeam::current().reportFeatureUsed(kFeatureDesktopBar);

@@ -2,7 +2,7 @@
 #include "pins/PinGraphicView.h"
 #include "pins/selection/PinMutilSelect.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/GlobalSettings.h"
 #include "base/seams/ApplicationSeam.h"
 #include "base/seams/SeamSlot.h"

@@ -5,7 +5,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "saving/ClipboardUtils.h"
 #include "base/RectUtils.h"
 #include "base/seams/ShotHandoffSeam.h"

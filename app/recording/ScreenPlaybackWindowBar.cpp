@@ -3,7 +3,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/RectUtils.h"
 #include "base/seams/AppEventsSeam.h"
 #include "movie/config/JuxMovieConfig.h"

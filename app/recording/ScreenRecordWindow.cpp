@@ -5,7 +5,7 @@
 #include "ScreenPlaybackWindow.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/StaticDefaultLists.h"
 #include "base/RectUtils.h"
 #include "base/seams/AppEventsSeam.h"

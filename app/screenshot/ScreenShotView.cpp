@@ -1,6 +1,6 @@
 #include "screenshot/ScreenShotView.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/DialogUtils.h"
 #include "base/ScriptEnums.h"
 #include "base/seams/AppEventsSeam.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/BuiltInShortcutTarget.h"
+#include "actions/BuiltInShortcutTarget.h"
 #include "base/QuickShotParams.h"
 #include "editor/ShotCanvas.h"
 #include "editor/TrigerGraphicView.h"

@@ -1,6 +1,6 @@
 #include "screenshot/custom/CustomScreenshot.h"
 
-#include "config/PresetShotRects.h"
+#include "screenshot/custom/PresetShotRects.h"
 #include "notification/JuxMsgBox.h"
 #include "pins/BoundedStreamReader.h"
 #include "pins/ShotRectHistory.h"
