@@ -8,7 +8,7 @@
 #include "actions/BuiltInShortcutManage.h"
 #include "base/StaticDefaultLists.h"
 #include "base/RectUtils.h"
-#include "core/Velmo.h"
+#include "base/seams/AppEventsSeam.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/TrigerGraphicView.h"
@@ -74,9 +74,7 @@ QRect screenRectFor(const QRect& rect)
 
 void reportFeature(int feature)
 {
-    if (Velmo::exists()) {
-        emit Velmo::instance()->sigFeatureUsed(feature);
-    }
+    AppEventsSeam::current().reportFeatureUsed(feature);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "screenshot/ScreenShotLauncher.h"
 
-#include "core/GlobalMouseCommands.h"
+#include "base/seams/AppEventsSeam.h"
+#include "base/seams/ApplicationSeam.h"
 #include "base/IdleMemoryRelease.h"
-#include "core/Velmo.h"
+#include "base/seams/ScreenshotSeam.h"
 #include "desktopbar/JuxDesktopBar.h"
 #include "screenshot/WechatCaptureTips.h"
 #include "base/seams/CaptureWindowsSeam.h"
@@ -81,7 +82,7 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
         bool& flag;
         ~Clear() { flag = false; }
     } clear{mInScreenShot};
-    const bool hotkey = Velmo::exists() && Velmo::instance()->testFlag(Velmo::FlagFromShortcut);
+    const bool hotkey = ApplicationSeam::current().isFromShortcut();
     qInfo().noquote() << QStringLiteral("[Velmo::screenShot] Screenshot response started globalHotkey=%1 "
                                         "quickShot=%2 afterSelectAction=%3")
                              .arg(boolText(hotkey), boolText(quick != nullptr))
@@ -90,9 +91,7 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
         return logResult(false, QStringLiteral("wechat capture tips dialog shown"));
     }
     if (!quick) {
-        if (GlobalMouseCommands* gestures = GlobalMouseCommands::current()) {
-            gestures->resetGlobalMouseState();
-        }
+        ApplicationSeam::current().resetGlobalMouseState();
     }
     if (mWindow && mWindow->isVisible()) {
         mLastError = QStringLiteral("ScreenShotWindow is already exist");
@@ -108,9 +107,7 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
         return logResult(false, QStringLiteral("screen playback is exporting"));
     }
     logStage("prechecksComplete");
-    if (Velmo::exists()) {
-        emit Velmo::instance()->sigScreenShotStarted();
-    }
+    AppEventsSeam::current().reportScreenShotStarted();
     logStage("beforeCaptureComplete");
     if (mWindow) {
         mWindow->deleteLater();
@@ -310,7 +307,7 @@ QRect ScreenShotLauncher::cursorCentredRect(QSize size)
 
 void ScreenShotLauncher::startPreselected(QRect rect, double rectRatio)
 {
-    const bool ok = Velmo::instance()->screenShot(0);
+    const bool ok = ScreenshotSeam::current().screenShot(0);
     if (ok && !rect.isEmpty() && mWindow && mWindow->view()) {
         mWindow->view()->setShotScreenRect(rect);
     }
