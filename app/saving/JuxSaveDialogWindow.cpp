@@ -144,7 +144,10 @@ void JuxSaveDialogWindow::buildUi()
     mainLayout->setSpacing(0);
     auto* content = new QWidget(main);
     content->setObjectName(QStringLiteral("contentWidget"));
+    mContent = content;
+    content->installEventFilter(this);
     auto* contentLayout = new QHBoxLayout(content);
+    mContentLayout = contentLayout;
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->setSpacing(roundScaled(16, r));
     mainLayout->addWidget(content, 1);
@@ -152,6 +155,7 @@ void JuxSaveDialogWindow::buildUi()
     setMainWidget(main);
 
     auto* left = new QWidget(content);
+    mPreviewColumn = left;
     left->setObjectName(QStringLiteral("imageAndStatusWidget"));
     left->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* leftLayout = new QVBoxLayout(left);
@@ -202,10 +206,19 @@ void JuxSaveDialogWindow::buildUi()
     panelArea->setFrameShape(QFrame::NoFrame);
     panelArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panelArea->setWidgetResizable(true);
-    mPanel = new JuxSaveSettingsPanel(mConfigPage);
+    // The scrolling column: the settings, and the preview above them where the window is too
+    // narrow for the two side by side.
+    auto* settingsColumn = new QWidget(mConfigPage);
+    settingsColumn->setObjectName(QStringLiteral("settingsColumn"));
     // As wide as the area shows it, as it was in the page's fixed column.
-    mPanel->setSizePolicy(QSizePolicy::Ignored, mPanel->sizePolicy().verticalPolicy());
-    panelArea->setWidget(mPanel);
+    settingsColumn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    mSettingsColumnLayout = new QVBoxLayout(settingsColumn);
+    mSettingsColumnLayout->setContentsMargins(0, 0, 0, 0);
+    mSettingsColumnLayout->setSpacing(roundScaled(12, r));
+    mPanel = new JuxSaveSettingsPanel(settingsColumn);
+    // At its own width: the column leaves room for the scroll bar beside it.
+    mSettingsColumnLayout->addWidget(mPanel, 1, Qt::AlignLeft);
+    panelArea->setWidget(settingsColumn);
     auto* switchBlock = new QWidget(mConfigPage);
     switchBlock->setObjectName(QStringLiteral("switchDialogStyleBlock"));
     auto* switchLayout = new QHBoxLayout(switchBlock);
@@ -266,6 +279,43 @@ void JuxSaveDialogWindow::closeByKey()
         return;
     }
     close();
+}
+
+bool JuxSaveDialogWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mContent && event->type() == QEvent::Resize) {
+        fitColumns();
+    }
+    return JuxDialog::eventFilter(watched, event);
+}
+
+void JuxSaveDialogWindow::fitColumns()
+{
+    using JuxSaveDialogWindowDetail::roundScaled;
+    // The settings column has a fixed width; a preview narrower than its own controls would cut
+    // them and the column both.
+    const int needed =
+        mPreviewColumn->minimumSizeHint().width() + mContentLayout->spacing() + mRightStack->minimumWidth();
+    const bool above = mContent->width() < needed;
+    if (above == mPreviewAbove) {
+        return;
+    }
+    mPreviewAbove = above;
+    if (above) {
+        mContentLayout->removeWidget(mPreviewColumn);
+        mPreviewColumn->setParent(mSettingsColumnLayout->parentWidget());
+        mPreviewColumn->setFixedHeight(roundScaled(140, mPixelRatio));
+        mSettingsColumnLayout->insertWidget(0, mPreviewColumn);
+        mContentLayout->setAlignment(mRightStack, Qt::AlignHCenter);
+    } else {
+        mSettingsColumnLayout->removeWidget(mPreviewColumn);
+        mPreviewColumn->setParent(mContent);
+        mPreviewColumn->setMinimumHeight(0);
+        mPreviewColumn->setMaximumHeight(QWIDGETSIZE_MAX);
+        mContentLayout->insertWidget(0, mPreviewColumn, 1);
+        mContentLayout->setAlignment(mRightStack, Qt::Alignment());
+    }
+    mPreviewColumn->show();
 }
 
 void JuxSaveDialogWindow::applyGeometry()

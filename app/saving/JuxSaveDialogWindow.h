@@ -11,6 +11,8 @@
 #include <QPair>
 
 class JuxImagePreview;
+class QHBoxLayout;
+class QVBoxLayout;
 class JuxPdfRefreshWorker;
 class JuxSaveImageStatusBar;
 class JuxSaveSettingsPanel;
@@ -52,6 +54,9 @@ public:
     JuxImagePreviewMode* previewModeWidget() const { return mPreviewMode; }
     JuxSaveImageStatusBar* statusBar() const { return mStatusBar; }
     QStackedWidget* rightStack() const { return mRightStack; }
+    // True while the preview stands above the settings in their scrolling column (a window too
+    // narrow for the two side by side).
+    bool isPreviewAboveSettings() const { return mPreviewAbove; }
     QWidget* successPage() const { return mSuccessPage; }
     QPushButton* openFolderButton() const { return mOpenFolderButton; }
     QPushButton* copyFileButton() const { return mCopyFileButton; }
@@ -77,6 +82,7 @@ public slots:
     void onSaveClicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void onWindowResizeStarted() override;
     void onWindowResizeFinished(bool sizeChanged) override;
@@ -88,6 +94,7 @@ private:
     void initConnections();
     void initSaveConnections();
     void applyGeometry();
+    void fitColumns();
     bool isPdfFormat() const;
     void refreshPreview();
     void requestPdfRefresh();
@@ -124,6 +131,11 @@ private:
     JuxSaveWorker* mSaveWorker = nullptr;
     QTimer* mSavingTimer = nullptr;
 
+    QWidget* mContent = nullptr;
+    QHBoxLayout* mContentLayout = nullptr;
+    QWidget* mPreviewColumn = nullptr;
+    QVBoxLayout* mSettingsColumnLayout = nullptr;
+    bool mPreviewAbove = false;
     QStackedWidget* mRightStack = nullptr;
     QWidget* mConfigPage = nullptr;
     QWidget* mSuccessPage = nullptr;

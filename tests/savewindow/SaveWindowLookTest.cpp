@@ -11,11 +11,14 @@
 #include "utils/JuxLocalStorage.h"
 
 #include "support/Readability.h"
+#include "support/WholeTexts.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -166,3 +169,84 @@ TEST_F(SaveWindowLook, RowsKeepTheirHeightInALowWindow)
     EXPECT_TRUE(squeezed.isEmpty()) << qPrintable(squeezed.join(QStringLiteral(", ")));
     setDpi(dpi);
 }
+
+namespace {
+
+struct ScreenCase
+{
+    const char* name;
+    qreal dpi;
+    QSize screen;
+    bool previewAbove;
+};
+
+// What reaches sideways beyond the settings' scrolling column (its scroll bar included) or beyond
+// the window's content, and every text cut: the column scrolls up and down, never sideways.
+QStringList cutSideways(JuxSaveDialogWindow* window)
+{
+    QStringList cut = velmo::test::cutTexts(window) + velmo::test::widgetsBeyondTheirParent(window);
+    auto* area = window->findChild<QScrollArea*>(QStringLiteral("settingsPanelArea"));
+    if (!area) {
+        return cut << QStringLiteral("no settings column");
+    }
+    QWidget* content = window->rightStack()->parentWidget();
+    const auto across = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const QRect column = across(area->viewport());
+    const QRect inside = across(content);
+    for (QWidget* w : content->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->width() <= 0 || w->isAncestorOf(area) || w == area ||
+            area->verticalScrollBar()->isAncestorOf(w) || w == area->verticalScrollBar()) {
+            continue;
+        }
+        const QRect r = across(w);
+        const QRect bound = area->viewport()->isAncestorOf(w) ? column : inside;
+        if (r.left() < bound.left() || r.right() > bound.right()) {
+            cut << QStringLiteral("%1 %2 at %3..%4 beyond %5..%6")
+                       .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                       .arg(r.left())
+                       .arg(r.right())
+                       .arg(bound.left())
+                       .arg(bound.right());
+        }
+    }
+    return cut;
+}
+
+class SaveWindowOnASmallScreen : public SaveWindowLook, public ::testing::WithParamInterface<ScreenCase>
+{
+};
+
+} // namespace
+
+// A screen of 1024x600 at twice the density leaves 512x300 device-independent pixels: the fixed
+// settings column and the preview beside it do not fit, and the column was cut at the window's
+// edge. There the preview goes above the settings in the one column that scrolls; where the two
+// fit side by side they stay so. Either way nothing is cut sideways, the column's scroll bar
+// covering none of its controls.
+TEST_P(SaveWindowOnASmallScreen, ShowsEveryControlWhole)
+{
+    const ScreenCase& c = GetParam();
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    setDpi(c.dpi);
+    open(JuxStyleTheme::Light);
+    // The window as the screen's work area bounds it.
+    window->setFixedSize(c.screen);
+    QStringList cut;
+    const bool whole = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            cut = cutSideways(window);
+            return cut.isEmpty();
+        },
+        3000);
+    EXPECT_TRUE(whole) << qPrintable(cut.join(QStringLiteral("\n  ")));
+    EXPECT_EQ(window->isPreviewAboveSettings(), c.previewAbove);
+    setDpi(dpi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SaveWindowOnASmallScreen,
+                         ::testing::Values(ScreenCase{"Small1x", 96, QSize(1024, 600), false},
+                                           ScreenCase{"Small15x", 144, QSize(1024, 600), false},
+                                           ScreenCase{"Small2x", 192, QSize(1024, 600), true},
+                                           ScreenCase{"Large2x", 192, QSize(1920, 1080), false}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
