@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Renders Velmo's windows to PNG files for a person to look at.
 
 Each combination of screen size, dots per inch, language and theme gets a private Xvfb with
@@ -9,16 +9,26 @@ through the program's command API; widgets are found through the program's test-
   scripts/render-windows.py --out /tmp/look [--sizes 1024x600,1920x1080] [--dpis 96,144,192]
                             [--langs en,de,zh] [--themes light] [--windows settings,custom,...]
 
+Windows: settings, custom, overlay (with the key panel while hovering, and the save window),
+ball (with the row's tooltip), tray (its menu and submenus, docked in trayer), hide (the ball's
+menu and its program list), formula, table and account (Delete by WeChat, Reset Password); the
+last three sign a user in against a loopback service.
+
 It asserts nothing and runs in no test; what it writes is for looking at.
 """
 import argparse
+import base64
+import http.server
+import io
 import json
 import os
+import re
 import shutil
 import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -38,10 +48,63 @@ def wait(cond, timeout=30.0, step=0.1):
     return None
 
 
+def sheet():
+    """A small workbook, as the table service answers it."""
+    import openpyxl
+    book = openpyxl.Workbook()
+    for row in (("name", "qty", "price"), ("apple", 3, 1.5), ("pear", 10, 0.25), ("plum", 7, 2)):
+        book.active.append(row)
+    data = io.BytesIO()
+    book.save(data)
+    return base64.b64encode(data.getvalue()).decode()
+
+
+class Service:
+    """The account and recognition services on loopback; `user` is what the profile answers."""
+
+    def __init__(self):
+        self.user = {"userId": "10001", "nickName": "Lena", "wechat": "Wei"}
+        self.answers = {
+            "/api2/ai/ocr/latexformula": {"result": ["a+b", "x^2", "\\frac{1}{2}"]},
+            "/api2/tr/table-recognition/image": {"tableData": sheet()},
+            "/auth3/verify/wx/new": {"qrcode": "https://wx.example/qr/0123456789abcdef", "session_id": "wx-1"},
+            "/auth3/verify/wx/check": {"state": 0},
+            "/auth3/login_session/list": {"sessions": []},
+        }
+        service = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def answer(self):
+                length = int(self.headers.get("Content-Length") or 0)
+                if length:
+                    self.rfile.read(length)
+                path = self.path.split("?")[0]
+                body = service.user if path == "/auth3/info/userinfo" else service.answers.get(path)
+                data = json.dumps(body if body is not None else {"error": "not here"}).encode()
+                self.send_response(200 if body is not None else 404)
+                self.send_header("Content-Type", "application/json")
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                self.wfile.write(data)
+
+            do_GET = do_POST = answer
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.root = "http://127.0.0.1:%d" % self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
 class Display:
     """A private X server with openbox at the given size and Xft.dpi."""
 
-    def __init__(self, size, dpi, work):
+    def __init__(self, size, dpi, work, tray=False):
         self.run = os.path.join(work, "xrun")
         os.makedirs(self.run, mode=0o700, exist_ok=True)
         rfd, wfd = os.pipe()
@@ -63,6 +126,13 @@ class Display:
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not wait(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root")):
             raise RuntimeError("openbox did not start")
+        # A notification area for the tray icon, there before the program starts.
+        self.trayer = None
+        if tray:
+            self.trayer = subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request"],
+                                           env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if not wait(lambda: self.x("xdotool", "search", "--onlyvisible", "--class", "trayer").strip()):
+                raise RuntimeError("trayer did not start")
 
     def x(self, *args):
         return subprocess.run(list(args), env=self.env, capture_output=True, text=True).stdout
@@ -73,7 +143,9 @@ class Display:
                        env=self.env, check=True)
 
     def close(self):
-        for p in (self.wm, self.xvfb):
+        for p in (self.trayer, self.wm, self.xvfb):
+            if p is None:
+                continue
             p.terminate()
             try:
                 p.wait(10)
@@ -84,7 +156,7 @@ class Display:
 class Program:
     """A private copy of Velmo on the display, as a returning user has it."""
 
-    def __init__(self, display, lang, theme, ball, work):
+    def __init__(self, display, lang, theme, ball, work, service=None, settings=None):
         self.dir = os.path.join(work, "program")
         os.makedirs(self.dir)
         self.exe = os.path.join(self.dir, "Velmo")
@@ -104,6 +176,7 @@ class Program:
         now = int(time.time())
         conf = {"System.DesktopToolBar": {"t": now, "v": 0 if ball else 2},
                 "Appearance.ThemeMode": {"t": now, "v": 1 if theme == "dark" else 0}}
+        conf.update({k: {"t": now, "v": v} for k, v in (settings or {}).items()})
         with open(os.path.join(self.dir, "Config", "VelmoConfig.json"), "w") as f:
             json.dump(conf, f)
         base = {k: v for k, v in display.env.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
@@ -112,7 +185,18 @@ class Program:
                         XDG_CACHE_HOME=home + "/.cache", QT_QPA_PLATFORM="xcb",
                         LANG=LANGS[lang],
                         LD_LIBRARY_PATH=BIN + ":" + os.environ.get("LD_LIBRARY_PATH", ""),
-                        VELMO_TEST_QUERY_DIR=self.answers)
+                        VELMO_TEST_QUERY_DIR=self.answers,
+                        # No session bus: a signed-in session is kept in the program's folder.
+                        DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/velmo-no-bus")
+        if service:
+            self.env["VELMO_API_ROOT"] = service.root
+            # The typesetting worker beside the program, as the install puts it.
+            os.symlink(os.path.join(BIN, "formula-worker"), os.path.join(self.dir, "formula-worker"))
+            seeder = os.path.join(self.dir, "velmo_session_seed")
+            shutil.copy2(os.path.join(BIN, "velmo_session_seed"), seeder)
+            subprocess.run([seeder, "tok-render-access", "tok-render-refresh"], env=self.env, check=True,
+                           capture_output=True)
+            os.remove(seeder)
         self.display = display
         self.log = open(os.path.join(work, "velmo.log"), "w")
         self.proc = subprocess.Popen([self.exe], env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
@@ -266,6 +350,11 @@ def render_overlay(program, out, size):
     win = program.window(lambda x: x["class"] == "ScreenShotWindow")
     if not win:
         return
+    # Hovering before a selection: the key panel shows.
+    program.display.x("xdotool", "mousemove", str(w // 4), str(h // 4))
+    settle(program)
+    program.display.grab((0, 0, w, h), out("overlay-keys"))
+    print(out("overlay-keys"), flush=True)
     program.display.x("xdotool", "mousemove", str(w // 4), str(h // 4), "mousedown", "1",
                       "mousemove", str(w // 2), str(h // 2), "mousemove", str(w * 3 // 5), str(h * 3 // 5), "mouseup", "1")
     settle(program)
@@ -276,10 +365,297 @@ def render_overlay(program, out, size):
     if sw:
         settle(program)
         grab_window(program, sw, out("save-window"))
-        program.display.x("xdotool", "key", "Escape")
+        close_titled(program, sw["title"])
         return
     program.display.x("xdotool", "key", "Escape")
     wait(lambda: not program.window(lambda x: x["class"] == "ScreenShotWindow", 1), 10)
+
+
+def grab_windows(program, wins, path, pad=4):
+    """The screen around several windows at once (a menu with its icon, a row with its tooltip)."""
+    left = max(0, min(v[0] for v in wins) - pad)
+    top = max(0, min(v[1] for v in wins) - pad)
+    right = max(v[0] + v[2] for v in wins) + pad
+    bottom = max(v[1] + v[3] for v in wins) + pad
+    program.display.grab((left, top, right - left, bottom - top), path)
+    print(path, flush=True)
+
+
+def close_titled(program, title):
+    """Closes the program's window of that title by its close button, else as the window manager
+    does, else by Escape, and waits till it goes."""
+    def gone():
+        return not any(w["title"] == title and w.get("exposed") for w in (program.tree() or {}).get("windows", []))
+
+    for _ in range(3):
+        button = program.nodes(lambda n, w: w["title"] == title and n.get("object") == "closeButton" and
+                               "clipped" not in n["states"])
+        if button:
+            program.click(button[0])
+            if wait(gone, 5):
+                return
+        for wid in program.display.x("xdotool", "search", "--onlyvisible", "--name",
+                                     "^%s$" % re.escape(title)).split():
+            program.display.x("xdotool", "windowactivate", "--sync", wid, "key", "Escape")
+            program.display.x("xdotool", "windowclose", wid)
+        if wait(gone, 5):
+            return
+    print("%s stays open" % title, file=sys.stderr)
+
+
+def shown(program, cls):
+    return [w for w in (program.tree() or {}).get("windows", []) if w.get("exposed") and w["class"] == cls]
+
+
+def hover_items(program, menu_class, name, base_rects):
+    """Hovers each entry of the open menu; an entry that opens a submenu is grabbed with it."""
+    items = program.nodes(lambda n, w: w["class"] == menu_class and n["role"] == "MenuItem" and
+                          "disabled" not in n["states"])
+    for i, item in enumerate(items):
+        x, y, w, h = item["rect"]
+        program.display.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2))
+        menus = wait(lambda: len(shown(program, menu_class)) > 1 and shown(program, menu_class), 3)
+        if menus:
+            settle(program)
+            grab_windows(program, base_rects + [m["frame"] for m in shown(program, menu_class)],
+                         name("%d" % i))
+
+
+def render_tray(program, out):
+    def icon():
+        ids = program.display.x("xdotool", "search", "--onlyvisible", "--pid", str(program.proc.pid)).split()
+        for wid in ids:
+            geo = dict(line.split("=") for line in
+                       program.display.x("xdotool", "getwindowgeometry", "--shell", wid).split())
+            w, h = int(geo.get("WIDTH", 0)), int(geo.get("HEIGHT", 0))
+            # Docked at the screen's top right, where trayer stands.
+            if 8 < w < 40 and 8 < h < 40 and int(geo["Y"]) < 40:
+                return [int(geo["X"]), int(geo["Y"]), w, h]
+        return None
+    rect = wait(icon, 30)
+    if not rect:
+        print("no tray icon in trayer", file=sys.stderr)
+        return
+    program.display.x("xdotool", "mousemove", str(rect[0] + rect[2] // 2), str(rect[1] + rect[3] // 2), "click", "3")
+    menu = program.window(lambda w: w["class"] == "QMenu")
+    if not menu:
+        print("no tray menu: %s" % [(v["class"], v.get("exposed")) for v in
+                                   (program.tree() or {}).get("windows", [])], file=sys.stderr)
+        return
+    settle(program)
+    grab_windows(program, [rect, menu["frame"]], out("tray-menu"))
+    hover_items(program, "QMenu", lambda i: out("tray-menu-sub" + i), [rect, menu["frame"]])
+    for _ in range(3):
+        program.display.x("xdotool", "key", "Escape")
+
+
+def render_ball_tip(program, out, size):
+    ball = next(iter(shown(program, "ToolBall")), None)
+    if not ball:
+        return
+    # Dragged away from the edge, as the tests do: the row then stands apart from the ball, and
+    # the pressed ball makes the program the active one, whose widgets show tooltips.
+    x, y, w, h = ball["rect"]
+    home = (x + w // 2, y + h // 2)
+    sw, sh = (int(v) for v in size.split("x"))
+    program.display.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "mousedown", "1")
+    for step in range(1, 11):
+        program.display.x("xdotool", "mousemove", str(x + w // 2 + (sw // 2 - x - w // 2) * step // 10),
+                          str(y + h // 2 + (sh // 2 - y - h // 2) * step // 10))
+    program.display.x("xdotool", "mouseup", "1")
+    ball = wait(lambda: next((b for b in shown(program, "ToolBall")
+                              if b["rect"][0] <= sw // 2 <= b["rect"][0] + b["rect"][2]), None), 10)
+    if not ball:
+        print("the ball was not dragged", file=sys.stderr)
+        return
+    program.display.x("xdotool", "mousemove", "5", "5")
+    wait(lambda: not shown(program, "ToolBallMenu"), 10)
+    x, y, w, h = ball["rect"]
+    start = (x + w // 2, y + h // 2)
+    program.display.x("xdotool", "mousemove", str(start[0]), str(start[1]))
+    row = program.window(lambda v: v["class"] == "ToolBallMenu" and v.get("exposed"))
+    buttons = sorted(program.nodes(lambda n, v: v["class"] == "ToolBallMenu" and n["role"] == "Button"),
+                     key=lambda n: n["rect"][0])
+    if not row or not buttons:
+        print("no ball row", file=sys.stderr)
+        return
+    bx, by, bw, bh = buttons[0]["rect"]
+    end = (bx + bw // 2, by + bh // 2)
+    for step in range(1, 11):
+        program.display.x("xdotool", "mousemove", str(start[0] + (end[0] - start[0]) * step // 10),
+                          str(start[1] + (end[1] - start[1]) * step // 10))
+    # Resting on the button: a small move within it now and then, as a hand makes.
+    tip = None
+    for i in range(10):
+        program.display.x("xdotool", "mousemove", "--sync", str(end[0] + i % 2), str(end[1]))
+        tip = program.window(lambda v: v["class"] in ("QTipLabel", "JuxWidget2::JuxTooltip"), 2)
+        if tip:
+            break
+    if not tip:
+        print("no tooltip on the ball's row: %s" % [(v["class"], v.get("exposed")) for v in
+                                                    (program.tree() or {}).get("windows", [])], file=sys.stderr)
+        return
+    settle(program)
+    grab_windows(program, [ball["frame"], row["frame"], tip["frame"]], out("ball-tip"))
+    # Back to the edge, where it covers no window rendered after it.
+    program.display.x("xdotool", "mousemove", str(start[0]), str(start[1]), "mousedown", "1")
+    for step in range(1, 11):
+        program.display.x("xdotool", "mousemove", str(start[0] + (home[0] - start[0]) * step // 10),
+                          str(start[1] + (home[1] - start[1]) * step // 10))
+    program.display.x("xdotool", "mouseup", "1", "mousemove", "5", "5")
+
+
+def render_hide(program, out):
+    ball = wait(lambda: next(iter(shown(program, "ToolBall")), None), 20)
+    if not ball:
+        return
+    x, y, w, h = ball["rect"]
+    program.display.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "3")
+    menu = program.window(lambda v: v["class"] == "QMenu")
+    if not menu:
+        print("no ball menu", file=sys.stderr)
+        return
+    settle(program)
+    grab_windows(program, [ball["frame"], menu["frame"]], out("ball-menu"))
+    hover_items(program, "QMenu", lambda i: out("ball-menu-sub" + i), [ball["frame"], menu["frame"]])
+    # The entry with the program count in brackets.
+    entry = program.nodes(lambda n, v: v["class"] == "QMenu" and n["role"] == "MenuItem" and
+                          re.search(r"[(（]\d+[)）]", n["name"]))
+    if not entry:
+        print("no hide-program entry", file=sys.stderr)
+        return
+    program.click(entry[0])
+    dialog = program.window(lambda v: v["class"] == "JuxProcessSelectDialog")
+    if not dialog:
+        print("no hide-program dialog", file=sys.stderr)
+        return
+    settle(program)
+    grab_window(program, dialog, out("hide-programs"))
+    manual = program.nodes(lambda n, v: v["class"] == "JuxProcessSelectDialog" and n.get("object") == "manualInputButton")
+    if manual:
+        titles = {v["title"] for v in (program.tree() or {}).get("windows", []) if v.get("exposed")}
+        program.click(manual[0])
+        extra = wait(lambda: [v for v in (program.tree() or {}).get("windows", [])
+                              if v.get("exposed") and v["title"] not in titles], 10)
+        if extra:
+            settle(program)
+            grab_window(program, extra[0], out("hide-programs-manual"))
+            close_titled(program, extra[0]["title"])
+    close_titled(program, dialog["title"])
+
+
+def recognition_window(program, out, name, action, rect, button, text):
+    """Recognises an area of the screen; the window once its `button` and the recognised `text`
+    show, as it opens and at its smallest size."""
+    program.script("velmo.directScreenShot(velmo.genRect(%d, %d, %d, %d), ShotAction.%s)" % (rect + (action,)))
+
+    def ready():
+        t = program.tree() or {}
+        nodes = t.get("nodes", [])
+        found = [n for n in nodes if n.get("object") == button]
+        if found and any(text in n["name"] + n.get("value", "") for n in nodes if n["window"] == found[0]["window"]):
+            return t["windows"][found[0]["window"]]["title"]
+        return None
+    title = wait(ready, 90, 0.5)
+    if not title:
+        print("no %s window" % name, file=sys.stderr)
+        return
+    win = program.window(lambda v: v["title"] == title)
+    settle(program)
+    grab_window(program, win, out(name))
+    active = program.display.x("xdotool", "getactivewindow").strip()
+    if active:
+        # The window manager keeps it at its minimum size.
+        program.display.x("xdotool", "windowsize", active, "10", "10")
+        wait(lambda: (program.window(lambda v: v["title"] == title) or {}).get("frame") != win["frame"], 10)
+        settle(program)
+        small = program.window(lambda v: v["title"] == title)
+        if small:
+            grab_window(program, small, out(name + "-min"))
+        program.display.x("xdotool", "windowclose", active)
+    wait(lambda: not program.window(lambda v: v["title"] == title, 1), 10)
+
+
+def render_formula(program, out):
+    recognition_window(program, out, "formula", "LatexRecognition", (200, 100, 400, 240), "btnFormulaCopy", "x^2")
+
+
+def render_table(program, out):
+    recognition_window(program, out, "table", "OcrTable", (100, 100, 500, 150), "showOriginalCheckBox", "apple")
+
+
+def render_account(program, out, service):
+    program.script("velmo.openConfigurationWindow()")
+    win = program.window(lambda w: w["class"] == SETTINGS)
+    if not win:
+        return
+    left = win["rect"][0] + win["rect"][2] * 0.3
+    entries = program.nodes(lambda n, w: w["class"] == SETTINGS and n["role"] == "ListItem" and
+                            n["rect"][0] + n["rect"][2] / 2 < left and "clipped" not in n["states"])
+
+    def button(name):
+        """The page's button, scrolled into view on a screen too low for the page."""
+        found = program.nodes(lambda n, w: w["class"] == SETTINGS and n.get("object") == name)
+        for _ in range(30):
+            if not found or "clipped" not in found[0]["states"]:
+                break
+            view = (program.nodes(lambda n, w: w["class"] == SETTINGS and n.get("object") == "scrollArea") or
+                    [{"rect": win["rect"]}])[0]["rect"]
+            x, y, w, h = found[0]["rect"]
+            # The wheel, or the wheel sideways: the page may scroll both ways on a small screen.
+            wheel = "5" if y + h / 2 > view[1] + view[3] else "4" if y + h / 2 < view[1] else \
+                "7" if x + w / 2 > view[0] + view[2] else "6"
+            program.display.x("xdotool", "mousemove", str(view[0] + view[2] // 2), str(view[1] + view[3] // 2),
+                              "click", wheel)
+            found = program.nodes(lambda n, w: w["class"] == SETTINGS and n.get("object") == name)
+        return [n for n in found if "clipped" not in n["states"]]
+    # The account page is among the first entries, in every language.
+    for entry in entries:
+        program.click(entry)
+        if wait(lambda: button("btnDelete"), 10):
+            break
+    if not button("btnDelete"):
+        print("no account page: %s" % [n.get("object") for n in program.nodes(lambda n, w: w["class"] == SETTINGS)
+                                        if n.get("object")], file=sys.stderr)
+        return
+    # Deleting an account verified by WeChat: the code and each state of the line under it.
+    program.click(button("btnDelete")[0])
+    dialog = program.window(lambda w: w["class"] == "DeleteAccountDialog")
+    if dialog:
+        seen = set()
+        for state, tag in ((0, "scan"), (1, "confirm")):
+            service.answers["/auth3/verify/wx/check"] = {"state": state}
+
+            def line():
+                # The line under the code, once it says something new (the dialog asks again by itself).
+                found = program.nodes(lambda n, w: w["class"] == "DeleteAccountDialog" and
+                                      n.get("object") == "lblInstruction" and n["name"] and n["name"] not in seen)
+                return found[0]["name"] if found else None
+            text = wait(line, 30, 0.3)
+            if not text:
+                print("the WeChat line stayed the same", file=sys.stderr)
+                continue
+            seen.add(text)
+            settle(program)
+            grab_window(program, program.window(lambda w: w["class"] == "DeleteAccountDialog"),
+                        out("delete-wechat-" + tag))
+        service.answers["/auth3/verify/wx/check"] = {"state": 0}
+        program.display.x("xdotool", "key", "Escape")
+        wait(lambda: not shown(program, "DeleteAccountDialog"), 10)
+    # Reset Password with a phone and an e-mail on the account.
+    service.user = {"userId": "10001", "nickName": "Lena", "phone": "13812345678", "email": "ab@example.com"}
+    refresh = button("btnRefreshInfo")
+    if refresh:
+        program.click(refresh[0])
+        wait(lambda: any("5678" in n["name"] for n in program.nodes(lambda n, w: w["class"] == SETTINGS)), 20)
+    if button("btnResetPassword"):
+        program.click(button("btnResetPassword")[0])
+        reset = program.window(lambda w: w["class"] == "ResetPasswordDialog")
+        if reset:
+            settle(program)
+            grab_window(program, reset, out("reset-password"))
+            program.display.x("xdotool", "key", "Escape")
+    program.display.x("xdotool", "key", "Escape")
 
 
 def render_ball(program, out):
@@ -307,7 +683,7 @@ def main():
     ap.add_argument("--dpis", default="96,144,192")
     ap.add_argument("--langs", default="en,de,zh")
     ap.add_argument("--themes", default="light")
-    ap.add_argument("--windows", default="settings,custom,overlay,ball")
+    ap.add_argument("--windows", default="settings,custom,overlay,ball,hide,tray,formula,table,account")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     windows = args.windows.split(",")
@@ -327,23 +703,33 @@ def render_one(folder, windows, size, dpi, lang, theme):
     def out(name):
         return os.path.join(folder, "%s-%s.png" % (name, tag))
     with tempfile.TemporaryDirectory(prefix="velmo-render-") as work:
-        display = Display(size, dpi, work)
+        display = Display(size, dpi, work, tray="tray" in windows)
+        signed_in = any(w in windows for w in ("formula", "table", "account"))
+        service = Service() if signed_in else None
+        ball = "ball" in windows or "hide" in windows
         try:
-            program = Program(display, lang, theme, "ball" in windows, work)
+            # A list of programs to hide the ball on, as the issue's user typed it.
+            program = Program(display, lang, theme, ball, work, service,
+                              {"DesktopToolBall.HideProcessList": "gimp;*/FIREFOX"} if "hide" in windows else None)
             try:
-                if "ball" in windows:
-                    render_ball(program, out)
-                if "settings" in windows:
-                    render_settings(program, out)
-                if "custom" in windows:
-                    render_custom(program, out)
-                if "overlay" in windows:
-                    render_overlay(program, out, size)
+                steps = (("ball", lambda: (render_ball(program, out), render_ball_tip(program, out, size))),
+                         ("hide", lambda: render_hide(program, out)),
+                         ("tray", lambda: render_tray(program, out)),
+                         ("settings", lambda: render_settings(program, out)),
+                         ("custom", lambda: render_custom(program, out)),
+                         ("overlay", lambda: render_overlay(program, out, size)),
+                         ("formula", lambda: render_formula(program, out)),
+                         ("table", lambda: render_table(program, out)),
+                         ("account", lambda: render_account(program, out, service)))
+                for name, step in steps:
+                    if name in windows:
+                        step()
             finally:
                 program.close()
         finally:
+            if service:
+                service.close()
             display.close()
-
 
 if __name__ == "__main__":
     main()
