@@ -9,14 +9,17 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -76,6 +79,8 @@ struct JuxProcessSelectDialog::Private
     QVBoxLayout* backgroundLayout = nullptr;
     QVBoxLayout* selectedLayout = nullptr;
     QLabel* countLabel = nullptr;
+    QWidget* right = nullptr;
+    QBoxLayout* buttonRow = nullptr;
 };
 
 JuxProcessSelectDialog::JuxProcessSelectDialog(QString processList, QWidget* parent)
@@ -88,7 +93,6 @@ JuxProcessSelectDialog::JuxProcessSelectDialog(QString processList, QWidget* par
     enableSizeAdjustment(true);
     const double ratio = currentPixelRatio();
     SetScaledFontPixelSize(this, ratio, 13);
-    resize(920, 780);
     JuxStyleTheme* theme = JuxStyleTheme::instance();
     const int s = processDialogScaled(ratio, 16);
     const int t = processDialogScaled(ratio, 20);
@@ -151,9 +155,12 @@ JuxProcessSelectDialog::JuxProcessSelectDialog(QString processList, QWidget* par
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(10);
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QBoxLayout(QBoxLayout::LeftToRight);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(8);
+    d->right = right;
+    d->buttonRow = buttons;
+    right->installEventFilter(this);
     auto makeButton = [&](const QString& text, const char* name, QChar glyph) {
         auto* b = new QPushButton(text, right);
         b->setObjectName(QLatin1String(name));
@@ -169,6 +176,8 @@ JuxProcessSelectDialog::JuxProcessSelectDialog(QString processList, QWidget* par
     heading->setContentsMargins(0, 0, 0, 0);
     auto* title = new QLabel(tr("Selected Processes"), right);
     title->setObjectName(QStringLiteral("processSectionTitle"));
+    // Two lines rather than cut, in a narrow column.
+    title->setWordWrap(true);
     d->countLabel = new QLabel(right);
     d->countLabel->setObjectName(QStringLiteral("selectedCountLabel"));
     heading->addWidget(title);
@@ -189,6 +198,30 @@ JuxProcessSelectDialog::JuxProcessSelectDialog(QString processList, QWidget* par
 
     refreshProcessList(false);
     refreshSelectedProcesses();
+    // Its designed size at the screen's ratio, no smaller than its content, within the work area.
+    QSize size(processDialogScaled(ratio, 920), processDialogScaled(ratio, 780));
+    size = size.expandedTo(minimumSizeHint());
+    if (const QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    resize(size);
+}
+
+bool JuxProcessSelectDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == d->right && event->type() == QEvent::Resize) {
+        // The two buttons go one above the other where the column is too narrow for them side by
+        // side (a long language, a high ratio on a small screen).
+        int wanted = d->buttonRow->spacing();
+        for (int i = 0; i < d->buttonRow->count(); ++i) {
+            wanted += d->buttonRow->itemAt(i)->sizeHint().width();
+        }
+        const auto direction = d->right->width() < wanted ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+        if (d->buttonRow->direction() != direction) {
+            d->buttonRow->setDirection(direction);
+        }
+    }
+    return JuxDialog::eventFilter(watched, event);
 }
 
 JuxProcessSelectDialog::~JuxProcessSelectDialog() = default;

@@ -20,6 +20,7 @@ signals:
     void sigRefreshSucceeded();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void reject() override;
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/ProgramList.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeProcessTable.h"
+#include "support/WholeTexts.h"
 #include "widget/JuxProcessSelectDialog.h"
 #include "widget/ProcessSelectWidgets.h"
 #include "widget/RunningProcesses.h"
@@ -9,11 +10,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 using velmo::platform::ProcessEntry;
 
@@ -236,3 +240,65 @@ TEST_F(ProcessPickerTest, SearchAndRefresh)
     d.findChild<QPushButton*>("manualInputButton")->click();
     EXPECT_EQ(d.processList(), QStringLiteral("/USR/BIN/EDITOR"));
 }
+
+namespace {
+
+struct ScreenCase
+{
+    const char* name;
+    qreal dpi;
+    // Button texts as long as a long language makes them.
+    bool longTexts;
+};
+
+class ProcessPickerOnScreen : public ProcessPickerTest, public ::testing::WithParamInterface<ScreenCase>
+{
+protected:
+    static void setDpi(qreal value)
+    {
+        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(QGuiApplication::primaryScreen(), value, value);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+};
+
+} // namespace
+
+// On a screen of 800x600 the dialog kept its 920x780 and reached beyond the screen; at a higher
+// density it kept its one-fold size, cutting its buttons. It keeps within the work area with every
+// text whole; where its column is too narrow for the two buttons side by side they stand one above
+// the other, and the column's title takes two lines.
+TEST_P(ProcessPickerOnScreen, FitsTheScreenWithEveryTextWhole)
+{
+    const ScreenCase& c = GetParam();
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    setDpi(c.dpi);
+    {
+        JuxProcessSelectDialog dialog(QStringLiteral("gimp,*/FIREFOX"));
+        if (c.longTexts) {
+            dialog.findChild<QPushButton*>(QStringLiteral("selectFromFileButton"))->setText(QStringLiteral("Aus Datei"));
+            dialog.findChild<QPushButton*>(QStringLiteral("manualInputButton"))
+                ->setText(QStringLiteral("Manuelle Eingabe"));
+        }
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_LE(dialog.width(), area.width());
+        EXPECT_LE(dialog.height(), area.height());
+        QStringList cut;
+        const bool whole = QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                cut = velmo::test::cutTexts(&dialog) + velmo::test::widgetsBeyondTheirParent(&dialog);
+                return cut.isEmpty();
+            },
+            3000);
+        EXPECT_TRUE(whole) << dialog.width() << "x" << dialog.height() << " on " << area.width() << "x"
+                           << area.height() << ":\n  " << qPrintable(cut.join(QStringLiteral("\n  ")));
+    }
+    setDpi(dpi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ProcessPickerOnScreen,
+                         ::testing::Values(ScreenCase{"Ratio1", 96, false}, ScreenCase{"Ratio1Long", 96, true},
+                                           ScreenCase{"Ratio15", 144, false}, ScreenCase{"Ratio15Long", 144, true}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
