@@ -6,6 +6,7 @@
 #include "auth/pages/CreateAccountWidget.h"
 #include "auth/pages/ResetPasswordWidget.h"
 #include "support/LogCapture.h"
+#include "support/TestEnvironment.h"
 #include "utils/JuxMetaDataClass.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace authpages_test;
 
@@ -30,6 +32,15 @@ const JuxAuth::AccountFormWidgets& formOf(QWidget* page)
         return create->form();
     }
     return qobject_cast<ResetPasswordWidget*>(page)->form();
+}
+
+// A creation or a reset page.
+std::unique_ptr<QWidget> formPage(bool reset)
+{
+    if (reset) {
+        return std::make_unique<ResetPasswordWidget>();
+    }
+    return std::make_unique<CreateAccountWidget>();
 }
 
 // A stand-in for the phone-binding step with the step's signals and slot.
@@ -296,12 +307,7 @@ TEST_F(AccountForms, FieldChecksOnFocusLoss)
     for (bool reset : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(reset ? "reset: " : "creation: ") + c.name);
-            std::unique_ptr<QWidget> page;
-            if (reset) {
-                page = std::make_unique<ResetPasswordWidget>();
-            } else {
-                page = std::make_unique<CreateAccountWidget>();
-            }
+            std::unique_ptr<QWidget> page = formPage(reset);
             const JuxAuth::AccountFormWidgets& form = formOf(page.get());
             form.edtAccount->setText(c.account);
             form.edtVerificationCode->setText(c.code);
@@ -417,3 +423,29 @@ TEST_F(AccountForms, InternationalAccountLabelReadsEmail)
 }
 
 #include "AccountFormsTest.moc"
+
+// The form the two pages share reads its own texts (the account and password captions, the link
+// that sends a code) in the context of the page that builds it; no language file held them
+// there, so a Chinese or German user saw them in English.
+TEST_F(AccountForms, TheSharedFormSpeaksTheShippedLanguages)
+{
+    for (const char* code : {"zh-cn", "de-de"}) {
+        SCOPED_TRACE(code);
+        QTranslator language;
+        ASSERT_TRUE(language.load(velmo::test::TestEnvironment::binDir() + QStringLiteral("/language/%1.qm")
+                                                                             .arg(QLatin1String(code))));
+        QCoreApplication::installTranslator(&language);
+        for (const bool creation : {true, false}) {
+            SCOPED_TRACE(creation ? "creation" : "reset");
+            std::unique_ptr<QWidget> page = formPage(!creation);
+            const JuxAuth::AccountFormWidgets& form = formOf(page.get());
+            for (QLabel* label : {form.lblAccount, form.lblPassword, form.lblSendCode}) {
+                for (const char* english : {"Email", "Phone", "Password", "Get code"}) {
+                    EXPECT_FALSE(label->text().contains(QLatin1String(english)))
+                        << qPrintable(label->objectName()) << ": " << qPrintable(label->text());
+                }
+            }
+        }
+        QCoreApplication::removeTranslator(&language);
+    }
+}

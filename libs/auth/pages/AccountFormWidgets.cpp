@@ -64,6 +64,37 @@ QString agreementLink(const QString& url, const QString& text)
         .arg(url.toHtmlEscaped(), text.toHtmlEscaped());
 }
 
+// The form's own texts are read in the context of the page that builds it: lupdate finds them
+// here, once for each page.
+[[maybe_unused]] constexpr const char* kFormTexts[] = {
+    QT_TRANSLATE_NOOP("CreateAccountWidget", "Email"),
+    QT_TRANSLATE_NOOP("CreateAccountWidget", "Email/Phone"),
+    QT_TRANSLATE_NOOP("CreateAccountWidget", "Password"),
+    QT_TRANSLATE_NOOP("CreateAccountWidget", "Please read the "),
+    QT_TRANSLATE_NOOP("CreateAccountWidget", "Terms of Service"),
+    QT_TRANSLATE_NOOP("CreateAccountWidget", " and "),
+    QT_TRANSLATE_NOOP("CreateAccountWidget", "Privacy Policy"),
+    QT_TRANSLATE_NOOP("CreateAccountWidget", " carefully. By continuing, you are indicating your agreement."),
+    QT_TRANSLATE_NOOP("CreateAccountWidget", "Sign in"),
+    QT_TRANSLATE_NOOP("CreateAccountWidget", "Get code"),
+    QT_TRANSLATE_NOOP("CreateAccountWidget", "Passwords do not match"),
+    QT_TRANSLATE_NOOP("CreateAccountWidget", "Must be 6 digits"),
+    QT_TRANSLATE_NOOP("CreateAccountWidget", "Must be at least 8 characters"),
+    QT_TRANSLATE_NOOP("ResetPasswordWidget", "Email"),
+    QT_TRANSLATE_NOOP("ResetPasswordWidget", "Email/Phone"),
+    QT_TRANSLATE_NOOP("ResetPasswordWidget", "Password"),
+    QT_TRANSLATE_NOOP("ResetPasswordWidget", "Please read the "),
+    QT_TRANSLATE_NOOP("ResetPasswordWidget", "Terms of Service"),
+    QT_TRANSLATE_NOOP("ResetPasswordWidget", " and "),
+    QT_TRANSLATE_NOOP("ResetPasswordWidget", "Privacy Policy"),
+    QT_TRANSLATE_NOOP("ResetPasswordWidget", " carefully. By continuing, you are indicating your agreement."),
+    QT_TRANSLATE_NOOP("ResetPasswordWidget", "Sign in"),
+    QT_TRANSLATE_NOOP("ResetPasswordWidget", "Get code"),
+    QT_TRANSLATE_NOOP("ResetPasswordWidget", "Passwords do not match"),
+    QT_TRANSLATE_NOOP("ResetPasswordWidget", "Must be 6 digits"),
+    QT_TRANSLATE_NOOP("ResetPasswordWidget", "Must be at least 8 characters"),
+};
+
 } // namespace
 
 QString AccountFormWidgets::translate(const char* text) const

@@ -200,6 +200,54 @@
         <source>Account creation failed. Please try again.</source>
         <translation>Das Konto konnte nicht erstellt werden. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Email/Phone</source>
+        <translation>E-Mail/Telefon</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Please read the </source>
+        <translation>Bitte lesen Sie die </translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source> carefully. By continuing, you are indicating your agreement.</source>
+        <translation> sorgfältig. Wenn Sie fortfahren, stimmen Sie ihnen zu.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Get code</source>
+        <translation>Code anfordern</translation>
+    </message>
+    <message>
+        <source>Must be 6 digits</source>
+        <translation>Muss aus 6 Ziffern bestehen</translation>
+    </message>
+    <message>
+        <source>Must be at least 8 characters</source>
+        <translation>Mindestens 8 Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>DeleteAccountConfirmWidget</name>
@@ -564,7 +612,7 @@
         <translation>Passwort vergessen?</translation>
     </message>
     <message>
-        <source>Don&apos;t have an account?</source>
+        <source>Don't have an account?</source>
         <translation>Noch kein Konto?</translation>
     </message>
     <message>
@@ -940,6 +988,54 @@
     <message>
         <source>Password reset failed. Please try again.</source>
         <translation>Zurücksetzen fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Email/Phone</source>
+        <translation>E-Mail/Telefon</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Please read the </source>
+        <translation>Bitte lesen Sie die </translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source> carefully. By continuing, you are indicating your agreement.</source>
+        <translation> sorgfältig. Wenn Sie fortfahren, stimmen Sie ihnen zu.</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Get code</source>
+        <translation>Code anfordern</translation>
+    </message>
+    <message>
+        <source>Must be 6 digits</source>
+        <translation>Muss aus 6 Ziffern bestehen</translation>
+    </message>
+    <message>
+        <source>Must be at least 8 characters</source>
+        <translation>Mindestens 8 Zeichen</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,54 @@
         <source>Account creation failed. Please try again.</source>
         <translation>创建账户失败，请重试。</translation>
     </message>
+    <message>
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>Email/Phone</source>
+        <translation>邮箱/手机号</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Please read the </source>
+        <translation>请仔细阅读</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>服务条款</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source> carefully. By continuing, you are indicating your agreement.</source>
+        <translation>。继续即表示您同意上述条款。</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Get code</source>
+        <translation>获取验证码</translation>
+    </message>
+    <message>
+        <source>Must be 6 digits</source>
+        <translation>必须为 6 位数字</translation>
+    </message>
+    <message>
+        <source>Must be at least 8 characters</source>
+        <translation>至少需要 8 个字符</translation>
+    </message>
 </context>
 <context>
     <name>DeleteAccountConfirmWidget</name>
@@ -564,7 +612,7 @@
         <translation>忘记密码？</translation>
     </message>
     <message>
-        <source>Don&apos;t have an account?</source>
+        <source>Don't have an account?</source>
         <translation>还没有账户？</translation>
     </message>
     <message>
@@ -940,6 +988,54 @@
     <message>
         <source>Password reset failed. Please try again.</source>
         <translation>密码重置失败，请重试。</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>Email/Phone</source>
+        <translation>邮箱/手机号</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Please read the </source>
+        <translation>请仔细阅读</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>服务条款</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source> carefully. By continuing, you are indicating your agreement.</source>
+        <translation>。继续即表示您同意上述条款。</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Get code</source>
+        <translation>获取验证码</translation>
+    </message>
+    <message>
+        <source>Must be 6 digits</source>
+        <translation>必须为 6 位数字</translation>
+    </message>
+    <message>
+        <source>Must be at least 8 characters</source>
+        <translation>至少需要 8 个字符</translation>
     </message>
 </context>
 <context>
