@@ -9,6 +9,7 @@
 #   velmo_add_benchmark(NAME <exe> [SOURCES ...] [LINKS ...])
 #   velmo_add_on_demand_library(NAME <lib> SOURCES ... [QT ...] [LINKS ...])
 #       A library the program loads when first needed (OnDemandLibrary), never links.
+#   velmo_make_unloadable(<target> ...)   Libraries the program may unload again.
 #   Libraries take PRECOMPILED NONE where their flags differ from the shared precompiled
 #   header's (cmake/VelmoPrecompiled.cmake).
 
@@ -189,6 +190,20 @@ function(velmo_add_on_demand_library)
   velmo_qt_links(qtlibs Core ${ARG_QT})
   target_link_libraries(${ARG_NAME} PRIVATE ${qtlibs} ${ARG_LINKS})
   add_dependencies(VelmoOnDemandLibraries ${ARG_NAME})
+endfunction()
+
+# A library the program unloads again when nothing of it is in use (OnDemandLibrary::release),
+# with those only it brings in. Either of two things would keep it loaded for the rest of the run:
+# GCC's unique binding of the statics of inline functions and templates (STB_GNU_UNIQUE), and a
+# library the system never unloads (libopenmpt, x265 ...) binding to the standard library's
+# template code it exports (VelmoUnloadable.map keeps those its own). The program's own library
+# is loaded globally, so the statics it holds too are still shared with it.
+function(velmo_make_unloadable)
+  foreach(target ${ARGN})
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+    target_link_options(${target} PRIVATE -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/VelmoUnloadable.map)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/VelmoUnloadable.map)
+  endforeach()
 endfunction()
 
 # A library of the platform layer: shared, so that each service has one backend slot per

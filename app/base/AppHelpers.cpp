@@ -5,6 +5,7 @@
 #include "platform/files/SafeFile.h"
 #include "platform/media/MediaPlayback.h"
 #include "utils/FileUtils.h"
+#include "utils/JuxMetaDataClass.h"
 #include "utils/LogSafe.h"
 
 #include <QBrush>
@@ -57,6 +58,13 @@ void OpenUrlFromText(const QString& text)
     if (!QDesktopServices::openUrl(url)) {
         qInfo().noquote() << "[OpenUrlFromText] No handler opened" << describeUrlForLog(url);
     }
+}
+
+void OpenQuickStartDoc()
+{
+    const QString domain = JuxMetaDataClass::instance()->websiteDomain();
+    QDesktopServices::openUrl(
+        QUrl(QStringLiteral("https://") + domain + QStringLiteral("/docs/start/quick-start")));
 }
 
 void PlayShutterSound(int moment)

@@ -13,6 +13,8 @@ void ShowAppNotification(const QString& title, const QString& text, int kind, co
                          std::function<void()> action);
 // Opens the text as a URL (tolerantly parsed) with the desktop's handler.
 void OpenUrlFromText(const QString& text);
+// Opens the user guide's quick start on the program's website.
+void OpenQuickStartDoc();
 
 // Moments of the shutter sound, as bits of "Screenshot.ScreenShotSoundTiming".
 enum ShutterMoment {

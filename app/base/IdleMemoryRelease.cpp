@@ -31,6 +31,13 @@ void IdleMemoryRelease::install()
     qApp->installEventFilter(new IdleMemoryRelease(qApp));
 }
 
+void IdleMemoryRelease::addRelease(std::function<void()> release)
+{
+    if (IdleMemoryRelease* installed = IdleMemoryRelease::installed()) {
+        installed->mReleases.push_back(std::move(release));
+    }
+}
+
 void IdleMemoryRelease::schedule()
 {
     if (IdleMemoryRelease* release = installed()) {
@@ -55,6 +62,11 @@ void IdleMemoryRelease::onTimeout()
 
 void IdleMemoryRelease::releaseNow()
 {
+    if (IdleMemoryRelease* installed = IdleMemoryRelease::installed()) {
+        for (const std::function<void()>& release : installed->mReleases) {
+            release();
+        }
+    }
     LargePixelBuffer::releaseKept();
     velmo::platform::GraphicsCapture::instance().releaseStillBuffers();
     QPixmapCache::clear();

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+#include <vector>
+
 // What the program keeps for the next picture (the last large pixel buffer, the screen grab's
 // shared buffer, freed heap pages at the top of the heap) makes a shot that follows another
 // quicker, but would stay with an idle program forever. A few seconds after the last of its
@@ -19,6 +22,9 @@ public:
     static void schedule();
     // Gives everything back at once.
     static void releaseNow();
+    // Also done at each release, before the heap is trimmed (libraries loaded for a window that
+    // is gone, when nothing of theirs runs).
+    static void addRelease(std::function<void()> release);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,4 +35,5 @@ private:
     void onTimeout();
 
     QTimer mTimer;
+    std::vector<std::function<void()>> mReleases;
 };

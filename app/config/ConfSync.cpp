@@ -3,7 +3,7 @@
 #include "auth/session/JuxAuthApplication.h"
 #include "config/ConfSyncAccount.h"
 #include "configuration/ConfStorage.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoActionManage.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkReply.h"

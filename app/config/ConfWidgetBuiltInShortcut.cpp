@@ -1,7 +1,7 @@
 #include "config/ConfWidgetBuiltInShortcut.h"
 
-#include "config/BuiltInShortcutItem.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutItem.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "configuration/KeySequenceEdit.h"
 #include "notification/JuxMsgBox.h"
 #include "platform/kits/VelmoIcon.h"

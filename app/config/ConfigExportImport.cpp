@@ -1,7 +1,7 @@
 #include "config/ConfigExportImport.h"
 
 #include "configuration/ConfStorage.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoActionManage.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "platform/files/SafeFile.h"
 #include "utils/FileUtils.h"

@@ -4,9 +4,9 @@
 #include "config/IgnoreProgramPicker.h"
 #include "configuration/ConfStorage.h"
 #include "base/ScriptPreset.h"
-#include "core/VelmoAction.h"
-#include "core/VelmoActionManage.h"
-#include "core/VelmoScript.h"
+#include "base/seams/ScriptSeam.h"
+#include "actions/VelmoAction.h"
+#include "actions/VelmoActionManage.h"
 #include "notification/JuxMsgBox.h"
 #include "style/JuxStyleTheme.h"
 #include "systemutils/WindowStateUtils.h"
@@ -178,7 +178,7 @@ void EditActionDialog::onIgnoreProgramList()
 
 void EditActionDialog::onTestScript()
 {
-    const QJSValue result = runScript(VelmoScript::instance(), mEditScript->toPlainText());
+    const QJSValue result = ScriptSeam::current().run(mEditScript->toPlainText());
     if (!result.isError()) {
         return;
     }

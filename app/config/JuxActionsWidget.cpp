@@ -4,8 +4,8 @@
 #include "config/EditActionDialog.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/KeySequenceEdit.h"
-#include "core/VelmoAction.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoAction.h"
+#include "actions/VelmoActionManage.h"
 #include "platform/kits/VelmoIcon.h"
 #include "widget/JuxSplitLine.h"
 

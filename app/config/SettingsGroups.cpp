@@ -1,7 +1,7 @@
 #include "config/SettingsGroups.h"
 #include "auth/pages/JuxAuthWidget.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "config/ConfWidgetActions.h"
 #include "config/ConfWidgetAutoSave.h"
 #include "config/ConfWidgetBuiltInShortcut.h"

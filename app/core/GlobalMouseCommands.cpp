@@ -2,7 +2,7 @@
 
 #include "base/GlobalSettings.h"
 #include "configuration/ZuvConfManage.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoActionManage.h"
 #include "base/seams/CaptureWindowsSeam.h"
 #include "base/seams/UsageTrackSeam.h"
 #include "keymouse/JuxGloabalMouse.h"

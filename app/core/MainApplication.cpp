@@ -3,6 +3,7 @@
 #include "base/GlobalSettings.h"
 #include "config/NetworkProxyUtils.h"
 #include "base/IdleMemoryRelease.h"
+#include "recording/RecordWindowLink.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
 #include "contextmenu/VelmoRightMenuManage.h"
@@ -16,7 +17,7 @@
 #include "tour/TutorialController.h"
 #include "core/UsageStatistics.h"
 #include "core/Velmo.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoActionManage.h"
 #include "core/VelmoScript.h"
 #include "base/WidgetNotifications.h"
 #include "base/seams/LaterServicesSeam.h"
@@ -158,8 +159,11 @@ MainApplication::MainApplication()
     });
 
     IdleMemoryRelease::install();
+    IdleMemoryRelease::addRelease([] { RecordWindowLink::releaseLibraryIfIdle(); });
     QTimer::singleShot(0, this, &MainApplication::onEventLoopStarted);
-    QTimer::singleShot(kDelayInitMs, this, &MainApplication::delayInit);
+    // Its file writes wait for the pins of the last run.
+    QTimer::singleShot(kDelayInitMs, this,
+                       [this] { PinSeam::current().whenRestored(this, [this] { delayInit(); }); });
 }
 
 void MainApplication::onEventLoopStarted()

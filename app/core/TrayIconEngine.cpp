@@ -2,7 +2,7 @@
 
 #include "core/AppCoreSettings.h"
 #include "base/SystemTheme.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoActionManage.h"
 
 #include <QPainter>
 

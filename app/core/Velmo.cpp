@@ -6,10 +6,11 @@
 #include "core/AppCoreSettings.h"
 #include "core/GlobalMouseCommands.h"
 #include "core/PinCommands.h"
+#include "base/AppHelpers.h"
 #include "base/QuitWatchdog.h"
 #include "base/ScriptEnums.h"
 #include "base/ThreadWorker.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoActionManage.h"
 #include "base/seams/CaptureWindowsSeam.h"
 #include "base/seams/LaterServicesSeam.h"
 #include "base/seams/NotificationSeam.h"
@@ -24,17 +25,14 @@
 #include "upgrade/JuxUpgrade.h"
 #include "utils/JuxBugReport.h"
 #include "utils/JuxLocalStorage.h"
-#include "utils/JuxMetaDataClass.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QDateTime>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QMimeData>
 #include <QProcess>
-#include <QUrl>
 
 #include <cmath>
 #include <cstdlib>
@@ -200,9 +198,7 @@ void Velmo::saveForLostDisplay()
 
 void Velmo::openDoc()
 {
-    const QString domain = JuxMetaDataClass::instance()->websiteDomain();
-    QDesktopServices::openUrl(
-        QUrl(QStringLiteral("https://") + domain + QStringLiteral("/docs/start/quick-start")));
+    OpenQuickStartDoc();
 }
 
 void Velmo::onUrlHandler(const QString& url)

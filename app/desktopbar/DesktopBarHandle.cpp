@@ -8,12 +8,14 @@
 
 #include "base/GlobalSettings.h"
 #include "base/StaticDefaultLists.h"
+#include "base/seams/AppEventsSeam.h"
+#include "base/seams/ApplicationSeam.h"
+#include "base/seams/PinSeam.h"
+#include "base/seams/ScreenshotSeam.h"
+#include "base/seams/ScriptSeam.h"
 #include "configuration/ConfStorage.h"
-#include "core/Velmo.h"
-#include "core/VelmoScript.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxToastsMessage.h"
-#include "pins/PinWindowRoute.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxProcessSelectDialog.h"
@@ -189,18 +191,19 @@ void DesktopBarHandle::create()
     config.hideOnFullscreen = s.hideOnFullscreen;
     config.hideOnScreenshot = s.hideOnScreenshot;
     JuxDesktopBar* bar = JuxDesktopBar::create(config);
-    Velmo* velmo = Velmo::instance();
     ConfStorage* store = ConfStorage::instance();
 
-    QObject::connect(bar, &JuxDesktopBar::sigActionTriggered, bar, [velmo](const QString&, const QString& script) {
-        emit velmo->sigFeatureUsed(kFeatureDesktopBar);
-        runScript(VelmoScript::instance(), script);
+    QObject::connect(bar, &JuxDesktopBar::sigActionTriggered, bar, [](const QString&, const QString& script) {
+        AppEventsSeam::current().reportFeatureUsed(kFeatureDesktopBar);
+        ScriptSeam::current().run(script);
     });
-    QObject::connect(bar, &JuxDesktopBar::sigDelayedScreenshot, bar, [bar, velmo](int delayS, QRect geometry) {
-        emit velmo->sigFeatureUsed(kFeatureDesktopBar);
-        velmo->delayScreenShotWithTips(double(delayS), geometry, QSize(), -1.0, bar->ballRect());
+    QObject::connect(bar, &JuxDesktopBar::sigDelayedScreenshot, bar, [bar](int delayS, QRect geometry) {
+        AppEventsSeam::current().reportFeatureUsed(kFeatureDesktopBar);
+        ScreenshotSeam::current().delayScreenShotWithTips(double(delayS), geometry, QSize(), -1.0,
+                                                          bar->ballRect());
     });
-    QObject::connect(bar, &JuxDesktopBar::sigOpenConfig, bar, [velmo] { velmo->openConfigurationWindow(); });
+    QObject::connect(bar, &JuxDesktopBar::sigOpenConfig, bar,
+                     [] { ApplicationSeam::current().openConfigurationWindow(); });
     QObject::connect(bar, &JuxDesktopBar::sigCloseToday, bar, &DesktopBarHandle::closeToday);
     QObject::connect(bar, &JuxDesktopBar::sigClosePermanent, bar, &DesktopBarHandle::closePermanently);
     QObject::connect(bar, &JuxDesktopBar::sigActionsChanged, bar,
@@ -217,7 +220,7 @@ void DesktopBarHandle::create()
                 qInfo() << "[DesktopBarHandle::create] The drop holds nothing to pin";
                 return;
             }
-            PinWindowRoute::instance()->LoadPinWindowFromMimeData(data, nullptr);
+            PinSeam::current().loadFromMimeData(data, nullptr);
         },
         Qt::DirectConnection);
     QObject::connect(bar, &JuxDesktopBar::sigRequestHideOnFullscreen, bar, [bar, store](bool hide) {
@@ -229,8 +232,8 @@ void DesktopBarHandle::create()
         bar->setHideOnScreenshot(hide);
     });
     QObject::connect(bar, &JuxDesktopBar::sigEditHideProcessListRequested, bar, &DesktopBarHandle::editHideProcessList);
-    QObject::connect(velmo, &Velmo::sigScreenShotStarted, bar, [bar] { bar->onScreenshotStateChanged(true); });
-    QObject::connect(velmo, &Velmo::sigScreenShotFinished, bar, [bar] { bar->onScreenshotStateChanged(false); });
+    AppEventsSeam::current().watchScreenShots(
+        bar, [bar](bool running) { bar->onScreenshotStateChanged(running); });
 }
 
 void DesktopBarHandle::refreshActions()
@@ -317,7 +320,8 @@ void DesktopBarHandle::offerUpgradePrompt()
         return;
     }
     LocalStorage.set(DesktopBarLocalStore::kUpgradePromptShown, true);
-    if (Velmo::instance()->isFirstRun() || !ConfStorage::instance()->isDefault(kModeKey) || !isRunning()) {
+    if (ApplicationSeam::current().isFirstRun() || !ConfStorage::instance()->isDefault(kModeKey) ||
+        !isRunning()) {
         return;
     }
     auto* dialog = new JuxDesktopBarCloseConfirmDialog(getPixelRatio(QCursor::pos()),

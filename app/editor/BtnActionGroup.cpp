@@ -1,7 +1,7 @@
 #include "editor/BtnActionGroup.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "editor/BtnActionInfo.h"
+#include "actions/BtnActionInfo.h"
 #include "editor/FloatPanelBtnActionGroup.h"
 #include "platform/kits/JuxIconButton.h"
 #include "widget/DotLabelWidthFloatPanel.h"

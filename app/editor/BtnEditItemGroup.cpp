@@ -2,7 +2,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/ActionsGapLine.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "editor/EditItemMeta.h"
 #include "editor/EditItemOrder.h"
 #include "editor/arrange/BtnEditItemGroupConfigWidget.h"

@@ -1,6 +1,6 @@
 #include "editor/EditItemMeta.h"
 
-#include "config/BtnActionInfoWithConf.h"
+#include "actions/BtnActionInfoWithConf.h"
 #include "configuration/ConfStorage.h"
 #include "editor/EditItemOrder.h"
 #include "editor/items/arrow/EditItemArrow.h"

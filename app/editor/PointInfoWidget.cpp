@@ -1,6 +1,6 @@
 #include "editor/PointInfoWidget.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/GlobalSettings.h"
 #include "editor/CenterColorBlock.h"
 #include "editor/ZoomWidget.h"

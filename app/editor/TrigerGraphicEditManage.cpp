@@ -3,7 +3,7 @@
 #include "actionsbar/ActionsBar.h"
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "core/Velmo.h"
+#include "base/seams/AppEventsSeam.h"
 #include "base/seams/UsageTrackSeam.h"
 #include "editor/EditActions.h"
 #include "editor/BtnEditItemGroup.h"
@@ -209,7 +209,7 @@ void TrigerGraphicEditManage::setupNewItem(EditItem* item)
 
 void TrigerGraphicEditManage::reportFeatureUsed(int feature)
 {
-    emit Velmo::instance()->sigFeatureUsed(feature);
+    AppEventsSeam::current().reportFeatureUsed(feature);
 }
 
 void TrigerGraphicEditManage::deleteItem(EditItem* item)

@@ -21,7 +21,7 @@
 
 #include <cmath>
 
-TrigerGraphicScene::TrigerGraphicScene(QGraphicsView* view) : QGraphicsScene(view), mView(view)
+TrigerGraphicScene::TrigerGraphicScene(QGraphicsView* view) : PaintFlagsScene(view), mView(view)
 {
     connect(this, &QGraphicsScene::focusItemChanged, this, &TrigerGraphicScene::sigFocusItemChanged);
 }
@@ -360,13 +360,14 @@ bool TrigerGraphicScene::keepWhenRendering(QGraphicsItem* item) const
         return false;
     }
     const bool annotation = dynamic_cast<TrigerGraphicEditManage*>(item->topLevelItem()) != nullptr;
-    if ((mPaintFlags & QPainterFlag::NoEditItem) && annotation) {
+    const int flags = paintFlags();
+    if ((flags & QPainterFlag::NoEditItem) && annotation) {
         return false;
     }
-    if ((mPaintFlags & QPainterFlag::OnlyEditItem) && !annotation) {
+    if ((flags & QPainterFlag::OnlyEditItem) && !annotation) {
         return false;
     }
-    if ((mPaintFlags & QPainterFlag::NoToolTips) && item->zValue() >= kToolTipZValue) {
+    if ((flags & QPainterFlag::NoToolTips) && item->zValue() >= kToolTipZValue) {
         return false;
     }
     return true;
@@ -375,7 +376,7 @@ bool TrigerGraphicScene::keepWhenRendering(QGraphicsItem* item) const
 void TrigerGraphicScene::drawItems(QPainter* painter, int numItems, QGraphicsItem* items[],
                                    const QStyleOptionGraphicsItem options[], QWidget* widget)
 {
-    if (mPaintFlags == 0) {
+    if (paintFlags() == 0) {
         QGraphicsScene::drawItems(painter, numItems, items, options, widget);
         return;
     }

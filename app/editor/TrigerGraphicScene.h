@@ -1,7 +1,8 @@
 #pragma once
 
+#include "saving/PaintFlagsScene.h"
+
 #include <QColor>
-#include <QGraphicsScene>
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
@@ -13,7 +14,7 @@ class QGraphicsView;
 // a running export, the last seen modifier keys, buttons and cursor position, and a cached
 // rendering of the canvas background. Its owner sets the canvas rectangle as the dynamic
 // property "SceneRect" (QRectF). GUI thread only.
-class TrigerGraphicScene : public QGraphicsScene
+class TrigerGraphicScene : public PaintFlagsScene
 {
     Q_OBJECT
 public:
@@ -71,8 +72,6 @@ public:
 
     void updateItemCursor();
 
-    int paintFlags() const { return mPaintFlags; }
-    void setPaintFlags(int flags) { mPaintFlags = flags; }
     double renderZLimit() const { return mRenderZLimit; }
 
 signals:
@@ -109,6 +108,5 @@ private:
     bool mTransparentBackground = false;
     bool mTransparentAreaHitTest = false;
     QGraphicsView* mView = nullptr;
-    int mPaintFlags = 0;
     double mRenderZLimit = kNoRenderZLimit;
 };

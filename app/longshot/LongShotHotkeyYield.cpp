@@ -1,7 +1,7 @@
 #include "longshot/LongShotHotkeyYield.h"
 
-#include "core/VelmoAction.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoAction.h"
+#include "actions/VelmoActionManage.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "longshot/LongShotLauncher.h"
 
-#include "core/Velmo.h"
+#include "base/seams/AppEventsSeam.h"
 #include "longshot/LongShotWidget.h"
 
 #include <QDebug>
@@ -44,9 +44,9 @@ bool open(const QRect& screenRect, const QMap<QString, QString>& vars)
     // The window reads the start-up choice itself and starts capturing when asked to.
     window = new LongShotWidget(rect);
     // The tour's long-screenshot lesson is done once a long shot has been used and has ended.
-    QObject::connect(window, &QObject::destroyed, Velmo::instance(), []() {
+    QObject::connect(window, &QObject::destroyed, []() {
         constexpr int kLongScreenshotFeature = 1;
-        emit Velmo::instance()->sigFeatureUsed(kLongScreenshotFeature);
+        AppEventsSeam::current().reportFeatureUsed(kLongScreenshotFeature);
     });
     window->varMap() = vars;
     window->show();

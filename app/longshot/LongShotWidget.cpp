@@ -2,7 +2,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/RectUtils.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "longshot/CropFloatPanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/BuiltInShortcutTarget.h"
+#include "actions/BuiltInShortcutTarget.h"
 #include "longshot/DynamicShotWidget.h"
 #include "longshot/LongShotDir.h"
 #include "longshot/LongShotWheelPacer.h"

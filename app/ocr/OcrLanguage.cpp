@@ -2,7 +2,7 @@
 
 #include "base/GlobalSettings.h"
 #include "base/OcrRemoveSpacesLink.h"
-#include "core/Velmo.h"
+#include "base/seams/AppEventsSeam.h"
 #include "base/seams/OcrSeam.h"
 
 #include <QCoreApplication>
@@ -59,8 +59,8 @@ QDialog* CreateOcrConfirmedDialog(OcrDialogParams params, QWidget* parent)
     if (!dialog) {
         return nullptr;
     }
-    if (params.copyDirectly && Velmo::exists()) {
-        emit Velmo::instance()->sigFeatureUsed(kFeatureCopyOcrDirectly);
+    if (params.copyDirectly) {
+        AppEventsSeam::current().reportFeatureUsed(kFeatureCopyOcrDirectly);
     }
     new OcrRemoveSpacesLink(dialog);
     return dialog;

@@ -2,9 +2,28 @@
 
 #include "base/ThreadWorker.h"
 #include "pins/PinWindowKind.h"
+#include "platform/kits/ThreadPriority.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThreadPool>
+
+namespace {
+
+// Kept while the program runs (idle threads end after a while by themselves): ending them at the
+// end of a restore made the GUI thread wait until each lowered thread got a core, up to 0.8 s on
+// a busy machine.
+QThreadPool* readers()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(PinRestoreQueue::kReaders);
+    }
+    return pool;
+}
+
+} // namespace
 
 PinRestoreQueue::PinRestoreQueue(QList<PinDataItem> items, KindOf kindOf, Open open, QObject* parent)
     : QObject(parent), m_kindOf(std::move(kindOf)), m_open(std::move(open))
@@ -40,8 +59,10 @@ void PinRestoreQueue::prepareAhead()
         }
         const int index = m_ahead;
         QPointer<PinRestoreQueue> self(this);
-        ThreadWorker::instance()->run(
+        readers()->start(
             [self, index, prepare = entry.kind->prepareDataItem, item = entry.item]() {
+                // These threads only ever read pictures for the restore, and end with it.
+                ThreadPriority::makeCurrentThreadBackground();
                 const QVariant prepared = prepare(item);
                 QMetaObject::invokeMethod(
                     qApp,

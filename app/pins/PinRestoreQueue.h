@@ -14,8 +14,9 @@ struct PinWindowKind;
 
 // Reopens pins from their records in turns of the event loop, one pin a turn, so commands,
 // input and painting are served between two pins. What a pin's kind can read without a window
-// (its picture, PinWindowKind::prepareDataItem) is read on the background pool a few pins
-// ahead, so a turn only makes the window.
+// (its picture, PinWindowKind::prepareDataItem) is read a few pins ahead on threads of the
+// restore's own, below the GUI thread's priority, so a turn only makes the window and the reading
+// never takes a core the GUI thread wants.
 class PinRestoreQueue : public QObject
 {
     Q_OBJECT
@@ -32,6 +33,7 @@ public:
 
     // Pictures read ahead of the pin being made.
     static constexpr int kAhead = 4;
+    static constexpr int kReaders = 2;
 
 signals:
     // Once, after the last pin or a failed one (`ok` false).

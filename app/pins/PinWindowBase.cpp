@@ -1,7 +1,7 @@
 #include "pins/PinWindowBase.h"
 #include "pins/selection/PinMutilSelect.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "base/DialogUtils.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/BuiltInShortcutTarget.h"
+#include "actions/BuiltInShortcutTarget.h"
 #include "pins/PinDataItem.h"
 #include "pins/PinWindowData.h"
 

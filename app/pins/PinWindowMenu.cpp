@@ -2,10 +2,9 @@
 #include "pins/PinGraphicView.h"
 #include "pins/selection/PinMutilSelect.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/GlobalSettings.h"
-#include "core/MainApplication.h"
-#include "core/Velmo.h"
+#include "base/seams/ApplicationSeam.h"
 #include "base/seams/SeamSlot.h"
 #include "pins/KeyPassMenu.h"
 #include "pins/PinGroup.h"
@@ -191,11 +190,8 @@ QAction* PinWindowMenu::actionConfiguration()
 {
     if (!mConfiguration) {
         mConfiguration = cachedAction("Configuration", tr("Configuration"), 40, false);
-        connect(mConfiguration, &QAction::triggered, this, []() {
-            if (Velmo::exists()) {
-                Velmo::instance()->openConfigurationWindow();
-            }
-        });
+        connect(mConfiguration, &QAction::triggered, this,
+                []() { ApplicationSeam::current().openConfigurationWindow(); });
     }
     return mConfiguration;
 }
@@ -328,8 +324,7 @@ QMenu* PinWindowMenu::buildMenu()
             }
         }
     });
-    MainApplication* app = MainApplication::current();
-    if (!app || !app->isTrayIconVisible()) {
+    if (!ApplicationSeam::current().isTrayIconVisible()) {
         menu->addAction(actionConfiguration());
     }
     return menu;

@@ -1,6 +1,7 @@
 #include "pins/PinWindowRoute.h"
 
 #include "pins/PinRestoreQueue.h"
+#include "pins/PinStoreWarmup.h"
 
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
@@ -382,6 +383,7 @@ void PinWindowRoute::addPin(PinWindow* pin, bool showWhileHidden)
         }
     }
     pin->show();
+    PinStoreWarmup::prepare(pin);
 }
 
 void PinWindowRoute::forgetPin(PinWindow* pin)
@@ -529,6 +531,7 @@ void PinWindowRoute::loadOnScreenPinsInTurns(bool fitToScreen)
         }
         mRestore->deleteLater();
         mRestore = nullptr;
+        runAfterRestore();
     });
     mRestore->start();
 }
@@ -542,6 +545,35 @@ void PinWindowRoute::stopRestore()
     delete mRestore;
     mRestore = nullptr;
     endReload();
+    runAfterRestore();
+}
+
+void PinWindowRoute::whenRestored(QObject* context, std::function<void()> then)
+{
+    if (!context || !then) {
+        return;
+    }
+    if (!mRestore) {
+        then();
+        return;
+    }
+    mAfterRestore.append({QPointer<QObject>(context), std::move(then)});
+}
+
+void PinWindowRoute::runAfterRestore()
+{
+    // One a turn, and none while a new reload runs: two pieces of work back to back hold the
+    // loop as long as both.
+    if (mRestore || mAfterRestore.isEmpty()) {
+        return;
+    }
+    const auto next = mAfterRestore.takeFirst();
+    QTimer::singleShot(0, this, [this, next] {
+        if (next.first) {
+            next.second();
+        }
+        runAfterRestore();
+    });
 }
 
 void PinWindowRoute::restoreOnStartup()

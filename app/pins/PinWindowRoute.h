@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QSet>
 
@@ -56,6 +57,7 @@ public:
     bool isRestoring() const { return mRestore != nullptr; }
     // Reopens the pins of the last run in turns (loadOnScreenPinsInTurns).
     void restoreOnStartup() override;
+    void whenRestored(QObject* context, std::function<void()> then) override;
     bool restoreLastClosedPin() override;
     void closeAllPin();
     bool clearPinsOnScreen() override;
@@ -121,6 +123,7 @@ private:
     bool reopenPin(const QString& group, PinDataItem& item, const QVariant& prepared, bool fitToScreen);
     void endReload();
     void stopRestore();
+    void runAfterRestore();
     void onPinClosed(PinWindow* pin);
     void refreshScreens();
     void forgetPin(PinWindow* pin);
@@ -147,4 +150,5 @@ private:
     bool mClosingAll = false;
     QPointer<QWidget> mGroupSwitchWindow;
     PinRestoreQueue* mRestore = nullptr;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> mAfterRestore;
 };

@@ -45,6 +45,8 @@ public:
     void stopRecording();
 
     // A file that could not be written tells the user why in `failure`.
+    // Exports still running on their own threads, whose recorder may be gone.
+    static int exportsRunning();
     static bool exportQuickRecordingDirectly(const QString& recordDir, const QString& outputPath,
                                              const ExportProgressCallback& progress,
                                              QString* failure = nullptr);

@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -28,7 +29,14 @@ QString newestFile(const QDir& dir, const QString& pattern)
     return files.isEmpty() ? QString() : files.first().absoluteFilePath();
 }
 
+std::atomic<int> gExportsRunning{0};
+
 } // namespace
+
+int QuickScreenRecorder::exportsRunning()
+{
+    return gExportsRunning.load();
+}
 
 void QuickScreenRecorder::startExportAsync()
 {
@@ -71,6 +79,8 @@ void QuickScreenRecorder::startExportAsync()
         });
     });
     connect(job, &QThread::finished, job, &QObject::deleteLater);
+    ++gExportsRunning;
+    connect(job, &QObject::destroyed, [] { --gExportsRunning; });
     job->start(QThread::InheritPriority);
 }
 

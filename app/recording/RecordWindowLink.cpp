@@ -67,4 +67,16 @@ bool setPaused(bool pause)
     return command(1, pause);
 }
 
+bool releaseLibraryIfIdle()
+{
+    if (!OnDemandLibrary::isLoaded(kRecordWindowLibrary)) {
+        return false;
+    }
+    auto idle = reinterpret_cast<bool (*)()>(OnDemandLibrary::resolve(kRecordWindowLibrary, "velmoRecordingLibraryIdle"));
+    if (!idle || !idle()) {
+        return false;
+    }
+    return OnDemandLibrary::release(kRecordWindowLibrary);
+}
+
 } // namespace RecordWindowLink

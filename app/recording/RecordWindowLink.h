@@ -21,5 +21,8 @@ bool isPaused();
 // False when no window is open.
 bool setRecording(bool on);
 bool setPaused(bool pause);
+// Unloads the recording library with the recorder engine, FFmpeg and what they brought in, when
+// nothing of it is open or running (no recording, playback, export); true when it went.
+bool releaseLibraryIfIdle();
 
 } // namespace RecordWindowLink

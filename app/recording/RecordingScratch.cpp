@@ -85,6 +85,12 @@ void release(const QString& folder)
     }
 }
 
+bool inUse()
+{
+    QMutexLocker lock(&gClaimsMutex);
+    return !gClaims.isEmpty() || gCleanupPending;
+}
+
 bool isClaimed(const QString& folder)
 {
     const QString path = normalised(folder);

@@ -16,6 +16,8 @@ QString folderForRecording(const QString& name);
 void claim(const QString& folder);
 void release(const QString& folder);
 bool isClaimed(const QString& folder);
+// A folder is claimed, or a clean-up waits for one to be let go.
+bool inUse();
 // Removes the unclaimed scratch folders (and such "<name>_<n>" folders) 10 ms later, also when the caller is gone by then.
 // A folder still claimed then, or every folder while a recording runs, goes at the first clean-up
 // after a claim is released (a discarded recording's window lets go of its folder only as it is

@@ -1,9 +1,29 @@
 // What the program asks of this library, by symbol, once it has loaded it.
+#include "QuickScreenRecorder.h"
 #include "RecordingRepair.h"
+#include "RecordingScratch.h"
 #include "ScreenPlaybackWindow.h"
 #include "ScreenRecordWindow.h"
 
+#include "movie/recorder/JuxMultiTrackRecorder.h"
+
+#include <QApplication>
 #include <QWidget>
+
+#include <algorithm>
+
+#include <dlfcn.h>
+
+namespace {
+
+// The file a class's code was loaded from.
+const void* loadedFrom(const void* address)
+{
+    Dl_info info{};
+    return dladdr(address, &info) ? info.dli_fbase : nullptr;
+}
+
+} // namespace
 
 extern "C" {
 
@@ -55,6 +75,24 @@ __attribute__((visibility("default"))) bool velmoRecordWindowCommand(int command
         window->setPaused(on);
     }
     return true;
+}
+
+// Nothing of this library or of the recorder engine it alone brings in is alive or running: no
+// window or dialog of theirs (one waiting for its deletion too), no export, no recording folder
+// held. Only then may the program unload it.
+__attribute__((visibility("default"))) bool velmoRecordingLibraryIdle()
+{
+    if (ScreenRecordWindow::current() || ScreenPlaybackWindow::current() || QuickScreenRecorder::exportsRunning() > 0 ||
+        RecordingScratch::inUse()) {
+        return false;
+    }
+    const void* own = loadedFrom(reinterpret_cast<const void*>(&velmoRecordingLibraryIdle));
+    const void* engine = loadedFrom(&JuxMultiTrackRecorder::staticMetaObject);
+    const QWidgetList widgets = QApplication::allWidgets();
+    return std::none_of(widgets.cbegin(), widgets.cend(), [&](const QWidget* widget) {
+        const void* from = loadedFrom(widget->metaObject());
+        return from == own || from == engine;
+    });
 }
 
 // The tracks recorded and those readable after the repair, packed (RecoveredTracks).

@@ -5,10 +5,10 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "saving/ClipboardUtils.h"
 #include "base/RectUtils.h"
-#include "core/Velmo.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "base/seams/UsageTrackSeam.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/TrigerGraphicView.h"
@@ -392,6 +392,6 @@ void ScreenPlaybackWindow::rerecord()
         return;
     }
     UsageTrackSeam::current().trackEvent(QStringLiteral("ScreenRecordPlaybackRerecord"), QJsonObject());
-    Velmo::instance()->gifScreenShot(shotRect(), varMap());
+    ShotHandoffSeam::current().gifScreenShot(shotRect(), varMap());
     leave();
 }

@@ -3,9 +3,9 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/RectUtils.h"
-#include "core/Velmo.h"
+#include "base/seams/AppEventsSeam.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/playback/JuxPlaybackMouseTrack.h"
 #include "movie/playback/JuxPlaybackTrackManager.h"
@@ -201,7 +201,7 @@ void ScreenPlaybackWindow::connectPlayback(PlayPauseButton* button, JuxPlayTimeL
     connect(mPlayProgressBar, &PlayProgressBar::sigRangeAdjustEnd, this, [this](int) {
         const qint64 duration = mManager->durationMs();
         if (mPlayProgressBar->rangeStartMs() > 0 || mPlayProgressBar->rangeEndMs() < duration) {
-            emit Velmo::instance()->sigFeatureUsed(26);
+            AppEventsSeam::current().reportFeatureUsed(26);
         }
         if (duration > 0 && mManager->totalFrames() > 0) {
             mManager->seekToFrame(frameOfTime(mPlayProgressBar->rangeStartMs()));

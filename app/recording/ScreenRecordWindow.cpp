@@ -5,10 +5,10 @@
 #include "ScreenPlaybackWindow.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/StaticDefaultLists.h"
 #include "base/RectUtils.h"
-#include "core/Velmo.h"
+#include "base/seams/AppEventsSeam.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/TrigerGraphicView.h"
@@ -31,6 +31,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
 #include <QGraphicsItem>
@@ -73,9 +74,7 @@ QRect screenRectFor(const QRect& rect)
 
 void reportFeature(int feature)
 {
-    if (Velmo::exists()) {
-        emit Velmo::instance()->sigFeatureUsed(feature);
-    }
+    AppEventsSeam::current().reportFeatureUsed(feature);
 }
 
 } // namespace
@@ -612,6 +611,18 @@ void ScreenRecordWindow::finishAndClose()
     }
     closeWindows();
     deleteLater();
+}
+
+// A close the window manager asks for (its close button, Alt+F4) is the bar's Close: a running
+// recording asks first instead of going with the frame at once.
+void ScreenRecordWindow::closeEvent(QCloseEvent* event)
+{
+    if (!event->spontaneous()) {
+        DynamicShotWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    requestClose();
 }
 
 void ScreenRecordWindow::requestClose()

@@ -91,6 +91,7 @@ public:
 
 protected:
     void onShotRectChanged() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void initActionsBar();

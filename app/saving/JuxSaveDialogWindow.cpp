@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
@@ -194,7 +195,17 @@ void JuxSaveDialogWindow::buildUi()
     auto* configLayout = new QVBoxLayout(mConfigPage);
     configLayout->setContentsMargins(0, 0, 0, 0);
     configLayout->setSpacing(0);
+    // Where the screen is too low for the panel (a high ratio on a small screen) it scrolls
+    // instead of squeezing its rows over each other.
+    auto* panelArea = new QScrollArea(mConfigPage);
+    panelArea->setObjectName(QStringLiteral("settingsPanelArea"));
+    panelArea->setFrameShape(QFrame::NoFrame);
+    panelArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelArea->setWidgetResizable(true);
     mPanel = new JuxSaveSettingsPanel(mConfigPage);
+    // As wide as the area shows it, as it was in the page's fixed column.
+    mPanel->setSizePolicy(QSizePolicy::Ignored, mPanel->sizePolicy().verticalPolicy());
+    panelArea->setWidget(mPanel);
     auto* switchBlock = new QWidget(mConfigPage);
     switchBlock->setObjectName(QStringLiteral("switchDialogStyleBlock"));
     auto* switchLayout = new QHBoxLayout(switchBlock);
@@ -210,8 +221,7 @@ void JuxSaveDialogWindow::buildUi()
                              "color:#83838b;\">Use classic dialog</span></a>"));
     switchLayout->addStretch();
     switchLayout->addWidget(mClassicLink, 0, Qt::AlignRight | Qt::AlignVCenter);
-    configLayout->addWidget(mPanel);
-    configLayout->addStretch();
+    configLayout->addWidget(panelArea, 1);
     configLayout->addWidget(switchBlock, 0, Qt::AlignBottom);
     mSuccessPage = buildSuccessPage();
     mRightStack->addWidget(mConfigPage);

@@ -6,10 +6,44 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QCoreApplication>
 #include <QMutexLocker>
+#include <QSet>
 #include <QThread>
 
 #include <exception>
+#include <mutex>
+
+namespace {
+
+// Encoders whose window has gone and whose last pass may still run.
+struct ReleasedEncoders
+{
+    QMutex mutex;
+    QSet<JuxSaveImageEncoder*> encoders;
+};
+
+ReleasedEncoders& releasedEncoders()
+{
+    static ReleasedEncoders released;
+    return released;
+}
+
+// A pass of a closed save window may outlive the event loop when the program quits at once; it
+// must end before the image plug-ins and Qt's statics go, or it reads from freed state.
+void finishReleasedEncodersAtQuit()
+{
+    QSet<JuxSaveImageEncoder*> left;
+    {
+        QMutexLocker lock(&releasedEncoders().mutex);
+        left.swap(releasedEncoders().encoders);
+    }
+    for (JuxSaveImageEncoder* encoder : left) {
+        delete encoder;
+    }
+}
+
+} // namespace
 
 class JuxSaveImageEncoder::EncodeWorker : public QThread
 {
@@ -48,6 +82,8 @@ JuxSaveImageEncoder::JuxSaveImageEncoder(const QImage& source, QObject* parent)
 JuxSaveImageEncoder::~JuxSaveImageEncoder()
 {
     mWorker->stopAndWait();
+    QMutexLocker lock(&releasedEncoders().mutex);
+    releasedEncoders().encoders.remove(this);
 }
 
 void JuxSaveImageEncoder::requestEncode(const EncodeRequest& request)
@@ -67,6 +103,12 @@ void JuxSaveImageEncoder::releaseWhenIdle()
 {
     disconnect(this, nullptr, nullptr, nullptr);
     setParent(nullptr);
+    static std::once_flag registered;
+    std::call_once(registered, [] { qAddPostRoutine(finishReleasedEncodersAtQuit); });
+    {
+        QMutexLocker lock(&releasedEncoders().mutex);
+        releasedEncoders().encoders.insert(this);
+    }
     mWorker->stopSoon();
     // Posted to this object's thread: a second request after the first deletion is dropped.
     connect(mWorker.get(), &QThread::finished, this, &QObject::deleteLater);

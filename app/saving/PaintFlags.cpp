@@ -1,33 +1,33 @@
 #include "saving/PaintFlags.h"
 
-#include "editor/TrigerGraphicScene.h"
+#include "saving/PaintFlagsScene.h"
 
 #include <QDebug>
 
 namespace QPainterFlag {
 
-TrigerGraphicScene* GetTrigerGraphicScene(QGraphicsScene* scene)
+PaintFlagsScene* GetPaintFlagsScene(QGraphicsScene* scene)
 {
     if (!scene) {
         return nullptr;
     }
-    auto* triger = dynamic_cast<TrigerGraphicScene*>(scene);
-    if (!triger) {
-        qWarning() << "[QPainterFlag::GetTrigerGraphicScene] Expected TrigerGraphicScene";
+    auto* flagged = dynamic_cast<PaintFlagsScene*>(scene);
+    if (!flagged) {
+        qWarning() << "[QPainterFlag::GetPaintFlagsScene] Expected a scene with paint flags";
     }
-    return triger;
+    return flagged;
 }
 
 int GetPaintFlags(QGraphicsScene* scene)
 {
-    TrigerGraphicScene* triger = GetTrigerGraphicScene(scene);
-    return triger ? triger->paintFlags() : 0;
+    PaintFlagsScene* flagged = GetPaintFlagsScene(scene);
+    return flagged ? flagged->paintFlags() : 0;
 }
 
 void SetPaintFlags(QGraphicsScene* scene, int flags)
 {
-    if (TrigerGraphicScene* triger = GetTrigerGraphicScene(scene)) {
-        triger->setPaintFlags(flags);
+    if (PaintFlagsScene* flagged = GetPaintFlagsScene(scene)) {
+        flagged->setPaintFlags(flags);
     }
 }
 

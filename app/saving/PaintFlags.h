@@ -3,7 +3,7 @@
 #include <QFlags>
 
 class QGraphicsScene;
-class TrigerGraphicScene;
+class PaintFlagsScene;
 
 // What the items of an annotation canvas leave out while the canvas is rendered for export.
 // The word lives on the scene and is 0 outside a rendering.
@@ -25,10 +25,10 @@ enum PaintFlag
 };
 Q_DECLARE_FLAGS(PaintFlags, PaintFlag)
 
-// The scene as an annotation scene; null (with a warning) for any other scene, null for none.
-TrigerGraphicScene* GetTrigerGraphicScene(QGraphicsScene* scene);
+// The scene as a scene with paint flags; null (with a warning) for any other scene, null for none.
+PaintFlagsScene* GetPaintFlagsScene(QGraphicsScene* scene);
 
-// 0 for no scene or a scene that is not an annotation scene.
+// 0 for no scene or a scene without paint flags.
 int GetPaintFlags(QGraphicsScene* scene);
 void SetPaintFlags(QGraphicsScene* scene, int flags);
 

@@ -1,6 +1,6 @@
 #include "screenshot/FloatPanelShadow.h"
 
-#include "config/ShotConfSetters.h"
+#include "screenshot/ShotConfSetters.h"
 #include "base/ShotSettings.h"
 #include "style/PixelRatio.h"
 #include "widget/ColorRadioButton.h"

@@ -1,6 +1,6 @@
 #include "screenshot/FloatRectInfo.h"
 
-#include "config/ShotConfSetters.h"
+#include "screenshot/ShotConfSetters.h"
 #include "screenshot/ShotInfoBar.h"
 #include "base/ShotSettings.h"
 #include "widget/JuxSliderSwitch.h"

@@ -3,7 +3,8 @@
 #include "configuration/ConfStorage.h"
 #include "saving/ClipboardUtils.h"
 #include "base/ScriptEnums.h"
-#include "core/Velmo.h"
+#include "base/seams/AppEventsSeam.h"
+#include "base/seams/ApplicationSeam.h"
 #include "base/seams/NotificationSeam.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "translation/JuxTranslateDialog.h"
@@ -166,8 +167,8 @@ void JuxAbstractShot::reportShotAction(int action, const QString& runFrom)
     }
     const QMetaEnum meta = QMetaEnum::fromType<ShotAction::ShotActionEnum>();
     const char* name = meta.valueToKey(action);
-    const bool shortcut = Velmo::exists() && (Velmo::instance()->testFlag(Velmo::FlagFromShortcut) ||
-                                              Velmo::instance()->testFlag(Velmo::FlagInScript));
+    ApplicationSeam& app = ApplicationSeam::current();
+    const bool shortcut = app.isFromShortcut() || app.isInScript();
     ShotHandoffSeam::current().trackShotAction(name ? QString::fromLatin1(name) : QString::number(action),
                                                runFrom, shortcut);
 }
@@ -175,7 +176,7 @@ void JuxAbstractShot::reportShotAction(int action, const QString& runFrom)
 void EmitScreenshotFeatureUsed()
 {
     constexpr int kScreenshotFeature = 0;
-    emit Velmo::instance()->sigFeatureUsed(kScreenshotFeature);
+    AppEventsSeam::current().reportFeatureUsed(kScreenshotFeature);
 }
 
 void JuxAbstractShot::reportShotFailure(const QString& reason, const QString& action)

@@ -1,6 +1,6 @@
 #include "screenshot/RoundedButton.h"
 
-#include "config/ShotConfSetters.h"
+#include "screenshot/ShotConfSetters.h"
 #include "editor/FloatPanelRoundRadius.h"
 #include "screenshot/ScreenShotView.h"
 #include "base/ShotSettings.h"

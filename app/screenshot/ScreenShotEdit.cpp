@@ -2,8 +2,8 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "base/GlobalSettings.h"
-#include "config/ScreenShotActBarConf.h"
-#include "config/BtnActionInfoWithConf.h"
+#include "actions/ScreenShotActBarConf.h"
+#include "actions/BtnActionInfoWithConf.h"
 #include "base/RectUtils.h"
 #include "base/ScriptEnums.h"
 #include "editor/BtnActionGroup.h"

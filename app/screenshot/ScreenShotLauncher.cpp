@@ -1,11 +1,13 @@
 #include "screenshot/ScreenShotLauncher.h"
 
-#include "core/GlobalMouseCommands.h"
+#include "base/seams/AppEventsSeam.h"
+#include "base/seams/ApplicationSeam.h"
 #include "base/IdleMemoryRelease.h"
-#include "core/Velmo.h"
+#include "base/seams/ScreenshotSeam.h"
 #include "desktopbar/JuxDesktopBar.h"
 #include "screenshot/WechatCaptureTips.h"
 #include "base/seams/CaptureWindowsSeam.h"
+#include "base/seams/PinSeam.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/JuxAbstractShot.h"
@@ -80,7 +82,7 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
         bool& flag;
         ~Clear() { flag = false; }
     } clear{mInScreenShot};
-    const bool hotkey = Velmo::exists() && Velmo::instance()->testFlag(Velmo::FlagFromShortcut);
+    const bool hotkey = ApplicationSeam::current().isFromShortcut();
     qInfo().noquote() << QStringLiteral("[Velmo::screenShot] Screenshot response started globalHotkey=%1 "
                                         "quickShot=%2 afterSelectAction=%3")
                              .arg(boolText(hotkey), boolText(quick != nullptr))
@@ -89,9 +91,7 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
         return logResult(false, QStringLiteral("wechat capture tips dialog shown"));
     }
     if (!quick) {
-        if (GlobalMouseCommands* gestures = GlobalMouseCommands::current()) {
-            gestures->resetGlobalMouseState();
-        }
+        ApplicationSeam::current().resetGlobalMouseState();
     }
     if (mWindow && mWindow->isVisible()) {
         mLastError = QStringLiteral("ScreenShotWindow is already exist");
@@ -107,9 +107,7 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
         return logResult(false, QStringLiteral("screen playback is exporting"));
     }
     logStage("prechecksComplete");
-    if (Velmo::exists()) {
-        emit Velmo::instance()->sigScreenShotStarted();
-    }
+    AppEventsSeam::current().reportScreenShotStarted();
     logStage("beforeCaptureComplete");
     if (mWindow) {
         mWindow->deleteLater();
@@ -214,8 +212,10 @@ void ScreenShotLauncher::prepareWindowsAhead()
 
 void ScreenShotLauncher::scheduleSpareWindow()
 {
-    // Built once the closing overlay has given the screen back, never during a shot.
-    QTimer::singleShot(kSpareWindowDelayMs, this, &ScreenShotLauncher::buildSpareWindow);
+    // Built once the closing overlay has given the screen back, never during a shot, and after
+    // the pins of the last run are back.
+    QTimer::singleShot(kSpareWindowDelayMs, this,
+                       [this] { PinSeam::current().whenRestored(this, [this] { buildSpareWindow(); }); });
 }
 
 void ScreenShotLauncher::buildSpareWindow()
@@ -230,9 +230,15 @@ void ScreenShotLauncher::buildSpareWindow()
     if (mSpare->view()) {
         mSpare->view()->prepareAhead();
     }
-    mSpare->ensurePolished();
-    mSpare->prepareBackingStore();
-    qInfo() << "[ScreenShotLauncher::buildSpareWindow] Next screenshot window prepared";
+    // The screen-sized store in a turn of its own: both together held the loop about 30 ms.
+    // A shot that took the window meanwhile prepares its own.
+    QTimer::singleShot(0, mSpare.data(), [this, spare = mSpare] {
+        if (spare && spare == mSpare) {
+            spare->ensurePolished();
+            spare->prepareBackingStore();
+            qInfo() << "[ScreenShotLauncher::buildSpareWindow] Next screenshot window prepared";
+        }
+    });
 }
 
 bool ScreenShotLauncher::openCustomScreenShot()
@@ -301,7 +307,7 @@ QRect ScreenShotLauncher::cursorCentredRect(QSize size)
 
 void ScreenShotLauncher::startPreselected(QRect rect, double rectRatio)
 {
-    const bool ok = Velmo::instance()->screenShot(0);
+    const bool ok = ScreenshotSeam::current().screenShot(0);
     if (ok && !rect.isEmpty() && mWindow && mWindow->view()) {
         mWindow->view()->setShotScreenRect(rect);
     }

@@ -34,7 +34,7 @@ public:
     bool delayScreenShot(double delaySeconds, bool hasPos, int posX, int posY, int hasSize, int width,
                          int height, double rectRatio);
     void delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize, double rectRatio,
-                                 QRect anchorRect);
+                                 QRect anchorRect) override;
     static QRect getSpRect(int type);
     static QRect fittedCursorRect(QSize size);
     // The delayed start's wait: max(delay, 0.2 s), a delay that is no number or beyond a day

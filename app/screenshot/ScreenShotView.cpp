@@ -1,9 +1,9 @@
 #include "screenshot/ScreenShotView.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/DialogUtils.h"
 #include "base/ScriptEnums.h"
-#include "core/Velmo.h"
+#include "base/seams/AppEventsSeam.h"
 #include "base/seams/SeamSlot.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "base/seams/UsageTrackSeam.h"
@@ -52,6 +52,9 @@ bool inside(int status)
 }
 
 } // namespace ScreenShotViewDetail
+
+static_assert(ScreenShotView::StatusSelected == ShotCanvas::kStatusSelected,
+              "the annotation tools compare statuses with the overlay's");
 
 void ScreenShotView::setClockForTest(std::function<qint64()> c)
 {
@@ -119,6 +122,12 @@ ScreenShotView::ScreenShotView(ScreenShotBgLayer* bgLayer, QWidget* parent) : Tr
 ScreenShotView::~ScreenShotView()
 {
     mExiting = true;
+}
+
+QMetaObject::Connection ScreenShotView::watchStatus(QObject* context,
+                                                    std::function<void(int status)> onChanged)
+{
+    return connect(this, &ScreenShotView::sigStatusChanged, context, std::move(onChanged));
 }
 
 ScreenShotBgLayer* ScreenShotView::prepareScreenShotBgLayer(bool grab)
@@ -276,9 +285,7 @@ void ScreenShotView::exitShot()
     }
     graphicScene()->clearBackgroundPixmap();
     mHistory.dropLiveScreens(true);
-    if (Velmo::exists()) {
-        emit Velmo::instance()->sigScreenShotFinished(QJsonObject());
-    }
+    AppEventsSeam::current().reportScreenShotFinished();
     emit sigExitShot();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "config/BuiltInShortcutTarget.h"
+#include "actions/BuiltInShortcutTarget.h"
 #include "base/QuickShotParams.h"
+#include "editor/ShotCanvas.h"
 #include "editor/TrigerGraphicView.h"
 #include "screenshot/JuxAbstractShot.h"
 #include "screenshot/ShotHandoffs.h"
@@ -31,7 +32,10 @@ class TrigerGraphicRectSelectItem;
 // The full-desktop view of one interactive screenshot: frozen screens, the selection over them
 // and the image source of the finish actions. Its states follow the selection; entering
 // "selected" runs the after-select action once.
-class ScreenShotView : public TrigerGraphicView, public JuxAbstractShot, public BuiltInShortcutTarget
+class ScreenShotView : public TrigerGraphicView,
+                       public JuxAbstractShot,
+                       public BuiltInShortcutTarget,
+                       public ShotCanvas
 {
     Q_OBJECT
 public:
@@ -98,6 +102,9 @@ public:
     QWidget* noticeWindow() override { return window(); }
     void finishQuickSave() override;
 
+    // ShotCanvas
+    QMetaObject::Connection watchStatus(QObject* context, std::function<void(int status)> onChanged) override;
+
     // BuiltInShortcutTarget: the overlay's keys run the registry's "ScreenShot" scripts.
     QObject* scriptObject() override { return this; }
 
@@ -160,7 +167,7 @@ public slots:
     bool isShowAuxiliary() { return mShowAuxiliary; }
     void setShowAuxiliary(bool showAuxiliary);
     bool isPathSelectMode();
-    int getScreenshotStatus() { return mStatus; }
+    int getScreenshotStatus() override { return mStatus; }
     void onSectionChangeEnd();
     bool switchSelectModeFromShortcut() { return switchSelectModeBy(1); }
     bool switchPreviousSelectModeFromShortcut() { return switchSelectModeBy(-1); }
@@ -182,8 +189,8 @@ public slots:
     void showAdjustRectDialog();
     void setQRCodeDetectEnable(bool enable) { mQRCode.setDetectEnable(enable); }
     bool qrCodeDetectEnable() { return mQRCode.detectEnabled(); }
-    QJsonDocument getQRCodeResultJson() { return mQRCode.resultJson(); }
-    bool qrCodeResultReady() const { return mQRCode.resultReady(); }
+    QJsonDocument getQRCodeResultJson() override { return mQRCode.resultJson(); }
+    bool qrCodeResultReady() const override { return mQRCode.resultReady(); }
     void startRefreshFromShortcut();
     void stopRefreshFromShortcut();
     void switchCoordinateMode();

@@ -1,6 +1,6 @@
 #include "screenshot/ShortcutTipsWidget.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/QKeyLabel.h"

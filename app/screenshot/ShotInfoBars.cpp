@@ -77,6 +77,18 @@ void callViewSlot(ScreenShotView* view, const char* slot)
     QMetaObject::invokeMethod(view, slot);
 }
 
+// A bar's scene repaints where the bar now stands, but under X11 the place it left kept its
+// old picture wherever the selection's own repaint did not reach: the size label of the last
+// offered window stayed above the new one. The left place is repainted with the move.
+void moveBar(QGraphicsProxyWidget* proxy, const QPoint& pos)
+{
+    const QRectF left = proxy->sceneBoundingRect();
+    proxy->setPos(pos);
+    if (proxy->scene() && proxy->isVisible()) {
+        proxy->scene()->update(left);
+    }
+}
+
 } // namespace
 
 ShotInfoBars::ShotInfoBars(ScreenShotView* view) : QObject(view), mView(view)
@@ -253,7 +265,7 @@ void ShotInfoBars::updatePos()
     const double margin = item->borderWidth() + item->handleMargin();
     const QPoint pos = ShotInfoBarPlacement::infoBarPos(viewRect, screen, size, margin);
     if (mInfoBarProxy->pos().toPoint() != pos) {
-        mInfoBarProxy->setPos(pos);
+        moveBar(mInfoBarProxy, pos);
     }
     if (mButtonBarProxy && buttonBarShown()) {
         placeButtonBar(viewRect, screen, ratio, margin, toolBar);
@@ -286,7 +298,7 @@ void ShotInfoBars::placeButtonBar(const QRect& viewRect, const QRect& screen, do
         button->setProperty("PreferExpandLeft", placed.panelsOpenLeft);
     }
     if (mButtonBarProxy->pos().toPoint() != placed.rect.topLeft()) {
-        mButtonBarProxy->setPos(placed.rect.topLeft());
+        moveBar(mButtonBarProxy, placed.rect.topLeft());
     }
     for (ButtonWithFloatPanel* button : buttons) {
         if (FloatPanel* panel = button->panel()) {

@@ -1,6 +1,6 @@
 #include "screenshot/ShotInfoButtonBar.h"
 
-#include "config/ShotConfSetters.h"
+#include "screenshot/ShotConfSetters.h"
 #include "editor/FloatPanelRoundRadius.h"
 #include "screenshot/FloatPanelShadow.h"
 #include "screenshot/RefreshButton.h"

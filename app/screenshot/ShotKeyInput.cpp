@@ -1,6 +1,6 @@
 #include "screenshot/ShotKeyInput.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "screenshot/ScreenShotModeSwitch.h"
 #include "screenshot/ScreenShotView.h"
 

@@ -1,13 +1,13 @@
 #include "tour/TutorialController.h"
 
-#include "config/BuiltInShortcutItem.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutItem.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "tour/TutorialAnalytics.h"
-#include "core/Velmo.h"
-#include "core/VelmoAction.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoAction.h"
+#include "actions/VelmoActionManage.h"
+#include "base/seams/AppEventsSeam.h"
 #include "base/seams/LaterServicesSeam.h"
 #include "base/seams/TutorialSeam.h"
 #include "base/seams/UsageTrackSeam.h"
@@ -69,9 +69,8 @@ QJsonObject baseProperties()
 TutorialController::TutorialController(QObject* parent) : QObject(parent)
 {
     JuxTutorial::FeatureUsageTracker* tracker = JuxTutorial::FeatureUsageTracker::instance();
-    connect(
-        Velmo::instance(), &Velmo::sigFeatureUsed, this,
-        [tracker](int feature) { tracker->onFeatureUsed(JuxTutorial::Feature(feature)); },
+    AppEventsSeam::current().watchFeatureUse(
+        this, [tracker](int feature) { tracker->onFeatureUsed(JuxTutorial::Feature(feature)); },
         Qt::QueuedConnection);
     TutorialSeam& tutorial = TutorialSeam::current();
     tutorial.registerShortcutCheckfunc([this](int feature) { return featureShortcut(feature); });
@@ -183,7 +182,7 @@ bool TutorialController::eventFilter(QObject* object, QEvent* event)
     if (event->type() == QEvent::Show) {
         const int feature = featureOfWindow(object);
         if (feature >= 0) {
-            emit Velmo::instance()->sigFeatureUsed(feature);
+            AppEventsSeam::current().reportFeatureUsed(feature);
         }
     }
     return QObject::eventFilter(object, event);

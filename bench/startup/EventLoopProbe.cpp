@@ -89,16 +89,28 @@ std::vector<xcb_window_t> EventLoopProbe::pingable(const ProcessFilter& program)
 {
     std::vector<xcb_window_t> windows;
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, m_root), nullptr);
-    if (tree) {
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        const int count = xcb_query_tree_children_length(tree);
-        for (int i = 0; i < count; ++i) {
-            if (answersPing(children[i]) && program(windowPid(children[i]))) {
-                windows.push_back(children[i]);
-            }
+    if (!tree) {
+        return windows;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    // A window's protocols and process are set before it is mapped and never change: a window
+    // found pingable once is not asked again, so the probe costs the server one request a round.
+    std::vector<xcb_window_t> unknown;
+    for (int i = 0; i < count; ++i) {
+        if (m_pingable.count(children[i])) {
+            windows.push_back(children[i]);
+        } else {
+            unknown.push_back(children[i]);
         }
     }
     std::free(tree);
+    for (xcb_window_t window : unknown) {
+        if (answersPing(window) && program(windowPid(window))) {
+            m_pingable.insert(window);
+            windows.push_back(window);
+        }
+    }
     return windows;
 }
 
@@ -128,9 +140,15 @@ std::vector<xcb_window_t> EventLoopProbe::viewable(const ProcessFilter& program,
     if (tree) {
         const xcb_window_t* children = xcb_query_tree_children(tree);
         const int count = xcb_query_tree_children_length(tree);
+        // All asked at once: one wait for the server instead of one a window.
+        std::vector<xcb_get_window_attributes_cookie_t> asked;
+        asked.reserve(size_t(count));
         for (int i = 0; i < count; ++i) {
-            xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-                m_conn, xcb_get_window_attributes(m_conn, children[i]), nullptr);
+            asked.push_back(xcb_get_window_attributes(m_conn, children[i]));
+        }
+        for (int i = 0; i < count; ++i) {
+            xcb_get_window_attributes_reply_t* attributes =
+                xcb_get_window_attributes_reply(m_conn, asked[size_t(i)], nullptr);
             bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
             std::free(attributes);
             if (shown && screenSizedOnly) {
@@ -195,6 +213,7 @@ EventLoopProbe::Result EventLoopProbe::watch(const ProcessFilter& program, Clock
 {
     Result result;
     Clock::time_point finishedAt{};
+    m_pingable.clear(); // window ids of an ended program may come again
     while (msSince(start) < timeoutMs) {
         if (!result.done && finished()) {
             result.done = true;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 // Measures how long a program's event loop leaves the X server waiting, from outside, as a
@@ -61,5 +62,6 @@ private:
     xcb_atom_t m_pid = 0;
     xcb_atom_t m_delete = 0;
     uint32_t m_round = 0;
+    std::unordered_set<xcb_window_t> m_pingable;
     bool m_open = false;
 };

@@ -86,6 +86,13 @@ QList<qint64> processesOf(const QString& program)
     return velmo::test::processesRunning(program);
 }
 
+// One link read: the probe asks this of every window every few milliseconds, and listing every
+// process each time took more processor than the program it watched, on the same cores.
+bool runs(long pid, const QString& program)
+{
+    return pid > 0 && QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == program;
+}
+
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -357,6 +364,24 @@ bool showOnRoot(const QImage& picture)
     return true;
 }
 
+// The program's GUI thread (its main thread) from its start: processor time and time spent
+// waiting for a core, which tell the work the stalls are made of from the machine's load.
+struct GuiThreadTimes
+{
+    double cpuMs = 0;
+    double queuedMs = 0;
+};
+
+GuiThreadTimes guiThreadTimes(qint64 pid)
+{
+    QFile in(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
+    if (!in.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QList<QByteArray> fields = in.readAll().trimmed().split(' ');
+    return {fields.value(0).toDouble() / 1e6, fields.value(1).toDouble() / 1e6};
+}
+
 // Pictures of a desktop's size with some detail, as screenshots are.
 QStringList writePinPictures(const QString& folder)
 {
@@ -375,6 +400,25 @@ QStringList writePinPictures(const QString& folder)
         files << file;
     }
     return files;
+}
+
+// A desktop of 1920x1080 whose every 800x600 part differs from every other: a program that
+// answers a pin of the same content with the pin it has (as Velmo does) would make fewer.
+QImage desktopPicture()
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            row[x] = qRgb(x * 255 / 1919, y * 255 / 1079, (x + y) % 256);
+        }
+    }
+    QPainter painter(&image);
+    for (int line = 0; line < 60; ++line) {
+        painter.drawText(20, 20 + line * 17,
+                         QStringLiteral("Line %1: the quick brown fox jumps over the lazy dog, ").arg(line).repeated(4));
+    }
+    return image;
 }
 
 void BM_StartWith30PinsToRestore(benchmark::State& state)
@@ -405,7 +449,8 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
     velmo.startDetached(
         {QStringLiteral("-r"),
          QStringLiteral("for (const f of [%1]) velmo.pinFromFiles([f])").arg(quoted.join(','))});
-    auto isVelmo = [&](long candidate) { return processesOf(velmo.program()).contains(candidate); };
+    const QString program = velmo.program();
+    auto isVelmo = [&](long candidate) { return runs(candidate, program); };
     if (!waitFor([&] { return probe.viewableWindows(isVelmo) >= kPins; }, kStartTimeoutMs)) {
         state.SkipWithError("the pins were not shown");
         return;
@@ -413,7 +458,7 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
     QThread::msleep(3000); // their files and rows are written
     velmo.end();
 
-    std::vector<double> servedMs, restoredMs, stallMs, rss;
+    std::vector<double> servedMs, restoredMs, stallMs, rss, guiCpuMs, guiQueuedMs;
     for (auto _ : state) {
         const auto start = EventLoopProbe::Clock::now();
         QElapsedTimer timer;
@@ -436,6 +481,7 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
             1000, kStartTimeoutMs);
         starter->wait();
         delete starter;
+        const GuiThreadTimes gui = guiThreadTimes(resident);
         QThread::msleep(kIdleAfterMs);
         const Memory memory = memoryOf(resident);
         velmo.end();
@@ -448,12 +494,16 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
         restoredMs.push_back(restored);
         stallMs.push_back(loop.longestMs);
         rss.push_back(memory.rssMb);
+        guiCpuMs.push_back(gui.cpuMs);
+        guiQueuedMs.push_back(gui.queuedMs);
     }
     state.counters["first_command_ms"] = median(servedMs);
     state.counters["all_pins_shown_ms"] = median(restoredMs);
     state.counters["longest_stall_ms"] = median(stallMs);
     state.counters["worst_stall_ms"] = *std::max_element(stallMs.begin(), stallMs.end());
     state.counters["rss_mb"] = median(rss);
+    state.counters["gui_cpu_ms"] = median(guiCpuMs);
+    state.counters["gui_queued_ms"] = median(guiQueuedMs);
 }
 
 // 30 pins of 800x600 parts of the same desktop picture, Velmo's (directScreenShot with Pin) and
@@ -477,8 +527,8 @@ void BM_30PinsBesideFlameshot(benchmark::State& state)
         state.SkipWithError("flameshot or dbus-daemon is missing (make bench installs them)");
         return;
     }
-    QImage desktop = QImage(writePinPictures(root.path()).value(0)).scaled(1920, 1080);
-    if (desktop.isNull() || !showOnRoot(desktop)) {
+    const QImage desktop = desktopPicture();
+    if (!showOnRoot(desktop)) {
         state.SkipWithError("the desktop picture could not be shown");
         return;
     }

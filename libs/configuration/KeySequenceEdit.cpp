@@ -27,6 +27,17 @@ KeySequenceEdit::KeySequenceEdit(const QKeySequence& initial, QWidget* parent)
     connect(mClearAction, &QAction::triggered, this, &KeySequenceEdit::cleanSetting);
     setText(QKeySeqToStr(mKeySequence));
     refreshClearButton();
+    connect(this, &QLineEdit::textChanged, this, &QWidget::updateGeometry);
+}
+
+QSize KeySequenceEdit::minimumSizeHint() const
+{
+    // The base hint leaves room for one widest character beside the margins, frame and icons.
+    QSize hint = QLineEdit::minimumSizeHint();
+    const QFontMetrics fm(font());
+    const QString shown = text().isEmpty() ? placeholderText() : text();
+    hint.rwidth() += qMax(0, fm.horizontalAdvance(shown) - fm.maxWidth()) + 1;
+    return hint;
 }
 
 QString KeySequenceEdit::QKeySeqToStr(const QKeySequence& sequence)

@@ -29,6 +29,8 @@ public:
     void setAccpetAuxiliaryKey(bool accept) { mAcceptAuxiliaryKey = accept; }
     void setKeySequencePreCheckFunc(PreCheckFunc func) { mPreCheck = std::move(func); }
     QAction* clearAction() const { return mClearAction; }
+    // Wide enough for the whole sequence beside the icons: a squeezed row must not cut it.
+    QSize minimumSizeHint() const override;
 
     // The text shown for a sequence: lone modifiers by name, the keypad marker as "Num ".
     static QString QKeySeqToStr(const QKeySequence& sequence);

@@ -41,18 +41,42 @@ bool wholePages(void* address, size_t bytes, uintptr_t* begin, size_t* length)
     return true;
 }
 
+// madvise over the whole pages of the range; false where there are none or it failed.
+bool advise(void* address, size_t bytes, int advice)
+{
+#if defined(Q_OS_LINUX)
+    uintptr_t begin = 0;
+    size_t length = 0;
+    return wholePages(address, bytes, &begin, &length) &&
+           madvise(reinterpret_cast<void*>(begin), length, advice) == 0;
+#else
+    Q_UNUSED(address);
+    Q_UNUSED(bytes);
+    Q_UNUSED(advice);
+    return false;
+#endif
+}
+
 } // namespace
 
 bool release(void* address, size_t bytes)
 {
-    uintptr_t begin = 0;
-    size_t length = 0;
-    if (!wholePages(address, bytes, &begin, &length)) {
-        return false;
-    }
 #if defined(Q_OS_LINUX) && defined(MADV_REMOVE)
-    return madvise(reinterpret_cast<void*>(begin), length, MADV_REMOVE) == 0;
+    return advise(address, bytes, MADV_REMOVE);
 #else
+    Q_UNUSED(address);
+    Q_UNUSED(bytes);
+    return false;
+#endif
+}
+
+bool populate(void* address, size_t bytes)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    return advise(address, bytes, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(address);
+    Q_UNUSED(bytes);
     return false;
 #endif
 }
@@ -61,14 +85,9 @@ void faultIn(void* address, size_t bytes)
 {
     uintptr_t begin = 0;
     size_t length = 0;
-    if (!wholePages(address, bytes, &begin, &length)) {
+    if (!wholePages(address, bytes, &begin, &length) || populate(address, bytes)) {
         return;
     }
-#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
-    if (madvise(reinterpret_cast<void*>(begin), length, MADV_POPULATE_WRITE) == 0) {
-        return;
-    }
-#endif
     auto* bytesOf = reinterpret_cast<volatile unsigned char*>(begin);
     for (size_t at = 0; at < length; at += pageSize()) {
         bytesOf[at] = bytesOf[at];

@@ -15,5 +15,8 @@ JUXUTILS_EXPORT bool release(void* address, size_t bytes);
 // Makes the pages inside [address, address + bytes) resident and writable at once; where the
 // system cannot, one byte per page is written (their contents are kept either way).
 JUXUTILS_EXPORT void faultIn(void* address, size_t bytes);
+// The same in one call of the system or not at all (false): never writes a byte, so another
+// thread may call it while the owner paints.
+JUXUTILS_EXPORT bool populate(void* address, size_t bytes);
 
 } // namespace PageResidency

@@ -74,7 +74,7 @@ InstanceChannel::SendResult InstanceChannel::send(const QString& serverName, qui
         return NoAnswer;
     }
     char ack = 0;
-    if (!socket.waitForReadyRead(timeoutMs) || socket.read(&ack, 1) != 1 || ack != kAck) {
+    if (!socket.waitForReadyRead(qMax(timeoutMs, kAnswerWaitMs)) || socket.read(&ack, 1) != 1 || ack != kAck) {
         return NoAnswer;
     }
     if (waitForClose) {

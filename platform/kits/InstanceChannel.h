@@ -41,7 +41,8 @@ public:
     };
 
     // Hands `message` to the instance listening on `serverName`, waiting `timeoutMs` for each
-    // step. With `waitForClose` a delivered message then waits until that instance closes the channel.
+    // step and at least kAnswerWaitMs for the answer. With `waitForClose` a delivered message then
+    // waits until that instance closes the channel.
     static SendResult send(const QString& serverName, quint32 senderId, const QByteArray& message,
                            int timeoutMs, bool waitForClose = false);
 
@@ -58,6 +59,11 @@ public:
     // leaving the lock to this process). Without `claimed` the lock is never taken.
     static StartResult sendOrClaim(const QString& serverName, quint32 senderId, const QByteArray& message,
                                    int timeoutMs, int startWaitMs, std::unique_ptr<QLockFile>* claimed);
+
+    // A running instance answers from a thread of its own as soon as it has the message, so only
+    // a frozen one stays silent this long; on a busy machine the answer can take well over the
+    // step's bound, and a start that gave up then would report a command as lost that still runs.
+    static constexpr int kAnswerWaitMs = 5000;
 
     // The frame of one message: magic, sender id, length, bytes; the reader acknowledges it.
     static constexpr quint32 kMagic = 0x564c4d31; // "VLM1"

@@ -7,7 +7,10 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <cstring>
+
 #include <dlfcn.h>
+#include <link.h>
 
 namespace {
 
@@ -17,11 +20,32 @@ QMutex& libraryMutex()
     return mutex;
 }
 
-// Kept for the whole run: a library is never unloaded.
+// Kept until released.
 QHash<QByteArray, void*>& loadedLibraries()
 {
     static QHash<QByteArray, void*> handles;
     return handles;
+}
+
+QHash<QByteArray, int>& holds()
+{
+    static QHash<QByteArray, int> counts;
+    return counts;
+}
+
+// Marks every Qt library now loaded to stay for the rest of the run.
+void keepQtLibraries()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && strstr(info->dlpi_name, "/libQt5")) {
+                if (void* handle = dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) {
+                    dlclose(handle);
+                }
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 // The folder this library was loaded from, where the others lie too.
@@ -34,6 +58,11 @@ QByteArray libraryFolder()
     return QFile::encodeName(QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath());
 }
 
+QByteArray libraryPath(const char* name)
+{
+    return libraryFolder() + "/lib" + name + ".so";
+}
+
 } // namespace
 
 void* OnDemandLibrary::resolve(const char* name, const char* symbol)
@@ -41,8 +70,7 @@ void* OnDemandLibrary::resolve(const char* name, const char* symbol)
     QMutexLocker lock(&libraryMutex());
     void*& handle = loadedLibraries()[QByteArray(name)];
     if (!handle) {
-        const QByteArray path = libraryFolder() + "/lib" + name + ".so";
-        handle = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+        handle = dlopen(libraryPath(name).constData(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             // The message starts with the library's path, which is left out of the log.
             const QString reason = QString::fromLocal8Bit(dlerror()).section(QStringLiteral(": "), 1);
@@ -62,4 +90,38 @@ bool OnDemandLibrary::isLoaded(const char* name)
 {
     QMutexLocker lock(&libraryMutex());
     return loadedLibraries().contains(QByteArray(name));
+}
+
+bool OnDemandLibrary::release(const char* name)
+{
+    QMutexLocker lock(&libraryMutex());
+    void* handle = loadedLibraries().value(QByteArray(name));
+    if (!handle || holds().value(QByteArray(name)) > 0) {
+        return false;
+    }
+    keepQtLibraries();
+    loadedLibraries().remove(QByteArray(name));
+    dlclose(handle);
+    void* still = dlopen(libraryPath(name).constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (still) {
+        dlclose(still);
+        qInfo().noquote() << "[OnDemandLibrary::release]" << name << "stays loaded";
+        return false;
+    }
+    qInfo().noquote() << "[OnDemandLibrary::release]" << name << "unloaded";
+    return true;
+}
+
+OnDemandLibrary::Hold::Hold(const char* name) : mName(name)
+{
+    QMutexLocker lock(&libraryMutex());
+    ++holds()[QByteArray(mName)];
+}
+
+OnDemandLibrary::Hold::~Hold()
+{
+    QMutexLocker lock(&libraryMutex());
+    if (--holds()[QByteArray(mName)] <= 0) {
+        holds().remove(QByteArray(mName));
+    }
 }

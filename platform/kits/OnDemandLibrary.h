@@ -14,4 +14,24 @@ public:
 
     // Whether the library has been loaded by this process; for tests.
     static bool isLoaded(const char* name);
+
+    // Unloads the library when it is loaded and nothing holds it, so the pages of what it alone
+    // brought in go back; true when it has left the process. Its functions resolved before must
+    // not be called after. Qt's own libraries it brought stay: their registrations (meta types,
+    // plug-ins) outlive an unload. A library the system keeps (one of unique symbols, or marked
+    // so) stays too, with what it links.
+    static bool release(const char* name);
+
+    // While one lives, the library stays loaded: a function of it may still run.
+    class VELMOPLATFORMKITS_EXPORT Hold
+    {
+    public:
+        explicit Hold(const char* name);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        const char* mName;
+    };
 };

@@ -4,8 +4,8 @@
 
 #include "configuration/ConfStorage.h"
 #include "core/Velmo.h"
-#include "core/VelmoAction.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoAction.h"
+#include "actions/VelmoActionManage.h"
 #include "core/VelmoScript.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 #include "support/LogCapture.h"

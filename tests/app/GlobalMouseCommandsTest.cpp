@@ -1,7 +1,7 @@
 // Global mouse gestures turned into screenshots.
 #include "core/GlobalMouseCommands.h"
 #include "base/GlobalSettings.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoActionManage.h"
 #include "base/seams/CaptureWindowsSeam.h"
 
 #include <QMouseEvent>

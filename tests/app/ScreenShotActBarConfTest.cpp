@@ -1,8 +1,8 @@
 // The screenshot bar's button settings registered at start-up: every button in table order with
 // its table default, except Translate, which starts in the secondary panel outside mainland China.
-#include "config/ScreenShotActBarConf.h"
-#include "config/ActionBarButtons.h"
-#include "config/BtnActionInfoWithConf.h"
+#include "actions/ScreenShotActBarConf.h"
+#include "actions/ActionBarButtons.h"
+#include "actions/BtnActionInfoWithConf.h"
 #include "configuration/ConfStorage.h"
 #include "base/ScriptEnums.h"
 

@@ -8,7 +8,7 @@
 #include "core/GlobalMouseCommands.h"
 #include "core/MainApplication.h"
 #include "core/Velmo.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoActionManage.h"
 #include "keymouse/JuxGloabalMouse.h"
 #include "support/fakes/FakeGlobalInput.h"
 #include "support/fakes/FakeHotkeyService.h"

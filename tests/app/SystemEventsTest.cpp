@@ -9,7 +9,7 @@
 #include "core/GlobalMouseCommands.h"
 #include "core/MainApplication.h"
 #include "core/Velmo.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoActionManage.h"
 #include "keymouse/JuxGloabalMouse.h"
 #include "style/JuxStyleTheme.h"
 #include "support/LogCapture.h"

@@ -2,7 +2,7 @@
 // (the full-colour icon where the panel's colour is not told), and the mark while hotkeys are off.
 #include "core/TrayIconEngine.h"
 #include "core/AppCoreSettings.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoActionManage.h"
 #include "support/fakes/FakeDesktopColorScheme.h"
 
 #include <QIcon>

@@ -23,6 +23,7 @@ namespace {
 const QString kAccess = QStringLiteral("tok-seed-access-61f0");
 const QString kRefresh = QStringLiteral("tok-seed-refresh-0c9b");
 const QByteArray kProfilePath = "/auth3/info/userinfo";
+const QByteArray kConfigPullPath = "/auth3/config/get";
 
 TEST(AccountServiceRoot, ALoopbackRootGetsTheStartsProfileRequest)
 {
@@ -38,14 +39,18 @@ TEST(AccountServiceRoot, ALoopbackRootGetsTheStartsProfileRequest)
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(velmo.waitRunning());
     ASSERT_TRUE(server.waitForRequests(1, 20000, kProfilePath));
-    QTest::qWait(500);
+    // The profile's answer brings the configuration sync's pull.
+    ASSERT_TRUE(server.waitForRequests(1, 20000, kConfigPullPath));
     const QString log = velmo.quitAndReadLog();
+    ASSERT_EQ(velmo.primary().state(), QProcess::NotRunning);
+    // Whatever the program sent before it ended is on the record.
+    ASSERT_TRUE(server.catchUp());
 
     const QList<HttpRequest> gets = server.requests(kProfilePath);
     ASSERT_EQ(gets.size(), 1);
     EXPECT_EQ(gets.first().method, QByteArray("GET"));
     EXPECT_EQ(gets.first().header("Authorization"), "Bearer " + kAccess.toUtf8());
-    // What follows the profile (the configuration sync's pull) carries the same stored token.
+    // What follows the profile carries the same stored token.
     for (const HttpRequest& request : server.requests()) {
         if (request.path().startsWith("/auth3/")) {
             EXPECT_EQ(request.header("Authorization"), "Bearer " + kAccess.toUtf8())

@@ -212,8 +212,15 @@ TEST(VelmoProgram, StartsFiredTogetherLeaveOneCopyThatRunsEveryCommandOnce)
                        : QStringList();
         };
         ASSERT_TRUE(QTest::qWaitFor([&] { return lines().size() >= kCommands; }, 30000));
-        QTest::qWait(300); // a command run twice would show by now
+        // A command of the test's own, handed over after every start has ended, runs after all of
+        // theirs: a command run twice shows before it.
+        const QString sentinel = QStringLiteral("sentinel");
+        velmo.second({QStringLiteral("-r"),
+                      QStringLiteral("velmo.runSystemSync('sh -c \"echo %1 >> %2\"')").arg(sentinel, markers)});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lines().contains(sentinel); }, 30000));
         QStringList seen = lines();
+        EXPECT_EQ(seen.last(), sentinel);
+        seen.removeAll(sentinel);
         seen.sort();
         EXPECT_EQ(seen, (QStringList{QStringLiteral("command-0"), QStringLiteral("command-1")}));
 

@@ -5,8 +5,8 @@
 #include "OverlayTestSupport.h"
 #include "SceneTestItems.h"
 
-#include "config/BuiltInShortcutItem.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutItem.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "base/DialogUtils.h"
 #include "base/ScriptEnums.h"

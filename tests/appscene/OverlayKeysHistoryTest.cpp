@@ -3,7 +3,7 @@
 #include "OverlayTestSupport.h"
 #include "SceneTestItems.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "pins/ScreenshotHistory.h"
 #include "pins/ShotRectHistory.h"

@@ -19,7 +19,7 @@ using velmo::test::LogCapture;
 
 namespace {
 
-const char* kForeignSceneWarning = "[QPainterFlag::GetTrigerGraphicScene] Expected TrigerGraphicScene";
+const char* kForeignSceneWarning = "[QPainterFlag::GetPaintFlagsScene] Expected a scene with paint flags";
 
 struct PointTextCase
 {

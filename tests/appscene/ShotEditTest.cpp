@@ -19,7 +19,7 @@
 #include "pins/ScreenshotHistory.h"
 #include "pins/ShotRectHistory.h"
 #include "actionsbar/ActionsBar.h"
-#include "config/ScreenShotActBarConf.h"
+#include "actions/ScreenShotActBarConf.h"
 #include "editor/BtnActionGroup.h"
 #include "editor/BtnEditItemGroup.h"
 #include "editor/TrigerGraphicsProxyWidget.h"

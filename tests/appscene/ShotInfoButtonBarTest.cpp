@@ -4,7 +4,7 @@
 #include "OverlayTestSupport.h"
 #include "ShotBarSettings.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "editor/FloatPanelRoundRadius.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/TrigerGraphicsProxyWidget.h"

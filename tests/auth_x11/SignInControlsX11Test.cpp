@@ -3,6 +3,7 @@
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
+#include "support/X11WindowTools.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -98,12 +99,21 @@ class SelectionOwner
 public:
     SelectionOwner(const char* selection, const QByteArray& text)
     {
+        const QByteArray name = QByteArray(selection).toUpper();
+        const quint32 before = velmo::test::selectionOwner(name.constData());
         xclip.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
                                               QString::fromLatin1(selection), QStringLiteral("-i")});
         xclip.waitForStarted(5000);
         xclip.write(text);
         xclip.closeWriteChannel();
-        QTest::qWait(200);
+        // xclip takes the selection once it has read the text.
+        const bool owned = QTest::qWaitFor(
+            [&] {
+                const quint32 now = velmo::test::selectionOwner(name.constData());
+                return now != 0 && now != before;
+            },
+            15000);
+        EXPECT_TRUE(owned) << "xclip did not take the " << selection;
     }
     ~SelectionOwner()
     {
@@ -150,9 +160,11 @@ TEST_F(AuthSignInX11, ClickOnTheSecondTabGlidesThereAndSignalsOnce)
         [&] { return screenPixel(secondProbe) == slider && screenPixel(firstProbe) == track; }, 3000));
 
     clickAt(second.center());
-    QTest::qWait(700);
+    // The click on the first tab is taken after it: a signal of the second click shows before.
+    clickAt(first.center());
+    ASSERT_TRUE(demo.waitFor(QStringLiteral("currentIndexChanged(0)"))) << demo.log().toStdString();
     EXPECT_EQ(demo.linesStartingWith(QStringLiteral("currentIndexChanged")),
-              QStringList{QStringLiteral("currentIndexChanged(1)")})
+              (QStringList{QStringLiteral("currentIndexChanged(1)"), QStringLiteral("currentIndexChanged(0)")}))
         << demo.log().toStdString();
 }
 
@@ -172,14 +184,14 @@ TEST_F(AuthSignInX11, EveryPasteOfTheCodeFieldKeepsOnlyDigits)
         SelectionOwner clipboard("clipboard", "abc");
         key(QStringLiteral("ctrl+v"));
         key(QStringLiteral("shift+Insert"));
-        QTest::qWait(500);
-        EXPECT_EQ(demo.linesStartingWith(QStringLiteral("code ")),
-                  QStringList{QStringLiteral("code 123456")});
     }
     {
+        // Taken after the two above: what they changed shows before it.
         SelectionOwner clipboard("clipboard", "\xef\xbc\x98\xef\xbc\x97 65");
         key(QStringLiteral("shift+Insert"));
         EXPECT_TRUE(demo.waitFor(QStringLiteral("code 8765"))) << demo.log().toStdString();
+        EXPECT_EQ(demo.linesStartingWith(QStringLiteral("code ")),
+                  (QStringList{QStringLiteral("code 123456"), QStringLiteral("code 8765")}));
     }
     {
         SelectionOwner primary("primary", "code: 24 68 10");

@@ -1,10 +1,10 @@
 // The two action-bar button tables, their settings and where the bar puts each button.
 #include "ConfigTestSupport.h"
 
-#include "config/ActionBarButtons.h"
-#include "config/ActionBarLayout.h"
-#include "config/BtnActionInfoWithConf.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/ActionBarButtons.h"
+#include "actions/ActionBarLayout.h"
+#include "actions/BtnActionInfoWithConf.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "configuration/ConfStorage.h"
 #include "utils/JuxMetaDataClass.h"
 

@@ -1,8 +1,8 @@
 // The built-in shortcut registry and its dispatch, driven with a fake window.
 #include "ConfigTestSupport.h"
 
-#include "config/BuiltInShortcutManage.h"
-#include "config/BuiltInShortcutTarget.h"
+#include "actions/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutTarget.h"
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "support/LogCapture.h"

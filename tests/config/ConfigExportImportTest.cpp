@@ -2,13 +2,13 @@
 // the confirmation of scripts that arrive from outside.
 #include "ConfigTestSupport.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "config/ConfigExportImport.h"
 #include "base/GlobalSettings.h"
 #include "config/InitConfManage.h"
 #include "configuration/ConfStorage.h"
-#include "core/VelmoAction.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoAction.h"
+#include "actions/VelmoActionManage.h"
 #include "utils/FileUtils.h"
 
 #include <QFile>

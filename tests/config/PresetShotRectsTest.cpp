@@ -1,7 +1,7 @@
 // Preset capture rectangles: stored forms, defaults and the import of the older file.
 #include "ConfigTestSupport.h"
 
-#include "config/PresetShotRects.h"
+#include "screenshot/custom/PresetShotRects.h"
 #include "configuration/ConfStorage.h"
 #include "support/LogCapture.h"
 

@@ -4,8 +4,8 @@
 #include "ConfigTestSupport.h"
 #include "ModalAnswerer.h"
 
-#include "config/BuiltInShortcutItem.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutItem.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "config/ConfWidgetAutoSave.h"
 #include "config/ConfWidgetBuiltInShortcut.h"
 #include "config/ConfWidgetClearGlobalMouse.h"

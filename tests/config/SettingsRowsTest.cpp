@@ -2,8 +2,8 @@
 // order, and the change callbacks that act on something.
 #include "ConfigTestSupport.h"
 
-#include "config/BuiltInShortcutItem.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutItem.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/GlobalSettings.h"
 #include "config/SettingsGroups.h"
 #include "configuration/ConfEditorFactory.h"

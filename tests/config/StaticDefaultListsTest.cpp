@@ -1,8 +1,8 @@
 // The fixed preset scripts, default lists and names the program reads.
 #include "ConfigTestSupport.h"
 
-#include "config/BuiltInShortcutItem.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutItem.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "base/StaticDefaultLists.h"
 #include "base/ScriptPreset.h"
 #include "support/LogCapture.h"

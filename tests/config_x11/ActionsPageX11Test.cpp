@@ -8,8 +8,8 @@
 #include "config/JuxActionsWidget.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/KeySequenceEdit.h"
-#include "core/VelmoAction.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoAction.h"
+#include "actions/VelmoActionManage.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 
 #include "XTestInput.h"

@@ -87,6 +87,29 @@ TEST_F(Recorder, RecordsPressedKeysAndShowsThem)
     EXPECT_TRUE(changed.last().at(0).value<QKeySequence>().isEmpty());
 }
 
+// At the smallest width a layout may give it, the recorder shows its whole sequence beside its
+// state icon and clear button: a grid of hotkey rows squeezed by long row names cut "Ctrl+1" to
+// "l+1".
+TEST(RecorderWidth, TheWholeSequenceShowsAtTheSmallestWidth)
+{
+    const char* const sequences[] = {"Ctrl+1", "Ctrl+Alt+1", "Ctrl+Shift+Alt+F12", "Ctrl+Num+5"};
+    for (const char* text : sequences) {
+        KeySequenceEdit edit{QKeySequence(QString::fromLatin1(text)), nullptr};
+        edit.addAction(QIcon(), QLineEdit::LeadingPosition); // the hotkey row's state icon
+        edit.resize(edit.minimumSizeHint());
+        const auto cursorX = [&edit] { return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(); };
+        edit.setCursorPosition(edit.text().size());
+        (void)edit.grab(); // the line edit scrolls its text as it paints
+        const int end = cursorX();
+        edit.setCursorPosition(0);
+        (void)edit.grab();
+        const int start = cursorX();
+        // Scrolled text would put the start left of where it stands with the end in view.
+        const int advance = QFontMetrics(edit.font()).horizontalAdvance(edit.text());
+        EXPECT_GE(end - start, advance - 1) << text << ": " << advance - (end - start) << " px out of sight";
+    }
+}
+
 // Raw key events: QTest would add presses and releases of the modifiers around them.
 void send(QWidget* w, QEvent::Type type, int key, Qt::KeyboardModifiers mods)
 {

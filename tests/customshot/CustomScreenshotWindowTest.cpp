@@ -4,7 +4,7 @@
 #include "CustomShotTestSupport.h"
 #include "OverlayTestSupport.h"
 
-#include "config/PresetShotRects.h"
+#include "screenshot/custom/PresetShotRects.h"
 #include "notification/JuxMsgBox.h"
 #include "pins/ShotRectHistory.h"
 #include "screenshot/custom/CustomPresetDialog.h"

@@ -2,7 +2,7 @@
 // list: save, copy, delete, reorder and restore, each announced once.
 #include "CustomShotTestSupport.h"
 
-#include "config/PresetShotRects.h"
+#include "screenshot/custom/PresetShotRects.h"
 #include "notification/JuxMsgBox.h"
 #include "screenshot/custom/CustomPresetDialog.h"
 #include "screenshot/custom/PresetListModel.h"

@@ -8,6 +8,7 @@
 #include "support/WindowManagerSession.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -26,10 +27,17 @@ void xdotool(const QStringList& args)
     EXPECT_EQ(result.exitCode, 0) << qPrintable(result.err);
 }
 
+// xdotool ends once the server has taken its input: what the server sent for it is handled here
+// after a round trip.
+void handled()
+{
+    QGuiApplication::sync();
+}
+
 void moveTo(QPoint p)
 {
     xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
-    QTest::qWait(60);
+    handled();
 }
 
 QString order(const EditToolBallActionsDialog& dialog)
@@ -59,7 +67,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mDialog.get()));
         mDialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mDialog.get()));
-        QTest::qWait(200);
+        handled();
     }
     void TearDown() override { xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}); }
     QPoint handleOf(int index) const
@@ -74,11 +82,10 @@ protected:
         const QPoint below = handleOf(2) + QPoint(0, mDialog->rows().at(2)->height() / 2 + 2);
         moveTo(start);
         xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-        QTest::qWait(60);
+        handled();
         for (int step = 1; step <= 6; ++step) {
             moveTo(start + (below - start) * step / 6);
         }
-        QTest::qWait(200);
     }
     QList<DesktopBarAction> mActions;
     QString mShow, mMore, mHide;
@@ -112,7 +119,7 @@ TEST_F(CustomizeDrag, EscInMidDragTakesThePictureAlong)
     EXPECT_TRUE(image.isNull());
     EXPECT_EQ(mDialog->dragPlaceholder(), nullptr);
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QTest::qWait(100);
+    handled();
     EXPECT_EQ(order(*mDialog), "a b c d");
     // Nothing of ours is left on the screen.
     for (QWidget* window : QApplication::topLevelWidgets()) {

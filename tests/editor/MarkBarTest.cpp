@@ -4,7 +4,7 @@
 #include "EditorTestKinds.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "config/BtnActionInfoWithConf.h"
+#include "actions/BtnActionInfoWithConf.h"
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "editor/BtnActionGroup.h"

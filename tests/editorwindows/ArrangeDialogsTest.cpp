@@ -1,5 +1,5 @@
-#include "config/ActionBarButtons.h"
-#include "config/BtnActionInfoWithConf.h"
+#include "actions/ActionBarButtons.h"
+#include "actions/BtnActionInfoWithConf.h"
 #include "configuration/ConfStorage.h"
 #include "editor/EditItemMeta.h"
 #include "editor/EditItemOrder.h"

@@ -2,7 +2,7 @@
 // file holds, each preset reads within its limits, and written back reads as itself.
 #include "FuzzSupport.h"
 
-#include "config/PresetShotRect.h"
+#include "screenshot/custom/PresetShotRect.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

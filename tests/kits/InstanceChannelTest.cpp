@@ -28,10 +28,11 @@ namespace {
 class FakeInstance
 {
 public:
-    FakeInstance(QString name, bool answer) : m_name(std::move(name))
+    // `answerAfterMs`: how long a busy instance takes before it answers.
+    FakeInstance(QString name, bool answer, int answerAfterMs = 0) : m_name(std::move(name))
     {
         QLocalServer::removeServer(m_name);
-        m_thread = std::thread([this, answer] {
+        m_thread = std::thread([this, answer, answerAfterMs] {
             QLocalServer server;
             m_listening = server.listen(m_name);
             m_ready = true;
@@ -48,6 +49,7 @@ public:
             }
             m_payload = socket->read(m_length);
             if (answer) {
+                QThread::msleep(static_cast<unsigned long>(answerAfterMs));
                 socket->write(&InstanceChannel::kAck, 1);
                 socket->waitForBytesWritten(5000);
             }
@@ -122,6 +124,16 @@ TEST_F(InstanceChannelTest, AnUnansweredMessageIsNotMistakenForNoInstance)
     EXPECT_EQ(InstanceChannel::send(socketPath(), 1, "unanswered", 100), InstanceChannel::NoAnswer);
     silent.finish();
     EXPECT_EQ(silent.payload(), QByteArray("unanswered"));
+}
+
+// On a busy machine the running instance answers long after the bound of one step: the start
+// that gave up then told the user the command was not delivered while it was about to run.
+TEST_F(InstanceChannelTest, AnAnswerSlowerThanAStepStillCountsAsDelivered)
+{
+    FakeInstance busy(socketPath(), true, 400);
+    EXPECT_EQ(InstanceChannel::send(socketPath(), 5, "busy", 100), InstanceChannel::Delivered);
+    busy.finish();
+    EXPECT_EQ(busy.payload(), QByteArray("busy"));
 }
 
 TEST_F(InstanceChannelTest, OversizedMessageIsRefusedBeforeConnecting)

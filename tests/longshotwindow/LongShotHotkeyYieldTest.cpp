@@ -3,8 +3,8 @@
 #include "longshot/LongShotHotkeyYield.h"
 
 #include "configuration/ConfStorage.h"
-#include "core/VelmoAction.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoAction.h"
+#include "actions/VelmoActionManage.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 #include "support/fakes/FakeHotkeyService.h"
 #include "support/ActionsApplied.h"

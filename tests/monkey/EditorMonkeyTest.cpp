@@ -8,7 +8,7 @@
 #include "OverlayTestSupport.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "config/ScreenShotActBarConf.h"
+#include "actions/ScreenShotActBarConf.h"
 #include "editor/BtnEditItemGroup.h"
 #include "editor/EditItem.h"
 #include "editor/InitMarkEdit.h"

@@ -5,7 +5,7 @@
 #include "MonkeyInput.h"
 #include "MonkeyRun.h"
 
-#include "config/ActionBarButtons.h"
+#include "actions/ActionBarButtons.h"
 #include "configuration/ConfStorage.h"
 #include "base/seams/NotificationSeam.h"
 #include "editor/BtnEditItemGroup.h"

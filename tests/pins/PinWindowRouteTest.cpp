@@ -15,17 +15,25 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +58,17 @@ protected:
         auto* pin = qobject_cast<PinWindowPixmap*>(route()->LoadPinWindowFromMimeData(&mime, &handled));
         EXPECT_EQ(handled, pin != nullptr);
         return pin;
+    }
+    // A restart whose pins are still coming back.
+    PinWindowRoute* startRestore()
+    {
+        settle();
+        PinWindowRoute::instance()->shutdown();
+        settle();
+        PinDatabaseManage::openAt(dbPath());
+        PinWindowRoute* next = PinWindowRoute::instance();
+        next->restoreOnStartup();
+        return next;
     }
     GlobalSettings::Pin mSaved;
 };
@@ -219,12 +238,7 @@ TEST_F(PinRouteTest, AStartReopensItsPinsOnePerTurnOfTheEventLoop)
     for (int i = 0; i < kPins; ++i) {
         ASSERT_NE(pinImage(makeTestImage(40 + i, 30, qRgb(i * 40, 10, 20))), nullptr);
     }
-    settle();
-    PinWindowRoute::instance()->shutdown();
-    settle();
-    PinDatabaseManage::openAt(dbPath());
-    PinWindowRoute* next = PinWindowRoute::instance();
-    next->restoreOnStartup();
+    PinWindowRoute* next = startRestore();
     EXPECT_TRUE(next->isRestoring());
     EXPECT_LT(next->pins().size(), kPins);
     EXPECT_TRUE(LocalStorage.get(QStringLiteral("LoadOnScreenPinError"), false).toBool());
@@ -243,6 +257,107 @@ TEST_F(PinRouteTest, AStartReopensItsPinsOnePerTurnOfTheEventLoop)
     EXPECT_FALSE(LocalStorage.contains(QStringLiteral("LoadOnScreenPinError")));
 }
 
+// The pictures are read ahead, several at once and finishing in any order: every pin still
+// comes back in its order, at its place and with its own picture.
+TEST_F(PinRouteTest, PinsReopenedInTurnsKeepTheirOrderPlacesAndPictures)
+{
+    constexpr int kPins = 7;
+    QList<int> ids;
+    QList<QRect> places;
+    QList<QImage> pictures;
+    for (int i = 0; i < kPins; ++i) {
+        // The larger pictures first, so the later, smaller ones are read sooner.
+        const QImage picture = makeTestImage(400 - i * 40, 30 + i, qRgb(i * 30, 200 - i * 20, 40));
+        PinWindowPixmap* pin = pinImage(picture);
+        ASSERT_NE(pin, nullptr);
+        pin->setCenterPos(QPointF(200 + i * 90, 150 + i * 60));
+        ids << pin->recordId();
+        places << pin->geometry();
+        pictures << picture;
+    }
+    settle();
+    PinWindowRoute* next = restart();
+    ASSERT_EQ(next->pins().size(), kPins);
+    for (int i = 0; i < kPins; ++i) {
+        SCOPED_TRACE(i);
+        auto* back = qobject_cast<PinWindowPixmap*>(next->pins().at(i));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->recordId(), ids.at(i));
+        EXPECT_EQ(back->geometry(), places.at(i));
+        EXPECT_EQ(back->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), pictures.at(i));
+    }
+}
+
+// Start-up work that holds the event loop waits until the pins are back, one piece a turn; with
+// no restore running it runs at once, and not at all once its owner is gone.
+TEST_F(PinRouteTest, WorkWaitingForTheRestoreRunsAfterTheLastPinOnePieceATurn)
+{
+    constexpr int kPins = 4;
+    for (int i = 0; i < kPins; ++i) {
+        ASSERT_NE(pinImage(makeTestImage(60 + i, 40, qRgb(i * 50, 20, 90))), nullptr);
+    }
+    PinWindowRoute* next = startRestore();
+    ASSERT_TRUE(next->isRestoring());
+
+    QObject owner;
+    auto gone = std::make_unique<QObject>();
+    QList<int> pinsSeen;
+    int turn = 0;
+    QList<int> turnsSeen;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] { ++turn; });
+    turns.start();
+    PinSeam& seam = PinSeam::current();
+    seam.whenRestored(&owner, [&] {
+        pinsSeen << next->pins().size();
+        turnsSeen << turn;
+    });
+    bool ranForGone = false;
+    seam.whenRestored(gone.get(), [&] { ranForGone = true; });
+    seam.whenRestored(&owner, [&] {
+        pinsSeen << next->pins().size();
+        turnsSeen << turn;
+    });
+    gone.reset();
+    EXPECT_TRUE(pinsSeen.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pinsSeen.size() == 2; }, 30000));
+    turns.stop();
+    EXPECT_FALSE(next->isRestoring());
+    EXPECT_EQ(pinsSeen, QList<int>({kPins, kPins}));
+    EXPECT_GT(turnsSeen.at(1), turnsSeen.at(0));
+    settle();
+    EXPECT_FALSE(ranForGone);
+
+    bool atOnce = false;
+    seam.whenRestored(&owner, [&] { atOnce = true; });
+    EXPECT_TRUE(atOnce);
+}
+
+// A new pin's store is made at its show and its pages made resident on the pool, so its first
+// paint does not fault them in one by one on the GUI thread.
+TEST_F(PinRouteTest, ANewPinsStoreIsResidentBeforeItsFirstPaint)
+{
+    PinWindowPixmap* pin = pinImage(makeTestImage(640, 400, qRgb(30, 60, 90)));
+    ASSERT_NE(pin, nullptr);
+    // No event is handled meanwhile: no paint has touched the store.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    QBackingStore* store = pin->backingStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->size(), pin->size());
+    QPaintDevice* device = store->paintDevice();
+    ASSERT_TRUE(device && device->devType() == QInternal::Image);
+    const auto* image = static_cast<const QImage*>(device);
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<uintptr_t>(image->constBits());
+    const uintptr_t first = (start + page - 1) & ~(page - 1);
+    const uintptr_t end = (start + uintptr_t(image->sizeInBytes())) & ~(page - 1);
+    ASSERT_GT(end, first);
+    std::vector<unsigned char> resident((end - first) / page);
+    ASSERT_EQ(mincore(reinterpret_cast<void*>(first), end - first, resident.data()), 0);
+    EXPECT_EQ(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return (r & 1) == 0; }), 0);
+}
+
 // Ending the program while its pins come back is no crash: the pins not reopened yet stay on
 // screen in their rows and all come back at the next start.
 TEST_F(PinRouteTest, PinsNotReopenedWhenTheProgramEndsComeBackAtTheNextStart)
@@ -251,12 +366,7 @@ TEST_F(PinRouteTest, PinsNotReopenedWhenTheProgramEndsComeBackAtTheNextStart)
     for (int i = 0; i < kPins; ++i) {
         ASSERT_NE(pinImage(makeTestImage(40 + i, 30, qRgb(10, i * 40, 20))), nullptr);
     }
-    settle();
-    PinWindowRoute::instance()->shutdown();
-    settle();
-    PinDatabaseManage::openAt(dbPath());
-    PinWindowRoute* next = PinWindowRoute::instance();
-    next->restoreOnStartup();
+    PinWindowRoute* next = startRestore();
     QElapsedTimer waited;
     waited.start();
     while (next->pins().size() < 2 && !waited.hasExpired(30000)) {

@@ -429,7 +429,6 @@ TEST_F(PinsOnX11, TwoImagesInOneSecondKeepTheirFiles)
     velmo.script(QStringLiteral("velmo.pinFromFiles(['%1', '%2'])").arg(first, second));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return pinRows(velmo).size() == 2; }, 15000))
         << velmo.log().toStdString();
-    QTest::qWait(1000);
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 15000));
@@ -641,7 +640,6 @@ TEST_F(PinsOnX11, ColourTextAndFilePinsComeBack)
         QStringLiteral("SELECT type || '|' || replace(mimeText, char(10), ' ') FROM PinItem ORDER BY id");
     const QString before = velmo.sql(kinds);
     EXPECT_EQ(before, QStringLiteral("Color|255,0,0,128\nText|Pinned words second line\nFile|notes.txt"));
-    QTest::qWait(500);
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 3; }, 15000));
@@ -675,7 +673,6 @@ TEST_F(PinsOnX11, AnimatedGifPlaysAndComesBack)
         differ = velmo::test::rootArea(middle) != first;
     }
     EXPECT_TRUE(differ);
-    QTest::qWait(500);
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     EXPECT_TRUE(waitForOnePin().isValid());
@@ -718,6 +715,21 @@ void clickAt(PinProgram& velmo, const QPoint& at)
     velmo.settle();
 }
 
+// The mark bar's tool buttons, left to right, as the program shows them.
+QList<velmo::test::ShownWidget> markTools(PinProgram& velmo)
+{
+    QList<velmo::test::ShownWidget> tools;
+    if (const auto shown = velmo.shown().read()) {
+        for (const velmo::test::ShownWidget& w : *shown) {
+            if (w.windowClass == QLatin1String("ActionsBar") && w.className == QLatin1String("JuxIconButton") &&
+                w.has("checkable")) {
+                tools << w;
+            }
+        }
+    }
+    return tools;
+}
+
 QByteArray clipboardBytes(const QString& target)
 {
     QProcess xclip;
@@ -742,19 +754,22 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
     const QString base =
         velmo.dataDir() + QLatin1Char('/') + velmo.sql(QStringLiteral("SELECT saveBasename FROM PinItem"));
     const QString markFile = base + QStringLiteral(".mark");
+    // Drawing and painting can take long on a busy machine; only a program that never shows it
+    // takes this long.
+    constexpr int kMarkWaitMs = velmo::test::ProgramWidgets::kDeadlineMs;
     const auto redShown = [&]() { return redPixels(velmo::test::rootArea(inner)) > 100; };
     const auto noRed = [&]() { return redPixels(velmo::test::rootArea(inner)) == 0; };
     // After a start the marks are looked for only once the pin shows its grey picture.
     const auto pinPainted = [&]() {
         return QTest::qWaitFor(
             [&]() { return greyPixels(velmo::test::rootArea(inner)) > inner.width() * inner.height() / 2; },
-            10000);
+            kMarkWaitMs);
     };
 
     // Space opens the mark bar; its arrow tool and a drag draw an arrow.
     clickAt(velmo, pin.center());
     xdotool({QStringLiteral("key"), QStringLiteral("space")});
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, kMarkWaitMs))
         << "the mark bar beside the pin";
     QRect bar;
     for (const QRect& window : visibleWindows(velmo.pid())) {
@@ -763,8 +778,28 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
         }
     }
     ASSERT_GE(bar.top(), pin.bottom() - 20) << "the bar sits below the pin";
-    // The arrow tool: the third tool button of the bar.
-    clickAt(velmo, QPoint(bar.left() + 159, bar.center().y()));
+    // The arrow tool, the bar's third, clicked where it stands still and drawn with once the
+    // program shows it taken.
+    constexpr int kArrowTool = 2;
+    QRect arrowTool;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<velmo::test::ShownWidget> tools = markTools(velmo);
+            const QRect seen = tools.size() > kArrowTool ? tools.at(kArrowTool).rect : QRect();
+            const bool still = seen.isValid() && seen == arrowTool;
+            arrowTool = seen;
+            return still;
+        },
+        kMarkWaitMs))
+        << qPrintable(velmo.shown().lastTree());
+    velmo::test::ProgramWidgets::clickAt(arrowTool.center());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<velmo::test::ShownWidget> tools = markTools(velmo);
+            return tools.size() > kArrowTool && tools.at(kArrowTool).has("checked");
+        },
+        kMarkWaitMs))
+        << qPrintable(velmo.shown().lastTree());
     xdotool({QStringLiteral("mousemove"), QString::number(inner.left() + 20),
              QString::number(inner.top() + 20), QStringLiteral("mousedown"), QStringLiteral("1")});
     for (int step = 1; step <= 6; ++step) {
@@ -772,20 +807,20 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
                  QString::number(inner.top() + 20 + step * 15)});
     }
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    EXPECT_TRUE(QTest::qWaitFor(redShown, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(redShown, kMarkWaitMs));
     xdotool({QStringLiteral("key"), QStringLiteral("space")});
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 1; }, kMarkWaitMs));
     EXPECT_TRUE(QFile::exists(markFile));
 
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(waitForPinAt(pin));
-    EXPECT_TRUE(QTest::qWaitFor(redShown, 5000)) << "the arrow came back";
+    EXPECT_TRUE(QTest::qWaitFor(redShown, kMarkWaitMs)) << "the arrow came back";
 
     // Hide Mark (H) survives a restart.
     clickAt(velmo, pin.center());
     xdotool({QStringLiteral("key"), QStringLiteral("h")});
-    EXPECT_TRUE(QTest::qWaitFor(noRed, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(noRed, kMarkWaitMs));
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(waitForPinAt(pin));
@@ -794,11 +829,11 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
     EXPECT_TRUE(noRed());
     clickAt(velmo, pin.center());
     xdotool({QStringLiteral("key"), QStringLiteral("h")});
-    EXPECT_TRUE(QTest::qWaitFor(redShown, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(redShown, kMarkWaitMs));
 
     // Clear Mark (Ctrl+Shift+Z) empties it, and a restart shows none.
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+z")});
-    EXPECT_TRUE(QTest::qWaitFor(noRed, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(noRed, kMarkWaitMs));
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(waitForPinAt(pin));

@@ -17,6 +17,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QWidget>
 #include <QProcess>
@@ -27,11 +28,6 @@
 
 namespace winroi_x11_test {
 
-QString runRegionTool(const QString& program, const QStringList& args)
-{
-    return velmo::test::runChild(program, args).out;
-}
-
 QRect xwininfoGeometry(quint64 window)
 {
     return velmo::test::xwininfoGeometry(QString::number(window));
@@ -40,6 +36,21 @@ QRect xwininfoGeometry(quint64 window)
 bool skipsTaskbar(quint64 window)
 {
     return velmo::test::xpropHasWmState(QString::number(window), QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
+}
+
+// The share of an image's pixels that are light.
+double lightShare(const QImage& image)
+{
+    if (image.isNull()) {
+        return 0;
+    }
+    int light = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            light += qGray(image.pixel(x, y)) > 100 ? 1 : 0;
+        }
+    }
+    return double(light) / (image.width() * image.height());
 }
 
 class WindowRegionPinX11 : public PinFixture
@@ -53,16 +64,25 @@ protected:
         mXmessage.start(QStringLiteral("xmessage"),
                         {QStringLiteral("-geometry"), QStringLiteral("400x200+100+100"), QStringLiteral("hello")});
         ASSERT_TRUE(mXmessage.waitForStarted(5000));
-        const QString ids = runRegionTool(QStringLiteral("xdotool"),
-                                    {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--class"), QStringLiteral("Xmessage")});
-        mWindow = ids.trimmed().split(QLatin1Char('\n')).last().toULongLong();
-        ASSERT_NE(mWindow, 0u);
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return velmo::test::WindowManagerSession::manages(mWindow); }, 15000));
-        // Drawn and placed before the test looks at it.
-        QTest::qWait(300);
-        mBefore = xwininfoGeometry(mWindow);
-        ASSERT_EQ(mBefore.size(), QSize(400, 200));
+        // Only a machine where nothing gets drawn at all takes this long.
+        constexpr int kShownMs = 60000;
+        // Its window once the window manager has taken it on and shows it.
+        const bool shown = QTest::qWaitFor(
+            [&]() {
+                mWindow = velmo::test::managedViewableWindowOfClass(QStringLiteral("Xmessage"));
+                return mWindow != 0 || mXmessage.state() == QProcess::NotRunning;
+            },
+            kShownMs);
+        ASSERT_TRUE(shown && mWindow != 0) << (mXmessage.state() == QProcess::NotRunning ? "xmessage ended: " : "no window: ")
+                               << mXmessage.readAllStandardError().toStdString();
+        // Drawn where it stands before the test looks at it: its light background shows.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]() {
+                mBefore = xwininfoGeometry(mWindow);
+                return mBefore.size() == QSize(400, 200) && lightShare(velmo::test::rootArea(mBefore)) > 0.5;
+            },
+            kShownMs))
+            << mBefore.width() << "x" << mBefore.height();
     }
     void TearDown() override
     {

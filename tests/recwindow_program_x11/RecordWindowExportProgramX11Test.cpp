@@ -1,5 +1,6 @@
 // The playback window's Save through the real save dialog in each moving-picture format, and its
-// Copy, read back by the tools other programs use.
+// Copy, read back by the tools other programs use; the recorder's libraries given back once its
+// windows are gone.
 #include "RecordWindowProgram.h"
 
 #include <QDir>
@@ -23,6 +24,22 @@ int gifFrames(const QString& file)
     const QRegularExpression images(QStringLiteral("(\\d+) images"));
     const QRegularExpressionMatch match = images.match(info);
     return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// The clipboard's list of files once a Copy has put one there; empty when none came in time.
+QString copiedUris()
+{
+    QString uris;
+    const bool came = QTest::qWaitFor(
+        [&] {
+            uris = run(QStringLiteral("xclip"),
+                       {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                        QStringLiteral("text/uri-list"), QStringLiteral("-o")})
+                       .trimmed();
+            return !uris.isEmpty();
+        },
+        60000);
+    return came ? uris : QString();
 }
 
 int webpFrames(const QString& file)
@@ -98,23 +115,45 @@ TEST_F(RecordWindowProgram, CopyLeavesTheUrlOfAnExistingMp4)
     clearClipboard();
     recordAndPlayBack(2000);
     chord(keysym::kControlL, keysym::letter('c'));
-    QString uris;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            uris = run(QStringLiteral("xclip"),
-                       {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
-                        QStringLiteral("text/uri-list"), QStringLiteral("-o")})
-                       .trimmed();
-            return !uris.isEmpty();
-        },
-        60000))
-        << qPrintable(velmo.log().right(3000));
+    const QString uris = copiedUris();
+    ASSERT_FALSE(uris.isEmpty()) << qPrintable(velmo.log().right(3000));
     const QUrl url(uris.section(QLatin1Char('\n'), 0, 0).trimmed());
     ASSERT_TRUE(url.isLocalFile()) << qPrintable(uris);
     const QString copied = url.toLocalFile();
     ASSERT_TRUE(QFileInfo(copied).isFile());
     EXPECT_EQ(QFileInfo(copied).suffix(), QStringLiteral("mp4"));
     EXPECT_EQ(probe(copied, "v:0", "stream=codec_name,width,height"), "h264,640,480");
+}
+
+// The recorder's libraries (the engine with FFmpeg) stay while a recording or its playback window
+// is open, whatever memory the program gives back meanwhile, go once the window has closed after
+// its Copy, and come back for the next recording, which records and copies as the first did.
+TEST_F(RecordWindowProgram, TheRecorderLibrariesStayWhileInUseGoAfterwardsAndComeBackForTheNextRecording)
+{
+    const auto mapped = [&](const char* file) {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(velmo.pid()));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(file);
+    };
+    const auto releases = [&] { return velmo.log().count(QStringLiteral("[IdleMemoryRelease::releaseNow]")); };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        clearClipboard();
+        const int before = releases();
+        recordAndPlayBack(1500);
+        // The frame hid at the stop: the program gives memory back while the playback is open.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return releases() > before; }, 30000)) << qPrintable(velmo.log().right(3000));
+        EXPECT_TRUE(mapped("/libVelmoRecording.so"));
+        EXPECT_TRUE(mapped("/libavcodec.so"));
+
+        chord(keysym::kControlL, keysym::letter('c'));
+        const QString uris = copiedUris();
+        ASSERT_FALSE(uris.isEmpty()) << qPrintable(velmo.log().right(3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !mapped("/libVelmoRecording.so") && !mapped("/libavcodec.so"); },
+                                    30000))
+            << qPrintable(velmo.log().right(3000));
+        const QString copied = QUrl(uris.section(QLatin1Char('\n'), 0, 0).trimmed()).toLocalFile();
+        EXPECT_EQ(probe(copied, "v:0", "stream=codec_name,width,height"), "h264,640,480");
+    }
 }
 
 } // namespace

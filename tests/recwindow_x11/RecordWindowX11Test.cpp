@@ -31,8 +31,13 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
+
+// What the program asks before it unloads this library.
+extern "C" bool velmoRecordingLibraryIdle();
 
 namespace {
 
@@ -303,6 +308,62 @@ TEST_F(RecordWindowX11, RerecordDropsTheRecordingAndOpensAnIdleFrameOnTheSameAre
     EXPECT_EQ(next->shotRect(), QRect(150, 130, 300, 200));
     EXPECT_EQ(next->state(), ScreenRecordWindow::Idle);
     EXPECT_EQ(next->varMap().value(QStringLiteral("title")), QStringLiteral("t"));
+}
+
+// The window manager's close (its button, Alt+F4) is the bar's Close: an idle frame goes, a
+// recording asks first (before, the frame went at once, a running recording with it).
+TEST_F(RecordWindowX11, AWindowManagersCloseIsTheBarsClose)
+{
+    const auto closeAsTheWindowManagerDoes = [](QWidget* window) {
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window->windowHandle());
+    };
+    QPointer<ScreenRecordWindow> window = open(QRect(100, 100, 300, 200));
+    closeAsTheWindowManagerDoes(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs)) << "the idle frame goes";
+    EXPECT_EQ(ScreenRecordWindow::current(), nullptr);
+
+    window = open(QRect(100, 100, 300, 200));
+    ASSERT_TRUE(startWith(window));
+    {
+        MsgBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
+        closeAsTheWindowManagerDoes(window);
+        ASSERT_EQ(answer.messages.size(), 1) << "a recording asks before it goes";
+    }
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->state(), ScreenRecordWindow::Recording);
+}
+
+// The program unloads this library (with the recorder engine and FFmpeg) only when nothing of it
+// is left: no frame, recording, playback window, held scratch folder or widget of its classes.
+TEST_F(RecordWindowX11, TheLibraryMayGoOnlyWhenNothingOfItIsOpenOrRunning)
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return velmoRecordingLibraryIdle(); }, kSettleMs)) << "idle at first";
+    QPointer<ScreenRecordWindow> window = open(QRect(100, 100, 300, 200));
+    EXPECT_FALSE(velmoRecordingLibraryIdle()) << "a frame is open";
+    ASSERT_TRUE(startWith(window));
+    EXPECT_FALSE(velmoRecordingLibraryIdle()) << "a recording runs";
+    window->recordButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs));
+    QPointer<ScreenPlaybackWindow> playback = ScreenPlaybackWindow::current();
+    ASSERT_FALSE(playback.isNull());
+    EXPECT_FALSE(velmoRecordingLibraryIdle()) << "its playback is open";
+    playback->deleteLater();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playback.isNull(); }, kSettleMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return velmoRecordingLibraryIdle(); }, kSettleMs)) << "all closed";
+
+    // A scratch folder held (an export reading it), or any widget of the library's classes alive.
+    const QString held = scratch(StaticDefaults::kRecordTempFile);
+    RecordingScratch::claim(held);
+    EXPECT_FALSE(velmoRecordingLibraryIdle());
+    RecordingScratch::release(held);
+    EXPECT_TRUE(QTest::qWaitFor([] { return velmoRecordingLibraryIdle(); }, kSettleMs));
+    {
+        JuxRecordButton button;
+        EXPECT_FALSE(velmoRecordingLibraryIdle()) << "a widget of the recorder engine";
+    }
+    EXPECT_TRUE(velmoRecordingLibraryIdle());
 }
 
 TEST(RecordArea, AnOddSideGrowsByOnePixelTowardsTheSideThatStaysOnTheScreen)

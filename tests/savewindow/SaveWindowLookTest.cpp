@@ -57,6 +57,13 @@ protected:
     QPointer<JuxSaveDialogWindow> window;
 };
 
+void setDpi(qreal value)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, value, value);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
 const JuxStyleTheme::ThemeMode kModes[] = {JuxStyleTheme::Light, JuxStyleTheme::Dark};
 
 } // namespace
@@ -116,12 +123,7 @@ TEST_F(SaveWindowLook, ChosenPdfChoicesLookChosen)
 // add button too (it stayed at its one-fold size).
 TEST_F(SaveWindowLook, TheAddTagButtonFollowsTheScreensDensity)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen->logicalDotsPerInch();
-    const auto setDpi = [screen](qreal value) {
-        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, value, value);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    };
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
     int sizeAt96 = 0;
     for (const int target : {96, 192}) {
         SCOPED_TRACE(target);
@@ -136,5 +138,31 @@ TEST_F(SaveWindowLook, TheAddTagButtonFollowsTheScreensDensity)
             EXPECT_GE(add->width(), 2 * sizeAt96);
         }
     }
+    setDpi(dpi);
+}
+
+// On a screen too low for the settings column (twice the density, a window cut to the screen's
+// height) every row keeps the height it needs: the column scrolls instead of drawing its rows
+// over each other.
+TEST_F(SaveWindowLook, RowsKeepTheirHeightInALowWindow)
+{
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    setDpi(192);
+    open(JuxStyleTheme::Light);
+    // Lower than the window asks for, as a screen of 540 device-independent pixels keeps it.
+    window->setFixedHeight(1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* panel = window->findChild<JuxSaveSettingsPanel*>();
+    ASSERT_NE(panel, nullptr);
+    QStringList squeezed;
+    for (QWidget* row : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (row->isVisible() && row->height() < row->minimumSizeHint().height()) {
+            squeezed << QStringLiteral("%1 %2 < %3")
+                            .arg(row->objectName())
+                            .arg(row->height())
+                            .arg(row->minimumSizeHint().height());
+        }
+    }
+    EXPECT_TRUE(squeezed.isEmpty()) << qPrintable(squeezed.join(QStringLiteral(", ")));
     setDpi(dpi);
 }

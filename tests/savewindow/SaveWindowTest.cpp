@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSemaphore>
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -218,6 +220,47 @@ TEST_F(SaveDialogWindowTest, ClosingDuringAPreviewDoesNotWaitForIt)
     EXPECT_EQ(encoder->lastEncodedData(), first);
     gate->release();
     EXPECT_TRUE(QTest::qWaitFor([&] { return encoder.isNull(); }, 60000));
+}
+
+// The program quits right after a save window closed, its last preview pass still running: the
+// pass reads its bytes back through Qt's image plug-ins, so the quit waits for it rather than
+// tearing them down under it. Run in a copy of this executable, which quits after the case.
+TEST_F(SaveDialogWindowTest, QuittingRightAfterAWindowClosedWaitsForItsLastPass)
+{
+    const char* childMark = "VELMO_TEST_QUIT_AFTER_CLOSE";
+    if (qEnvironmentVariableIsSet(childMark)) {
+        open(pattern(64, 64), QStringLiteral("shot.avif"));
+        QPointer<JuxSaveImageEncoder> encoder = window->findChild<JuxSaveImageEncoder*>();
+        ASSERT_TRUE(encoder);
+        ASSERT_TRUE(savewindowtest::waitForIdlePreview(window));
+        auto held = std::make_shared<QAtomicInt>(0);
+        // Holds the pass past the end of main, where the quit begins.
+        QObject::connect(
+            encoder.data(), &JuxSaveImageEncoder::encodeStarted, encoder.data(),
+            [held] {
+                held->storeRelease(1);
+                QSemaphore().tryAcquire(1, 3000);
+                std::fprintf(stderr, "last pass goes on\n");
+            },
+            Qt::DirectConnection);
+        panel()->nameInput()->setFormat(QStringLiteral("PNG"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return held->loadAcquire() == 1; }, 10000));
+        delete window.data();
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(childMark), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SaveDialogWindowTest.QuittingRightAfterAWindowClosedWaitsForItsLastPass")});
+    ASSERT_TRUE(child.waitForStarted(30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 120000));
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput() + child.readAllStandardError());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << qPrintable(output);
+    EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("last pass goes on"))) << qPrintable(output);
 }
 
 TEST_F(SaveDialogWindowTest, OverwriteAnswersAreRememberedOnlyForReplace)

@@ -81,6 +81,11 @@ protected:
         return rootImage(input.conn(), input.root())
             .copy(window.adjusted(kPinMargin, kPinMargin, -kPinMargin, -kPinMargin));
     }
+    // A pin's window is mapped before its first paint reaches the screen.
+    bool pinShows(const QRect& window, const QImage& expected)
+    {
+        return QTest::qWaitFor([&] { return pinContent(window) == expected; }, 10000);
+    }
     void chordKeys(std::initializer_list<quint32> syms)
     {
         for (quint32 sym : syms) {
@@ -135,7 +140,7 @@ TEST_F(CaptureWiring, AGestureOpensTheOverlayAndPinsTheDraggedArea)
     const QRect pin = waitForWindowOfSize(area + QSize(2 * kPinMargin, 2 * kPinMargin), 15000);
     ASSERT_TRUE(pin.isValid()) << "no pin of the dragged area\n" << qPrintable(velmo.log().right(3000));
     EXPECT_TRUE(overlayGone());
-    EXPECT_TRUE(pinContent(pin) == picture.copy(QRect(from, area))) << "the pin shows the dragged area";
+    EXPECT_TRUE(pinShows(pin, picture.copy(QRect(from, area)))) << "the pin shows the dragged area";
 }
 
 TEST_F(CaptureWiring, PinWithTheOverlayOpenPinsItsSelectionNotTheClipboard)
@@ -153,7 +158,7 @@ TEST_F(CaptureWiring, PinWithTheOverlayOpenPinsItsSelectionNotTheClipboard)
     const QRect pin = waitForWindowOfSize(QSize(321 + 2 * kPinMargin, 241 + 2 * kPinMargin), 15000);
     ASSERT_TRUE(pin.isValid()) << "no pin of the selection\n" << qPrintable(velmo.log().right(3000));
     EXPECT_TRUE(overlayGone());
-    EXPECT_TRUE(pinContent(pin) == picture.copy(QRect(500, 200, 321, 241)));
+    EXPECT_TRUE(pinShows(pin, picture.copy(QRect(500, 200, 321, 241))));
 }
 
 TEST_F(CaptureWiring, TheLongShotsEditOpensTheImageEditWindowWithTheStitchedPicture)

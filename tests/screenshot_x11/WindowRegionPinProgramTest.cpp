@@ -113,7 +113,8 @@ TEST_F(WindowRegionPinProgram, LivePinParksTheSourceTurnsConvertsAndACrashedRunP
     pinWindowUnderPointer();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 15000))
         << windowGeometry(mWindow).x() << qPrintable(velmo.log().right(3000));
-    EXPECT_TRUE(skipsTaskbar(mWindow));
+    // The place and the taskbar state are two requests to the window manager, handled in turn.
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return skipsTaskbar(mWindow); }, 5000));
     EXPECT_EQ(rows(QStringLiteral("1=1")), 0);
     EXPECT_TRUE(pinFiles().isEmpty());
 
@@ -131,7 +132,7 @@ TEST_F(WindowRegionPinProgram, LivePinParksTheSourceTurnsConvertsAndACrashedRunP
     EXPECT_TRUE(QTest::qWaitFor([&]() { return rows(QStringLiteral("type = 'Image'")) == 1; }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([&]() { return windowGeometry(mWindow) == mBefore; }, 5000))
         << windowGeometry(mWindow).x() << "," << windowGeometry(mWindow).y();
-    EXPECT_FALSE(skipsTaskbar(mWindow));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !skipsTaskbar(mWindow); }, 5000));
 
     // Parked again (moved from under the image pin first), then the program is killed: the
     // next start puts the window back.
@@ -141,12 +142,12 @@ TEST_F(WindowRegionPinProgram, LivePinParksTheSourceTurnsConvertsAndACrashedRunP
     pinWindowUnderPointer();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 15000));
     velmo.kill();
-    QTest::qWait(300);
+    input.sync();
     EXPECT_TRUE(parked());
     ASSERT_TRUE(velmo.start());
     EXPECT_TRUE(QTest::qWaitFor([&]() { return windowGeometry(mWindow) == mBefore; }, 10000))
         << windowGeometry(mWindow).x() << "," << windowGeometry(mWindow).y();
-    EXPECT_FALSE(skipsTaskbar(mWindow));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !skipsTaskbar(mWindow); }, 5000));
     EXPECT_FALSE(QFile::exists(velmo.programDir() + QStringLiteral("/Data/ParkedWindows.json")));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/VelmoAction.h"
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoAction.h"
+#include "actions/VelmoActionManage.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace velmo::test {
@@ -437,6 +438,28 @@ int LoopbackHttpServer::requestCount(const QByteArray& path) const
 bool LoopbackHttpServer::waitForRequests(int count, int timeoutMs, const QByteArray& path)
 {
     return QTest::qWaitFor([&] { return requestCount(path) >= count; }, timeoutMs);
+}
+
+bool LoopbackHttpServer::catchUp(int timeoutMs)
+{
+    static const QByteArray kPath = "/.catch-up";
+    if (m_tls) {
+        return false;
+    }
+    const int before = requestCount(kPath);
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, port());
+    if (!probe.waitForConnected(timeoutMs)) {
+        return false;
+    }
+    probe.write("GET " + kPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    if (!probe.waitForBytesWritten(timeoutMs) || !waitForRequests(before + 1, timeoutMs, kPath)) {
+        return false;
+    }
+    m_requests.erase(std::remove_if(m_requests.begin(), m_requests.end(),
+                                    [](const HttpRequest& r) { return r.path() == kPath; }),
+                     m_requests.end());
+    return true;
 }
 
 int LoopbackHttpServer::openConnections() const

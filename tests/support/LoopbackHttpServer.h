@@ -113,6 +113,10 @@ public:
     // Spins the event loop until at least `count` requests arrived (for `path` when given).
     bool waitForRequests(int count, int timeoutMs = 5000, const QByteArray& path = QByteArray());
     void clearRequests() { m_requests.clear(); }
+    // Returns once every request that reached the server before this call is recorded (plain
+    // HTTP only): a request of its own, on a connection opened after theirs, is read after them
+    // and then taken off the record. After a client has ended, what it sent is counted whole.
+    bool catchUp(int timeoutMs = 15000);
     // Connections that were accepted and are still open.
     int openConnections() const;
 

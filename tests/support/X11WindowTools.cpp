@@ -116,6 +116,42 @@ QList<QRect> viewableWindowsOfProcess(qint64 pid)
     return rects;
 }
 
+quint64 managedViewableWindowOfClass(const QString& windowClass)
+{
+    const XcbClient x;
+    if (!x.ok()) {
+        return 0;
+    }
+    for (quint32 id : x.windows(x.root(), "_NET_CLIENT_LIST")) {
+        // WM_CLASS holds the instance and the class, each ended by a NUL.
+        if (!x.text(id, XCB_ATOM_WM_CLASS).split(QChar(0)).contains(windowClass)) {
+            continue;
+        }
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(x.conn(), xcb_get_window_attributes(x.conn(), id), nullptr);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        if (viewable) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+quint32 selectionOwner(const char* name)
+{
+    const XcbClient x;
+    const quint32 selection = x.ok() ? x.atom(name) : 0;
+    if (selection == 0) {
+        return 0;
+    }
+    xcb_get_selection_owner_reply_t* reply =
+        xcb_get_selection_owner_reply(x.conn(), xcb_get_selection_owner(x.conn(), selection), nullptr);
+    const quint32 owner = reply ? reply->owner : 0;
+    std::free(reply);
+    return owner;
+}
+
 bool focusOnOrdinaryWindowOfProcess(qint64 pid)
 {
     const XcbClient x;

@@ -25,6 +25,15 @@ QImage rootArea(const QRect& area);
 // `xdotool getwindowgeometry` report, read without starting the tool twice for every look.
 QList<QRect> viewableWindowsOfProcess(qint64 pid);
 
+// The viewable window the window manager has taken on (in the root's _NET_CLIENT_LIST) for a
+// client whose WM_CLASS names `windowClass`; 0 while there is none. For programs that set no
+// _NET_WM_PID, such as xmessage.
+quint64 managedViewableWindowOfClass(const QString& windowClass);
+
+// The window that owns the selection `name` ("CLIPBOARD", "PRIMARY") on the server in DISPLAY; 0
+// when none does.
+quint32 selectionOwner(const char* name);
+
 // Whether the keyboard focus of the server in DISPLAY is on a window whose _NET_WM_PID is `pid`
 // and that is not kept above the others (_NET_WM_STATE_ABOVE, as pins are): a question the
 // program asks has become ready for its answer.

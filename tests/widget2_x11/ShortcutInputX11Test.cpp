@@ -9,6 +9,7 @@
 #include "ShortcutTestSupport.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
@@ -29,6 +30,13 @@ namespace {
 void xdotool(const QStringList& args)
 {
     velmo::test::runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 10000);
+}
+
+// xdotool ends once the server has taken its keys: a round trip hands this process all it sent
+// for them, so a key answered twice would show now.
+void handled()
+{
+    QGuiApplication::sync();
 }
 
 // A window with a text field first and the shortcut input after it; Tab from the field begins
@@ -123,14 +131,14 @@ TEST_F(ShortcutInputX11, TypedChordIsCommittedAndListeningGoesOn)
     ASSERT_TRUE(w.tabIntoInput());
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.entries.size() >= 3; }, 5000));
-    QTest::qWait(100);
+    handled();
     EXPECT_EQ(log.entries, QStringList({"listening", "changed Ctrl+A", "edited Ctrl+A"}));
     EXPECT_EQ(w.input->displayedText(), QStringLiteral("Ctrl + A"));
     EXPECT_TRUE(w.input->isListening());
 
     w.field->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.input->isListening(); }, 5000));
-    QTest::qWait(100);
+    handled();
     EXPECT_EQ(log.entries.count(QStringLiteral("idle")), 1) << "focus leaving ends listening once";
 }
 
@@ -144,7 +152,7 @@ TEST_F(ShortcutInputX11, SimpleKeyQuestionCancelKeepsTheOldValue)
     MessageBoxAnswer answer(QMessageBox::Cancel);
     xdotool({QStringLiteral("key"), QStringLiteral("a")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.asked == 1; }, 5000));
-    QTest::qWait(200);
+    handled();
     EXPECT_EQ(answer.asked, 1);
     EXPECT_EQ(w.input->keySequence(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_FALSE(w.input->isListening());
@@ -164,7 +172,7 @@ TEST_F(ShortcutInputX11, PrintScreenAsksOnceThenCommitsOncePerPress)
         MessageBoxAnswer answer(QMessageBox::Yes);
         xdotool({QStringLiteral("key"), QStringLiteral("Print")});
         ASSERT_TRUE(QTest::qWaitFor([&] { return edited.count() == 1; }, 5000));
-        QTest::qWait(300);
+        handled();
         EXPECT_EQ(answer.asked, 1);
     }
     EXPECT_EQ(edited.count(), 1);
@@ -180,7 +188,7 @@ TEST_F(ShortcutInputX11, PrintScreenAsksOnceThenCommitsOncePerPress)
     xdotool({QStringLiteral("keydown"), QStringLiteral("Print"), QStringLiteral("sleep"), QStringLiteral("1"),
              QStringLiteral("keyup"), QStringLiteral("Print")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return edited.count() >= 2; }, 5000));
-    QTest::qWait(300);
+    handled();
     EXPECT_EQ(edited.count(), 2);
     EXPECT_EQ(noQuestion.asked, 0);
 }

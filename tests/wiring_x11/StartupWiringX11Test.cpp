@@ -3,8 +3,8 @@
 // the long shot's, the pins' and the image edit window's buttons and built-in shortcuts), and the
 // log may say "not available" only for a subsystem that is not built yet. Those are listed in
 // kNotBuiltYet, the one place to change when a subsystem is built.
-#include "config/BuiltInShortcutItem.h"
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutItem.h"
+#include "actions/BuiltInShortcutManage.h"
 #include "configuration/ConfStorage.h"
 #include "core/AppStartup.h"
 #include "core/GlobalMouseCommands.h"

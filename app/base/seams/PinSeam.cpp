@@ -12,6 +12,13 @@ void PinSeam::restoreOnStartup()
     seamNotAvailable("PinSeam::restoreOnStartup", false);
 }
 
+void PinSeam::whenRestored(QObject* context, std::function<void()> then)
+{
+    if (context && then) {
+        then();
+    }
+}
+
 void PinSeam::shutdown() {}
 
 bool PinSeam::runCommand(const char* command)

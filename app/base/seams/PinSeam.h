@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QPoint>
 
+#include <functional>
+
 class QMimeData;
 class QObject;
 
@@ -20,6 +22,9 @@ public:
 
     virtual int pinCount();
     virtual void restoreOnStartup();
+    // Runs `then` once the pins of the start are back (at once when none are coming back), unless
+    // `context` is gone by then: start-up work that holds the event loop waits for them.
+    virtual void whenRestored(QObject* context, std::function<void()> then);
     // Closes every pin and the pin database at quit.
     virtual void shutdown();
     // The pin commands of the command object, by slot name ("closeAllPin", "pinFromClipBoard" ...).

@@ -2,6 +2,9 @@
 
 #include "base/seams/SeamSlot.h"
 
+#include <QRect>
+#include <QSize>
+
 // The screenshot overlay and the custom screenshot window. Start-up installs the real ones
 // (ScreenShotLauncher); the default answers for tests.
 class ScreenshotSeam
@@ -14,4 +17,8 @@ public:
     // Opens the overlay; the action runs once an area is chosen (ShotAction values).
     virtual bool screenShot(int action);
     virtual bool openCustomScreenShot();
+    // After a countdown the overlay opens on `shotRect` (or the size, or the kept ratio when
+    // positive); the countdown stands beside `anchorRect` when it is given.
+    virtual void delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize,
+                                         double rectRatio, QRect anchorRect);
 };

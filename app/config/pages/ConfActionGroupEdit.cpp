@@ -1,7 +1,7 @@
 #include "config/pages/ConfActionGroupEdit.h"
 
-#include "config/BtnActionInfoWithConf.h"
-#include "config/ScreenShotActBarConf.h"
+#include "actions/BtnActionInfoWithConf.h"
+#include "actions/ScreenShotActBarConf.h"
 #include "editor/arrange/BtnEditItemGroupConfigWidget.h"
 #include "editor/arrange/EditButtonsDialog.h"
 

@@ -7,7 +7,6 @@
 #include "config/pages/ThirdLicenseDialog.h"
 #include "config/pages/UpdateButton.h"
 #include "base/AppHelpers.h"
-#include "core/Velmo.h"
 #include "notification/JuxMsgBox.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
@@ -174,7 +173,7 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
 
     connect(mBtnFeedBack, &QPushButton::clicked, this, [this] { showFeedback(this); });
     connect(mBtnDebugInfo, &QPushButton::clicked, this, [] { showDebugInfoDialog(); });
-    connect(mBtnUsingDoc, &QPushButton::clicked, this, [] { Velmo::instance()->openDoc(); });
+    connect(mBtnUsingDoc, &QPushButton::clicked, this, [] { OpenQuickStartDoc(); });
     // There is no store to review the program in on this system.
     mBtnFiveReview->hide();
     mBtnDebugInfo->setVisible(LocalStorage.contains(QStringLiteral("DevMode")));

@@ -7,6 +7,7 @@
 #include "ocr/OcrStartup.h"
 #include "recording/RecordingRecoveryManager.h"
 
+#include <memory>
 #include <utility>
 
 #include "platform/kits/OnDemandLibrary.h"
@@ -69,5 +70,10 @@ std::function<bool()> LaterServicesSeam::hardwareAccelerationTest()
 {
     using Test = bool (*)();
     auto test = reinterpret_cast<Test>(OnDemandLibrary::resolve("VelmoRecording", "velmoTestHardwareAcceleration"));
-    return test ? std::function<bool()>(test) : std::function<bool()>();
+    if (!test) {
+        return {};
+    }
+    // The library stays while the test may run.
+    auto hold = std::make_shared<OnDemandLibrary::Hold>("VelmoRecording");
+    return [test, hold] { return test(); };
 }

@@ -1,6 +1,6 @@
 #include "editor/arrange/ActionItemWidget.h"
 
-#include "editor/BtnActionInfo.h"
+#include "actions/BtnActionInfo.h"
 #include "platform/kits/JuxIconLabel.h"
 #include "widget/HandleDragGesture.h"
 #include "widget/JuxStyledComboBox.h"

@@ -1,8 +1,8 @@
 #include "editor/arrange/EditButtonsDialog.h"
 
 #include "configuration/ConfStorage.h"
-#include "config/BtnActionInfoWithConf.h"
-#include "editor/BtnActionInfo.h"
+#include "actions/BtnActionInfoWithConf.h"
+#include "actions/BtnActionInfo.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/GlobalSettings.h"
 
-#include "config/ActionBarButtons.h"
+#include "actions/ActionBarButtons.h"
 #include "configuration/ConfStorage.h"
 #include "saving/ClipboardUtils.h"
 #include "ocr/OcrLanguage.h"

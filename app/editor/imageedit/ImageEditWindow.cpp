@@ -1,7 +1,7 @@
 #include "editor/imageedit/ImageEditWindow.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "config/ActionBarButtons.h"
+#include "actions/ActionBarButtons.h"
 #include "base/seams/NotificationSeam.h"
 #include "editor/BtnActionGroup.h"
 #include "editor/TrigerEditItemUnredo.h"

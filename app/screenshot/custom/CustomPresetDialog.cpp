@@ -1,6 +1,6 @@
 #include "screenshot/custom/CustomPresetDialog.h"
 
-#include "config/PresetShotRects.h"
+#include "screenshot/custom/PresetShotRects.h"
 #include "notification/JuxMsgBox.h"
 #include "screenshot/custom/PresetListPanel.h"
 #include "screenshot/custom/PresetManagerContent.h"

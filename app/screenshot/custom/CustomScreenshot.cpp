@@ -1,11 +1,11 @@
 #include "screenshot/custom/CustomScreenshot.h"
 
-#include "config/PresetShotRects.h"
-#include "core/Velmo.h"
+#include "screenshot/custom/PresetShotRects.h"
 #include "notification/JuxMsgBox.h"
 #include "pins/BoundedStreamReader.h"
 #include "pins/ShotRectHistory.h"
 #include "screenmanager/JuxScreenManager.h"
+#include "screenshot/ScreenShotLauncher.h"
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/custom/CustomPresetDialog.h"
 #include "screenshot/custom/CustomScreenshotContent.h"
@@ -285,10 +285,11 @@ void CustomScreenshot::startCustomScreenshot()
         CustomShotLastParameters::write(CustomShotLastParameters::filePath(), p);
         const StartRequest q = startRequestFor(p);
         if (q.countdown) {
-            Velmo::instance()->delayScreenShotWithTips(q.seconds, q.shotRect, q.shotSize, q.ratio, QRect());
+            ScreenShotLauncher::instance()->delayScreenShotWithTips(q.seconds, q.shotRect, q.shotSize, q.ratio,
+                                                                    QRect());
         } else {
-            Velmo::instance()->delayScreenShot(q.seconds, q.hasPosition, q.position.x(), q.position.y(), q.hasSize,
-                                               q.size.width(), q.size.height(), 0.0, q.ratio);
+            ScreenShotLauncher::instance()->delayScreenShot(q.seconds, q.hasPosition, q.position.x(), q.position.y(),
+                                                            q.hasSize, q.size.width(), q.size.height(), q.ratio);
         }
     } else {
         QRect r = mShotView->getShotScreenRect();

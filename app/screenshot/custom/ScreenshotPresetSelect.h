@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/PresetShotRect.h"
+#include "screenshot/custom/PresetShotRect.h"
 #include "widget2/DropdownSelect.h"
 
 #include <QList>

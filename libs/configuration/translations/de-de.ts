@@ -20,7 +20,7 @@
     <name>KeySequenceEdit</name>
     <message>
         <source>Press shortcut key</source>
-        <translation>Tastenkombination drücken</translation>
+        <translation>Kürzel drücken</translation>
     </message>
     <message>
         <source>Clear shortcut key</source>

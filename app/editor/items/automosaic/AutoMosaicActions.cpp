@@ -4,12 +4,12 @@
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "editor/EditCtrlCheckBox.h"
+#include "editor/ShotCanvas.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicView.h"
 #include "editor/items/automosaic/EditItemAutoMosaic.h"
 #include "editor/items/automosaic/MarkAutoMosaicConfig.h"
-#include "screenshot/ScreenShotView.h"
 #include "utils/JuxCursor.h"
 #include "widget/ComboBoxWheelSwitcher.h"
 #include "widget/JuxComboBox.h"
@@ -56,11 +56,12 @@ AutoMosaicActions::AutoMosaicActions(QObject* parent)
         mViewport = mView->viewport();
         mViewport->installEventFilter(this);
     }
-    mShotView = qobject_cast<ScreenShotView*>(canvas->views().first());
-    if (!mShotView) {
+    mShotCanvas = dynamic_cast<ShotCanvas*>(canvas->views().first());
+    if (!mShotCanvas) {
         return;
     }
-    connect(mShotView, &ScreenShotView::sigStatusChanged, this, &AutoMosaicActions::onShotStatusChanged);
+    mShotView = canvas->views().first();
+    mShotCanvas->watchStatus(this, [this](int status) { onShotStatusChanged(status); });
     connect(mManage, &TrigerGraphicEditManage::sigBeforeExitEditMode, this, [this](const QString& lastTool) {
         if (lastTool == EditItemAutoMosaic::kKindName) {
             if (EditItemAutoMosaic* item = findAutoMosaicItem()) {
@@ -69,7 +70,7 @@ AutoMosaicActions::AutoMosaicActions(QObject* parent)
         }
     });
     connect(mManage, &TrigerGraphicEditManage::sigEditLimitRectChange, this, [this]() {
-        if (mShotView && mShotView->getScreenshotStatus() > 15) {
+        if (shotCanvas() && shotCanvas()->getScreenshotStatus() > 15) {
             startAutoMosaic();
         }
     });
@@ -146,7 +147,7 @@ void AutoMosaicActions::onShotStatusChanged(int status)
         return;
     }
     EditItemAutoMosaic* item = findAutoMosaicItem();
-    if (status == ScreenShotView::StatusSelected) {
+    if (status == ShotCanvas::kStatusSelected) {
         if (!(item && item->isObjectSelectorVisible())) {
             QTimer::singleShot(0, this, [this]() { startAutoMosaic(); });
         }
@@ -163,7 +164,7 @@ bool AutoMosaicActions::eventFilter(QObject* watched, QEvent* event)
     // reports events here, and the view pointer then names a half-destroyed object.
     if (event->type() == QEvent::MouseButtonPress && mViewport && watched == mViewport &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && mView && mManage) {
-        if (!(mShotView && mShotView->getScreenshotStatus() < ScreenShotView::StatusSelected)) {
+        if (!(shotCanvas() && shotCanvas()->getScreenshotStatus() < ShotCanvas::kStatusSelected)) {
             const QPointF p = mView->mapToScene(static_cast<QMouseEvent*>(event)->pos());
             const bool content = mManage->canvasType() != TrigerGraphicEditManage::ScreenShot ||
                                  GlobalSettings::instance().mark.limitContentToSelection;

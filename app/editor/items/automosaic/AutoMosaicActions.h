@@ -8,8 +8,9 @@
 class EditItemAutoMosaic;
 class JuxComboBox;
 class JuxSlider;
+class QGraphicsView;
 class QWheelEvent;
-class ScreenShotView;
+class ShotCanvas;
 class TrigerGraphicEditManage;
 class TrigerGraphicView;
 namespace EditCtrl {
@@ -57,6 +58,10 @@ private:
     QPointer<TrigerGraphicView> mView;
     // Guarded on its own: while the view is being destroyed its viewport goes first.
     QPointer<QWidget> mViewport;
-    QPointer<ScreenShotView> mShotView;
+    // The overlay's canvas while its view lives; null on other canvases.
+    ShotCanvas* shotCanvas() const { return mShotView ? mShotCanvas : nullptr; }
+
+    QPointer<QGraphicsView> mShotView;
+    ShotCanvas* mShotCanvas = nullptr;
     QPointer<TrigerGraphicEditManage> mManage;
 };

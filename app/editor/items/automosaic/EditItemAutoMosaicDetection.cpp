@@ -5,6 +5,7 @@
 #include "base/QRCodeRunable.h"
 #include "base/ThreadWorker.h"
 #include "ocr/OcrLanguage.h"
+#include "editor/ShotCanvas.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/items/automosaic/AutoMosaicCodes.h"
@@ -12,12 +13,12 @@
 #include "editor/items/automosaic/AutoMosaicTheme.h"
 #include "editor/items/automosaic/ScanAnimationItem.h"
 #include "platform/kits/JuxOcrObject.h"
-#include "screenshot/ScreenShotView.h"
 #include "style/PixelRatio.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
+#include <QGraphicsView>
 #include <QTimer>
 
 #include <cmath>
@@ -144,7 +145,7 @@ void EditItemAutoMosaic::startDetection()
     mCodesPending = false;
     mWaitingRecognition.reset();
     const QList<QGraphicsView*> views = canvas->views();
-    if (auto* shot = views.isEmpty() ? nullptr : qobject_cast<ScreenShotView*>(views.first())) {
+    if (auto* shot = views.isEmpty() ? nullptr : dynamic_cast<ShotCanvas*>(views.first())) {
         if (shot->qrCodeResultReady()) {
             codes = codesInsideArea(codeListDocument(shot->getQRCodeResultJson()), area);
         } else {

@@ -2,13 +2,14 @@
 #include "editor/items/automosaic/EditItemAutoMosaic.h"
 
 #include "editor/EditItemCustomShape.h"
+#include "editor/ShotCanvas.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "notification/JuxMsgBox.h"
-#include "screenshot/ScreenShotView.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QGraphicsView>
 #include <QPointer>
 
 namespace AutoMosaicSelectionDetail {
@@ -138,7 +139,9 @@ void EditItemAutoMosaic::onObjectEditFinished()
 void EditItemAutoMosaic::confirmCopyAndCloseOnBlankDoubleClick()
 {
     TrigerGraphicEditManage* owner = manage();
-    QPointer<ScreenShotView> view = owner ? qobject_cast<ScreenShotView*>(owner->view()) : nullptr;
+    QGraphicsView* ownerView = owner ? owner->view() : nullptr;
+    ShotCanvas* shot = dynamic_cast<ShotCanvas*>(ownerView);
+    QPointer<QGraphicsView> view = shot ? ownerView : nullptr;
     if (!view) {
         qWarning() << "[EditItemAutoMosaic::confirmCopyAndCloseOnBlankDoubleClick] ScreenShotView is null";
         return;
@@ -170,6 +173,6 @@ void EditItemAutoMosaic::confirmCopyAndCloseOnBlankDoubleClick()
     }
     // The box ran a nested loop: the screenshot may be gone.
     if (view) {
-        view->runAction(kShotActionCopy);
+        shot->runAction(kShotActionCopy);
     }
 }

@@ -4,7 +4,7 @@
 
 #include "base/GlobalSettings.h"
 #include "translation/TranslateDialogBinding.h"
-#include "core/Velmo.h"
+#include "base/seams/AppEventsSeam.h"
 #include "pins/PinWriteFailures.h"
 #include "pins/kinds/image/JuxFloatTextLayerItem.h"
 #include "platform/files/SafeFile.h"
@@ -141,9 +141,7 @@ void PinWindowPixmap::onTranslateFinished()
     releaseTranslateRequest();
     if (imageDisplayMode() == 1) {
         refreshPixmap();
-        if (Velmo* velmo = Velmo::instance()) {
-            emit velmo->sigFeatureUsed(5);
-        }
+        AppEventsSeam::current().reportFeatureUsed(5);
     }
 }
 

@@ -1,11 +1,11 @@
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 
-#include "config/BuiltInShortcutTarget.h"
+#include "actions/BuiltInShortcutTarget.h"
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/KeySequenceEdit.h"
 #include "base/ScriptPreset.h"
-#include "core/VelmoScript.h"
+#include "base/seams/ScriptSeam.h"
 #include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 
@@ -457,7 +457,7 @@ BuiltInShortcutManage::BuiltInShortcutManage() = default;
 
 void BuiltInShortcutManage::registerDefaults()
 {
-    VelmoScript::instance();
+    ScriptSeam::current().prepare();
     for (const DefaultItem& d : kShotAndPinItems) {
         addShotAndPinItem(d.id, d.title, keyOf(d.key));
     }
@@ -836,7 +836,7 @@ bool BuiltInShortcutManage::onScreenShotShortCut(const QKeySequence& key, BuiltI
     }
     const QString script = item->scripts.value(kScopeScreenShot);
     const QJSValue result =
-        runScriptWithShotView(VelmoScript::instance(), view ? view->scriptObject() : nullptr, script);
+        ScriptSeam::current().runWithShotView(view ? view->scriptObject() : nullptr, script);
     if (!result.isError()) {
         return true;
     }
@@ -864,7 +864,7 @@ bool BuiltInShortcutManage::onPinWindowShortCut(const QKeySequence& key, BuiltIn
         return true;
     }
     const QJSValue result =
-        runScriptWithPinWindow(VelmoScript::instance(), window->scriptObject(), item->scripts.value(kScopePinWindow));
+        ScriptSeam::current().runWithPinWindow(window->scriptObject(), item->scripts.value(kScopePinWindow));
     if (!result.isError()) {
         return true;
     }
@@ -883,7 +883,7 @@ bool BuiltInShortcutManage::onLongShotShortCut(const QKeySequence& key, BuiltInS
         if (!widget || widget->activateForShortcut()) {
             const QString script = item->scripts.value(kScopeLongShot);
             const QJSValue result =
-                runScriptWithLongShot(VelmoScript::instance(), widget ? widget->scriptObject() : nullptr, script);
+                ScriptSeam::current().runWithLongShot(widget ? widget->scriptObject() : nullptr, script);
             if (result.isError()) {
                 qCritical().noquote() << "[BuiltInShortcutManage::onLongShotShortCut] build-in Shortcut" << item->name
                                       << "onLongShotShortCut error" << describeTextForLog(result.toString());

@@ -1,6 +1,6 @@
-#include "config/ActionBarLayout.h"
+#include "actions/ActionBarLayout.h"
 
-#include "editor/BtnActionInfo.h"
+#include "actions/BtnActionInfo.h"
 
 #include <algorithm>
 

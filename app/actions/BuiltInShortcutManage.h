@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/BuiltInShortcutItem.h"
+#include "actions/BuiltInShortcutItem.h"
 
 #include <QKeySequence>
 #include <QList>

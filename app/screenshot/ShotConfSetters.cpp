@@ -1,4 +1,4 @@
-#include "config/ShotConfSetters.h"
+#include "screenshot/ShotConfSetters.h"
 
 #include "configuration/ConfStorage.h"
 

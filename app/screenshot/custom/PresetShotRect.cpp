@@ -1,4 +1,4 @@
-#include "config/PresetShotRect.h"
+#include "screenshot/custom/PresetShotRect.h"
 
 #include <QCoreApplication>
 #include <QJsonValue>

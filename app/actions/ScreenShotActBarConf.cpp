@@ -1,7 +1,7 @@
-#include "config/ScreenShotActBarConf.h"
+#include "actions/ScreenShotActBarConf.h"
 
-#include "config/ActionBarButtons.h"
-#include "config/BtnActionInfoWithConf.h"
+#include "actions/ActionBarButtons.h"
+#include "actions/BtnActionInfoWithConf.h"
 #include "base/ScriptEnums.h"
 
 namespace {

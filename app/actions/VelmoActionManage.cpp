@@ -1,8 +1,8 @@
-#include "core/VelmoActionManage.h"
+#include "actions/VelmoActionManage.h"
 
 #include "configuration/ConfStorage.h"
 #include "base/ScriptPreset.h"
-#include "core/VelmoAction.h"
+#include "actions/VelmoAction.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"

@@ -1,4 +1,4 @@
-#include "config/BuiltInShortcutItem.h"
+#include "actions/BuiltInShortcutItem.h"
 
 #include "configuration/ConfStorage.h"
 

@@ -1,6 +1,6 @@
-#include "config/ActionBarButtons.h"
+#include "actions/ActionBarButtons.h"
 
-#include "config/BtnActionInfoWithConf.h"
+#include "actions/BtnActionInfoWithConf.h"
 #include "base/ScriptEnums.h"
 
 namespace ActionBarButtons {

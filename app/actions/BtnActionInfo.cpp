@@ -1,6 +1,6 @@
-#include "editor/BtnActionInfo.h"
+#include "actions/BtnActionInfo.h"
 
-#include "config/BuiltInShortcutManage.h"
+#include "actions/BuiltInShortcutManage.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "config/BtnActionInfoWithConf.h"
+#include "actions/BtnActionInfoWithConf.h"
 
 #include "configuration/ConfStorage.h"
 

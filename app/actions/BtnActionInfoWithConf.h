@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/BtnActionInfo.h"
+#include "actions/BtnActionInfo.h"
 
 #include <QKeySequence>
 

@@ -1,4 +1,4 @@
-#include "config/PresetShotRects.h"
+#include "screenshot/custom/PresetShotRects.h"
 
 #include "configuration/ConfStorage.h"
 #include "utils/FileUtils.h"

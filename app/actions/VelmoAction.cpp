@@ -1,8 +1,7 @@
-#include "core/VelmoAction.h"
+#include "actions/VelmoAction.h"
 
-#include "core/Velmo.h"
-#include "core/VelmoActionManage.h"
-#include "core/VelmoScript.h"
+#include "actions/VelmoActionManage.h"
+#include "base/seams/ScriptSeam.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 
 #include <QAction>
@@ -185,12 +184,8 @@ void VelmoAction::processPendingShortcutTriggers()
             }
             mScriptHeld = false;
         }
-        Velmo* velmo = Velmo::instance();
-        velmo->setFlag(Velmo::FlagFromShortcut, true);
-        mMenuAction->trigger();
-        if (Velmo::exists()) {
-            Velmo::instance()->setFlag(Velmo::FlagFromShortcut, false);
-        }
+        QAction* menuAction = mMenuAction;
+        ScriptSeam::current().runFromShortcut([menuAction] { menuAction->trigger(); });
         if (!self) {
             return; // the script dropped this action
         }
@@ -209,10 +204,10 @@ void VelmoAction::onTrigger()
     const QString script = json.value(QStringLiteral("script")).toString();
     switch (type()) {
     case kTypeScript:
-        runScript(VelmoScript::instance(), script);
+        ScriptSeam::current().run(script);
         break;
     case kTypeScriptFile:
-        runScriptFile(VelmoScript::instance(), script);
+        ScriptSeam::current().runFile(script);
         break;
     default:
         qCritical().noquote() << QStringLiteral("VelmoAction::onTrigger: unknown type: ") +
