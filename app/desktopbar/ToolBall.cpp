@@ -518,13 +518,16 @@ void ToolBall::mouseMoveEvent(QMouseEvent* event)
             if (m_docked) {
                 undock();
             }
+            m_dragGrip = m_lastGlobalPos - pos();
             emit sigDragStarted();
         }
         if (!m_dragging) {
             QWidget::mouseMoveEvent(event);
             return;
         }
-        move(pos() + delta);
+        // Placed from the pointer, not moved by its steps: the window system may report a place
+        // from before the last move, and a step added to that would be lost.
+        move(event->globalPos() - m_dragGrip);
         m_lastGlobalPos = event->globalPos();
     }
     QWidget::mouseMoveEvent(event);

@@ -188,6 +188,8 @@ private:
     bool m_closePress = false;
     QPoint m_pressPos;
     QPoint m_lastGlobalPos;
+    // Where the pointer holds the ball during a drag, from the window's top left.
+    QPoint m_dragGrip;
     bool m_hovered = false;
     bool m_overCloseButton = false;
     bool m_menuHovered = false;

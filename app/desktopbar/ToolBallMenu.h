@@ -156,7 +156,8 @@ private:
     bool m_dragging = false;
     bool m_toolbarHovered = false;
     bool m_closeHovered = false;
-    QPoint m_lastGlobalPos;
+    // Where the pointer holds the bar, from the window's top left.
+    QPoint m_dragGrip;
     bool m_ballOnLeftHalf = false;
     BarWindowShape m_shape;
 };

@@ -39,7 +39,7 @@ void ToolBallMenu::mousePressEvent(QMouseEvent* event)
         }
         if (isInBallSlot(event->pos())) {
             m_dragging = true;
-            m_lastGlobalPos = event->globalPos();
+            m_dragGrip = event->globalPos() - pos();
             setCursor(Qt::ClosedHandCursor);
             return;
         }
@@ -92,9 +92,9 @@ void ToolBallMenu::mouseDoubleClickEvent(QMouseEvent* event)
 void ToolBallMenu::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_dragging) {
-        const QPoint global = event->globalPos();
-        move(pos() + global - m_lastGlobalPos);
-        m_lastGlobalPos = global;
+        // Placed from the pointer, not moved by its steps: the window system may report a place
+        // from before the last move, and a step added to that would be lost.
+        move(event->globalPos() - m_dragGrip);
         return;
     }
     if (m_toolbarMode && m_toolbarHovered) {

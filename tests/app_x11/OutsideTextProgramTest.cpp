@@ -9,6 +9,7 @@
 #include "support/ChildProcess.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ReturningUser.h"
+#include "support/TimeFactor.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -36,6 +37,8 @@ namespace Role = appx11::AccessibleRole;
 constexpr const char* kPasswordPath = "/auth3/login/password";
 // The program asks the AI translation first; both text endpoints answer the same.
 constexpr const char* kTranslatePaths[] = {"/api2/ai/translate/text", "/api2/tr/translate/text"};
+// The most an oversized answer may take from its request to being dropped.
+constexpr qint64 kDroppedWithinMs = 2000 * velmo::test::kTimeFactor;
 
 // Between the request leaving and its oversized answer being dropped, by the program's clock: the
 // two log lines of the same reply.
@@ -153,7 +156,7 @@ TEST_F(OutsideTextProgram, A40MegabyteSignInErrorEndsAtOnceInAClearError)
     EXPECT_TRUE(error) << shown();
     const qint64 ms = msUntilDropped(m_velmo.log());
     EXPECT_GE(ms, 0);
-    EXPECT_LT(ms, 2000);
+    EXPECT_LT(ms, kDroppedWithinMs);
     EXPECT_TRUE(answersASecondStart(QStringLiteral("answered-after-sign-in")));
 }
 
@@ -177,7 +180,7 @@ TEST_F(OutsideTextProgram, A60MegabyteTranslationEndsAtOnceInAClearError)
     EXPECT_TRUE(error) << shown();
     const qint64 ms = msUntilDropped(m_velmo.log());
     EXPECT_GE(ms, 0);
-    EXPECT_LT(ms, 2000);
+    EXPECT_LT(ms, kDroppedWithinMs);
     EXPECT_TRUE(answersASecondStart(QStringLiteral("answered-after-translation")));
 }
 

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -351,6 +352,26 @@ TEST_F(BallToolbar, ABarDraggedHalfOffTheRightEdgeComesBackFourPixelsInside)
     menu->expand();
     dragBarLeftTo(availableArea().right() - bar().width() / 2, 300);
     EXPECT_EQ(bar().right(), availableArea().right() - gapPx(4));
+    menu->hideNow();
+}
+
+// On a busy display the window system reports a place the bar held before its latest move; the
+// bar still ends where the pointer took it.
+TEST_F(BallToolbar, APlaceReportedLateDuringADragLosesNoneOfTheWay)
+{
+    menu->expand();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    const QRect start = menu->geometry();
+    const QPoint grip = menu->mapToGlobal(menu->toolbarRect().topLeft() + QPoint(gapPx(24), gapPx(24)));
+    const QPoint step(-60, 90);
+    sendMouseAt(menu.get(), QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    sendMouseAt(menu.get(), QEvent::MouseMove, grip + step, Qt::NoButton, Qt::LeftButton);
+    ASSERT_EQ(menu->pos(), start.topLeft() + step);
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(menu->windowHandle(),
+                                                                                               start);
+    sendMouseAt(menu.get(), QEvent::MouseMove, grip + 2 * step, Qt::NoButton, Qt::LeftButton);
+    sendMouseAt(menu.get(), QEvent::MouseButtonRelease, grip + 2 * step, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(menu->pos(), start.topLeft() + 2 * step);
     menu->hideNow();
 }
 

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -294,6 +296,27 @@ INSTANTIATE_TEST_SUITE_P(Moves, BallPointer,
                                            PressMoveCase{"far_drag", {52, 52}, {-40, 60}, true, false},
                                            PressMoveCase{"close_cross_never_drags", {0, 0}, {-40, 60}, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// On a busy display the window system reports a place the ball held before its latest move; the
+// ball still ends where the pointer took it.
+TEST_F(FloatingBall, APlaceReportedLateDuringADragLosesNoneOfTheWay)
+{
+    auto ball = makeBall();
+    ball->move(400, 300);
+    ball->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.get()));
+    const QRect start = ball->geometry();
+    const QPoint grip = ball->mapToGlobal(QPoint(52, 52));
+    const QPoint step(-60, 60);
+    sendMouseAt(ball.get(), QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    sendMouseAt(ball.get(), QEvent::MouseMove, grip + step, Qt::NoButton, Qt::LeftButton);
+    ASSERT_EQ(ball->pos(), start.topLeft() + step);
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(ball->windowHandle(),
+                                                                                               start);
+    sendMouseAt(ball.get(), QEvent::MouseMove, grip + 2 * step, Qt::NoButton, Qt::LeftButton);
+    sendMouseAt(ball.get(), QEvent::MouseButtonRelease, grip + 2 * step, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(ball->pos(), start.topLeft() + 2 * step);
+}
 
 TEST_F(FloatingBall, ADraggedDockedBallJumpsBackToItsPlaceBeforeDockingFirst)
 {

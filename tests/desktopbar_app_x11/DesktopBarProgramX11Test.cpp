@@ -568,8 +568,9 @@ TEST_F(DesktopBarProgram, AnEmptyDropMakesNoPin)
     for (const QString& empty : {QStringLiteral("text:"), QStringLiteral("text: \t ")}) {
         dropOnBall(empty);
     }
-    dropOnBall(QStringLiteral("file:") + droppedPicture());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pinRows().toInt() > before.toInt(); }, kDeadlineMs));
+    ASSERT_EQ(dropOnBall(QStringLiteral("file:") + droppedPicture()), QStringLiteral("drop=1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pinRows().toInt() > before.toInt(); }, kDeadlineMs))
+        << qPrintable(m_velmo.quitAndReadLog().right(3000));
     m_velmo.quitAndReadLog(); // the pins' writes are finished on the way out
     EXPECT_EQ(pinRows(), QString::number(before.toInt() + 1));
 }

@@ -231,11 +231,16 @@ TEST(LongImageEncode, CancelKeepsTheExistingFile)
     ASSERT_TRUE(velmo::test::writeBytes(path, QByteArrayLiteral("old content")));
     auto image = longImageOf(numberedRows(1500, 0, 8000));
     QSignalSpy finished(image.get(), &JuxLongImage::sigEncodeFinished);
-    QObject::connect(image.get(), &JuxLongImage::sigEncodeProgress, image.get(), [&image](int p) {
-        if (p >= 1) {
-            image->cancelEncode();
-        }
-    });
+    // On the encoder's thread, at its first progress: queued, the cancel could come after the end
+    // on a busy machine.
+    QObject::connect(
+        image.get(), &JuxLongImage::sigEncodeProgress, image.get(),
+        [&image](int p) {
+            if (p >= 1) {
+                image->cancelEncode();
+            }
+        },
+        Qt::DirectConnection);
     ASSERT_TRUE(image->startEncodeToFile(path));
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_FALSE(finished.first().first().toBool());
