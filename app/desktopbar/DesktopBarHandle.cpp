@@ -20,7 +20,9 @@
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxProcessSelectDialog.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QImage>
 #include <QDateTime>
 #include <QDebug>
@@ -97,6 +99,30 @@ int& displayMode()
 {
     return GlobalSettings::instance().system.desktopToolBar;
 }
+
+// The bar may be made before the user's language is installed: its buttons' names and tooltips
+// are read again whenever a language catalogue comes or goes.
+class LanguageWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() && !mPending) {
+            // Once for the catalogues installed together, from the event loop: the old buttons
+            // are let go with deleteLater, which a start-up event handler would leave undone.
+            mPending = true;
+            QTimer::singleShot(0, this, [this] {
+                mPending = false;
+                DesktopBarHandle::refreshActions();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool mPending = false;
+};
 
 DesktopBarAction entry(const char* key, const char* name, const char* script, char16_t icon, const char* toolTip)
 {
@@ -191,6 +217,7 @@ void DesktopBarHandle::create()
     config.hideOnFullscreen = s.hideOnFullscreen;
     config.hideOnScreenshot = s.hideOnScreenshot;
     JuxDesktopBar* bar = JuxDesktopBar::create(config);
+    QCoreApplication::instance()->installEventFilter(new LanguageWatch(bar));
     ConfStorage* store = ConfStorage::instance();
 
     QObject::connect(bar, &JuxDesktopBar::sigActionTriggered, bar, [](const QString&, const QString& script) {

@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +197,43 @@ TEST_F(BarGlue, HideSwitchesFromTheBallsMenuReachSettingAndBar)
         EXPECT_EQ(bar->isFullscreenProbeRunning(), on);
         EXPECT_EQ(bar->isHideOnScreenshot(), on);
     }
+}
+
+// A language that marks every text of the bar's catalogue.
+class MarkedLanguage : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QByteArray(context) == "DesktopBarHandle" ? QStringLiteral("~") + QLatin1String(source) : QString();
+    }
+};
+
+// The bar was made before the user's language was installed and kept its buttons' English names
+// and tooltips; it reads them again when a language comes, and when it goes.
+TEST_F(BarGlue, TheButtonsFollowALanguageInstalledAfterTheBar)
+{
+    DesktopBarHandle::apply();
+    JuxDesktopBar* bar = JuxDesktopBar::instance();
+    ASSERT_NE(bar, nullptr);
+    const auto screenshot = [bar] {
+        for (const DesktopBarAction& action : bar->config().actions) {
+            if (action.key == QLatin1String("screenshot")) {
+                return action;
+            }
+        }
+        return DesktopBarAction();
+    };
+    ASSERT_EQ(screenshot().toolTip, QStringLiteral("Take a screenshot"));
+    MarkedLanguage language;
+    QCoreApplication::installTranslator(&language);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screenshot().toolTip == QLatin1String("~Take a screenshot"); }, 5000))
+        << qPrintable(screenshot().toolTip);
+    EXPECT_EQ(screenshot().name, QStringLiteral("~Screenshot"));
+    QCoreApplication::removeTranslator(&language);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screenshot().toolTip == QLatin1String("Take a screenshot"); }, 5000))
+        << qPrintable(screenshot().toolTip);
 }
 
 TEST_F(BarGlue, TheCatalogueNamesEveryButtonOnceWithAGlyphAndAScript)
