@@ -12,6 +12,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -38,7 +39,9 @@ protected:
     void TearDown() override { JuxScreenManager::release(); }
 
     // Records for `ms` with a tick every 33 ms; `onTick` runs on the GUI thread after each tick.
-    void record(int ms, const std::function<void(int)>& onTick = {})
+    // Records for `ms`, and on until `until` holds where one is given (work counted on a busy
+    // machine, not a time).
+    void record(int ms, const std::function<void(int)>& onTick = {}, const std::function<bool()>& until = {})
     {
         track = new JuxRecordScreenTrack(kArea, dir.path(), nullptr, 100, false);
         JuxRecordTrackThreadWrap wrap(track, nullptr);
@@ -52,9 +55,15 @@ protected:
             }
         });
         timer.start();
+        QElapsedTimer elapsed;
+        elapsed.start();
         QTest::qWait(ms);
+        if (until) {
+            // The caller checks what it waited for.
+            (void)QTest::qWaitFor(until, 60000);
+        }
         timer.stop();
-        wrap.stopRecording(ticks, ms);
+        wrap.stopRecording(ticks, qMax<qint64>(ms, elapsed.elapsed()));
         ASSERT_TRUE(wrap.waitForIdle(-1));
         video = avtest::probe(track->videoPath());
         index = readFrameIndexFile(track->frameIndexPath());
@@ -114,12 +123,15 @@ TEST_F(ScreenTrackX11, MovingTheAreaFromTheGuiThreadWhileRecordingIsSafe)
     QTimer mover;
     int moves = 0;
     QObject::connect(&mover, &QTimer::timeout, [&] { track->updateRecordArea(areas[++moves % 4]); });
-    record(kRecordMs, [&](int tick) {
-        if (tick == 1) {
-            mover.start(5);
-        }
-        window.setPicture(PatternWindow::makePattern(QSize(1200, 900), tick));
-    });
+    record(
+        kRecordMs,
+        [&](int tick) {
+            if (tick == 1) {
+                mover.start(5);
+            }
+            window.setPicture(PatternWindow::makePattern(QSize(1200, 900), tick));
+        },
+        [&] { return moves > 100; });
     mover.stop();
 
     EXPECT_GT(moves, 100);
