@@ -78,8 +78,14 @@ bool ThreadWorker::finishTasks(int timeoutMs, const char* caller)
     }
     const int waiting = gWaiting.load();
     mPool->clear();
-    qWarning().noquote() << caller << "Background tasks not finished after" << timeoutMs << "ms;" << waiting
-                         << "not started are dropped";
+    // Only a task that never started is lost; one still running goes on to its end.
+    if (waiting > 0) {
+        qWarning().noquote() << caller << "Background tasks not finished after" << timeoutMs << "ms;" << waiting
+                             << "not started are dropped";
+    } else {
+        qWarning().noquote() << caller << "Background tasks not finished after" << timeoutMs
+                             << "ms; none was waiting, the running ones go on";
+    }
     return false;
 }
 

@@ -130,4 +130,28 @@ TEST(ThreadWorker, RunsTasksUntilShutdownThenDropsQueuedAndNewOnes)
     EXPECT_TRUE(ThreadWorker::shutdown(0));
 }
 
+TEST(ThreadWorker, AWaitThatRunsOutWithNothingQueuedSaysNothingIsDropped)
+{
+    ThreadWorker::reopenForTest();
+    QSemaphore started;
+    QSemaphore gate;
+    std::atomic_bool ran{false};
+    ThreadWorker::instance()->run([&]() {
+        started.release();
+        gate.acquire();
+        ran = true;
+    });
+    ASSERT_TRUE(started.tryAcquire(1, 5000));
+    {
+        velmo::test::LogCapture log;
+        EXPECT_FALSE(ThreadWorker::shutdown(50));
+        const QString lines = log.lines().join(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.contains(QStringLiteral("none was waiting, the running ones go on"))) << lines.toStdString();
+        EXPECT_FALSE(lines.contains(QStringLiteral("dropped"))) << lines.toStdString();
+    }
+    gate.release();
+    EXPECT_TRUE(ThreadWorker::shutdown(5000));
+    EXPECT_TRUE(ran.load());
+}
+
 } // namespace
