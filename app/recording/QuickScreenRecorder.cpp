@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -123,7 +124,7 @@ bool QuickScreenRecorder::startRecording()
         if (m_voiceTrack) {
             m_voiceTrack->startRecording();
         }
-        m_elapsed.start();
+        m_runStartMs = clockNow();
         m_frameTimer.start();
         onFrameTimeout();
         m_paused = false;
@@ -159,7 +160,7 @@ bool QuickScreenRecorder::startRecording()
     m_lastFrameIndex = -1;
     m_droppedFrames = 0;
     m_accumulatedMs = 0;
-    m_elapsed.start();
+    m_runStartMs = clockNow();
     m_finalElapsedMs = 0;
     m_closeRequested = false;
     m_stopping = false;
@@ -182,7 +183,7 @@ void QuickScreenRecorder::onFrameTimeout()
     if (!m_encoder || !m_streamer) {
         return;
     }
-    const qint64 ms = m_accumulatedMs + (m_elapsed.isValid() ? m_elapsed.elapsed() : 0);
+    const qint64 ms = m_accumulatedMs + runningMs();
     const qint64 target = ms * std::max(1, m_config.fps) / 1000;
     if (target <= m_lastFrameIndex) {
         return;
@@ -238,9 +239,9 @@ void QuickScreenRecorder::pauseRecording()
     if (!m_recording || m_paused) {
         return;
     }
-    m_accumulatedMs += m_elapsed.isValid() ? m_elapsed.elapsed() : 0;
+    m_accumulatedMs += runningMs();
     // Time stands still while paused; the resume starts the clock again.
-    m_elapsed.invalidate();
+    m_runStartMs = -1;
     m_frameTimer.stop();
     if (m_voiceTrack) {
         m_voiceTrack->pauseRecording();
@@ -252,10 +253,24 @@ void QuickScreenRecorder::pauseRecording()
 qint64 QuickScreenRecorder::elapsedNow() const
 {
     qint64 ms = m_accumulatedMs;
-    if (m_recording && !m_paused && m_elapsed.isValid()) {
-        ms += m_elapsed.elapsed();
+    if (m_recording && !m_paused) {
+        ms += runningMs();
     }
     return ms;
+}
+
+qint64 QuickScreenRecorder::clockNow() const
+{
+    if (m_backend.clockMs) {
+        return m_backend.clockMs();
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+qint64 QuickScreenRecorder::runningMs() const
+{
+    return m_runStartMs < 0 ? 0 : clockNow() - m_runStartMs;
 }
 
 void QuickScreenRecorder::stopVoiceTrack(qint64 elapsedMs)
@@ -328,7 +343,7 @@ void QuickScreenRecorder::settleStopped(qint64 elapsedMs)
     m_frames.clear();
     m_accumulatedMs = 0;
     m_finalElapsedMs = 0;
-    m_elapsed.invalidate();
+    m_runStartMs = -1;
     m_recording = false;
     m_paused = false;
     m_closeRequested = false;

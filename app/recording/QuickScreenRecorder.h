@@ -3,7 +3,6 @@
 #include "recording/QuickRecordBackend.h"
 #include "recording/QuickRecordConfig.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QRect>
@@ -78,6 +77,9 @@ private:
     void finishStop();
     void stopVoiceTrack(qint64 elapsedMs);
     qint64 elapsedNow() const;
+    qint64 clockNow() const;
+    // Milliseconds since the clock last started running; 0 while it stands.
+    qint64 runningMs() const;
     QImage& freeFrame();
     void holdScratch(bool hold);
     // Logs the stop's summary, clears the run's state and tells the stop.
@@ -98,7 +100,8 @@ private:
     int m_lastFrameIndex = -1;
     int m_droppedFrames = 0;
     qint64 m_accumulatedMs = 0;
-    QElapsedTimer m_elapsed;
+    // When the clock last started running (a start or a resume); -1 while it stands.
+    qint64 m_runStartMs = -1;
     QTimer m_stopPollTimer;
     qint64 m_finalElapsedMs = 0;
     QString m_exportPath;

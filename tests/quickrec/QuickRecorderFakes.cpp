@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 
 namespace quickrec {
 namespace {
@@ -122,6 +123,13 @@ QuickRecordBackend fakeBackend(std::shared_ptr<BackendScript> script)
             return nullptr;
         }
         return std::make_unique<FakeEncoder>(script);
+    };
+    backend.clockMs = [script]() -> qint64 {
+        if (script->manualClock) {
+            return script->nowMs;
+        }
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
     };
     return backend;
 }

@@ -16,6 +16,9 @@ namespace quickrec {
 // What the fake source and encoder did and are to do, shared with the test.
 struct BackendScript
 {
+    // The recorder's clock: the system's unless manualClock, then nowMs, moved by the test.
+    bool manualClock = false;
+    qint64 nowMs = 0;
     // Source
     bool sourceMissing = false;
     bool withCursor = false;

@@ -10,7 +10,6 @@
 #include "support/LogCapture.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,12 +28,21 @@ const QRect kArea(30, 40, 64, 48);
 
 struct Rig
 {
-    Rig() : script(std::make_shared<BackendScript>()), recorder(quickrec::fakeBackend(script), nullptr)
+    // The recorder's clock stands until a test moves it: which frames are due never depends on
+    // how fast the machine runs the test.
+    Rig() : script(manualScript()), recorder(quickrec::fakeBackend(script), nullptr)
     {
         config.outputDir = scratch();
         recorder.setConfig(config);
         recorder.setRecordArea(kArea);
     }
+    static std::shared_ptr<BackendScript> manualScript()
+    {
+        auto script = std::make_shared<BackendScript>();
+        script->manualClock = true;
+        return script;
+    }
+    void advance(qint64 ms) { script->nowMs += ms; }
     QString scratch() const { return dir.filePath(QStringLiteral("QuickRecordTempFile")); }
     void setFps(int fps)
     {
@@ -199,10 +207,10 @@ TEST(QuickRecorderFrames, ALateTickWritesOnePictureUnderEveryIndexDueMeanwhile)
     rig.recorder.onFrameTimeout();
     EXPECT_EQ(rig.script->captures, 1);
 
-    QThread::msleep(170); // more than three periods
+    rig.advance(170); // more than three periods
     rig.recorder.onFrameTimeout();
     EXPECT_EQ(rig.script->captures, 2);
-    ASSERT_GE(rig.script->added.size(), 4);
+    ASSERT_EQ(rig.script->added.size(), 4); // indices 0 to 3 were due by 170 ms
     for (int i = 0; i < rig.script->added.size(); ++i) {
         EXPECT_EQ(rig.script->added.at(i), i);
     }
@@ -219,15 +227,15 @@ TEST(QuickRecorderFrames, TheFirstPictureOfTheSourceStandsForEveryIndexDueBefore
     rig.setFps(50); // 20 ms a frame
     rig.script->noPictureYet = 2;
     ASSERT_TRUE(rig.recorder.startRecording());
-    QThread::msleep(30);
+    rig.advance(30);
     rig.recorder.onFrameTimeout();
     EXPECT_EQ(rig.script->captures, 0); // nothing to take yet, nothing written
     EXPECT_TRUE(rig.script->added.isEmpty());
 
-    QThread::msleep(50);
+    rig.advance(50);
     rig.recorder.onFrameTimeout();
     EXPECT_EQ(rig.script->captures, 1);
-    ASSERT_GE(rig.script->added.size(), 4);
+    ASSERT_EQ(rig.script->added.size(), 5); // indices 0 to 4 were due by 80 ms
     for (int i = 0; i < rig.script->added.size(); ++i) {
         EXPECT_EQ(rig.script->added.at(i), i);
         EXPECT_EQ(rig.script->addedKeys.at(i), rig.script->addedKeys.at(0));
@@ -241,21 +249,16 @@ TEST(QuickRecorderFrames, FramesTheEncoderRefusesAreDroppedFromThatIndexOn)
     Rig rig;
     rig.setFps(100); // 10 ms a frame
     rig.script->refuse = {3};
-    QElapsedTimer clock;
-    clock.start();
     ASSERT_TRUE(rig.recorder.startRecording());
-    QThread::msleep(100);
+    rig.advance(100);
     rig.recorder.onFrameTimeout();
-    const qint64 upper = clock.elapsed() * 100 / 1000; // no later index can have been due
-    rig.recorder.pauseRecording();                     // no flush at the stop
+    rig.recorder.pauseRecording(); // no flush at the stop
     rig.recorder.stopRecording();
 
     EXPECT_EQ(rig.script->added, (QList<int>{0, 1, 2}));
     EXPECT_EQ(loggedNumber(log, QStringLiteral("logicalFrames=")), 3);
-    // The tick was due at index t >= 10; indices 3 ... t were dropped.
-    const int dropped = loggedNumber(log, QStringLiteral("droppedFrames="));
-    EXPECT_GE(dropped, 10 - 3 + 1);
-    EXPECT_LE(dropped, upper - 3 + 1);
+    // The tick was due at index 10; indices 3 ... 10 were dropped.
+    EXPECT_EQ(loggedNumber(log, QStringLiteral("droppedFrames=")), 10 - 3 + 1);
 }
 
 TEST(QuickRecorderFrames, ABusyEncoderCostsNoCaptureAndTheNextTickCatchesUp)
@@ -267,10 +270,10 @@ TEST(QuickRecorderFrames, ABusyEncoderCostsNoCaptureAndTheNextTickCatchesUp)
     ASSERT_TRUE(rig.recorder.startRecording());
     EXPECT_EQ(rig.script->captures, 0);
     EXPECT_TRUE(rig.script->added.isEmpty());
-    QThread::msleep(50);
+    rig.advance(50);
     rig.recorder.onFrameTimeout();
     EXPECT_EQ(rig.script->captures, 1);
-    ASSERT_GE(rig.script->added.size(), 5);
+    ASSERT_EQ(rig.script->added.size(), 6); // indices 0 to 5 were due by 50 ms
     for (int i = 0; i < rig.script->added.size(); ++i) {
         EXPECT_EQ(rig.script->added.at(i), i);
         EXPECT_EQ(rig.script->addedKeys.at(i), rig.script->addedKeys.at(0));
@@ -286,7 +289,7 @@ TEST(QuickRecorderFrames, PicturesOfAnotherSizeAreScaledToTheEncodersSize)
     rig.script->pictureSize = kArea.size() * 2;
     rig.setFps(50);
     ASSERT_TRUE(rig.recorder.startRecording());
-    QThread::msleep(60);
+    rig.advance(60);
     rig.recorder.onFrameTimeout();
     const QRect moved = kArea.translated(100, 0);
     rig.recorder.updateRecordArea(moved);
@@ -304,28 +307,21 @@ TEST(QuickRecorderFrames, PauseStopsTheClockAndResumeGoesOnFromThere)
     rig.setFps(100);
     QSignalSpy paused(&rig.recorder, &QuickScreenRecorder::recordingPaused);
     QSignalSpy resumed(&rig.recorder, &QuickScreenRecorder::recordingResumed);
-    QElapsedTimer running;
-    running.start();
     ASSERT_TRUE(rig.recorder.startRecording());
-    QThread::msleep(50);
+    rig.advance(50);
     rig.recorder.pauseRecording();
-    qint64 runMs = running.elapsed();
     rig.recorder.pauseRecording();
     EXPECT_EQ(paused.count(), 1);
-    const int beforePause = rig.script->added.size();
+    EXPECT_EQ(rig.script->added, QList<int>{0}); // a pause writes nothing more
 
-    QThread::msleep(300); // paused: not counted
-    running.restart();
+    rig.advance(300); // paused: not counted
     EXPECT_TRUE(rig.recorder.startRecording());
     EXPECT_EQ(resumed.count(), 1);
+    rig.advance(20);
+    rig.recorder.onFrameTimeout();
+    // The indices stay consecutive and count only the running time: 70 ms at 100 fps.
+    EXPECT_EQ(rig.script->added, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     rig.recorder.stopRecording();
-    runMs += running.elapsed();
-    // The indices stay consecutive and count only the running time.
-    for (int i = 0; i < rig.script->added.size(); ++i) {
-        EXPECT_EQ(rig.script->added.at(i), i);
-    }
-    EXPECT_GE(rig.script->added.size(), beforePause);
-    EXPECT_LE(rig.script->added.size(), runMs * 100 / 1000 + 1);
 }
 
 } // namespace
