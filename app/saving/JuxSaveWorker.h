@@ -50,6 +50,8 @@ public:
 
     void requestSave(const JuxSaveRequest& request);
     void stop();
+    // A request posted that the thread has not taken up yet.
+    bool hasWaitingRequest() const { return mSlot.isPending(); }
 
     static JuxSaveResult performSave(const JuxSaveRequest& request);
     static bool encodeAndWrite(const JuxSaveRequest& request, QString* error);

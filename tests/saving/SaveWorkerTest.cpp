@@ -242,18 +242,24 @@ TEST(SaveWorker, OnlyTheNewestWaitingRequestRunsNext)
     big.generation = 1;
     worker.start();
     worker.requestSave(big);
-    QTest::qWait(50);
-    for (int generation = 2; generation <= 3; ++generation) {
+    // The big one is under way before the others come, so they wait behind it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !worker.hasWaitingRequest(); }, 120000));
+    const auto post = [&](int generation) {
         JuxSaveRequest r =
             request(dir.filePath(QStringLiteral("g%1.png").arg(generation)), QStringLiteral("png"));
         r.generation = generation;
         worker.requestSave(r);
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() >= 2; }, 30000));
-    QTest::qWait(200);
-    ASSERT_EQ(spy.count(), 2);
+    };
+    post(2);
+    post(3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() >= 2; }, 120000));
+    // One more afterwards: its result comes next only if nothing else was left to run.
+    post(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() >= 3; }, 120000));
+    ASSERT_EQ(spy.count(), 3);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 1);
     EXPECT_EQ(spy.at(1).at(0).toInt(), 3);
+    EXPECT_EQ(spy.at(2).at(0).toInt(), 4);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("g2.png"))));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("g3.png"))));
 }
