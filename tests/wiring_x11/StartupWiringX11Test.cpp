@@ -466,6 +466,9 @@ TEST_F(Wiring, CommandApi)
     // The quit shuts text recognition down on its way.
     Velmo::instance()->quit();
     EXPECT_TRUE(mLog->contains(QStringLiteral("[OcrStartup::shutdown] Text recognition shut down")));
+    // What follows in this process is the fixture's clean-up, not the program's quit: on a slow
+    // machine it may take longer than the quit's bound, which would end the process mid-test.
+    QuitWatchdog::disarm();
 }
 
 TEST_F(Wiring, GlobalMouseGestures)
