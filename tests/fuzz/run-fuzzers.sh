@@ -27,8 +27,10 @@ run_one() {
     log=$logs/$name.log
     status=0
     if [ "$mode" = libfuzzer ]; then
+        # An input taking over a minute is a hang; a 10 s limit also caught inputs of 18 to 510 ms
+        # that a starved run (nice 15 beside a load of 40) took that long to finish.
         QT_QPA_PLATFORM=offscreen nice -n 15 "$program" "$work" "$corpus" -max_total_time="$seconds" \
-            -max_len="$maxlen" -rss_limit_mb=2048 -malloc_limit_mb=65536 -timeout=10 -detect_leaks=0 -print_final_stats=1 \
+            -max_len="$maxlen" -rss_limit_mb=2048 -malloc_limit_mb=65536 -timeout=60 -detect_leaks=0 -print_final_stats=1 \
             -artifact_prefix="$artifacts/$name-" > "$log" 2>&1 || status=$?
     else
         QT_QPA_PLATFORM=offscreen nice -n 15 "$program" "$corpus" 100000000 "$seconds" > "$log" 2>&1 || status=$?
