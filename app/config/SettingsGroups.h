@@ -4,6 +4,8 @@
 
 // Registration of the settings groups with the configuration store, bound to the members of
 // GlobalSettings. The start-up calls them once, in this order.
+// The groups of taking pictures are defined in SettingsGroupsCapture.cpp, those of pins in
+// SettingsGroupsPin.cpp.
 void InitPinSystemConf();
 void InitAccoutConf();
 void InitAppearanceConf();

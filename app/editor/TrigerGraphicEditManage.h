@@ -31,6 +31,8 @@ struct EditItemMeta;
 // The edit manager of one annotation canvas: an invisible graphics item below which every
 // annotation hangs, the owner of the canvas's undo stack and of the kinds' shared parameters,
 // and the reader and writer of the mark-edit stream. Created by the canvas owner; GUI thread.
+// The tools are defined in TrigerGraphicEditManageTools.cpp, the input in
+// TrigerGraphicEditManageInput.cpp.
 class TrigerGraphicEditManage : public QObject, public QGraphicsItem
 {
     Q_OBJECT

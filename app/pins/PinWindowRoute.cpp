@@ -1,6 +1,5 @@
 #include "pins/PinWindowRoute.h"
 
-#include "pins/PinRestoreQueue.h"
 #include "pins/PinStoreWarmup.h"
 
 #include "base/GlobalSettings.h"
@@ -8,12 +7,8 @@
 #include "base/seams/NotificationSeam.h"
 #include "base/seams/UsageTrackSeam.h"
 #include "pins/DownloadImageWindow.h"
-#include "pins/PinDatabaseBatch.h"
 #include "pins/PinDatabaseManage.h"
-#include "pins/PinGroup.h"
 #include "pins/PinGroupManage.h"
-#include "pins/groups/PinGroupCreateDialog.h"
-#include "pins/groups/PinGroupWindow.h"
 #include "pins/selection/PinMutilSelect.h"
 #include "pins/PinTitle.h"
 #include "pins/PinWindowAnimation.h"
@@ -34,25 +29,21 @@
 #include "utils/LogSafe.h"
 #include "utils/ShownText.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QScreen>
 #include <QSet>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
-#include <exception>
 
 namespace PinWindowRouteDetail {
 PinWindowRoute* gRoute = nullptr;
 PinGroupManage* gGroups = nullptr;
 const QString kHideAll = QStringLiteral("HideAllPinWindow");
-const QString kLoadGuard = QStringLiteral("LoadOnScreenPinError");
 
 } // namespace PinWindowRouteDetail
 
@@ -409,208 +400,6 @@ void PinWindowRoute::onPinClosed(PinWindow* pin)
     }
 }
 
-void PinWindowRoute::openPinFromDataItem(PinDataItem& item, bool fitToScreen)
-{
-    openPinFromDataItem(item, QVariant(), fitToScreen);
-}
-
-void PinWindowRoute::openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen)
-{
-    const auto kind = mKindsByName.constFind(item.type());
-    if (kind == mKindsByName.cend()) {
-        return;
-    }
-    PinWindow* pin = prepared.isValid() && kind->fromPreparedDataItem
-                         ? kind->fromPreparedDataItem(item, prepared)
-                         : kind->fromDataItem(item);
-    if (pin) {
-        if (fitToScreen) {
-            pin->autoFitToScreen(1.0);
-        }
-        addPin(pin, false);
-        return;
-    }
-    if (item.restoreKept()) {
-        qWarning() << "[PinWindowRoute::openPinFromDataItem] pin files unreadable, kept in the history id="
-                   << item.id();
-        return;
-    }
-    item.deleteItself();
-}
-
-bool PinWindowRoute::beginReload(const QString& group, QList<PinDataItem>* items)
-{
-    if (LocalStorage.get(PinWindowRouteDetail::kLoadGuard, false).toBool()) {
-        qWarning()
-            << "[PinWindowRoute::loadOnScreenPins] the last reload did not finish, pins left in the history";
-        LocalStorage.remove(PinWindowRouteDetail::kLoadGuard);
-        LocalStorage.save();
-        PinDatabaseManage::instance()->setCloseAllPinWindow(group);
-        return false;
-    }
-    // Stored before the reload: a crash while reloading leaves it set for the next start.
-    LocalStorage.set(PinWindowRouteDetail::kLoadGuard, true);
-    LocalStorage.save();
-    try {
-        *items = PinDatabaseManage::instance()->queryOnScreenPins(group);
-    } catch (const std::exception& e) {
-        qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed:" << e.what();
-        PinDatabaseManage::instance()->setCloseAllPinWindow(group);
-        return false;
-    } catch (...) {
-        qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed";
-        PinDatabaseManage::instance()->setCloseAllPinWindow(group);
-        return false;
-    }
-    return true;
-}
-
-bool PinWindowRoute::reopenPin(const QString& group, PinDataItem& item, const QVariant& prepared,
-                               bool fitToScreen)
-{
-    for (PinWindow* pin : pins()) {
-        if (pin->recordId() == item.id()) {
-            return true;
-        }
-    }
-    try {
-        openPinFromDataItem(item, prepared, fitToScreen);
-        return true;
-    } catch (const std::exception& e) {
-        qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed:" << e.what();
-    } catch (...) {
-        qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed";
-    }
-    PinDatabaseManage::instance()->setCloseAllPinWindow(group);
-    return false;
-}
-
-void PinWindowRoute::endReload()
-{
-    LocalStorage.remove(PinWindowRouteDetail::kLoadGuard);
-    LocalStorage.save();
-}
-
-void PinWindowRoute::loadOnScreenPins(bool fitToScreen)
-{
-    stopRestore();
-    const QString group = currentGroupId();
-    QList<PinDataItem> items;
-    if (!beginReload(group, &items)) {
-        return;
-    }
-    for (PinDataItem& item : items) {
-        if (!reopenPin(group, item, QVariant(), fitToScreen)) {
-            return;
-        }
-    }
-    endReload();
-}
-
-void PinWindowRoute::loadOnScreenPinsInTurns(bool fitToScreen)
-{
-    stopRestore();
-    const QString group = currentGroupId();
-    QList<PinDataItem> items;
-    if (!beginReload(group, &items)) {
-        return;
-    }
-    mRestore = new PinRestoreQueue(
-        items,
-        [this](const QString& type) -> const PinWindowKind* {
-            const auto kind = mKindsByName.constFind(type);
-            return kind == mKindsByName.cend() ? nullptr : &kind.value();
-        },
-        [this, group, fitToScreen](PinDataItem& item, const QVariant& prepared) {
-            return reopenPin(group, item, prepared, fitToScreen);
-        },
-        this);
-    connect(mRestore, &PinRestoreQueue::sigFinished, this, [this](bool ok) {
-        if (ok) {
-            endReload();
-        }
-        mRestore->deleteLater();
-        mRestore = nullptr;
-        runAfterRestore();
-    });
-    mRestore->start();
-}
-
-void PinWindowRoute::stopRestore()
-{
-    if (!mRestore) {
-        return;
-    }
-    // Not a crash: the pins not reopened yet stay on screen in their rows, for the next start.
-    delete mRestore;
-    mRestore = nullptr;
-    endReload();
-    runAfterRestore();
-}
-
-void PinWindowRoute::whenRestored(QObject* context, std::function<void()> then)
-{
-    if (!context || !then) {
-        return;
-    }
-    if (!mRestore) {
-        then();
-        return;
-    }
-    mAfterRestore.append({QPointer<QObject>(context), std::move(then)});
-}
-
-void PinWindowRoute::runAfterRestore()
-{
-    // One a turn, and none while a new reload runs: two pieces of work back to back hold the
-    // loop as long as both.
-    if (mRestore || mAfterRestore.isEmpty()) {
-        return;
-    }
-    const auto next = mAfterRestore.takeFirst();
-    QTimer::singleShot(0, this, [this, next] {
-        if (next.first) {
-            next.second();
-        }
-        runAfterRestore();
-    });
-}
-
-void PinWindowRoute::restoreOnStartup()
-{
-    PinDatabaseManage* db = PinDatabaseManage::instance();
-    PinGroupManage* groups = groupManage();
-    groups->restoreCurrentGroup();
-    db->setGroupSwitch(groups->defaultGroupId(), QString());
-    // Rows of groups that went with a reset configuration would never show again.
-    db->moveRowsOfUnknownGroups(groups->defaultGroupId(), groups->groupIds());
-    ConfStorage::instance()->setConfChangedCallback(
-        QStringLiteral("Pin.MaxHistoryCount"), [](const QString&, const ConfValue*) {
-            if (PinWindowRoute::exists()) {
-                PinWindowRoute::instance()->removeExcessClosedPins();
-            }
-        });
-    if (GlobalSettings::instance().pin.restoreUnclosedOnStartup) {
-        // In turns, so that a command or input waiting at start is served between two pins.
-        loadOnScreenPinsInTurns(true);
-    } else {
-        db->setCloseAllPinWindow(currentGroupId());
-    }
-}
-
-bool PinWindowRoute::restoreLastClosedPin()
-{
-    PinDatabaseManage* db = PinDatabaseManage::instance();
-    const QString group = currentGroupId();
-    QList<PinDataItem> items = GlobalSettings::instance().pin.restorePinRange == 1
-                                   ? db->queryLastCreatedPins(group)
-                                   : db->queryLastClosedPins(group);
-    for (PinDataItem& item : items) {
-        openPinFromDataItem(item, false);
-    }
-    return !items.isEmpty();
-}
-
 void PinWindowRoute::closeAllPin()
 {
     const QList<PinWindow*> open = pins();
@@ -628,36 +417,6 @@ void PinWindowRoute::closeAllPin()
         mClosingAll = false;
         scheduleActivateTopPin(true);
     });
-}
-
-bool PinWindowRoute::deletePages(const std::function<QList<PinDataItem>()>& page)
-{
-    bool any = false;
-    QList<int> lastIds;
-    for (;;) {
-        QList<PinDataItem> items = page();
-        if (items.isEmpty()) {
-            return any;
-        }
-        QList<int> ids;
-        for (const PinDataItem& item : items) {
-            ids << item.id();
-        }
-        if (ids == lastIds) {
-            qWarning() << "[PinWindowRoute::deletePages] rows could not be deleted, stopping";
-            return any;
-        }
-        lastIds = ids;
-        for (PinDataItem& item : items) {
-            item.deleteItself();
-        }
-        any = true;
-    }
-}
-
-bool PinWindowRoute::clearPinHistory()
-{
-    return deletePages([]() { return PinDatabaseManage::instance()->queryClosedPins(0, QString()); });
 }
 
 bool PinWindowRoute::clearPinsOnScreen()
@@ -679,13 +438,6 @@ bool PinWindowRoute::clearPinsOnScreen()
         item.deleteItself();
     }
     return true;
-}
-
-void PinWindowRoute::removeExcessClosedPins()
-{
-    const int keep = GlobalSettings::instance().pin.maxHistoryCount;
-    const QString group = currentGroupId();
-    deletePages([keep, group]() { return PinDatabaseManage::instance()->queryClosedPins(keep, group); });
 }
 
 bool PinWindowRoute::isAllPinsHidden()
@@ -821,42 +573,6 @@ PinWindow* PinWindowRoute::pinAt(const QPoint& global) const
     return nullptr;
 }
 
-void PinWindowRoute::switchGroup(const QString& groupId)
-{
-    PinGroupManage* groups = groupManage();
-    if (groupId == groups->currentGroupId()) {
-        return;
-    }
-    if (!groups->findGroup(groupId)) {
-        qWarning().noquote() << "[PinWindowRoute::switchGroup] switchGroup: " + groupId + " failed";
-        return;
-    }
-    if (isAllPinsHidden()) {
-        setAllPinsHidden(false, QList<PinWindow*>());
-    }
-    groups->store()->set(groups->currentIdKey(), groupId);
-    PinDatabaseBatch batch;
-    mClosingAll = true;
-    for (PinWindow* pin : pins()) {
-        pin->closePinNoMarkClose();
-    }
-    mClosingAll = false;
-    loadOnScreenPins(false);
-}
-
-void PinWindowRoute::movePinToGroup(int recordId, const QString& groupId)
-{
-    for (PinWindow* pin : pins()) {
-        if (pin->recordId() == recordId) {
-            pin->closePinNoMarkClose();
-        }
-    }
-    PinDatabaseManage::instance()->changePinToGroup(recordId, groupId);
-    if (groupId == currentGroupId()) {
-        loadOnScreenPins(false);
-    }
-}
-
 void PinWindowRoute::refreshScreens()
 {
     for (PinWindow* pin : pins()) {
@@ -983,101 +699,6 @@ void PinWindowRoute::updateTitlePositions()
     }
 }
 
-void PinWindowRoute::movePinToNewGroup(int recordId)
-{
-    QString id;
-    if (PinGroupCreateDialog::getNewGroup(nullptr, &id) == 1 && !id.isEmpty()) {
-        movePinToGroup(recordId, id);
-    }
-}
-
-void PinWindowRoute::destroyGroupPins(const QString& groupId)
-{
-    if (groupId == currentGroupId()) {
-        mClosingAll = true;
-        for (PinWindow* pin : pins()) {
-            pin->destoryPinNoConfirm();
-        }
-        mClosingAll = false;
-    }
-    QList<PinDataItem> items = PinDatabaseManage::instance()->queryGroupPins(groupId);
-    for (PinDataItem& item : items) {
-        item.deleteItself();
-    }
-}
-
-void PinWindowRoute::removeGroup(const QString& groupId, const QString& moveToId)
-{
-    PinGroupManage* groups = groupManage();
-    PinGroup* group = groups->findGroup(groupId);
-    if (!group) {
-        qWarning().noquote() << "[PinWindowRoute::removeGroup] removeGroup: " + groupId + " not exist";
-        return;
-    }
-    if (groupId == groups->defaultGroupId()) {
-        // Every fallback leads to the default group; it stays.
-        qWarning() << "[PinWindowRoute::removeGroup] the default group cannot be removed";
-        return;
-    }
-    if (groupId == groups->currentGroupId()) {
-        switchGroup(groups->defaultGroupId());
-    }
-    if (!moveToId.isEmpty()) {
-        QString target = moveToId;
-        if (target == groupId || !groups->findGroup(target)) {
-            // The chosen group went away while the question was open: rows must not be left in
-            // a group that no longer exists.
-            qWarning() << "[PinWindowRoute::removeGroup] target group gone, moving to the default group";
-            target = groups->defaultGroupId();
-        }
-        PinDatabaseManage::instance()->setGroupSwitch(target, groupId);
-        if (target == currentGroupId()) {
-            loadOnScreenPins(false);
-        }
-    } else {
-        destroyGroupPins(groupId);
-    }
-    groups->store()->removeDynamicConf(group->confKey());
-    // The store writes only on its timer, which removing a key does not start.
-    groups->store()->saveToLocalConfFileLater();
-}
-
-void PinWindowRoute::updateGroupCounts()
-{
-    PinGroupManage* groups = groupManage();
-    const bool open = PinDatabaseManage::exists();
-    for (PinGroup* group : groups->groups()) {
-        group->totalCount = 0;
-        group->onScreenCount = 0;
-        if (!open) {
-            continue;
-        }
-        for (int onScreen = 0; onScreen < 2; ++onScreen) {
-            QSqlQuery query = PinDatabaseManage::instance()->newQuery();
-            query.prepare(onScreen ? QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE \"group\" = :group AND "
-                                                    "pinOnScreen = 1")
-                                   : QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE \"group\" = :group"));
-            query.bindValue(QStringLiteral(":group"), group->id());
-            const int value = query.exec() && query.next() ? query.value(0).toInt() : 0;
-            (onScreen ? group->onScreenCount : group->totalCount) = value;
-        }
-    }
-}
-
-void PinWindowRoute::onSwitchGroupByAction(QAction* action)
-{
-    if (action) {
-        switchGroup(action->property("PinGroupID").toString());
-    }
-}
-
-void PinWindowRoute::onMovePinToGroupByAction(QAction* action)
-{
-    if (action) {
-        movePinToGroup(action->property("PinID").toInt(), action->property("PinGroupID").toString());
-    }
-}
-
 QList<QObject*> PinWindowRoute::selectedPins()
 {
     QList<QObject*> list;
@@ -1085,21 +706,4 @@ QList<QObject*> PinWindowRoute::selectedPins()
         list << pin;
     }
     return list;
-}
-
-bool PinWindowRoute::showGroupSwitchWindow()
-{
-    if (!mGroupSwitchWindow) {
-        auto* window = new PinGroupWindow(nullptr);
-        mGroupSwitchWindow = window;
-    }
-    if (auto* window = qobject_cast<PinGroupWindow*>(mGroupSwitchWindow.data())) {
-        window->selectNext();
-    }
-    return true;
-}
-
-QWidget* PinWindowRoute::groupSwitchWindow() const
-{
-    return mGroupSwitchWindow.data();
 }

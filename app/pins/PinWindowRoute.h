@@ -23,6 +23,8 @@ class QWidget;
 // The one manager of pin windows: the registry of content kinds, the road from MIME data to a
 // pin, the list of open pins, reloading at start-up, the closed-pin history and the groups.
 // It stands behind PinSeam and PinRecordClearing while it exists.
+// Reopening pins and the closed-pin history are defined in PinWindowRouteRestore.cpp, the groups
+// in PinWindowRouteGroups.cpp.
 class PinWindowRoute : public QObject, public PinSeam, public PinRecordClearing
 {
     Q_OBJECT

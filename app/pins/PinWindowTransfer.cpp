@@ -10,6 +10,7 @@
 #include "pins/PinGroupManage.h"
 #include "pins/PinTitle.h"
 #include "pins/PinWindowRoute.h"
+#include "pins/PinWindowTransferKeys.h"
 #include "pins/PinWheelZoom.h"
 #include "pins/PinThumbnailMode.h"
 #include "pins/PinMouseGesture.h"
@@ -44,18 +45,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-
-namespace PinWindowTransferDetail {
-const QString kCenterPos = QStringLiteral("CenterPos");
-const QString kTransform = QStringLiteral("Transform");
-const QString kScaleVal = QStringLiteral("WinScaleVal");
-const QString kOpacity = QStringLiteral("WinOpacity");
-const QString kOpacityBeforePenetration = QStringLiteral("WinOpacityBeforePenetration");
-const QString kLockMode = QStringLiteral("EnterLockMode");
-const QString kRoi = QStringLiteral("ROI");
-constexpr double kMinScale = 0.05;
-constexpr double kMaxScale = 100.0;
-} // namespace PinWindowTransferDetail
 
 PinWindowTransfer::PinWindowTransfer(QWidget* parent)
     : PinWindowBase(parent), mThumbnail(new PinThumbnailMode(*this)), mGesture(new PinMouseGesture(*this))
@@ -418,33 +407,6 @@ void PinWindowTransfer::setKeepRatio(bool enable)
     mSelection.keptRatio = content.height() > 0 ? content.width() / content.height() : -1;
 }
 
-void PinWindowTransfer::storeAnchoredTransform(QTransform t)
-{
-    const QRect src = srcGeometry();
-    const QRect b = t.mapRect(QRect(0, 0, src.width(), src.height()));
-    t *= QTransform::fromTranslate(-b.x(), -b.y());
-    data.setValue(PinWindowTransferDetail::kTransform, t);
-    layoutWindow();
-}
-
-void PinWindowTransfer::setRotateAngle(int rotateAngle, bool /*keepCenter: the re-layout keeps it anyway*/)
-{
-    QTransform t = viewTransform();
-    t.rotate(rotateAngle, Qt::ZAxis);
-    storeAnchoredTransform(t);
-}
-
-void PinWindowTransfer::setFlip(int xflip, int yflip)
-{
-    storeAnchoredTransform(viewTransform() * QTransform::fromScale(xflip, yflip));
-}
-
-void PinWindowTransfer::resetTransform()
-{
-    data.setValue(PinWindowTransferDetail::kTransform, QTransform());
-    layoutWindow();
-}
-
 void PinWindowTransfer::moveWindowBy(int x, int y)
 {
     if (!canTransform()) {
@@ -607,83 +569,6 @@ bool PinWindowTransfer::JuxGestureWarpTwoPointDoubleTapTriggered(QPointF center)
     return true;
 }
 
-double PinWindowTransfer::scale() const
-{
-    const QTransform t = viewTransform();
-    return std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
-}
-
-QTransform PinWindowTransfer::viewTransform() const
-{
-    if (data.contains(PinWindowTransferDetail::kTransform)) {
-        return data.value(PinWindowTransferDetail::kTransform).value<QTransform>();
-    }
-    const double s = data.contains(PinWindowTransferDetail::kScaleVal)
-                         ? data.getDouble(PinWindowTransferDetail::kScaleVal)
-                         : 1.0;
-    return QTransform::fromScale(s, s);
-}
-
-QPointF PinWindowTransfer::centerPos() const
-{
-    if (data.contains(PinWindowTransferDetail::kCenterPos)) {
-        return data.value(PinWindowTransferDetail::kCenterPos).toPointF();
-    }
-    const QPoint pos = dataItem.pos();
-    return QPointF(pos.x() + 0.5, pos.y() + 0.5);
-}
-
-QRectF PinWindowTransfer::roiRect() const
-{
-    return data.value(PinWindowTransferDetail::kRoi).toRectF();
-}
-
-QRectF PinWindowTransfer::displayedRegion() const
-{
-    const QRect src = srcGeometry();
-    if (displayMode() == 1 && data.contains(PinWindowTransferDetail::kRoi)) {
-        return roiRect();
-    }
-    return QRectF(0, 0, src.width(), src.height());
-}
-
-QRectF PinWindowTransfer::contentRect() const
-{
-    QRectF bounds = viewTransform().mapRect(displayedRegion());
-    bounds.moveCenter(centerPos());
-    return bounds;
-}
-
-QPointF PinWindowTransfer::sceneToGlobal(const QPointF& scenePoint) const
-{
-    const QTransform t = viewTransform();
-    return t.map(scenePoint) - t.mapRect(displayedRegion()).topLeft() + contentRect().topLeft();
-}
-
-QPointF PinWindowTransfer::globalToScene(const QPointF& global) const
-{
-    const QTransform t = viewTransform();
-    return t.inverted().map(global - contentRect().topLeft() + t.mapRect(displayedRegion()).topLeft());
-}
-
-void PinWindowTransfer::setScale(double newScale)
-{
-    const double old = scale();
-    if (old <= 0 || newScale <= 0) {
-        return;
-    }
-    const double factor = newScale / old;
-    data.setValue(PinWindowTransferDetail::kTransform,
-                  viewTransform() * QTransform::fromScale(factor, factor));
-}
-
-double PinWindowTransfer::minScale() const
-{
-    const QRect src = srcGeometry();
-    const int side = std::min(src.width(), src.height());
-    return side > 0 ? std::min(32.0 / side, 1.0) : 1.0;
-}
-
 
 void PinWindowTransfer::fullContentRectForRoi(QRectF& roi, QRectF& content) const
 {
@@ -721,179 +606,6 @@ void PinWindowTransfer::setDisplayRoiMode(bool enable)
 
 
 
-
-void PinWindowTransfer::setCenterPos(const QPointF& center)
-{
-    data.setValue(PinWindowTransferDetail::kCenterPos, center);
-    layoutWindow();
-}
-
-
-void PinWindowTransfer::zoomAt(const QPointF& anchor, double newScale)
-{
-    if (isDisplayRoiMode() && GlobalSettings::instance().pin.thumbnailZoomMode == 1) {
-        zoomThumbnailContent(anchor, qBound(PinWindowTransferDetail::kMinScale, newScale,
-                                            PinWindowTransferDetail::kMaxScale));
-        return;
-    }
-    newScale = qBound(PinWindowTransferDetail::kMinScale, newScale, PinWindowTransferDetail::kMaxScale);
-    const double old = scale();
-    if (old <= 0 || qFuzzyCompare(old, newScale)) {
-        return;
-    }
-    const double factor = newScale / old;
-    const QPointF center = anchor + (centerPos() - anchor) * factor;
-    data.setValue(PinWindowTransferDetail::kTransform,
-                  viewTransform() * QTransform::fromScale(factor, factor));
-    data.setValue(PinWindowTransferDetail::kCenterPos, center);
-    layoutWindow();
-    if (isDisplayRoiMode()) {
-        mThumbnail->rememberRoiSize(roiRect().size());
-    }
-}
-
-QScreen* PinWindowTransfer::pinScreen() const
-{
-    int primary = -1;
-    const QVector<PinScreenRules::Screen> screens = PinScreenRules::currentScreens(&primary);
-    const QList<QScreen*> list = QGuiApplication::screens();
-    const int own = windowHandle() ? list.indexOf(windowHandle()->screen()) : -1;
-    return PinScreenRules::qscreen(PinScreenRules::pinScreen(screens, own, primary, contentRect()));
-}
-
-void PinWindowTransfer::autoFitToScreen(double ratio)
-{
-    const QRectF content = contentRect();
-    if (content.isEmpty()) {
-        return;
-    }
-    const QVector<PinScreenRules::Screen> screens = PinScreenRules::currentScreens(nullptr);
-    const int screen = PinScreenRules::screenAtOrNearest(screens, centerPos());
-    if (screen < 0) {
-        qWarning() << "[PinWindowTransfer::autoFitToScreen] Screen is unavailable";
-        return;
-    }
-    double k = 1;
-    QPointF center;
-    if (!PinScreenRules::fitToScreen(content, centerPos(), screens.at(screen).geometry, ratio, &k, &center)) {
-        return;
-    }
-    const double s = scale();
-    if (s * k != s) {
-        data.setValue(PinWindowTransferDetail::kTransform, viewTransform() * QTransform::fromScale(k, k));
-    }
-    setCenterPos(center);
-}
-
-void PinWindowTransfer::applyPixelRatio(double ratio)
-{
-    mCurrentPixelRatio = ratio;
-    if (mIndicator) {
-        mIndicator->setPixelRatio(ratio);
-    }
-}
-
-void PinWindowTransfer::refreshPixelRatio()
-{
-    int primary = -1;
-    const QVector<PinScreenRules::Screen> screens = PinScreenRules::currentScreens(&primary);
-    const QPointF probe = PinScreenRules::ratioProbe(screens, contentRect(), centerPos());
-    const double r = PinScreenRules::pixelRatioAt(screens, primary, probe);
-    if (std::abs(mCurrentPixelRatio - r) <= 0.01) {
-        return;
-    }
-    const double k = PinScreenRules::pixelRatioFactor(mCurrentPixelRatio, r);
-    data.setValue(PinWindowTransferDetail::kTransform, viewTransform() * QTransform::fromScale(k, k));
-    applyPixelRatio(r);
-}
-
-void PinWindowTransfer::MakeSureDisplayed()
-{
-    QScreen* screen = pinScreen();
-    if (!screen) {
-        qWarning() << "[PinWindowTransfer::MakeSureDisplayed] Current screen is unavailable";
-        screen = QGuiApplication::primaryScreen();
-        if (!screen) {
-            qWarning() << "[PinWindowTransfer::MakeSureDisplayed] Primary screen is unavailable";
-            return;
-        }
-    }
-    const QRectF before = contentRect();
-    if (!PinScreenRules::needsRecentre(before.toRect(), screen->availableGeometry())) {
-        return;
-    }
-    QScreen* primaryScreen = QGuiApplication::primaryScreen();
-    if (!primaryScreen) {
-        qWarning() << "[PinWindowTransfer::MakeSureDisplayed] Cannot center pin without a primary screen";
-        return;
-    }
-    data.setValue(PinWindowTransferDetail::kCenterPos, QPointF(primaryScreen->availableGeometry().center()));
-    int primary = -1;
-    const QVector<PinScreenRules::Screen> screens = PinScreenRules::currentScreens(&primary);
-    // The ratio the pin was laid out for is judged where it was, unless that was off the desktop.
-    const QPointF probe = PinScreenRules::ratioProbe(screens, before, centerPos());
-    const double r = PinScreenRules::pixelRatioAt(screens, primary, probe);
-    if (std::abs(mCurrentPixelRatio - r) > 0.01) {
-        const double k = PinScreenRules::pixelRatioFactor(mCurrentPixelRatio, r);
-        data.setValue(PinWindowTransferDetail::kTransform, viewTransform() * QTransform::fromScale(k, k));
-        applyPixelRatio(r);
-    }
-    autoFitToScreen(0.8);
-    layoutWindow();
-}
-
-void PinWindowTransfer::updatePixelRatio(double ratio)
-{
-    if (std::abs(ratio - mCurrentPixelRatio) < 1e-9 || mPixelRatioChangeRunning) {
-        return;
-    }
-    mPixelRatioChangeRunning = true;
-    const QPoint cursor = QCursor::pos();
-    const QRectF content = contentRect();
-    if (content.toRect().contains(cursor)) {
-        const double k = PinScreenRules::pixelRatioFactor(mCurrentPixelRatio, ratio);
-        const QTransform t = viewTransform();
-        const QRectF shown = displayedRegion();
-        // The content point under the cursor stays under it.
-        const QPointF p = globalToScene(cursor);
-        QTransform m = t;
-        m.scale(k, k);
-        const QRectF mapped = m.mapRect(shown);
-        const QPointF q = (m.map(p) - mapped.topLeft());
-        QRectF next = mapped;
-        next.moveTopLeft(QPointF(cursor) - QPointF(q.toPoint()));
-        int primary = -1;
-        const QVector<PinScreenRules::Screen> screens = PinScreenRules::currentScreens(&primary);
-        const QPointF probe = PinScreenRules::ratioProbe(screens, next, next.center());
-        if (std::abs(PinScreenRules::pixelRatioAt(screens, primary, probe) - ratio) <= 0.01) {
-            applyPixelRatio(ratio);
-            if (std::abs(k - 1) > 0.01) {
-                data.setValue(PinWindowTransferDetail::kCenterPos, next.center());
-                data.setValue(PinWindowTransferDetail::kTransform, m);
-                layoutWindow();
-                mGesture->restartAt(cursor);
-            }
-        }
-    }
-    mPixelRatioChangeRunning = false;
-}
-
-void PinWindowTransfer::layoutWindow()
-{
-    const QRectF content = contentRect();
-    const int m = windowMargin();
-    setGeometry(content.adjusted(-m, -m, m, m).toRect());
-    if (view()) {
-        view()->setSceneRect(displayedRegion());
-        view()->setTransform(viewTransform());
-        view()->setGeometry(m, m, qRound(content.width()), qRound(content.height()));
-        // A zoom or turn changes the content under the resting cursor.
-        view()->pointInfoHost()->refresh();
-    }
-    if (data.contains(PinWindowTransferDetail::kOpacity)) {
-        QWidget::setWindowOpacity(data.getDouble(PinWindowTransferDetail::kOpacity));
-    }
-}
 
 bool PinWindowTransfer::confirmClose()
 {
@@ -1012,4 +724,3 @@ QMimeData* PinWindowTransfer::toMimeData(const QPixmap* exported)
     }
     return mime;
 }
-

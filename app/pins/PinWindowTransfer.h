@@ -28,6 +28,8 @@ class QWindow;
 // transform, centred on the stored centre; the window is that rectangle grown by the margin.
 // Zoom, opacity, the screen rules, the close and destroy confirmations; the wheel, the mouse
 // and the thumbnail mode are parts of their own.
+// The view geometry is defined in PinWindowTransferGeometry.cpp, the screen handling in
+// PinWindowTransferScreens.cpp.
 class PinWindowTransfer : public PinWindowBase, public JuxGestureWarp
 {
     Q_OBJECT

@@ -22,6 +22,8 @@ struct BtnActionInfo;
 // rows or columns out, and handing the result on (save, quick save, copy, recognition,
 // translation). It has no parent, shows itself from the constructor and deletes itself on close.
 // Space switches between the last tool and dragging the image. GUI thread only.
+// The image is handled in ImageEditWindowImage.cpp, the view in ImageEditWindowView.cpp, the
+// input in ImageEditWindowInput.cpp.
 class ImageEditWindow : public JuxDialog
 {
     Q_OBJECT
