@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -41,7 +42,10 @@ QString systemError(const char* step)
 
 } // namespace
 
-InstanceListener::InstanceListener(QObject* parent) : QObject(parent) {}
+InstanceListener::InstanceListener(QObject* parent, int frameDeadlineMs)
+    : QObject(parent), m_frameDeadlineMs(frameDeadlineMs)
+{
+}
 
 InstanceListener::~InstanceListener()
 {
@@ -139,6 +143,23 @@ void InstanceListener::adopt(int fd)
         ::close(fd);
         return;
     }
+    if (m_peers.size() >= kMaxPeers) {
+        // One that has its answer goes first; else the oldest, as a start finishes in moments.
+        QLocalSocket* dropped = m_peers.first();
+        for (QLocalSocket* peer : std::as_const(m_peers)) {
+            if (peer->property("done").toBool()) {
+                dropped = peer;
+                break;
+            }
+        }
+        ++m_crowded;
+        if ((m_crowded & (m_crowded - 1)) == 0) {
+            qWarning() << "[InstanceListener::adopt] Too many open connections, dropped one"
+                       << m_crowded << "times";
+        }
+        dropped->abort();
+        delete dropped;
+    }
     auto* socket = new QLocalSocket(this);
     if (!socket->setSocketDescriptor(fd, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
         ::close(fd);
@@ -153,13 +174,29 @@ void InstanceListener::adopt(int fd)
     // was held are then handed on in the order they connected, not in the order their sockets
     // happen to be looked at.
     socket->waitForReadyRead(0);
+    QTimer::singleShot(m_frameDeadlineMs, socket, [socket]() {
+        if (!socket->property("done").toBool()) {
+            qWarning() << "[InstanceListener::adopt] Dropping a connection that sent no whole message in time";
+            socket->abort();
+            socket->deleteLater();
+        }
+    });
     readFrom(socket);
 }
 
 void InstanceListener::readFrom(QLocalSocket* socket)
 {
     constexpr qint64 kHeader = InstanceChannel::kHeaderSize;
-    if (socket->property("done").toBool() || socket->bytesAvailable() < kHeader) {
+    if (socket->property("done").toBool()) {
+        // Nothing follows a message: a peer that writes on would fill the memory.
+        if (socket->bytesAvailable() > 0) {
+            qWarning() << "[InstanceListener::readFrom] Dropping a connection that wrote past its message";
+            socket->abort();
+            socket->deleteLater();
+        }
+        return;
+    }
+    if (socket->bytesAvailable() < kHeader) {
         return;
     }
     quint32 id = 0;
@@ -181,4 +218,5 @@ void InstanceListener::readFrom(QLocalSocket* socket)
     emit sigReceived(id, message);
     socket->write(&InstanceChannel::kAck, 1);
     socket->flush();
+    readFrom(socket);
 }

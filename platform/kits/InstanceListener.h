@@ -15,12 +15,17 @@ class QTimer;
 //
 // Accepts connections itself rather than through QLocalServer, which stops listening for good
 // after one failed accept (out of file descriptors): the running instance would never again hear
-// a later start.
+// a later start. Peers cannot hold the listener either: one that sends no whole message in time
+// is dropped, and so is one when too many are open at once.
 class InstanceListener : public QObject
 {
     Q_OBJECT
 public:
-    explicit InstanceListener(QObject* parent = nullptr);
+    // A start sends its few bytes at once; only a peer that stalls or trickles takes longer.
+    static constexpr int kFrameDeadlineMs = 10000;
+    static constexpr int kMaxPeers = 32;
+
+    explicit InstanceListener(QObject* parent = nullptr, int frameDeadlineMs = kFrameDeadlineMs);
     ~InstanceListener() override;
 
     // Removes a socket file left by a crashed instance and listens on `serverName`.
@@ -36,10 +41,12 @@ private:
     void adopt(int fd);
     void readFrom(QLocalSocket* socket);
 
+    int m_frameDeadlineMs;
     int m_listenFd = -1;
     QString m_path;
     QString m_error;
     QSocketNotifier* m_acceptNotifier = nullptr;
     QTimer* m_retryTimer = nullptr;
-    QList<QLocalSocket*> m_peers;
+    QList<QLocalSocket*> m_peers; // oldest first
+    quint64 m_crowded = 0;        // peers dropped to make room
 };

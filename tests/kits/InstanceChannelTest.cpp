@@ -176,7 +176,9 @@ class ListenerOnThread
 {
 public:
     // `received` is told of each message from the first one on.
-    explicit ListenerOnThread(const QString& name, std::function<void(const QByteArray&)> received = nullptr)
+    explicit ListenerOnThread(const QString& name, std::function<void(const QByteArray&)> received = nullptr,
+                              int frameDeadlineMs = InstanceListener::kFrameDeadlineMs)
+        : listener(new InstanceListener(nullptr, frameDeadlineMs))
     {
         if (received) {
             QObject::connect(listener, &InstanceListener::sigReceived, qApp,
@@ -196,7 +198,7 @@ public:
     }
 
     QThread thread;
-    InstanceListener* listener = new InstanceListener;
+    InstanceListener* listener;
     bool listening = false;
 };
 
@@ -355,6 +357,19 @@ public:
     {
         return ::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
     }
+    // Writes until the listener cuts the connection; false when it took `limit` bytes without.
+    bool writeUntilCut(qint64 limit)
+    {
+        const QByteArray chunk(64 * 1024, 'x');
+        for (qint64 sent = 0; sent < limit;) {
+            const ssize_t written = ::send(m_fd, chunk.constData(), size_t(chunk.size()), MSG_NOSIGNAL);
+            if (written < 0) {
+                return errno == EPIPE || errno == ECONNRESET;
+            }
+            sent += written;
+        }
+        return false;
+    }
     // Reads until the listener closes the connection, at most `timeoutMs`; `read` gets what came.
     bool closedByListener(int timeoutMs, QByteArray* read = nullptr) { return readUntil(timeoutMs, read, false); }
     // The first bytes the listener sends, or none when it closes first or sends none in time.
@@ -370,9 +385,10 @@ private:
     {
         QElapsedTimer waited;
         waited.start();
-        while (!waited.hasExpired(timeoutMs) && !(firstBytes && read && !read->isEmpty())) {
+        // Looks at least once, so that a zero timeout asks whether it is closed now.
+        do {
             pollfd poller = {m_fd, POLLIN, 0};
-            if (::poll(&poller, 1, 50) <= 0) {
+            if (::poll(&poller, 1, timeoutMs > 0 ? 50 : 0) <= 0) {
                 continue;
             }
             char buffer[256];
@@ -383,12 +399,55 @@ private:
             if (got > 0 && read) {
                 read->append(buffer, int(got));
             }
-        }
+        } while (!waited.hasExpired(timeoutMs) && !(firstBytes && read && !read->isEmpty()));
         return false;
     }
 
     int m_fd;
 };
+
+// Another process of the same user may connect and then do anything: none of it may hold the
+// running instance's channel, and the next start is heard all the same.
+TEST_F(InstanceChannelTest, APeerThatStallsTricklesOrWritesOnIsDroppedAndTheNextStartIsHeard)
+{
+    constexpr int kDeadlineMs = 300;
+    QList<QByteArray> received;
+    ListenerOnThread running(
+        socketPath(), [&](const QByteArray& message) { received.append(message); }, kDeadlineMs);
+    ASSERT_TRUE(running.listening);
+
+    const QByteArray frame = InstanceChannel::encodeFrame(9, "from-the-peer");
+    struct Case
+    {
+        const char* peer;
+        QByteArray bytes;
+        bool writesOn;
+    };
+    const Case cases[] = {
+        {"connects and never writes", QByteArray(), false},
+        {"stops inside the header", frame.left(5), false},
+        {"announces more than it sends", InstanceChannel::encodeFrame(9, QByteArray(1000, 'x')).left(40), false},
+        {"sends something else", QByteArrayLiteral("GET / HTTP/1.1\r\n\r\n"), false},
+        {"writes on past its message", frame, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.peer);
+        received.clear();
+        RawPeer peer;
+        ASSERT_TRUE(peer.connectTo(socketPath()));
+        ASSERT_TRUE(c.bytes.isEmpty() || peer.write(c.bytes));
+        if (c.writesOn) {
+            EXPECT_TRUE(peer.writeUntilCut(qint64(64) * 1024 * 1024));
+        }
+        QByteArray answer;
+        EXPECT_TRUE(peer.closedByListener(10000, &answer));
+        EXPECT_EQ(InstanceChannel::send(socketPath(), 2, "next-start", 2000), InstanceChannel::Delivered);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return received.contains("next-start"); }, 5000));
+        // Only a whole message counts, and it is answered.
+        EXPECT_EQ(received.contains("from-the-peer"), c.writesOn);
+        EXPECT_EQ(answer.startsWith(InstanceChannel::kAck), c.writesOn);
+    }
+}
 
 // Starts that came while the running instance was held (stopped, or busy on the listener's
 // thread) find their messages handed on in the order they connected.
@@ -421,6 +480,32 @@ TEST_F(InstanceChannelTest, MessagesThatWaitedForAHeldListenerKeepTheOrderOfThei
         ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == kStarts; }, 10000)) << received.size();
         EXPECT_EQ(received.join(QLatin1Char(' ')).toStdString(), sent.join(QLatin1Char(' ')).toStdString());
     }
+}
+
+TEST_F(InstanceChannelTest, ACrowdOfSilentPeersMakesRoomForAStart)
+{
+    // Long enough that only the crowding can drop a peer while the test looks.
+    ListenerOnThread running(socketPath(), nullptr, 600000);
+    ASSERT_TRUE(running.listening);
+    RawPeer silentFirst;
+    ASSERT_TRUE(silentFirst.connectTo(socketPath()));
+    // A start that has its answer and stays connected, as one waiting for the instance to end.
+    RawPeer answered;
+    ASSERT_TRUE(answered.connectTo(socketPath()));
+    ASSERT_TRUE(answered.write(InstanceChannel::encodeFrame(1, "answered")));
+    ASSERT_EQ(answered.answer(10000), QByteArray(1, InstanceChannel::kAck));
+    std::vector<std::unique_ptr<RawPeer>> crowd;
+    for (int i = 0; i < InstanceListener::kMaxPeers - 1; ++i) {
+        crowd.push_back(std::make_unique<RawPeer>());
+        ASSERT_TRUE(crowd.back()->connectTo(socketPath()));
+    }
+    // One too many: the one that has its answer makes room.
+    EXPECT_TRUE(answered.closedByListener(10000));
+    EXPECT_FALSE(silentFirst.closedByListener(0));
+    // Then the oldest goes, for the start.
+    EXPECT_EQ(InstanceChannel::send(socketPath(), 3, "start", 2000), InstanceChannel::Delivered);
+    EXPECT_TRUE(silentFirst.closedByListener(10000));
+    EXPECT_FALSE(crowd.front()->closedByListener(0));
 }
 
 // Descriptors are a per-process resource the program shares with everything it does: for a while
