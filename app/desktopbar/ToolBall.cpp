@@ -626,7 +626,12 @@ void ToolBall::dragLeaveEvent(QDragLeaveEvent* event)
 void ToolBall::dropEvent(QDropEvent* event)
 {
     m_dragOver = false;
-    event->ignore();
+    // The drag was taken when it entered: a release before the zone under the pointer has taken
+    // over still lands here, and the source has been told it is taken.
+    if (const QMimeData* data = event->mimeData()) {
+        emit sigDropReceived(data);
+        event->acceptProposedAction();
+    }
     if (m_dropZone) {
         m_dropZone->hideZone();
     }

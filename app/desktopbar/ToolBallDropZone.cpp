@@ -66,6 +66,7 @@ void ToolBallDropZone::restyleFor(double ratio)
 void ToolBallDropZone::showForBall(const QRect& ballGeometry, const QRect& bodyArea, double ratio)
 {
     m_hideTimer.stop();
+    m_dragMoves = 0; // the moves of this drag only
     m_toolbarMode = false;
     restyleFor(ratio);
     m_anchorRect = bodyArea.translated(-ballGeometry.topLeft());
@@ -78,6 +79,7 @@ void ToolBallDropZone::showForBall(const QRect& ballGeometry, const QRect& bodyA
 void ToolBallDropZone::showForToolbar(const QRect& toolbarRect, int radius, double ratio)
 {
     m_hideTimer.stop();
+    m_dragMoves = 0; // the moves of this drag only
     m_toolbarMode = true;
     restyleFor(ratio);
     m_customRadius = radius;

@@ -173,17 +173,16 @@ void ToolBallMenu::dragLeaveEvent(QDragLeaveEvent* event)
 
 void ToolBallMenu::dropEvent(QDropEvent* event)
 {
-    if (m_toolbarMode) {
-        event->ignore();
-        if (m_dropZone) {
-            m_dropZone->hideZone();
-        }
-        return;
-    }
+    // In toolbar mode too: the drag was taken when it entered, before the zone took over.
     if (const QMimeData* data = event->mimeData()) {
         emit sigDropReceived(data);
         event->acceptProposedAction();
-        collapse();
+        if (!m_toolbarMode) {
+            collapse();
+        }
+    }
+    if (m_toolbarMode && m_dropZone) {
+        m_dropZone->hideZone();
     }
 }
 

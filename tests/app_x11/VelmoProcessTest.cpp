@@ -14,10 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using appx11::VelmoCopy;
 using velmo::test::ChildResult;
@@ -130,6 +136,26 @@ TEST(VelmoProgram, AQuitScriptEndsTheFirstInOrderWithBothStoresWritten)
     EXPECT_TRUE(velmo.waitListening());
 }
 
+// Whether every thread of process `pid` is stopped by a signal.
+bool everyThreadStopped(qint64 pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& thread : threads) {
+        QFile stat(tasks + QLatin1Char('/') + thread + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        // "pid (name) S ...": the name may hold spaces and parentheses, the state follows the last.
+        const QByteArray line = stat.readAll();
+        const int state = line.lastIndexOf(')') + 2;
+        if (state < 2 || state >= line.size() || line.at(state) != 'T') {
+            return false;
+        }
+    }
+    return !threads.isEmpty();
+}
+
 TEST(VelmoProgram, ScriptsBeforeTheProgramIsReadyRunEachOnceInOrder)
 {
     VelmoCopy velmo;
@@ -140,6 +166,9 @@ TEST(VelmoProgram, ScriptsBeforeTheProgramIsReadyRunEachOnceInOrder)
     ASSERT_TRUE(velmo.start({QStringLiteral("-r"), QStringLiteral("console.warn('first-script')")}));
     ASSERT_TRUE(velmo.waitListening());
     ::kill(pid_t(velmo.primary().processId()), SIGSTOP);
+    // The stop reaches each thread only when that thread next runs: on a busy machine the
+    // listening thread still answered a start after the signal had been sent.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return everyThreadStopped(velmo.primary().processId()); }, 30000));
     // Unanswered while held: these starts report that (exit code 1), their messages wait.
     EXPECT_EQ(velmo.second({QStringLiteral("-r"), QStringLiteral("console.warn('middle-script')")}).exitCode,
               1);
@@ -157,6 +186,50 @@ TEST(VelmoProgram, ScriptsBeforeTheProgramIsReadyRunEachOnceInOrder)
         EXPECT_GT(next, at) << script;
         at = next;
     }
+}
+
+// Another process of the user opens more connections to the running copy than it has file
+// descriptors and never writes on them: the copy still hears the next start.
+TEST(VelmoProgram, ACrowdOfSilentConnectionsLeavesItHearingTheNextStart)
+{
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    constexpr rlim_t kDescriptors = 200;
+    {
+        // The copy inherits the limit; this process keeps its own.
+        rlimit saved = {};
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+        rlimit low = saved;
+        low.rlim_cur = std::min(saved.rlim_cur, kDescriptors);
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+        const bool started = velmo.start();
+        setrlimit(RLIMIT_NOFILE, &saved);
+        ASSERT_TRUE(started);
+    }
+    ASSERT_TRUE(velmo.waitRunning());
+    QString socketPath;
+    for (const QString& name : QDir(velmo.runFolder()).entryList({QStringLiteral("single-*.sock")}, QDir::System)) {
+        socketPath = velmo.runFolder() + QLatin1Char('/') + name;
+    }
+    ASSERT_FALSE(socketPath.isEmpty());
+    std::vector<int> crowd;
+    for (rlim_t i = 0; i < kDescriptors + 50; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        crowd.push_back(fd);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(socketPath);
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        // Not asserted: a copy that stopped listening refuses the rest, and the start below shows it.
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    }
+    const ChildResult sent = velmo.second({QStringLiteral("-r"), QStringLiteral("console.warn('heard-after-the-crowd')")});
+    for (const int fd : crowd) {
+        ::close(fd);
+    }
+    EXPECT_EQ(sent.exitCode, 0) << qPrintable(sent.err);
+    EXPECT_TRUE(velmo.waitLog(QStringLiteral("heard-after-the-crowd")));
 }
 
 // A login script or a hotkey tool fires commands while the program is only starting: every

@@ -468,4 +468,25 @@ TEST_F(BallToolbar, ADragOverTheToolbarLetsTheDropZoneStandInItsPlace)
     menu->hideNow();
 }
 
+// A release before the drag reached the zone lands on the toolbar, which took the drag.
+TEST_F(BallToolbar, ADropReleasedOnTheToolbarBeforeTheZoneTookOverIsHandedOn)
+{
+    menu->expand();
+    QMimeData data;
+    data.setText(QStringLiteral("pin me"));
+    QStringList dropped;
+    QObject::connect(menu.get(), &ToolBallMenu::sigDropReceived,
+                     [&dropped](const QMimeData* mime) { dropped << mime->text(); });
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(menu.get(), &enter);
+    ASSERT_TRUE(menu->dropZone()->isVisible());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(menu.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(dropped, QStringList{QStringLiteral("pin me")});
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(menu->dropZone()->isVisible());
+    menu->hideNow();
+}
+
 } // namespace

@@ -700,6 +700,46 @@ TEST_F(FloatingBall, ADragOfPinnableDataHandsTheBallsPlaceToTheDropZone)
     ball->hide();
 }
 
+// The ball takes a drag as it enters and gives its place to the zone; the pointer's next move
+// carries the drag into the zone. A release before that lands on the ball.
+TEST_F(FloatingBall, ADropReleasedOnTheBallBeforeTheZoneTookOverIsHandedOn)
+{
+    auto ball = makeBall();
+    ball->move(300, 200);
+    ball->show();
+    ToolBallDropZone* zone = ball->dropZone();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/picture.png"))});
+    QStringList dropped;
+    QObject::connect(ball.get(), &ToolBall::sigDropReceived,
+                     [&dropped](const QMimeData* mime) { dropped << mime->urls().value(0).toLocalFile(); });
+    const QPoint at(52, 52);
+    // A first drag goes on into the zone and drops there.
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ball.get(), &enter);
+    QDragEnterEvent enterZone(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(zone, &enterZone);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(zone, &move);
+    EXPECT_EQ(zone->dragMoves(), 1);
+    QDropEvent dropOnZone(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(zone, &dropOnZone);
+    ASSERT_TRUE(ball->isVisible());
+
+    // The next one is released at once: the zone stands in the ball's place, without its moves.
+    QDragEnterEvent again(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ball.get(), &again);
+    EXPECT_TRUE(zone->isVisible());
+    EXPECT_EQ(zone->dragMoves(), 0);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ball.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(dropped, (QStringList{QStringLiteral("/tmp/picture.png"), QStringLiteral("/tmp/picture.png")}));
+    EXPECT_TRUE(ball->isVisible());
+    EXPECT_FALSE(zone->isVisible());
+    ball->hide();
+}
+
 TEST_F(FloatingBall, ADragOfDataWithoutUrlsImageOrTextIsRefused)
 {
     auto ball = makeBall();

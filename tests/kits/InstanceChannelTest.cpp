@@ -9,17 +9,31 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -162,7 +176,9 @@ class ListenerOnThread
 {
 public:
     // `received` is told of each message from the first one on.
-    explicit ListenerOnThread(const QString& name, std::function<void(const QByteArray&)> received = nullptr)
+    explicit ListenerOnThread(const QString& name, std::function<void(const QByteArray&)> received = nullptr,
+                              int frameDeadlineMs = InstanceListener::kFrameDeadlineMs)
+        : listener(new InstanceListener(nullptr, frameDeadlineMs))
     {
         if (received) {
             QObject::connect(listener, &InstanceListener::sigReceived, qApp,
@@ -182,7 +198,7 @@ public:
     }
 
     QThread thread;
-    InstanceListener* listener = new InstanceListener;
+    InstanceListener* listener;
     bool listening = false;
 };
 
@@ -309,6 +325,243 @@ TEST_F(InstanceClaim, TheLockOfAnInstanceThatIsGoneIsTakenOver)
     QString app;
     ASSERT_TRUE(claimed->getLockInfo(&pid, &host, &app));
     EXPECT_EQ(pid, QCoreApplication::applicationPid());
+}
+
+} // namespace
+
+namespace {
+
+// A peer of the running instance made of the system's own calls, so that it can misbehave.
+class RawPeer
+{
+public:
+    RawPeer() : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
+    ~RawPeer()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+
+    bool connectTo(const QString& path)
+    {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        return m_fd >= 0 && ::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    bool write(const QByteArray& bytes)
+    {
+        return ::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+    }
+    // Writes until the listener cuts the connection; false when it took `limit` bytes without.
+    bool writeUntilCut(qint64 limit)
+    {
+        const QByteArray chunk(64 * 1024, 'x');
+        for (qint64 sent = 0; sent < limit;) {
+            const ssize_t written = ::send(m_fd, chunk.constData(), size_t(chunk.size()), MSG_NOSIGNAL);
+            if (written < 0) {
+                return errno == EPIPE || errno == ECONNRESET;
+            }
+            sent += written;
+        }
+        return false;
+    }
+    // Reads until the listener closes the connection, at most `timeoutMs`; `read` gets what came.
+    bool closedByListener(int timeoutMs, QByteArray* read = nullptr) { return readUntil(timeoutMs, read, false); }
+    // The first bytes the listener sends, or none when it closes first or sends none in time.
+    QByteArray answer(int timeoutMs)
+    {
+        QByteArray read;
+        readUntil(timeoutMs, &read, true);
+        return read;
+    }
+
+private:
+    bool readUntil(int timeoutMs, QByteArray* read, bool firstBytes)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        // Looks at least once, so that a zero timeout asks whether it is closed now.
+        do {
+            pollfd poller = {m_fd, POLLIN, 0};
+            if (::poll(&poller, 1, timeoutMs > 0 ? 50 : 0) <= 0) {
+                continue;
+            }
+            char buffer[256];
+            const ssize_t got = ::recv(m_fd, buffer, sizeof(buffer), MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno == ECONNRESET)) {
+                return true;
+            }
+            if (got > 0 && read) {
+                read->append(buffer, int(got));
+            }
+        } while (!waited.hasExpired(timeoutMs) && !(firstBytes && read && !read->isEmpty()));
+        return false;
+    }
+
+    int m_fd;
+};
+
+// Another process of the same user may connect and then do anything: none of it may hold the
+// running instance's channel, and the next start is heard all the same.
+TEST_F(InstanceChannelTest, APeerThatStallsTricklesOrWritesOnIsDroppedAndTheNextStartIsHeard)
+{
+    constexpr int kDeadlineMs = 300;
+    QList<QByteArray> received;
+    ListenerOnThread running(
+        socketPath(), [&](const QByteArray& message) { received.append(message); }, kDeadlineMs);
+    ASSERT_TRUE(running.listening);
+
+    const QByteArray frame = InstanceChannel::encodeFrame(9, "from-the-peer");
+    struct Case
+    {
+        const char* peer;
+        QByteArray bytes;
+        bool writesOn;
+    };
+    const Case cases[] = {
+        {"connects and never writes", QByteArray(), false},
+        {"stops inside the header", frame.left(5), false},
+        {"announces more than it sends", InstanceChannel::encodeFrame(9, QByteArray(1000, 'x')).left(40), false},
+        {"sends something else", QByteArrayLiteral("GET / HTTP/1.1\r\n\r\n"), false},
+        {"writes on past its message", frame, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.peer);
+        received.clear();
+        RawPeer peer;
+        ASSERT_TRUE(peer.connectTo(socketPath()));
+        ASSERT_TRUE(c.bytes.isEmpty() || peer.write(c.bytes));
+        if (c.writesOn) {
+            EXPECT_TRUE(peer.writeUntilCut(qint64(64) * 1024 * 1024));
+        }
+        QByteArray answer;
+        EXPECT_TRUE(peer.closedByListener(10000, &answer));
+        EXPECT_EQ(InstanceChannel::send(socketPath(), 2, "next-start", 2000), InstanceChannel::Delivered);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return received.contains("next-start"); }, 5000));
+        // Only a whole message counts, and it is answered.
+        EXPECT_EQ(received.contains("from-the-peer"), c.writesOn);
+        EXPECT_EQ(answer.startsWith(InstanceChannel::kAck), c.writesOn);
+    }
+}
+
+// Starts that came while the running instance was held (stopped, or busy on the listener's
+// thread) find their messages handed on in the order they connected.
+TEST_F(InstanceChannelTest, MessagesThatWaitedForAHeldListenerKeepTheOrderOfTheirStarts)
+{
+    QStringList received;
+    ListenerOnThread running(socketPath(),
+                             [&](const QByteArray& message) { received.append(QString::fromLatin1(message)); });
+    ASSERT_TRUE(running.listening);
+    constexpr int kStarts = 6;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        received.clear();
+        QSemaphore held;
+        QSemaphore release;
+        QMetaObject::invokeMethod(running.listener, [&] {
+            held.release();
+            release.acquire();
+        });
+        held.acquire();
+        QStringList sent;
+        for (int i = 0; i < kStarts; ++i) {
+            sent.append(QStringLiteral("start-%1").arg(i));
+            RawPeer start;
+            ASSERT_TRUE(start.connectTo(socketPath()));
+            ASSERT_TRUE(start.write(InstanceChannel::encodeFrame(quint32(i), sent.last().toLatin1())));
+            // Gone before it was answered, as a start that waited in vain.
+        }
+        release.release();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == kStarts; }, 10000)) << received.size();
+        EXPECT_EQ(received.join(QLatin1Char(' ')).toStdString(), sent.join(QLatin1Char(' ')).toStdString());
+    }
+}
+
+TEST_F(InstanceChannelTest, ACrowdOfSilentPeersMakesRoomForAStart)
+{
+    // Long enough that only the crowding can drop a peer while the test looks.
+    ListenerOnThread running(socketPath(), nullptr, 600000);
+    ASSERT_TRUE(running.listening);
+    RawPeer silentFirst;
+    ASSERT_TRUE(silentFirst.connectTo(socketPath()));
+    // A start that has its answer and stays connected, as one waiting for the instance to end.
+    RawPeer answered;
+    ASSERT_TRUE(answered.connectTo(socketPath()));
+    ASSERT_TRUE(answered.write(InstanceChannel::encodeFrame(1, "answered")));
+    ASSERT_EQ(answered.answer(10000), QByteArray(1, InstanceChannel::kAck));
+    std::vector<std::unique_ptr<RawPeer>> crowd;
+    for (int i = 0; i < InstanceListener::kMaxPeers - 1; ++i) {
+        crowd.push_back(std::make_unique<RawPeer>());
+        ASSERT_TRUE(crowd.back()->connectTo(socketPath()));
+    }
+    // One too many: the one that has its answer makes room.
+    EXPECT_TRUE(answered.closedByListener(10000));
+    EXPECT_FALSE(silentFirst.closedByListener(0));
+    // Then the oldest goes, for the start.
+    EXPECT_EQ(InstanceChannel::send(socketPath(), 3, "start", 2000), InstanceChannel::Delivered);
+    EXPECT_TRUE(silentFirst.closedByListener(10000));
+    EXPECT_FALSE(crowd.front()->closedByListener(0));
+}
+
+// Descriptors are a per-process resource the program shares with everything it does: for a while
+// none may be left, and the channel must still be there afterwards.
+class NoDescriptorsLeft
+{
+public:
+    NoDescriptorsLeft()
+    {
+        getrlimit(RLIMIT_NOFILE, &m_saved);
+        rlimit low = m_saved;
+        low.rlim_cur = std::min<rlim_t>(m_saved.rlim_cur, 64);
+        setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+            m_fillers.push_back(fd);
+        }
+        m_exhausted = errno == EMFILE;
+    }
+    ~NoDescriptorsLeft() { release(); }
+    bool exhausted() const { return m_exhausted; }
+    void release()
+    {
+        for (const int fd : m_fillers) {
+            ::close(fd);
+        }
+        m_fillers.clear();
+        setrlimit(RLIMIT_NOFILE, &m_saved);
+    }
+
+private:
+    rlimit m_saved = {};
+    std::vector<int> m_fillers;
+    bool m_exhausted = false;
+};
+
+TEST_F(InstanceChannelTest, AStartThatCameWhileNoDescriptorWasLeftIsHeardAfterwardsAndSoAreLaterOnes)
+{
+    velmo::test::LogCapture log;
+    QList<QByteArray> received;
+    ListenerOnThread running(socketPath(), [&](const QByteArray& message) { received.append(message); });
+    ASSERT_TRUE(running.listening);
+    RawPeer early; // its descriptor is taken while there are some
+    bool refused = false;
+    {
+        NoDescriptorsLeft none;
+        ASSERT_TRUE(none.exhausted());
+        ASSERT_TRUE(early.connectTo(socketPath()));
+        ASSERT_TRUE(early.write(InstanceChannel::encodeFrame(4, "while-exhausted")));
+        refused = QTest::qWaitFor(
+            [&] { return log.contains(QStringLiteral("[InstanceListener::onAcceptReady] Cannot take")); }, 5000);
+    }
+    EXPECT_EQ(early.answer(10000), QByteArray(1, InstanceChannel::kAck));
+    EXPECT_EQ(InstanceChannel::send(socketPath(), 5, "afterwards", 2000), InstanceChannel::Delivered);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, 5000));
+    EXPECT_EQ(received, (QList<QByteArray>{"while-exhausted", "afterwards"}));
+    EXPECT_TRUE(refused);
 }
 
 } // namespace
