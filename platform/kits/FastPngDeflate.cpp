@@ -5,6 +5,11 @@
 #include <new>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <emmintrin.h>
+#define VELMO_FASTPNG_DEFLATE_SSE2 1
+#endif
+
 namespace velmo::kits {
 
 namespace fastpngdeflate {
@@ -119,6 +124,45 @@ inline size_t matchLength(const uint8_t* a, const uint8_t* b, size_t limit, size
         ++n;
     }
     return n;
+}
+
+// The first pixel at or after `i` (pixels start at `first`, none before `from`) that repeats the
+// pixel to its left, or `end`. Photo lines are scanned for these runs many pixels at a time.
+template <size_t Bpp> size_t nextRepeatedPixel(const uint8_t* w, size_t i, size_t from, size_t end)
+{
+    size_t p = i;
+    if (p < from) {
+        p += (from - p + Bpp - 1) / Bpp * Bpp;
+    }
+#ifdef VELMO_FASTPNG_DEFLATE_SSE2
+    if (Bpp == 3) {
+        // Pixels at byte 0, 3, 6, 9 and 12 of each 16 compared.
+        for (; p + 16 <= end; p += 15) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p - 3));
+            const unsigned eq = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+            const unsigned hit = eq & (eq >> 1) & (eq >> 2) & 0x1249u;
+            if (hit) {
+                return p + size_t(__builtin_ctz(hit));
+            }
+        }
+    } else {
+        for (; p + 16 <= end; p += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p - 4));
+            const unsigned hit = unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b))));
+            if (hit) {
+                return p + 4 * size_t(__builtin_ctz(hit));
+            }
+        }
+    }
+#endif
+    for (; p + Bpp <= end; p += Bpp) {
+        if (std::memcmp(w + p, w + p - Bpp, Bpp) == 0) {
+            return p;
+        }
+    }
+    return end;
 }
 
 uint32_t reverseBits(uint32_t code, int length)
@@ -332,7 +376,14 @@ struct FastPngDeflate::State
     // Literals are kept as counts of bytes, which the block writer reads back from the window.
     inline void literals(const uint8_t* bytes, size_t count)
     {
-        for (size_t k = 0; k < count; ++k) {
+        size_t k = 0;
+        for (; k + 4 <= count; k += 4) {
+            ++byteFreq[0][bytes[k]];
+            ++byteFreq[1][bytes[k + 1]];
+            ++byteFreq[2][bytes[k + 2]];
+            ++byteFreq[3][bytes[k + 3]];
+        }
+        for (; k < count; ++k) {
             ++byteFreq[k & 3][bytes[k]];
         }
         if (lastIsLiterals) {
@@ -527,6 +578,19 @@ template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
     literalBytes = 0;
     Candidate next = probe<Bpp>(i, end);
     while (i < end) {
+        if (sparse && next.length == 0) {
+            // Every pixel before the next repeated one is a literal: taken in one step.
+            const size_t repeat = nextRepeatedPixel<Bpp>(w, i, firstPixel + Bpp, end);
+            if (repeat > i) {
+                const size_t n = repeat - i;
+                literals(w + i, n);
+                literalsBefore += n;
+                literalBytes += n;
+                misses += (n + Bpp - 1) / Bpp;
+                i = repeat;
+                continue;
+            }
+        }
         Candidate here = next;
         // A run of the pixel to the left: flat areas, and zeros where the row repeats the one above.
         if (i >= firstPixel + Bpp && i + Bpp <= end && std::memcmp(w + i, w + i - Bpp, Bpp) == 0) {
