@@ -33,6 +33,11 @@ constexpr size_t kSureMatch = 16;
 constexpr size_t kLazyLimit = 32;
 constexpr size_t kMissesBeforeSkipping = 64;
 constexpr size_t kSparseShare = 4;
+// A photo line looks everywhere again every 8th line; every 64th while those lines find next to
+// nothing (a sixteenth of their literals) to look up.
+constexpr size_t kMinCheckEvery = 8;
+constexpr size_t kMaxCheckEvery = 64;
+constexpr size_t kQuietShare = 16;
 
 constexpr uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -311,7 +316,9 @@ struct FastPngDeflate::State
     size_t misses = 0;       // literal steps since the last hashed match
     size_t hashedBytes = 0;  // bytes of the last line that hashed matches covered
     size_t literalBytes = 0; // and that were literals
-    size_t lineNumber = 0;
+    size_t checkEvery = fastpngdeflate::kMinCheckEvery;
+    size_t sinceCheck = 0;
+    bool checkLine = false;
 
     std::unique_ptr<uint32_t[]> hash;
     std::unique_ptr<uint32_t[]> symbols;
@@ -504,7 +511,9 @@ void FastPngDeflate::restart(size_t lineBytes, size_t bpp, size_t lines)
     s.misses = 0;
     s.hashedBytes = 0;
     s.literalBytes = 0;
-    s.lineNumber = 0;
+    s.checkEvery = kMinCheckEvery;
+    s.sinceCheck = 0;
+    s.checkLine = false;
     s.symbolCount = 0;
     s.lastIsLiterals = false;
     std::memset(s.litLenFreq, 0, sizeof s.litLenFreq);
@@ -570,10 +579,18 @@ template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
     const size_t firstPixel = start + 1;
     size_t i = firstPixel;
     size_t literalsBefore = 0; // literals emitted since the last match in this line
-    // A line after one where hashed matches covered little beside the literals (a photo) looks up
-    // only every fourth step,
-    // and every eighth line looks everywhere again.
-    const bool sparse = hashedBytes * kSparseShare < literalBytes && (++lineNumber & 7) != 0;
+    // A line after one where hashed matches covered little beside the literals (a photo) looks
+    // nothing up and finds only runs; a check line now and then looks everywhere again.
+    const bool photoLike = hashedBytes * kSparseShare < literalBytes;
+    if (checkLine) {
+        checkEvery = hashedBytes * kQuietShare < literalBytes ? std::min(checkEvery * 2, kMaxCheckEvery)
+                                                              : kMinCheckEvery;
+    }
+    checkLine = photoLike && ++sinceCheck >= checkEvery;
+    if (checkLine) {
+        sinceCheck = 0;
+    }
+    const bool sparse = photoLike && !checkLine;
     hashedBytes = 0;
     literalBytes = 0;
     Candidate next = probe<Bpp>(i, end);
