@@ -131,8 +131,9 @@ inline size_t matchLength(const uint8_t* a, const uint8_t* b, size_t limit, size
     return n;
 }
 
-// The first pixel at or after `i` (pixels start at `first`, none before `from`) that repeats the
-// pixel to its left, or `end`. Photo lines are scanned for these runs many pixels at a time.
+// The first pixel that repeats the pixel to its left, at `i` or whole pixels after it and not
+// before `from`; `end` when there is none. Photo lines are scanned for these runs many pixels at a
+// time.
 template <size_t Bpp> size_t nextRepeatedPixel(const uint8_t* w, size_t i, size_t from, size_t end)
 {
     size_t p = i;
@@ -140,7 +141,7 @@ template <size_t Bpp> size_t nextRepeatedPixel(const uint8_t* w, size_t i, size_
         p += (from - p + Bpp - 1) / Bpp * Bpp;
     }
 #ifdef VELMO_FASTPNG_DEFLATE_SSE2
-    if (Bpp == 3) {
+    if constexpr (Bpp == 3) {
         // Pixels at byte 0, 3, 6, 9 and 12 of each 16 compared.
         for (; p + 16 <= end; p += 15) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p));
