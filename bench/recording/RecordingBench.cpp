@@ -9,7 +9,8 @@
 // many pictures the window painted per recorded tick while each recorder ran (below 1, the
 // window itself did not change every tick and some repeats are the screen's). BM_Recording/still: the window
 // paints once. velmo_per_ffmpeg: ratio of processor seconds per recorded second (goals 1 changing,
-// 0.25 still); size_per_ffmpeg: ratio of bytes per recorded second (goal 1.5). The recorders are
+// 0.25 still); velmo_per_ffmpeg_per_picture: the same per picture each recorder took (ticks not
+// repeated, ffmpeg's frames not duplicated); size_per_ffmpeg: ratio of bytes per recorded second (goal 1.5). The recorders are
 // pinned to RECORDING_BENCH_CORES (default 4-7); start the benchmark itself on other cores
 // (taskset -c 0-3).
 #include "XvfbSession.h"
@@ -241,6 +242,16 @@ void recordBoth(benchmark::State& state, bool still)
         state.counters["window_pictures_per_tick_ffmpeg"] =
             ffFrames ? double(paintedAfterFfmpeg - paintedBeforeFfmpeg) / ffFrames : 0;
         state.counters["velmo_per_ffmpeg"] = ffmpegPerSecond > 0 ? velmoPerSecond / ffmpegPerSecond : 0;
+        // Per picture each recorder really took: a recorder that falls behind repeats ticks, which
+        // makes its processor time per recorded second look smaller.
+        const double velmoPictures = ticks.ticks - ticks.repeated;
+        const double ffmpegPictures = ffFrames - ffDup;
+        const double velmoPerPicture = velmoPictures > 0 ? velmo.cpuSeconds / velmoPictures : 0;
+        const double ffmpegPerPicture = ffmpegPictures > 0 ? ffmpeg.cpuSeconds / ffmpegPictures : 0;
+        state.counters["velmo_cpu_per_picture_ms"] = velmoPerPicture * 1000;
+        state.counters["ffmpeg_cpu_per_picture_ms"] = ffmpegPerPicture * 1000;
+        state.counters["velmo_per_ffmpeg_per_picture"] =
+            ffmpegPerPicture > 0 ? velmoPerPicture / ffmpegPerPicture : 0;
         // Bytes per recorded second, as the two recorded slightly different numbers of pictures.
         const double velmoBytes =
             ticks.ticks ? QFileInfo(dir.filePath(QStringLiteral("velmo/Screen/screen_record.mp4"))).size() /

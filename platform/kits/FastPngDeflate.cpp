@@ -5,6 +5,11 @@
 #include <new>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <emmintrin.h>
+#define VELMO_FASTPNG_DEFLATE_SSE2 1
+#endif
+
 namespace velmo::kits {
 
 namespace fastpngdeflate {
@@ -28,6 +33,11 @@ constexpr size_t kSureMatch = 16;
 constexpr size_t kLazyLimit = 32;
 constexpr size_t kMissesBeforeSkipping = 64;
 constexpr size_t kSparseShare = 4;
+// A photo line looks everywhere again every 8th line; every 64th while those lines find next to
+// nothing (a sixteenth of their literals) to look up.
+constexpr size_t kMinCheckEvery = 8;
+constexpr size_t kMaxCheckEvery = 64;
+constexpr size_t kQuietShare = 16;
 
 constexpr uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -119,6 +129,46 @@ inline size_t matchLength(const uint8_t* a, const uint8_t* b, size_t limit, size
         ++n;
     }
     return n;
+}
+
+// The first pixel that repeats the pixel to its left, at `i` or whole pixels after it and not
+// before `from`; `end` when there is none. Photo lines are scanned for these runs many pixels at a
+// time.
+template <size_t Bpp> size_t nextRepeatedPixel(const uint8_t* w, size_t i, size_t from, size_t end)
+{
+    size_t p = i;
+    if (p < from) {
+        p += (from - p + Bpp - 1) / Bpp * Bpp;
+    }
+#ifdef VELMO_FASTPNG_DEFLATE_SSE2
+    if constexpr (Bpp == 3) {
+        // Pixels at byte 0, 3, 6, 9 and 12 of each 16 compared.
+        for (; p + 16 <= end; p += 15) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p - 3));
+            const unsigned eq = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+            const unsigned hit = eq & (eq >> 1) & (eq >> 2) & 0x1249u;
+            if (hit) {
+                return p + size_t(__builtin_ctz(hit));
+            }
+        }
+    } else {
+        for (; p + 16 <= end; p += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p - 4));
+            const unsigned hit = unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b))));
+            if (hit) {
+                return p + 4 * size_t(__builtin_ctz(hit));
+            }
+        }
+    }
+#endif
+    for (; p + Bpp <= end; p += Bpp) {
+        if (std::memcmp(w + p, w + p - Bpp, Bpp) == 0) {
+            return p;
+        }
+    }
+    return end;
 }
 
 uint32_t reverseBits(uint32_t code, int length)
@@ -267,7 +317,9 @@ struct FastPngDeflate::State
     size_t misses = 0;       // literal steps since the last hashed match
     size_t hashedBytes = 0;  // bytes of the last line that hashed matches covered
     size_t literalBytes = 0; // and that were literals
-    size_t lineNumber = 0;
+    size_t checkEvery = fastpngdeflate::kMinCheckEvery;
+    size_t sinceCheck = 0;
+    bool checkLine = false;
 
     std::unique_ptr<uint32_t[]> hash;
     std::unique_ptr<uint32_t[]> symbols;
@@ -332,7 +384,14 @@ struct FastPngDeflate::State
     // Literals are kept as counts of bytes, which the block writer reads back from the window.
     inline void literals(const uint8_t* bytes, size_t count)
     {
-        for (size_t k = 0; k < count; ++k) {
+        size_t k = 0;
+        for (; k + 4 <= count; k += 4) {
+            ++byteFreq[0][bytes[k]];
+            ++byteFreq[1][bytes[k + 1]];
+            ++byteFreq[2][bytes[k + 2]];
+            ++byteFreq[3][bytes[k + 3]];
+        }
+        for (; k < count; ++k) {
             ++byteFreq[k & 3][bytes[k]];
         }
         if (lastIsLiterals) {
@@ -453,7 +512,9 @@ void FastPngDeflate::restart(size_t lineBytes, size_t bpp, size_t lines)
     s.misses = 0;
     s.hashedBytes = 0;
     s.literalBytes = 0;
-    s.lineNumber = 0;
+    s.checkEvery = kMinCheckEvery;
+    s.sinceCheck = 0;
+    s.checkLine = false;
     s.symbolCount = 0;
     s.lastIsLiterals = false;
     std::memset(s.litLenFreq, 0, sizeof s.litLenFreq);
@@ -519,14 +580,35 @@ template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
     const size_t firstPixel = start + 1;
     size_t i = firstPixel;
     size_t literalsBefore = 0; // literals emitted since the last match in this line
-    // A line after one where hashed matches covered little beside the literals (a photo) looks up
-    // only every fourth step,
-    // and every eighth line looks everywhere again.
-    const bool sparse = hashedBytes * kSparseShare < literalBytes && (++lineNumber & 7) != 0;
+    // A line after one where hashed matches covered little beside the literals (a photo) looks
+    // nothing up and finds only runs; a check line now and then looks everywhere again.
+    const bool photoLike = hashedBytes * kSparseShare < literalBytes;
+    if (checkLine) {
+        checkEvery = hashedBytes * kQuietShare < literalBytes ? std::min(checkEvery * 2, kMaxCheckEvery)
+                                                              : kMinCheckEvery;
+    }
+    checkLine = photoLike && ++sinceCheck >= checkEvery;
+    if (checkLine) {
+        sinceCheck = 0;
+    }
+    const bool sparse = photoLike && !checkLine;
     hashedBytes = 0;
     literalBytes = 0;
     Candidate next = probe<Bpp>(i, end);
     while (i < end) {
+        if (sparse && next.length == 0) {
+            // Every pixel before the next repeated one is a literal: taken in one step.
+            const size_t repeat = nextRepeatedPixel<Bpp>(w, i, firstPixel + Bpp, end);
+            if (repeat > i) {
+                const size_t n = repeat - i;
+                literals(w + i, n);
+                literalsBefore += n;
+                literalBytes += n;
+                misses += (n + Bpp - 1) / Bpp;
+                i = repeat;
+                continue;
+            }
+        }
         Candidate here = next;
         // A run of the pixel to the left: flat areas, and zeros where the row repeats the one above.
         if (i >= firstPixel + Bpp && i + Bpp <= end && std::memcmp(w + i, w + i - Bpp, Bpp) == 0) {

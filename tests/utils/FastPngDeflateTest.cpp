@@ -95,6 +95,25 @@ LineMaker gradientSteps(size_t bpp)
     };
 }
 
+// Up-filtered rows of a photograph: small residues that rarely repeat, with now and then a run
+// of the pixel to the left (a blown-out sky, a black border) that may end inside a pixel.
+LineMaker photoWithRuns(size_t bpp)
+{
+    return [bpp](size_t, uint8_t* bytes, size_t lineBytes, QRandomGenerator& rng) {
+        bytes[0] = 2;
+        for (size_t i = 1; i < lineBytes; ++i) {
+            bytes[i] = uint8_t(int(rng.bounded(33)) - 16);
+        }
+        for (size_t x = 1 + (1 + rng.bounded(30)) * bpp; x < lineBytes; x += (2 + rng.bounded(40)) * bpp) {
+            const size_t run = std::min(lineBytes - x, (1 + rng.bounded(8)) * bpp + rng.bounded(int(bpp)));
+            for (size_t k = 0; k < run; ++k) {
+                bytes[x + k] = bytes[x + k - bpp];
+            }
+            x += run - run % bpp;
+        }
+    };
+}
+
 } // namespace
 
 TEST(FastPngDeflate, HuffmanLengthsAreCompleteAndBounded)
@@ -194,6 +213,8 @@ TEST(FastPngDeflate, StreamsInflateToTheirLines)
         {"wide text rows", 3 * 12000 + 1, 3, 30, textLike()},
         {"gradient steps", 3 * 1920 + 1, 3, 300, gradientSteps(3)},
         {"gradient steps, 4 bytes", 4 * 333 + 1, 4, 300, gradientSteps(4)},
+        {"photo with runs", 3 * 1283 + 1, 3, 200, photoWithRuns(3)},
+        {"photo with runs, 4 bytes", 4 * 1001 + 1, 4, 200, photoWithRuns(4)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,20 +261,39 @@ TEST(FastPngDeflate, StreamWithoutLines)
     }
 }
 
+namespace {
+
+// The stream's size over that of zlib's default level for the same lines.
+double sizeOverZlib(size_t bpp, size_t lines, const LineMaker& make, quint32 seed)
+{
+    std::vector<uint8_t> raw;
+    const std::vector<uint8_t> stream = deflateLines(bpp * 1920 + 1, bpp, lines, true, make, raw, seed);
+    uLongf zlibSize = compressBound(uLong(raw.size()));
+    std::vector<uint8_t> zlibStream(zlibSize);
+    if (compress2(zlibStream.data(), &zlibSize, raw.data(), uLong(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK) {
+        return 1e9;
+    }
+    return double(stream.size()) / double(zlibSize);
+}
+
+} // namespace
+
 // The steps of a smooth gradient lie anywhere, so copies of them from far away cost more than a
 // literal and a run of zeros: the stream stays within a tenth of zlib's default level.
 TEST(FastPngDeflate, GradientStepsCostNoMoreThanZlib)
 {
     for (size_t bpp : {size_t(3), size_t(4)}) {
         SCOPED_TRACE(bpp);
-        std::vector<uint8_t> raw;
-        const std::vector<uint8_t> stream =
-            deflateLines(bpp * 1920 + 1, bpp, 400, true, gradientSteps(bpp), raw, 5);
-        uLongf zlibSize = compressBound(uLong(raw.size()));
-        std::vector<uint8_t> zlibStream(zlibSize);
-        ASSERT_EQ(
-            compress2(zlibStream.data(), &zlibSize, raw.data(), uLong(raw.size()), Z_DEFAULT_COMPRESSION),
-            Z_OK);
-        EXPECT_LE(double(stream.size()), 1.1 * double(zlibSize));
+        EXPECT_LE(sizeOverZlib(bpp, 400, gradientSteps(bpp), 5), 1.1);
+    }
+}
+
+// Photo lines look nothing up, but the runs of a pixel among their literals are still found:
+// the stream stays within a twentieth of zlib's default level, which finds them as copies.
+TEST(FastPngDeflate, PhotoLinesKeepTheirPixelRuns)
+{
+    for (size_t bpp : {size_t(3), size_t(4)}) {
+        SCOPED_TRACE(bpp);
+        EXPECT_LE(sizeOverZlib(bpp, 200, photoWithRuns(bpp), 9), 1.05);
     }
 }
