@@ -61,8 +61,8 @@ TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
 // libraries it links, OpenGL (Mesa and LLVM), which no window of the program uses, OpenCV with
 // TBB and LAPACK, the smart tools with ONNX Runtime, libavif with its AV1 coders, the animation
 // encoders with FFmpeg's filters, Qt Multimedia with the sound server's client and the audio
-// file libraries, and SQLite before a first pin. Each is named by a library of its own and one it
-// links.
+// file libraries, SQLite before a first pin, and OpenSSL. Each is named by a library of its own
+// and one it links.
 TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
 {
     const std::vector<const char*> sound = {"libVelmoMediaPlayback", "libQt5Multimedia", "libpulse",
@@ -79,7 +79,9 @@ TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
         // The animation encoders with FFmpeg's filters.
         "libJuxAnimationCodec", "libavfilter",
         // SQLite with Qt's driver, while no pin was ever made (no pin database to restore from).
-        "libsqlite3", "libqsqlite"};
+        "libsqlite3", "libqsqlite",
+        // OpenSSL: settings are sealed through Nettle, and nothing at the start speaks TLS.
+        "libcrypto.so", "libssl.so"};
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
     ASSERT_TRUE(velmo.start());
