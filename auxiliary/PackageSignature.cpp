@@ -1,12 +1,13 @@
 #include "PackageSignature.h"
 
-#include <openssl/evp.h>
-#include <openssl/x509.h>
+#include <nettle/eddsa.h>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <memory>
+#include <optional>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,15 +25,26 @@ constexpr std::size_t kSignatureBytes = 64;
 // A key or signature text longer than this is no key or signature of ours.
 constexpr std::size_t kMaxText = 4096;
 
-struct KeyFree
+// An Ed25519 public key's DER (SubjectPublicKeyInfo) is this prefix and the key's 32 bytes.
+constexpr unsigned char kEd25519KeyPrefix[] = {0x30, 0x2a, 0x30, 0x05, 0x06, 0x03, 0x2b, 0x65, 0x70, 0x03, 0x21, 0x00};
+constexpr std::size_t kKeyDerBytes = sizeof(kEd25519KeyPrefix) + ED25519_KEY_SIZE;
+static_assert(kSignatureBytes == ED25519_SIGNATURE_SIZE, "an Ed25519 signature");
+
+using Key = std::optional<std::array<unsigned char, ED25519_KEY_SIZE>>;
+
+int base64Value(char c)
 {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct ContextFree
-{
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
-using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
+    if (c >= 'A' && c <= 'Z') {
+        return c - 'A';
+    }
+    if (c >= 'a' && c <= 'z') {
+        return c - 'a' + 26;
+    }
+    if (c >= '0' && c <= '9') {
+        return c - '0' + 52;
+    }
+    return c == '+' ? 62 : 63;
+}
 
 bool isBase64Char(char c)
 {
@@ -68,11 +80,16 @@ bool decodeBase64(const std::string& text, std::vector<unsigned char>* out)
             return false;
         }
     }
-    out->assign(compact.size() / 4 * 3, 0);
-    const int written = EVP_DecodeBlock(out->data(), reinterpret_cast<const unsigned char*>(compact.data()),
-                                        int(compact.size()));
-    if (written < 0 || std::size_t(written) != out->size()) {
-        return false;
+    out->clear();
+    out->reserve(compact.size() / 4 * 3);
+    for (std::size_t i = 0; i < compact.size(); i += 4) {
+        unsigned int group = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            group = group << 6 | unsigned(compact[i + k] == '=' ? 0 : base64Value(compact[i + k]));
+        }
+        out->push_back(static_cast<unsigned char>(group >> 16));
+        out->push_back(static_cast<unsigned char>(group >> 8));
+        out->push_back(static_cast<unsigned char>(group));
     }
     out->resize(out->size() - padding);
     return true;
@@ -104,14 +121,15 @@ Key parseKey(const std::string& keyText)
 {
     std::vector<unsigned char> der;
     if (!decodeBase64(pemBody(keyText), &der)) {
-        return nullptr;
+        return std::nullopt;
     }
-    const unsigned char* cursor = der.data();
-    Key key(d2i_PUBKEY(nullptr, &cursor, long(der.size())));
-    // Trailing bytes after the key would be a different text than the key's own.
-    if (!key || cursor != der.data() + der.size() || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) {
-        return nullptr;
+    // Any other length, trailing bytes included, is another key type or no key.
+    if (der.size() != kKeyDerBytes ||
+        std::memcmp(der.data(), kEd25519KeyPrefix, sizeof(kEd25519KeyPrefix)) != 0) {
+        return std::nullopt;
     }
+    std::array<unsigned char, ED25519_KEY_SIZE> key{};
+    std::memcpy(key.data(), der.data() + sizeof(kEd25519KeyPrefix), key.size());
     return key;
 }
 
@@ -128,7 +146,7 @@ std::string configuredKey()
 
 bool isUsableKey(const std::string& keyText)
 {
-    return parseKey(keyText) != nullptr;
+    return parseKey(keyText).has_value();
 }
 
 Result verifyBytes(const unsigned char* data, std::size_t size, const std::string& signatureText,
@@ -148,13 +166,8 @@ Result verifyBytes(const unsigned char* data, std::size_t size, const std::strin
     if (!decodeBase64(signatureText, &signature) || signature.size() != kSignatureBytes) {
         return Result::BadSignature;
     }
-    std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
     static const unsigned char kNothing = 0;
-    if (!context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1) {
-        return Result::BadKey;
-    }
-    const int verified =
-        EVP_DigestVerify(context.get(), signature.data(), signature.size(), size ? data : &kNothing, size);
+    const int verified = ed25519_sha512_verify(key->data(), size, size ? data : &kNothing, signature.data());
     return verified == 1 ? Result::Verified : Result::BadSignature;
 }
 

@@ -5,7 +5,7 @@
 
 // Upgrade packages carry their maker's Ed25519 signature over the package's bytes. The public key
 // is built in (VELMO_UPGRADE_PUBLIC_KEY at configure time) or named by the environment variable
-// of the same name; without one no package is ever accepted. Plain C++ and OpenSSL, shared by the
+// of the same name; without one no package is ever accepted. Plain C++ and Nettle, shared by the
 // program (before it hands a package over) and the auxiliary program (before it unpacks one).
 namespace PackageSignature {
 

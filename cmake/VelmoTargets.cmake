@@ -190,6 +190,7 @@ function(velmo_add_on_demand_library)
   velmo_qt_links(qtlibs Core ${ARG_QT})
   target_link_libraries(${ARG_NAME} PRIVATE ${qtlibs} ${ARG_LINKS})
   add_dependencies(VelmoOnDemandLibraries ${ARG_NAME})
+  set_property(GLOBAL APPEND PROPERTY VELMO_ON_DEMAND_LIBRARIES ${ARG_NAME})
 endfunction()
 
 # A library the program unloads again when nothing of it is in use (OnDemandLibrary::release),

@@ -28,7 +28,6 @@
 #include "notification/JuxNotificationWindow.h"
 #include "ocr/OcrStartup.h"
 #include "pins/ClearRecordDialog.h"
-#include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/groups/PinGroupCreateDialog.h"
@@ -98,7 +97,6 @@ MainApplication::MainApplication()
     PinWindowRoute::instance();
     AppCoreSettings::initConfiguration();
     PinWindowRoute::groupManage()->restoreCurrentGroup();
-    PinDatabaseManage::instance();
     InstallSyntheticEventFilter();
     // Windows a previous run left parked off-screen (it crashed or was killed) go back first.
     ParkedWindowJournal::restoreRecordedWindows();

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -42,6 +43,11 @@ void PinDatabaseManage::destroyInstance()
 bool PinDatabaseManage::exists()
 {
     return PinDatabaseManageDetail::gInstance != nullptr;
+}
+
+bool PinDatabaseManage::storeExists()
+{
+    return exists() || QFileInfo::exists(getPinWindowDatabaseFilePath());
 }
 
 PinDatabaseManage::PinDatabaseManage(const QString& path) : mPath(path)

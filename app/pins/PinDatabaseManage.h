@@ -20,6 +20,8 @@ public:
     static PinDatabaseManage* openAt(const QString& path);
     static void destroyInstance();
     static bool exists();
+    // Open, or its file is there to be opened.
+    static bool storeExists();
 
     bool isOpen() const { return mOpen; }
     QString path() const { return mPath; }

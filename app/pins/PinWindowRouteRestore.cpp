@@ -189,18 +189,22 @@ void PinWindowRoute::runAfterRestore()
 
 void PinWindowRoute::restoreOnStartup()
 {
-    PinDatabaseManage* db = PinDatabaseManage::instance();
     PinGroupManage* groups = groupManage();
     groups->restoreCurrentGroup();
-    db->setGroupSwitch(groups->defaultGroupId(), QString());
-    // Rows of groups that went with a reset configuration would never show again.
-    db->moveRowsOfUnknownGroups(groups->defaultGroupId(), groups->groupIds());
     ConfStorage::instance()->setConfChangedCallback(
         QStringLiteral("Pin.MaxHistoryCount"), [](const QString&, const ConfValue*) {
             if (PinWindowRoute::exists()) {
                 PinWindowRoute::instance()->removeExcessClosedPins();
             }
         });
+    // Without a database there is nothing to restore; SQLite is loaded with the first pin.
+    if (!PinDatabaseManage::storeExists()) {
+        return;
+    }
+    PinDatabaseManage* db = PinDatabaseManage::instance();
+    db->setGroupSwitch(groups->defaultGroupId(), QString());
+    // Rows of groups that went with a reset configuration would never show again.
+    db->moveRowsOfUnknownGroups(groups->defaultGroupId(), groups->groupIds());
     if (GlobalSettings::instance().pin.restoreUnclosedOnStartup) {
         // In turns, so that a command or input waiting at start is served between two pins.
         loadOnScreenPinsInTurns(true);

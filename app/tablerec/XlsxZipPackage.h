@@ -32,4 +32,10 @@ QByteArray write(const QList<QPair<QString, QByteArray>>& entries, int deflateLe
 // Backslashes become slashes, leading slashes go.
 QString normalizePartPath(const QString& path);
 
+// The container's codec on libzip (platform/xlsxzip), which links OpenSSL's libcrypto: loaded at
+// the first package (XlsxZipPackageLoad.cpp), not at the start. Entries in the archive's order
+// by their stored names; a codec that cannot be loaded reads nothing (NotZip) and writes nothing.
+ReadResult readEntries(const QByteArray& bytes, QList<QPair<QString, QByteArray>>* entries);
+QByteArray writeEntries(const QList<QPair<QString, QByteArray>>& entries, int deflateLevel);
+
 } // namespace XlsxZipPackage

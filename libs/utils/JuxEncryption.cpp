@@ -4,40 +4,26 @@
 
 #include <QRandomGenerator>
 
-#include <openssl/evp.h>
+#include <nettle/aes.h>
+#include <nettle/cbc.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace {
 
 constexpr int kIvSize = 16;
+constexpr int kBlock = AES_BLOCK_SIZE;
 
-QByteArray aesCipher(const QByteArray& data, const QByteArray& key, const QByteArray& iv, int encrypt)
+void checkParameters(const QByteArray& key, const QByteArray& iv)
 {
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                        &EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, nullptr, nullptr, encrypt) != 1 ||
-        key.size() != EVP_CIPHER_CTX_key_length(ctx.get()) ||
-        iv.size() != EVP_CIPHER_CTX_iv_length(ctx.get())) {
+    if (key.size() != AES256_KEY_SIZE || iv.size() != kIvSize) {
         throw std::runtime_error("wrong AES cipher parameters");
     }
-    QByteArray out(data.size() + 32, Qt::Uninitialized);
-    auto* outBytes = reinterpret_cast<unsigned char*>(out.data());
-    int written = 0;
-    int finalWritten = 0;
-    const bool ok =
-        EVP_CipherInit_ex(ctx.get(), nullptr, nullptr,
-                          reinterpret_cast<const unsigned char*>(key.constData()),
-                          reinterpret_cast<const unsigned char*>(iv.constData()), encrypt) == 1 &&
-        EVP_CipherUpdate(ctx.get(), outBytes, &written,
-                         reinterpret_cast<const unsigned char*>(data.constData()), data.size()) == 1 &&
-        EVP_CipherFinal_ex(ctx.get(), outBytes + written, &finalWritten) == 1;
-    if (!ok) {
-        return {};
-    }
-    out.truncate(written + finalWritten);
-    return out;
+}
+
+const uint8_t* bytesOf(const QByteArray& bytes)
+{
+    return reinterpret_cast<const uint8_t*>(bytes.constData());
 }
 
 QString textUpToZero(const QByteArray& bytes)
@@ -58,12 +44,52 @@ const QByteArray& localKey()
 
 QByteArray AesEncrypt(const QByteArray& data, const QByteArray& key, const QByteArray& iv)
 {
-    return aesCipher(data, key, iv, 1);
+    checkParameters(key, iv);
+    // PKCS#7: one to sixteen bytes, each holding their count.
+    const int padding = kBlock - data.size() % kBlock;
+    QByteArray out = data + QByteArray(padding, char(padding));
+    aes256_ctx context;
+    aes256_set_encrypt_key(&context, bytesOf(key));
+    QByteArray chain = iv;
+    auto* bytes = reinterpret_cast<uint8_t*>(out.data());
+    cbc_encrypt(&context, reinterpret_cast<nettle_cipher_func*>(aes256_encrypt), kBlock,
+                reinterpret_cast<uint8_t*>(chain.data()), size_t(out.size()), bytes, bytes);
+    return out;
+}
+
+bool AesDecryptTo(const QByteArray& data, const QByteArray& key, const QByteArray& iv, QByteArray* plain)
+{
+    checkParameters(key, iv);
+    plain->clear();
+    if (data.isEmpty() || data.size() % kBlock != 0) {
+        return false;
+    }
+    QByteArray out(data.size(), Qt::Uninitialized);
+    aes256_ctx context;
+    aes256_set_decrypt_key(&context, bytesOf(key));
+    QByteArray chain = iv;
+    cbc_decrypt(&context, reinterpret_cast<nettle_cipher_func*>(aes256_decrypt), kBlock,
+                reinterpret_cast<uint8_t*>(chain.data()), size_t(data.size()),
+                reinterpret_cast<uint8_t*>(out.data()), bytesOf(data));
+    const int padding = uchar(out.at(out.size() - 1));
+    if (padding < 1 || padding > kBlock) {
+        return false;
+    }
+    for (int i = out.size() - padding; i < out.size(); ++i) {
+        if (uchar(out.at(i)) != padding) {
+            return false;
+        }
+    }
+    out.truncate(out.size() - padding);
+    *plain = out;
+    return true;
 }
 
 QByteArray AesDecrypt(const QByteArray& data, const QByteArray& key, const QByteArray& iv)
 {
-    return aesCipher(data, key, iv, 0);
+    QByteArray plain;
+    AesDecryptTo(data, key, iv, &plain);
+    return plain;
 }
 
 QByteArray JuxEncrypt(const QByteArray& data, const QByteArray& key)

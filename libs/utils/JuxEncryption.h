@@ -10,6 +10,9 @@
 // length not a multiple of 16) gives an empty result.
 JUXUTILS_EXPORT QByteArray AesEncrypt(const QByteArray& data, const QByteArray& key, const QByteArray& iv);
 JUXUTILS_EXPORT QByteArray AesDecrypt(const QByteArray& data, const QByteArray& key, const QByteArray& iv);
+// The same, telling a failure (false) from an empty plaintext.
+JUXUTILS_EXPORT bool AesDecryptTo(const QByteArray& data, const QByteArray& key, const QByteArray& iv,
+                                  QByteArray* plain);
 
 // A sealed value: the ciphertext followed by the fresh random 16-byte IV it was made with.
 // Text forms take UTF-8 and give standard Base64; decrypted text ends at the first zero byte.

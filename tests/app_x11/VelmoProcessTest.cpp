@@ -66,8 +66,9 @@ TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
 // What only some commands need stays out of the start: the text-recognition engine with the 29
 // libraries it links, OpenGL (Mesa and LLVM), which no window of the program uses, OpenCV with
 // TBB and LAPACK, the smart tools with ONNX Runtime, libavif with its AV1 coders, the animation
-// encoders with FFmpeg's filters, and Qt Multimedia with the sound server's client and the audio
-// file libraries. Each is named by a library of its own and one it links.
+// encoders with FFmpeg's filters, Qt Multimedia with the sound server's client and the audio
+// file libraries, SQLite before a first pin, and OpenSSL. Each is named by a library of its own
+// and one it links.
 TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
 {
     const std::vector<const char*> sound = {"libVelmoMediaPlayback", "libQt5Multimedia", "libpulse",
@@ -82,7 +83,11 @@ TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
         "libgfortran",          "libVelmoAvifCodec",    "libavif",     "libdav1d",   "libaom",
         "libSvtAv1Enc",         "libVelmoSmartTools",   "libonnxruntime",
         // The animation encoders with FFmpeg's filters.
-        "libJuxAnimationCodec", "libavfilter"};
+        "libJuxAnimationCodec", "libavfilter",
+        // SQLite with Qt's driver, while no pin was ever made (no pin database to restore from).
+        "libsqlite3", "libqsqlite",
+        // OpenSSL: settings are sealed through Nettle, and nothing at the start speaks TLS.
+        "libcrypto.so", "libssl.so"};
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
     ASSERT_TRUE(velmo.start());

@@ -35,6 +35,22 @@ TEST(AesGcm, RoundTripsAndDrawsAFreshNonceEachTime)
     EXPECT_EQ(plain, QByteArray("session"));
 }
 
+// Stored sessions stay readable whichever library seals them: the published AES-256 vector
+// (McGrew and Viega's test case 16: a 96-bit nonce, associated data, a 128-bit tag) opens.
+TEST(AesGcm, OpensThePublishedTestVector)
+{
+    JuxAesGcm::EncryptedData data;
+    data.nonce = QByteArray::fromHex("cafebabefacedbaddecaf888");
+    data.ciphertext = QByteArray::fromHex(
+        "522dc1f099567d07f47f37a32a84427d643a8cdcbfe5c0c97598a2bd2555d1aa8cb08e48590dbb3da7b08b1056828838c5f61e6393ba7a0abcc9f662");
+    data.tag = QByteArray::fromHex("76fc6ece0f4e1768cddf8853bb2d551b");
+    const QByteArray key = QByteArray::fromHex("feffe9928665731c6d6a8f9467308308feffe9928665731c6d6a8f9467308308");
+    const QByteArray aad = QByteArray::fromHex("feedfacedeadbeeffeedfacedeadbeefabaddad2");
+    QByteArray plain;
+    ASSERT_TRUE(JuxAesGcm::JuxAesGcmDecrypt(data, key, aad, plain));
+    EXPECT_EQ(plain.toHex(), QByteArray("d9313225f88406e5a55909c5aff5269a86a7a9531534f7da2e4c303d8a318a721c3c0c95956809532fcf0e2449a6b525b16aedf5aa0de657ba637b39"));
+}
+
 TEST(AesGcm, EmptyPlaintextWithAssociatedDataStillAuthenticates)
 {
     const auto data = sealed(QByteArray());

@@ -3,7 +3,9 @@
 #include "support/ChildProcess.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -187,6 +189,20 @@ TEST_F(LocalKey, FirstUseCreatesAUserOnlySecretAndOpenSslOpensTheValue)
     // Another run finds the same secret.
     EXPECT_EQ(open(sealed), text);
     EXPECT_EQ(seal(QString()), QString());
+}
+
+// A settings value sealed before this build, with the secret file it was sealed under: the
+// stored form is read as it was written, byte for byte.
+TEST_F(LocalKey, AValueSealedByEarlierBuildsStillOpens)
+{
+    QDir().mkpath(QFileInfo(m_secret).path());
+    QFile file(m_secret);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("a0a1a2a3a4a5a6a7a8a9aaabacadaeafb0b1b2b3b4b5b6b7b8b9babbbcbdbebf"));
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(open(QStringLiteral("wjJjhpReARRGRGULxy3qsPJ/7WLyrCQDGN3A6R/G+l3w4dLDtKWWh3hpWks8LR4P")),
+              QStringLiteral("proxy pässwort ✓ 42"));
 }
 
 TEST_F(LocalKey, AnotherUsersFolderCannotOpenIt)

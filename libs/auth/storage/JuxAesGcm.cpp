@@ -4,36 +4,55 @@
 
 #include <QtGlobal>
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <nettle/gcm.h>
+#include <nettle/memops.h>
 
-#include <memory>
+#include <cerrno>
+#include <sys/random.h>
 
 namespace JuxAuth {
 namespace JuxAesGcm {
 
 namespace {
 
-struct ContextFree
+const uint8_t* bytesOf(const QByteArray& bytes)
 {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextFree>;
-
-const unsigned char* bytesOf(const QByteArray& bytes)
-{
-    return reinterpret_cast<const unsigned char*>(bytes.constData());
+    return reinterpret_cast<const uint8_t*>(bytes.constData());
 }
 
+uint8_t* bytesOf(QByteArray& bytes)
+{
+    return reinterpret_cast<uint8_t*>(bytes.data());
+}
+
+// From the kernel's source, which blocks only until it was first seeded.
 bool fillRandom(QByteArray& out, int count)
 {
     out.resize(count);
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), count) != 1) {
-        out.clear();
-        qWarning("[JuxAesGcm::JuxGenerateSecureRandom] RAND_bytes failed");
-        return false;
+    int done = 0;
+    while (done < count) {
+        const ssize_t n = getrandom(out.data() + done, size_t(count - done), 0);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            out.clear();
+            qWarning("[JuxAesGcm::JuxGenerateSecureRandom] getrandom failed");
+            return false;
+        }
+        done += int(n);
     }
     return true;
+}
+
+void startCipher(gcm_aes256_ctx* context, const QByteArray& key, const QByteArray& nonce,
+                 const QByteArray& associatedData)
+{
+    gcm_aes256_set_key(context, bytesOf(key));
+    gcm_aes256_set_iv(context, size_t(nonce.size()), bytesOf(nonce));
+    if (!associatedData.isEmpty()) {
+        gcm_aes256_update(context, size_t(associatedData.size()), bytesOf(associatedData));
+    }
 }
 
 } // namespace
@@ -60,43 +79,14 @@ bool JuxAesGcmEncrypt(const QByteArray& plaintext, const QByteArray& key, const 
     if (!fillRandom(out.nonce, kNonceSize)) {
         return false;
     }
-    Context context(EVP_CIPHER_CTX_new());
-    if (!context) {
-        qWarning("[JuxAesGcm::JuxAesGcmEncrypt] Cannot allocate cipher context");
-        return false;
-    }
-    if (EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
-        EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytesOf(key), bytesOf(out.nonce)) != 1) {
-        qWarning("[JuxAesGcm::JuxAesGcmEncrypt] Cannot initialize AES-256-GCM");
-        return false;
-    }
-    int length = 0;
-    if (!associatedData.isEmpty() &&
-        EVP_EncryptUpdate(context.get(), nullptr, &length, bytesOf(associatedData), associatedData.size()) != 1) {
-        qWarning("[JuxAesGcm::JuxAesGcmEncrypt] Cannot authenticate associated data");
-        return false;
-    }
+    gcm_aes256_ctx context;
+    startCipher(&context, key, out.nonce, associatedData);
     QByteArray ciphertext(plaintext.size(), Qt::Uninitialized);
-    int written = 0;
     if (!plaintext.isEmpty()) {
-        if (EVP_EncryptUpdate(context.get(), reinterpret_cast<unsigned char*>(ciphertext.data()), &length,
-                              bytesOf(plaintext), plaintext.size()) != 1) {
-            qWarning("[JuxAesGcm::JuxAesGcmEncrypt] Cannot encrypt data");
-            return false;
-        }
-        written = length;
-    }
-    unsigned char tail[16];
-    if (EVP_EncryptFinal_ex(context.get(), tail, &length) != 1 || written + length != plaintext.size()) {
-        qWarning("[JuxAesGcm::JuxAesGcmEncrypt] Cannot finalize encryption");
-        return false;
+        gcm_aes256_encrypt(&context, size_t(plaintext.size()), bytesOf(ciphertext), bytesOf(plaintext));
     }
     QByteArray tag(kTagSize, Qt::Uninitialized);
-    if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) != 1) {
-        qWarning("[JuxAesGcm::JuxAesGcmEncrypt] Cannot retrieve authentication tag");
-        return false;
-    }
+    gcm_aes256_digest(&context, size_t(kTagSize), bytesOf(tag));
     out.ciphertext = ciphertext;
     out.tag = tag;
     return true;
@@ -110,35 +100,15 @@ bool JuxAesGcmDecrypt(const EncryptedData& data, const QByteArray& key, const QB
         qWarning("[JuxAesGcm::JuxAesGcmDecrypt] Invalid encrypted data parameters");
         return false;
     }
-    Context context(EVP_CIPHER_CTX_new());
-    if (!context) {
-        qWarning("[JuxAesGcm::JuxAesGcmDecrypt] Cannot allocate cipher context");
-        return false;
-    }
-    if (EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
-        EVP_DecryptInit_ex(context.get(), nullptr, nullptr, bytesOf(key), bytesOf(data.nonce)) != 1) {
-        qWarning("[JuxAesGcm::JuxAesGcmDecrypt] Cannot initialize AES-256-GCM");
-        return false;
-    }
-    int length = 0;
-    if (!associatedData.isEmpty() &&
-        EVP_DecryptUpdate(context.get(), nullptr, &length, bytesOf(associatedData), associatedData.size()) != 1) {
-        qWarning("[JuxAesGcm::JuxAesGcmDecrypt] Cannot authenticate associated data");
-        return false;
-    }
+    gcm_aes256_ctx context;
+    startCipher(&context, key, data.nonce, associatedData);
     QByteArray out(data.ciphertext.size(), Qt::Uninitialized);
-    if (!data.ciphertext.isEmpty() &&
-        EVP_DecryptUpdate(context.get(), reinterpret_cast<unsigned char*>(out.data()), &length,
-                          bytesOf(data.ciphertext), data.ciphertext.size()) != 1) {
-        WipeBytes(out);
-        qWarning("[JuxAesGcm::JuxAesGcmDecrypt] Cannot decrypt data");
-        return false;
+    if (!data.ciphertext.isEmpty()) {
+        gcm_aes256_decrypt(&context, size_t(data.ciphertext.size()), bytesOf(out), bytesOf(data.ciphertext));
     }
-    QByteArray tag = data.tag;
-    unsigned char tail[16];
-    if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), tail, &length) != 1) {
+    QByteArray tag(kTagSize, Qt::Uninitialized);
+    gcm_aes256_digest(&context, size_t(kTagSize), bytesOf(tag));
+    if (!memeql_sec(bytesOf(tag), bytesOf(data.tag), size_t(kTagSize))) {
         WipeBytes(out);
         qWarning("[JuxAesGcm::JuxAesGcmDecrypt] Authentication failed");
         return false;

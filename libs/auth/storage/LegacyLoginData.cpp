@@ -8,9 +8,7 @@
 #include <QSettings>
 #include <QSysInfo>
 
-#include <openssl/evp.h>
-
-#include <memory>
+#include "utils/JuxEncryption.h"
 
 namespace JuxAuth {
 namespace LegacyLoginData {
@@ -20,11 +18,6 @@ namespace {
 constexpr int kMaxNameBytes = 512;
 constexpr quint32 kMaxValueBytes = 8388656;
 constexpr int kIvSize = 16;
-
-struct ContextFree
-{
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
 
 // Stored name -> session key, for the session keys of this machine.
 QHash<QString, QString> namesOf(const QByteArray& key)
@@ -74,25 +67,10 @@ bool DecryptLegacyValue(const QByteArray& data, const QByteArray& key, QString& 
         return false;
     }
     const QByteArray iv = data.right(kIvSize);
-    const int cipherSize = data.size() - kIvSize;
-    std::unique_ptr<EVP_CIPHER_CTX, ContextFree> context(EVP_CIPHER_CTX_new());
-    QByteArray plain(cipherSize + 16, Qt::Uninitialized);
-    int length = 0;
-    int total = 0;
-    bool ok = context &&
-              EVP_DecryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr,
-                                 reinterpret_cast<const unsigned char*>(key.constData()),
-                                 reinterpret_cast<const unsigned char*>(iv.constData())) == 1 &&
-              EVP_DecryptUpdate(context.get(), reinterpret_cast<unsigned char*>(plain.data()), &length,
-                                reinterpret_cast<const unsigned char*>(data.constData()), cipherSize) == 1;
+    QByteArray plain;
+    bool ok = AesDecryptTo(data.left(data.size() - kIvSize), key, iv, &plain);
     if (ok) {
-        total = length;
-        ok = EVP_DecryptFinal_ex(context.get(), reinterpret_cast<unsigned char*>(plain.data()) + total,
-                                 &length) == 1;
-        total += length;
-    }
-    if (ok) {
-        const QByteArray bytes = QByteArray::fromRawData(plain.constData(), total);
+        const QByteArray& bytes = plain;
         const QString decoded = QString::fromUtf8(bytes);
         ok = decoded.toUtf8() == bytes;
         if (ok) {

@@ -1,6 +1,6 @@
 #include "auth/storage/SecureStorageTypes.h"
 
-#include <openssl/crypto.h>
+#include <cstring>
 
 namespace JuxAuth {
 
@@ -38,7 +38,7 @@ void WipeBytes(QByteArray& bytes)
         return;
     }
     if (!bytes.isEmpty()) {
-        OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+        explicit_bzero(bytes.data(), size_t(bytes.size()));
     }
     bytes.clear();
 }
@@ -46,7 +46,7 @@ void WipeBytes(QByteArray& bytes)
 void WipeText(QString& text)
 {
     if (!text.isEmpty() && text.isDetached()) {
-        OPENSSL_cleanse(text.data(), size_t(text.size()) * sizeof(QChar));
+        explicit_bzero(text.data(), size_t(text.size()) * sizeof(QChar));
     }
     text.clear();
 }
