@@ -5,6 +5,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/PackageSigner.h"
 #include "support/ScopedEnv.h"
+#include "support/ScreenDpi.h"
 #include "support/WholeTexts.h"
 #include "support/TestEnvironment.h"
 #include "upgrade/JuxUpgrade.h"
@@ -36,7 +37,6 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
-#include <qpa/qwindowsysteminterface.h>
 
 using velmo::test::HttpRequest;
 using velmo::test::HttpResponse;
@@ -731,12 +731,6 @@ struct ScreenCase
 
 class UpdateWindowOnScreen : public UpdateWindowTest, public ::testing::WithParamInterface<ScreenCase>
 {
-protected:
-    static void setDpi(qreal value)
-    {
-        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(QGuiApplication::primaryScreen(), value, value);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    }
 };
 
 // On the 800x600 test screen the window kept its designed 480x540 times the ratio: at 1.5 its
@@ -744,8 +738,7 @@ protected:
 // texts and buttons stay whole.
 TEST_P(UpdateWindowOnScreen, FitsTheWorkAreaWithItsButtonsWhole)
 {
-    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-    setDpi(GetParam().dpi);
+    const velmo::test::ScopedScreenDpi dpi(GetParam().dpi);
     m_mode = 2;
     QPointer<QWidget> window = offer(entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage)));
     ASSERT_FALSE(window.isNull());
@@ -769,7 +762,6 @@ TEST_P(UpdateWindowOnScreen, FitsTheWorkAreaWithItsButtonsWhole)
         EXPECT_TRUE(window->rect().contains(QRect(button->mapTo(window.data(), QPoint()), button->size()))) << name;
     }
     delete window.data();
-    setDpi(dpi);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, UpdateWindowOnScreen,
