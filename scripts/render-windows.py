@@ -241,7 +241,11 @@ class Program:
         if not wait(lambda: os.path.exists(path), 10):
             return None
         with open(path) as f:
-            return json.load(f)
+            try:
+                return json.load(f)
+            except ValueError:
+                # Seen once under load: an answer not yet whole. The next question asks again.
+                return None
 
     def window(self, match, timeout=30):
         """The first shown window that matches, once it stands still."""
