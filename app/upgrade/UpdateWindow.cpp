@@ -154,7 +154,19 @@ UpdateWindow::UpdateWindow(JuxUpgrade* upgrade, QWidget* parent) : QDialog(paren
         const int border = QWidget::style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
         const QMargins frame(border, QWidget::style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + border, border,
                              border);
-        size = size.boundedTo(area.marginsRemoved(frame).size());
+        const QSize room = area.marginsRemoved(frame).size();
+        if (layout->minimumSize().width() > room.width()) {
+            // Too narrow for the buttons side by side (a long language at a high ratio): the
+            // details go under the question and Skip on a row of its own; a column of every
+            // button would be taller than such a screen.
+            question->setDirection(QBoxLayout::TopToBottom);
+            buttons->removeWidget(m_btnSkip);
+            auto* skipRow = new QHBoxLayout;
+            skipRow->addWidget(m_btnSkip);
+            skipRow->addStretch();
+            layout->insertLayout(layout->indexOf(m_progress) + 1, skipRow);
+        }
+        size = size.boundedTo(room);
         // A window's place is that of its frame.
         move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size.grownBy(frame), area).topLeft());
     }

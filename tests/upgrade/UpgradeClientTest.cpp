@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -727,6 +728,7 @@ struct ScreenCase
 {
     const char* name;
     qreal dpi;
+    const char* language; // a catalogue beside the program, or none for English
 };
 
 class UpdateWindowOnScreen : public UpdateWindowTest, public ::testing::WithParamInterface<ScreenCase>
@@ -734,11 +736,18 @@ class UpdateWindowOnScreen : public UpdateWindowTest, public ::testing::WithPara
 };
 
 // On the 800x600 test screen the window kept its designed 480x540 times the ratio: at 1.5 its
-// buttons lay below the screen. It keeps within the work area with room for a title bar, and its
-// texts and buttons stay whole.
+// buttons lay below the screen, and in German the three buttons side by side are wider than the
+// screen. It keeps within the work area with room for a title bar, its buttons one above the
+// other where they do not fit side by side, and its texts and buttons stay whole.
 TEST_P(UpdateWindowOnScreen, FitsTheWorkAreaWithItsButtonsWhole)
 {
     const velmo::test::ScopedScreenDpi dpi(GetParam().dpi);
+    QTranslator catalogue;
+    if (GetParam().language) {
+        ASSERT_TRUE(catalogue.load(velmo::test::TestEnvironment::binDir() + QStringLiteral("/language/") +
+                                   QLatin1String(GetParam().language) + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&catalogue);
+    }
     m_mode = 2;
     QPointer<QWidget> window = offer(entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage)));
     ASSERT_FALSE(window.isNull());
@@ -765,7 +774,8 @@ TEST_P(UpdateWindowOnScreen, FitsTheWorkAreaWithItsButtonsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, UpdateWindowOnScreen,
-                         ::testing::Values(ScreenCase{"Ratio1", 96}, ScreenCase{"Ratio15", 144}),
+                         ::testing::Values(ScreenCase{"Ratio1", 96, nullptr}, ScreenCase{"Ratio15", 144, nullptr},
+                                           ScreenCase{"GermanRatio15", 144, "de-de"}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 struct AddressCase
