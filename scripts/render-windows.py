@@ -80,6 +80,8 @@ class Service:
                     self.rfile.read(length)
                 path = self.path.split("?")[0]
                 body = service.user if path == "/auth3/info/userinfo" else service.answers.get(path)
+                if body is None:
+                    body = next((v for k, v in service.answers.items() if k.endswith("*") and path.startswith(k[:-1])), None)
                 data = json.dumps(body if body is not None else {"error": "not here"}).encode()
                 self.send_response(200 if body is not None else 404)
                 self.send_header("Content-Type", "application/json")
@@ -156,13 +158,13 @@ class Display:
 class Program:
     """A private copy of Velmo on the display, as a returning user has it."""
 
-    def __init__(self, display, lang, theme, ball, work, service=None, settings=None):
+    def __init__(self, display, lang, theme, ball, work, service=None, settings=None, first_run=False, env=None):
         self.dir = os.path.join(work, "program")
         os.makedirs(self.dir)
         self.exe = os.path.join(self.dir, "Velmo")
         shutil.copy2(os.path.join(BIN, "Velmo"), self.exe)
-        # The languages offered are the files beside the program.
-        for folder in ("language", "language_qt"):
+        # The languages offered and the recognition models are the files beside the program.
+        for folder in ("language", "language_qt", "model"):
             if os.path.isdir(os.path.join(BIN, folder)):
                 shutil.copytree(os.path.join(BIN, folder), os.path.join(self.dir, folder))
         home = os.path.join(work, "home")
@@ -171,8 +173,9 @@ class Program:
         for d in (home, run, self.answers, os.path.join(self.dir, "Config")):
             os.makedirs(d, exist_ok=True)
         os.chmod(run, 0o700)
-        with open(os.path.join(self.dir, "LocalStorage.data"), "w") as f:
-            f.write("[General]\nIsFirstRun=false\n")
+        if not first_run:
+            with open(os.path.join(self.dir, "LocalStorage.data"), "w") as f:
+                f.write("[General]\nIsFirstRun=false\n")
         now = int(time.time())
         conf = {"System.DesktopToolBar": {"t": now, "v": 0 if ball else 2},
                 "Appearance.ThemeMode": {"t": now, "v": 1 if theme == "dark" else 0}}
@@ -188,6 +191,7 @@ class Program:
                         VELMO_TEST_QUERY_DIR=self.answers,
                         # No session bus: a signed-in session is kept in the program's folder.
                         DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/velmo-no-bus")
+        self.env.update(env or {})
         if service:
             self.env["VELMO_API_ROOT"] = service.root
             # The typesetting worker beside the program, as the install puts it.
@@ -237,7 +241,11 @@ class Program:
         if not wait(lambda: os.path.exists(path), 10):
             return None
         with open(path) as f:
-            return json.load(f)
+            try:
+                return json.load(f)
+            except ValueError:
+                # Seen once under load: an answer not yet whole. The next question asks again.
+                return None
 
     def window(self, match, timeout=30):
         """The first shown window that matches, once it stands still."""
@@ -683,7 +691,8 @@ def main():
     ap.add_argument("--dpis", default="96,144,192")
     ap.add_argument("--langs", default="en,de,zh")
     ap.add_argument("--themes", default="light")
-    ap.add_argument("--windows", default="settings,custom,overlay,ball,hide,tray,formula,table,account")
+    ap.add_argument("--windows", default="settings,custom,overlay,ball,hide,tray,formula,table,account,"
+                                         "pin,editor,record,translate,ocr,longshot,ballmore,update,tour")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     windows = args.windows.split(",")
@@ -704,13 +713,15 @@ def render_one(folder, windows, size, dpi, lang, theme):
         return os.path.join(folder, "%s-%s.png" % (name, tag))
     with tempfile.TemporaryDirectory(prefix="velmo-render-") as work:
         display = Display(size, dpi, work, tray="tray" in windows)
-        signed_in = any(w in windows for w in ("formula", "table", "account"))
+        signed_in = any(w in windows for w in ("formula", "table", "account", "translate", "update"))
         service = Service() if signed_in else None
-        ball = "ball" in windows or "hide" in windows
+        ball = "ball" in windows or "hide" in windows or "ballmore" in windows
         try:
             # A list of programs to hide the ball on, as the issue's user typed it.
             program = Program(display, lang, theme, ball, work, service,
-                              {"DesktopToolBall.HideProcessList": "gimp;*/FIREFOX"} if "hide" in windows else None)
+                              dict({"DesktopToolBall.HideProcessList": "gimp;*/FIREFOX"} if "hide" in windows else {},
+                                   **more_settings(windows)),
+                              env=more_env(windows, service, work))
             try:
                 steps = (("ball", lambda: (render_ball(program, out), render_ball_tip(program, out, size))),
                          ("hide", lambda: render_hide(program, out)),
@@ -720,7 +731,8 @@ def render_one(folder, windows, size, dpi, lang, theme):
                          ("overlay", lambda: render_overlay(program, out, size)),
                          ("formula", lambda: render_formula(program, out)),
                          ("table", lambda: render_table(program, out)),
-                         ("account", lambda: render_account(program, out, service)))
+                         ("account", lambda: render_account(program, out, service)),
+                         *more_steps(program, out, size, work, service, lang, theme))
                 for name, step in steps:
                     if name in windows:
                         step()
@@ -730,6 +742,381 @@ def render_one(folder, windows, size, dpi, lang, theme):
             if service:
                 service.close()
             display.close()
+
+
+# --- More windows: pin (its menu, mark bar, a tool's settings and a tooltip), editor (the image
+# editor with a tool's settings), record (the recording frame, the question its Close asks while
+# recording, the playback window), translate (the clipboard's text), ocr (the recognition result),
+# longshot, ballmore (the ball's More panel and a tooltip), update (About and the update card, from
+# a loopback update service with a signing key of the run) and tour (a first start's onboarding).
+
+def windows_of(program, match):
+    return [w for w in (program.tree() or {}).get("windows", []) if w.get("exposed") and match(w)]
+
+
+def picture(path, size, lines):
+    """A picture with a few lines of text, for pins, shots and recognition to show."""
+    w, h = size
+    args = ["convert", "-size", "%dx%d" % (w, h), "gradient:#f4f7fb-#c9d8ea", "-font", "DejaVu-Sans",
+            "-pointsize", "28", "-fill", "#1d2b3a"]
+    for i, line in enumerate(lines):
+        args += ["-annotate", "+24+%d" % (50 + i * 44), line]
+    subprocess.run(args + [path], check=True)
+    return path
+
+
+def desktop_picture(program, size, work):
+    """Words on the desktop for the shots to show and read."""
+    w, h = (int(v) for v in size.split("x"))
+    path = picture(os.path.join(work, "desktop.png"), (w, h),
+                   ["Velmo reads this sentence", "from the screen 2026", "Hello world"])
+    # display sets the root's picture and then reports a failure of its own window: its code is no guide.
+    subprocess.run(["display", "-window", "root", path], env=program.display.env, capture_output=True)
+
+
+def tip_for(program, node):
+    """Rests the pointer on the node until its tooltip shows; the tooltip's window or None."""
+    x, y, w, h = node["rect"]
+    for i in range(10):
+        program.display.x("xdotool", "mousemove", "--sync", str(x + w // 2 + i % 2), str(y + h // 2))
+        tip = program.window(lambda v: v["class"] in ("QTipLabel", "JuxWidget2::JuxTooltip"), 2)
+        if tip:
+            return tip
+    return None
+
+
+def tools_of(program, cls):
+    """The checkable icon buttons of the program's windows of that class, left to right."""
+    return sorted(program.nodes(lambda n, w: w["class"] == cls and n.get("class") == "JuxIconButton" and
+                                "checkable" in n["states"] and "clipped" not in n["states"]),
+                  key=lambda n: (n["rect"][1], n["rect"][0]))
+
+
+def grab_shown(program, match, path):
+    wins = windows_of(program, match)
+    if wins:
+        settle(program)
+        grab_windows(program, [v["frame"] for v in windows_of(program, match)], path)
+    return wins
+
+
+def render_pin(program, out, work):
+    png = picture(os.path.join(work, "pin.png"), (480, 300), ["A pinned picture", "Ein Bild", "一张图片"])
+    program.script("velmo.pinFromFiles(['%s'])" % png)
+    pin = program.window(lambda w: w["class"].startswith("PinWindow"))
+    if not pin:
+        print("no pin", file=sys.stderr)
+        return
+    settle(program)
+    grab_window(program, pin, out("pin"))
+    x, y, w, h = pin["rect"]
+    program.display.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "3")
+    menu = program.window(lambda v: v["class"] in ("QMenu", "KeyPassMenu"))
+    if menu:
+        settle(program)
+        grab_windows(program, [pin["frame"], menu["frame"]], out("pin-menu"))
+        hover_items(program, menu["class"], lambda i: out("pin-menu-sub" + i), [pin["frame"], menu["frame"]])
+        for _ in range(3):
+            program.display.x("xdotool", "key", "Escape")
+        wait(lambda: not windows_of(program, lambda v: v["class"] == menu["class"]), 10)
+    else:
+        print("no pin menu", file=sys.stderr)
+    program.display.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1", "key", "space")
+    bar = program.window(lambda v: v["class"] == "ActionsBar")
+    if bar:
+        grab_shown(program, lambda v: v["class"].startswith("PinWindow") or v["class"] == "ActionsBar", out("pin-markbar"))
+        tools = tools_of(program, "ActionsBar")
+        if tools:
+            tip = tip_for(program, tools[0])
+            if tip:
+                settle(program)
+                grab_windows(program, [pin["frame"], bar["frame"], tip["frame"]], out("pin-markbar-tip"))
+            # The second tool (a shape) has the most settings.
+            program.click(tools[min(1, len(tools) - 1)])
+            wait(lambda: (program.window(lambda v: v["class"] == "ActionsBar", 3) or bar)["frame"] != bar["frame"], 10)
+            grab_shown(program, lambda v: v["class"].startswith("PinWindow") or v["class"] == "ActionsBar", out("pin-markbar-tool"))
+        program.display.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "key", "space")
+    else:
+        print("no mark bar", file=sys.stderr)
+    # Ending every pin asks first.
+    if not answer_box(program, lambda: program.script("velmo.destoryAllPin()"), out("pin-destroy-ask"), "btnConfirm"):
+        print("no question before ending the pins", file=sys.stderr)
+    wait(lambda: not windows_of(program, lambda v: v["class"].startswith("PinWindow") or v["class"] == "ActionsBar"), 10)
+
+
+def render_editor(program, out, size):
+    w, h = (int(v) for v in size.split("x"))
+    # An area given to the overlay runs its action at once.
+    program.script("velmo.screenShot(ShotAction.ImageEdit); velmo.setScreenShotRect(0, 0, %d, %d)" % (w // 2, h // 3))
+    win = program.window(lambda v: v["class"] == "ImageEditWindow")
+    if not win:
+        print("no image editor", file=sys.stderr)
+        return
+    editor = lambda v: v["class"] in ("ImageEditWindow", "ActionsBar")
+    grab_shown(program, editor, out("editor"))
+    tools = tools_of(program, "ActionsBar") or tools_of(program, "ImageEditWindow")
+    if tools:
+        tip = tip_for(program, tools[0])
+        if tip:
+            settle(program)
+            grab_windows(program, [v["frame"] for v in windows_of(program, editor)] + [tip["frame"]], out("editor-tip"))
+        program.click(tools[0])
+        settle(program)
+        grab_shown(program, editor, out("editor-tool"))
+    close_titled(program, win["title"])
+    if windows_of(program, lambda v: v["class"] == "JuxMsgBox"):
+        answer_box(program, lambda: None, out("editor-close-ask"), "btnClose")
+    wait(lambda: not windows_of(program, editor), 10)
+
+
+def render_record(program, out, size):
+    w, h = (int(v) for v in size.split("x"))
+    program.script("velmo.openGifScreenShot(%d, %d, %d, %d)" % (w // 8, h // 6, w // 2, h // 2))
+    frame = program.window(lambda v: v["class"] == "ScreenRecordWindow")
+    if not frame:
+        print("no recording frame", file=sys.stderr)
+        return
+    grab_shown(program, lambda v: v["class"] != "ToolBall", out("record"))
+    # The frame while recording, the question its Close asks, then the playback window and the
+    # question its Close asks.
+    record = program.nodes(lambda n, v: n.get("class") == "JuxRecordButton")
+    if not record:
+        print("no record button", file=sys.stderr)
+        return
+    program.click(record[0])
+    # The button is named Stop once it records, in the program's language.
+    wait(lambda: any(n["name"] != record[0]["name"]
+                     for n in program.nodes(lambda n, v: n.get("class") == "JuxRecordButton")), 15, 0.3)
+    grab_shown(program, lambda v: v["class"] != "ToolBall", out("record-recording"))
+    frame = program.window(lambda v: v["class"] == "ScreenRecordWindow")
+    box = answer_box(program, lambda: wm_close(program, frame), out("record-close-ask"), "btnClose")
+    if not box:
+        print("no question on closing while recording", file=sys.stderr)
+    program.click(program.nodes(lambda n, v: n.get("class") == "JuxRecordButton")[0])
+    play = program.window(lambda v: v["class"] == "ScreenPlaybackWindow", 60)
+    if not play:
+        print("no playback window", file=sys.stderr)
+        return
+    grab_shown(program, lambda v: v["class"] != "ToolBall", out("playback"))
+    # A recording not yet saved may be asked about.
+    answer_box(program, lambda: wm_close(program, play), out("playback-close-ask"), "btnConfirm")
+    wait(lambda: not windows_of(program, lambda v: v["class"] == "ScreenPlaybackWindow"), 10)
+
+
+def x_window(program, win):
+    """The X window of the program's window, found by its place."""
+    for wid in program.display.x("xdotool", "search", "--onlyvisible", "--pid", str(program.proc.pid)).split():
+        geo = dict(line.split("=") for line in program.display.x("xdotool", "getwindowgeometry", "--shell", wid).split())
+        if [int(geo[k]) for k in ("X", "Y", "WIDTH", "HEIGHT")] == win["rect"]:
+            return wid
+    return "0"
+
+
+def wm_close(program, win):
+    """Closes the window as its title bar's close button does."""
+    program.display.x("wmctrl", "-i", "-c", hex(int(x_window(program, win))))
+
+
+def answer_box(program, ask, path, button):
+    """Does what asks a question, grabs the message box and clicks its button of that name."""
+    before = {v["class"] for v in windows_of(program, lambda v: True)}
+    ask()
+    box = program.window(lambda v: v["class"] == "JuxMsgBox" or (v["class"] not in before and "Box" in v["class"]), 15)
+    if not box:
+        return None
+    settle(program)
+    grab_window(program, box, path)
+    found = program.nodes(lambda n, v: v["title"] == box["title"] and n.get("object") == button)
+    if found:
+        program.click(found[0])
+    else:
+        program.display.x("xdotool", "key", "Escape")
+    wait(lambda: not windows_of(program, lambda v: v["class"] == box["class"]), 10)
+    return box
+
+
+def render_translate(program, out, service):
+    """The clipboard's text translated, twice: the first time the window may bring a tip along."""
+    for name, text in (("translate-first", "Good morning"), ("translate", "Good morning, how are you today?")):
+        service.answers["/api2/ai/translate/text"] = {"translatedText": "Guten Morgen, wie geht es dir heute?",
+                                                       "srcLang": "en", "dstLang": "de"}
+        clip = subprocess.Popen(["xclip", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE,
+                                env=program.display.env)
+        clip.communicate(text.encode())
+        program.script("velmo.translateClipboard()")
+        done = wait(lambda: any("Guten Morgen" in n["name"] + n.get("value", "")
+                                for n in program.nodes(lambda n, v: v["class"] == "JuxTranslateDialog")), 30, 0.3)
+        win = program.window(lambda v: v["class"] == "JuxTranslateDialog")
+        if not win or not done:
+            print("no translation window", file=sys.stderr)
+            return
+        settle(program)
+        grab_shown(program, lambda v: v["class"] in ("JuxTranslateDialog", "JuxMsgBox"), out(name))
+        for box in windows_of(program, lambda v: v["class"] == "JuxMsgBox"):
+            # Not again: the second window shows itself alone.
+            for name in ("chkNoAskAgain", "btnConfirm"):
+                found = program.nodes(lambda n, v: v["title"] == box["title"] and n.get("object") == name)
+                if found:
+                    program.click(found[0])
+            wait(lambda: not windows_of(program, lambda v: v["class"] == "JuxMsgBox"), 10)
+        close_titled(program, win["title"])
+
+
+def render_ocr(program, out):
+    # The words put on the desktop by desktop_picture.
+    # Through the overlay: a direct shot copies the text without its window.
+    program.script("velmo.screenShot(ShotAction.CopyOcrText); velmo.setScreenShotRect(10, 10, 460, 130)")
+    win = program.window(lambda v: v["class"] == "OcrConfirmedDialog", 60)
+    if not win:
+        print("no recognition window", file=sys.stderr)
+        return
+    wait(lambda: any("sentence" in n["name"] + n.get("value", "")
+                     for n in program.nodes(lambda n, v: v["class"] == "OcrConfirmedDialog")), 30, 0.3)
+    settle(program)
+    grab_window(program, win, out("ocr"))
+    close_titled(program, win["title"])
+
+
+def render_longshot(program, out, size):
+    w, h = (int(v) for v in size.split("x"))
+    program.script("velmo.openLongScreenShot(%d, %d, %d, %d)" % (w // 4, h // 5, w // 2, h // 2))
+    win = program.window(lambda v: v["class"] == "LongShotWidget")
+    if not win:
+        print("no long screenshot", file=sys.stderr)
+        return
+    settle(program)
+    program.display.grab((0, 0, w, h), out("longshot"))
+    print(out("longshot"), flush=True)
+    program.display.x("xdotool", "key", "Escape")
+    wait(lambda: not windows_of(program, lambda v: v["class"] == "LongShotWidget"), 10)
+
+
+def render_ball_more(program, out):
+    ball = wait(lambda: next(iter(shown(program, "ToolBall")), None), 20)
+    if not ball:
+        return
+    x, y, w, h = ball["rect"]
+    program.display.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2))
+    more = wait(lambda: program.nodes(lambda n, v: n.get("object") == "ToolBallMenuMoreButton"), 10)
+    if not more:
+        print("no More button", file=sys.stderr)
+        return
+    mx, my, mw, mh = more[0]["rect"]
+    program.display.x("xdotool", "mousemove", str(mx + mw // 2), str(my + mh // 2))
+    panel = program.window(lambda v: v["class"] == "ToolBallMorePanel", 10)
+    if not panel:
+        program.click(more[0])
+        panel = program.window(lambda v: v["class"] == "ToolBallMorePanel", 10)
+    if not panel:
+        print("no ball panel", file=sys.stderr)
+        return
+    grab_shown(program, lambda v: v["class"].startswith("ToolBall"), out("ball-more"))
+    items = [n for n in program.nodes(lambda n, v: v["class"] == "ToolBallMorePanel")
+             if n.get("class") == "ToolBallMenuItem" and "clipped" not in n["states"]]
+    if items:
+        # Along the panel's edge to its first entry, as a hand goes.
+        tip = tip_for(program, items[0])
+        if tip:
+            settle(program)
+            grab_windows(program, [v["frame"] for v in windows_of(program, lambda v: v["class"].startswith("ToolBall"))] +
+                         [tip["frame"]], out("ball-more-tip"))
+    program.display.x("xdotool", "mousemove", "5", "5")
+
+
+def render_about_update(program, out, service):
+    service.answers["/api/check/*"] = [{"version": "9.1.0", "created_at": "2026-12-01",
+                                        "desc": "Faster pins.\nA new ruler.\nMended the long screenshot.",
+                                        "direct_md5": "0123456789abcdef0123456789abcdef",
+                                        "direct_url": [service.root + "/pkg/velmo-9.1.0.deb"],
+                                        "direct_signature": "c2lnbmF0dXJl", "type": 0}]
+    program.script("velmo.openConfigurationWindow()")
+    win = program.window(lambda w: w["class"] == SETTINGS)
+    if not win:
+        return
+    left = win["rect"][0] + win["rect"][2] * 0.3
+    entries = program.nodes(lambda n, w: w["class"] == SETTINGS and n["role"] == "ListItem" and
+                            n["rect"][0] + n["rect"][2] / 2 < left and "clipped" not in n["states"])
+    program.click(entries[0])
+    button = None
+    for _ in range(SETTINGS_PAGES):
+        button = wait(lambda: [n for n in program.nodes(lambda n, w: w["class"] == SETTINGS and
+                                                         n.get("object") == "btnUpdate") if "clipped" not in n["states"]], 1)
+        if button:
+            break
+        program.display.x("xdotool", "key", "End")
+    if not button:
+        print("no update button", file=sys.stderr)
+        close_titled(program, win["title"])
+        return
+    settle(program)
+    grab_window(program, win, out("about"))
+    program.click(button[0])
+    card = program.window(lambda v: v["class"] == "UpdateWindow", 20)
+    if card:
+        settle(program)
+        grab_window(program, card, out("update"))
+        close_titled(program, card["title"])
+    else:
+        print("no update window", file=sys.stderr)
+    close_titled(program, win["title"])
+
+
+def render_tour(display, lang, theme, work, out):
+    """The onboarding window of a first start, lesson by lesson. Beside the running copy, which
+    holds the hotkeys, the new one shows its notice of a shortcut conflict: grabbed too."""
+    program = Program(display, lang, theme, False, os.path.join(work, "tour"), first_run=True)
+    try:
+        notice = program.window(lambda v: v["class"] == "JuxNotificationWindow", 10)
+        if notice:
+            settle(program)
+            grab_window(program, notice, out("notice"))
+        tour = lambda v: v["class"] == "JuxTutorial::OnboardingWindow"
+        for lesson in range(12):
+            win = program.window(tour, 20)
+            if not win:
+                print("no onboarding window", file=sys.stderr)
+                break
+            settle(program)
+            grab_window(program, win, out("tour-%02d" % lesson))
+            skip = [n for n in program.nodes(lambda n, v: tour(v) and n.get("object") == "lessonContinue")
+                    if "disabled" not in n["states"]]
+            if not skip:
+                break
+            before = json.dumps(program.nodes(lambda n, v: tour(v) and n["role"] == "StaticText"))
+            program.click(skip[0])
+            if not wait(lambda: json.dumps(program.nodes(lambda n, v: tour(v) and n["role"] == "StaticText")) != before, 10):
+                break
+    finally:
+        program.close()
+
+
+def more_env(windows, service, work):
+    """What the program needs for these windows: an update service with a signing key."""
+    if "update" not in windows or not service:
+        return {}
+    key = os.path.join(work, "update-key.pem")
+    subprocess.run(["openssl", "genpkey", "-algorithm", "ed25519", "-out", key], check=True, capture_output=True)
+    public = subprocess.run(["openssl", "pkey", "-in", key, "-pubout"], check=True, capture_output=True,
+                            text=True).stdout
+    return {"VELMO_UPGRADE_ROOT": service.root, "VELMO_UPGRADE_PUBLIC_KEY": public}
+
+
+def more_settings(windows):
+    """The recognised text is shown in its window, not copied at once."""
+    return {"System.Text Recognition.CopyTextConfirmation": 7} if "ocr" in windows else {}
+
+
+def more_steps(program, out, size, work, service, lang, theme):
+    return (("pin", lambda: render_pin(program, out, work)),
+            ("editor", lambda: (desktop_picture(program, size, work), render_editor(program, out, size))),
+            ("record", lambda: render_record(program, out, size)),
+            ("translate", lambda: render_translate(program, out, service)),
+            ("ocr", lambda: (desktop_picture(program, size, work), render_ocr(program, out))),
+            ("longshot", lambda: (desktop_picture(program, size, work), render_longshot(program, out, size))),
+            ("ballmore", lambda: render_ball_more(program, out)),
+            ("update", lambda: render_about_update(program, out, service)),
+            ("tour", lambda: render_tour(program.display, lang, theme, work, out)))
+
 
 if __name__ == "__main__":
     main()

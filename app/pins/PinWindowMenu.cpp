@@ -364,6 +364,9 @@ void PinWindowMenu::popupMenu(QContextMenuEvent* event)
         event->accept();
         return;
     }
+    const bool hideShortcuts = QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+    QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus,
+                                   !GlobalSettings::instance().pin.showMenuShortcut);
     QPointer<QMenu> menu(buildMenu());
     QPoint pos = event->globalPos();
     if (pos.isNull()) {
@@ -378,8 +381,17 @@ void PinWindowMenu::popupMenu(QContextMenuEvent* event)
     }
     if (screen) {
         const QRect avail = screen->availableGeometry();
-        menu->setMaximumSize(avail.size());
         menu->ensurePolished();
+        if (menu->sizeHint().width() > avail.width() &&
+            !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)) {
+            // Too wide for the screen with the keys beside the entries (a high ratio, a long
+            // language): the entries go whole without them rather than cut at the screen's edge.
+            delete menu.data();
+            QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, true);
+            menu = buildMenu();
+            menu->ensurePolished();
+        }
+        menu->setMaximumSize(avail.size());
         const QSize size = menu->sizeHint().boundedTo(avail.size());
         if (avail.isValid()) {
             pos.setX(size.width() >= avail.width() ? avail.left()
@@ -390,9 +402,6 @@ void PinWindowMenu::popupMenu(QContextMenuEvent* event)
         }
     }
     menu->setProperty("globalPos", event->reason() == QContextMenuEvent::Mouse ? QVariant(pos) : QVariant());
-    const bool hideShortcuts = QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus);
-    QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus,
-                                   !GlobalSettings::instance().pin.showMenuShortcut);
     menu->exec(pos);
     QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, hideShortcuts);
     // The menu goes with the pin when a command closed it.

@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -145,12 +146,31 @@ UpdateWindow::UpdateWindow(JuxUpgrade* upgrade, QWidget* parent) : QDialog(paren
     style.withCommonWindowQss = true;
     JuxStyleTheme::instance()->appleStyleTo(this, style);
     m_logo->setFixedSize(int(64 * ratio), int(64 * ratio));
-    resize(int(480 * ratio), int(540 * ratio));
+    QSize size(int(480 * ratio), int(540 * ratio));
     if (QScreen* screen = JuxScreenAt(QCursor::pos())) {
-        QRect frame = geometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        // Within the work area with the window manager's title bar and border: at a high ratio on
+        // a small screen the designed size would put the buttons below the screen.
+        const QRect area = screen->availableGeometry();
+        const int border = QWidget::style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+        const QMargins frame(border, QWidget::style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + border, border,
+                             border);
+        const QSize room = area.marginsRemoved(frame).size();
+        if (layout->minimumSize().width() > room.width()) {
+            // Too narrow for the buttons side by side (a long language at a high ratio): the
+            // details go under the question and Skip on a row of its own; a column of every
+            // button would be taller than such a screen.
+            question->setDirection(QBoxLayout::TopToBottom);
+            buttons->removeWidget(m_btnSkip);
+            auto* skipRow = new QHBoxLayout;
+            skipRow->addWidget(m_btnSkip);
+            skipRow->addStretch();
+            layout->insertLayout(layout->indexOf(m_progress) + 1, skipRow);
+        }
+        size = size.boundedTo(room);
+        // A window's place is that of its frame.
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size.grownBy(frame), area).topLeft());
     }
+    resize(size);
 }
 
 UpdateWindow::~UpdateWindow() = default;

@@ -23,10 +23,17 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace {
+
+// An icon font's glyph says nothing to a screen reader.
+bool showsNoWords(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
 
 const char* const kOwnSheet = ":/qss/ActionsBarQSS";
 
@@ -117,6 +124,7 @@ ActionsBar::ActionsBar(double ratio, ActionsBarMode mode, QWidget* parent, QGrap
     resetPixelRatio(float(ratio));
     addLayer();
     auto* marker = new MoveMarker(this, layers.first());
+    marker->setAccessibleName(tr("Drag to move"));
     addButton(marker, tr("Hold down the mouse to drag the annotation toolbar."), 0);
 
     relayoutTimer.setSingleShot(true);
@@ -254,6 +262,9 @@ QPushButton* ActionsBar::addButton(QPushButton* button, const QString& tip, int 
 {
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(tip);
+    if (button->accessibleName().isEmpty() && showsNoWords(button->text())) {
+        button->setAccessibleName(tip);
+    }
     button->setProperty("TessalIcon", QStringLiteral("1"));
     addWidget(button, index, before, true);
     return button;

@@ -48,6 +48,8 @@ JuxMsgBox::JuxMsgBox(QWidget* parent) : QDialog(parent)
     mTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mCloseIcon = new QPushButton(mCentral);
     mCloseIcon->setObjectName(QStringLiteral("btnCloseIcon"));
+    // Its face is an icon glyph: a screen reader gets a word.
+    mCloseIcon->setAccessibleName(tr("Close"));
     mCloseIcon->setFlat(false);
     titleRow->addWidget(mIcon);
     titleRow->addWidget(mTitle);

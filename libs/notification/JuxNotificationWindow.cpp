@@ -69,6 +69,8 @@ JuxNotificationWindow::JuxNotificationWindow(QWidget* parent) : QMainWindow(pare
     mTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mCloseIcon = new QPushButton(mCentral);
     mCloseIcon->setObjectName(QStringLiteral("btnCloseIcon"));
+    // Its face is an icon glyph: a screen reader gets a word.
+    mCloseIcon->setAccessibleName(tr("Close"));
     titleRow->addWidget(mIcon);
     titleRow->addWidget(mTitle);
     titleRow->addWidget(mCloseIcon);

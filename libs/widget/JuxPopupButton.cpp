@@ -36,6 +36,7 @@ JuxPopupButton::JuxPopupButton(Params params, QWidget* parent)
         connect(mDropdownButton, &JuxPopupDropdownButton::sigAdjustClicked, this,
                 &JuxPopupButton::sigAdjustClicked);
         mLayout->addWidget(mDropdownButton);
+        refreshMainButtonIconAndTooltip();
     }
 }
 
@@ -121,7 +122,11 @@ void JuxPopupButton::refreshMainButtonIconAndTooltip()
     if (index >= 0) {
         const Item& item = mItems.at(index);
         mMainButton->setIconChar(item.iconChar);
-        mMainButton->setToolTip(QCoreApplication::translate("QObject", item.title));
+        const QString title = QCoreApplication::translate("QObject", item.title);
+        mMainButton->setToolTip(title);
+        if (mDropdownButton) {
+            mDropdownButton->setAccessibleName(tr("More %1 tools").arg(title));
+        }
         mMainButton->setProperty(
             "JuxTooltipKeySequence",
             QVariant::fromValue(mShowShortcutInTooltip ? item.shortcut : QKeySequence()));

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTextDocument>
 
 JuxIconButton::JuxIconButton(QWidget* parent) : QAbstractButton(parent)
 {
@@ -125,6 +126,18 @@ bool JuxIconButton::event(QEvent* event)
     case QEvent::HoverEnter:
     case QEvent::HoverLeave:
         update();
+        break;
+    case QEvent::ToolTipChange:
+        if (accessibleName().isEmpty() || accessibleName() == mNameFromTip) {
+            QString tip = toolTip();
+            if (Qt::mightBeRichText(tip)) {
+                QTextDocument doc;
+                doc.setHtml(tip);
+                tip = doc.toPlainText();
+            }
+            mNameFromTip = tip.simplified();
+            setAccessibleName(mNameFromTip);
+        }
         break;
     default:
         break;

@@ -9,7 +9,8 @@
 // this order, the pressed colour while down, the checked colour while checked, the hover colour
 // under the mouse and the icon colour, each when valid, else the palette's button text (which a
 // style sheet's "color" sets). A code point that the icon font lacks is drawn as a character of
-// the button's font. Style sheets set the properties with "qproperty-" rules.
+// the button's font. Style sheets set the properties with "qproperty-" rules. A button with no
+// accessible name of its own is named by its tooltip: the glyph says nothing to a screen reader.
 class VELMOICON_EXPORT JuxIconButton : public QAbstractButton
 {
     Q_OBJECT
@@ -55,4 +56,6 @@ private:
     QColor mHoverColor;
     QColor mPressedColor;
     QColor mCheckedColor;
+    // The accessible name last taken from the tooltip; a name set otherwise is kept.
+    QString mNameFromTip;
 };

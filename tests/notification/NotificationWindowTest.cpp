@@ -1,10 +1,12 @@
 #include "notification/JuxFeatureGuidePanel.h"
+#include "notification/JuxMsgBox.h"
 #include "notification/JuxNotification.h"
 #include "notification/JuxNotificationWindow.h"
 #include "notification/NotificationSound.h"
 #include "platform/kits/JuxIconButton.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -40,6 +42,23 @@ JuxNotificationParams textParams(const QString& text, int displayTime = -1)
 }
 
 } // namespace
+
+// The close buttons in the title rows of a notice and of a question show an icon glyph; a screen
+// reader read the glyph, or nothing.
+TEST_F(NotificationTest, TheTitleRowsCloseButtonHasANameInWords)
+{
+    JuxNotificationShow(textParams(QStringLiteral("notice")));
+    QPointer<JuxNotificationWindow> window = JuxNotificationWindow::sharedWindow();
+    ASSERT_TRUE(window);
+    JuxMsgBox box;
+    for (QWidget* top : {static_cast<QWidget*>(window.data()), static_cast<QWidget*>(&box)}) {
+        auto* button = top->findChild<QPushButton*>(QStringLiteral("btnCloseIcon"));
+        ASSERT_NE(button, nullptr) << top->metaObject()->className();
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Close")) << top->metaObject()->className();
+    }
+}
 
 TEST_F(NotificationTest, SecondShowReusesTheWindowAndPlaysAgain)
 {

@@ -5,6 +5,7 @@
 #include "support/ProgramInstance.h"
 #include "support/ProgramWidgets.h"
 #include "support/ReturningUser.h"
+#include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
 #include "support/XvfbServer.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -84,6 +86,23 @@ public:
     velmo::test::ProgramWidgets& shown() { return *mWidgets; }
     // Returns once the program has handled the input the X server had sent it.
     void settle() { EXPECT_TRUE(shown().read().has_value()) << "the program did not answer"; }
+
+    // The language of the next starts, as a user's session sets it, with the program's language
+    // files beside the copy as an install has them.
+    void setLanguage(const QString& locale)
+    {
+        for (const QString& folder : {QStringLiteral("language"), QStringLiteral("language_qt")}) {
+            const QDir from(velmo::test::TestEnvironment::binDir() + QLatin1Char('/') + folder);
+            QDir().mkpath(mProgramDir + QLatin1Char('/') + folder);
+            for (const QString& name : from.entryList(QDir::Files)) {
+                QFile::copy(from.filePath(name), mProgramDir + QLatin1Char('/') + folder + QLatin1Char('/') + name);
+            }
+        }
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+            mEnv.remove(QLatin1String(name));
+        }
+        mEnv.insert(QStringLiteral("LANG"), locale);
+    }
 
     bool start()
     {
@@ -841,6 +860,88 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
     QTest::qWait(500);
     EXPECT_TRUE(noRed());
     EXPECT_TRUE(QFile::exists(markFile));
+}
+
+// A screen reader gets a name in words for each of the mark bar's buttons (their faces are icon
+// glyphs), in the program's language; the arrow tool is found by that name and taken.
+TEST_F(PinsOnX11, TheMarkBarsButtonsAreNamedInTheProgramsLanguage)
+{
+    struct LanguageCase
+    {
+        const char* locale;
+        const char* arrow;
+        const char* arrowKinds; // the arrow's list of kinds beside it
+        const char* done;
+    };
+    const LanguageCase cases[] = {
+        {"en_US.UTF-8", "Arrow", "More Arrow tools", "Done"},
+        {"de_DE.UTF-8", "Pfeil", "Weitere Werkzeuge: Pfeil", "Fertig"},
+        {"zh_CN.UTF-8", "箭头", "更多箭头工具", "完成"},
+    };
+    const QString png = writeImage(QStringLiteral("named.png"), QSize(360, 240), 5);
+    for (const LanguageCase& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ASSERT_TRUE(velmo.quit());
+        velmo.setLanguage(QLatin1String(c.locale));
+        ASSERT_TRUE(velmo.start()) << velmo.log().toStdString();
+        velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(png));
+        const QRect pin = waitForOnePin();
+        ASSERT_TRUE(pin.isValid()) << velmo.log().toStdString();
+        clickAt(velmo, pin.center());
+        xdotool({QStringLiteral("key"), QStringLiteral("space")});
+        // The bar's buttons by name, once the tools have come and the bar stands still.
+        QMap<QString, velmo::test::ShownWidget> named;
+        QStringList unnamed;
+        QRect arrowSeen;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QRect before = arrowSeen;
+                named.clear();
+                unnamed.clear();
+                const auto shown = velmo.shown().read();
+                for (const velmo::test::ShownWidget& w : shown ? *shown : QList<velmo::test::ShownWidget>()) {
+                    if (w.windowClass == QLatin1String("ActionsBar") &&
+                        (w.role == QLatin1String("Button") || w.role == QLatin1String("CheckBox"))) {
+                        if (std::none_of(w.name.begin(), w.name.end(), [](QChar ch) { return ch.isLetter(); })) {
+                            unnamed << QStringLiteral("%1 at %2,%3").arg(w.className).arg(w.rect.x()).arg(w.rect.y());
+                        } else {
+                            named.insert(w.name, w);
+                        }
+                    }
+                }
+                arrowSeen = named.value(QString::fromUtf8(c.arrow)).rect;
+                return named.contains(QString::fromUtf8(c.done)) && arrowSeen.isValid() && arrowSeen == before;
+            },
+            velmo::test::ProgramWidgets::kDeadlineMs))
+            << "named: " << named.keys().join(QStringLiteral(" | ")).toStdString()
+            << "; without a name in words: " << unnamed.join(QStringLiteral(" ")).toStdString();
+        EXPECT_TRUE(named.contains(QString::fromUtf8(c.arrowKinds))) << named.keys().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(unnamed.isEmpty()) << "buttons without a name in words: " << unnamed.join(QStringLiteral(" ")).toStdString();
+        velmo::test::ProgramWidgets::clickAt(named.value(QString::fromUtf8(c.arrow)).rect.center());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto shown = velmo.shown().read();
+                for (const velmo::test::ShownWidget& w : shown ? *shown : QList<velmo::test::ShownWidget>()) {
+                    if (w.windowClass == QLatin1String("ActionsBar") && w.name == QString::fromUtf8(c.arrow) &&
+                        w.has("checked")) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            velmo::test::ProgramWidgets::kDeadlineMs))
+            << qPrintable(velmo.shown().lastTree());
+        xdotool({QStringLiteral("key"), QStringLiteral("space")});
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 1; }, 15000))
+            << "the bar closed";
+        // Escape closes the pin, once the user says yes (it holds a mark layer): the next language
+        // starts with none.
+        clickAt(velmo, pin.center());
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        answerQuestion(QStringLiteral("Return"));
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).isEmpty(); }, 15000))
+            << (velmo.shown().read(), qPrintable(velmo.shown().lastTree()));
+    }
 }
 
 TEST_F(PinsOnX11, CopyCarriesOpacityAndPastedTextReplacesThePin)

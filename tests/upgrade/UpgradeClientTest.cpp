@@ -5,6 +5,8 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/PackageSigner.h"
 #include "support/ScopedEnv.h"
+#include "support/ScreenDpi.h"
+#include "support/WholeTexts.h"
 #include "support/TestEnvironment.h"
 #include "upgrade/JuxUpgrade.h"
 #include "upgrade/UpdateWindow.h"
@@ -19,6 +21,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,9 +30,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -709,14 +714,69 @@ TEST_F(UpdateWindowTest, IsStyledAndSizedForTheScreenRatioAndCentredUnderTheCurs
 
     EXPECT_EQ(window->size(), QSize(int(480 * r), int(540 * r)));
     EXPECT_EQ(child<QLabel>(window, "lblLogo")->size(), QSize(int(64 * r), int(64 * r)));
-    // The window's outer corner is placed; the platform may add a frame afterwards.
-    const QPoint offset =
-        QRect(window->pos(), window->size()).center() - screen->availableGeometry().center();
-    EXPECT_LE(offset.manhattanLength(), 1);
+    // The window's outer corner is placed, room left for the frame the platform adds afterwards.
+    const QRect area = screen->availableGeometry();
+    const QPoint offset = QRect(window->pos(), window->size()).center() - area.center();
+    EXPECT_LE(std::abs(offset.x()), 4);
+    EXPECT_TRUE(area.contains(QRect(window->pos(), window->size())));
     // The common window sheet, not a sheet of its own.
     EXPECT_FALSE(window->styleSheet().isEmpty());
     delete window.data();
 }
+
+struct ScreenCase
+{
+    const char* name;
+    qreal dpi;
+    const char* language; // a catalogue beside the program, or none for English
+};
+
+class UpdateWindowOnScreen : public UpdateWindowTest, public ::testing::WithParamInterface<ScreenCase>
+{
+};
+
+// On the 800x600 test screen the window kept its designed 480x540 times the ratio: at 1.5 its
+// buttons lay below the screen, and in German the three buttons side by side are wider than the
+// screen. It keeps within the work area with room for a title bar, its buttons one above the
+// other where they do not fit side by side, and its texts and buttons stay whole.
+TEST_P(UpdateWindowOnScreen, FitsTheWorkAreaWithItsButtonsWhole)
+{
+    const velmo::test::ScopedScreenDpi dpi(GetParam().dpi);
+    QTranslator catalogue;
+    if (GetParam().language) {
+        ASSERT_TRUE(catalogue.load(velmo::test::TestEnvironment::binDir() + QStringLiteral("/language/") +
+                                   QLatin1String(GetParam().language) + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    m_mode = 2;
+    QPointer<QWidget> window = offer(entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage)));
+    ASSERT_FALSE(window.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    EXPECT_TRUE(area.contains(QRect(window->pos(), window->size() + QSize(0, titleBar))))
+        << window->x() << "," << window->y() << " " << window->width() << "x" << window->height() << " in "
+        << area.width() << "x" << area.height();
+    QStringList cut;
+    const bool whole = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            cut = velmo::test::cutTexts(window) + velmo::test::widgetsBeyondTheirParent(window);
+            return cut.isEmpty();
+        },
+        3000);
+    EXPECT_TRUE(whole) << qPrintable(cut.join(QStringLiteral("\n  ")));
+    for (const char* name : {"btnUpdate", "btnUpdateLater", "btnSkipVersion"}) {
+        QWidget* button = child<QWidget>(window, name);
+        EXPECT_TRUE(window->rect().contains(QRect(button->mapTo(window.data(), QPoint()), button->size()))) << name;
+    }
+    delete window.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, UpdateWindowOnScreen,
+                         ::testing::Values(ScreenCase{"Ratio1", 96, nullptr}, ScreenCase{"Ratio15", 144, nullptr},
+                                           ScreenCase{"GermanRatio15", 144, "de-de"}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 struct AddressCase
 {

@@ -230,6 +230,13 @@
     </message>
 </context>
 <context>
+    <name>JuxPopupButton</name>
+    <message>
+        <source>More %1 tools</source>
+        <translation>Weitere Werkzeuge: %1</translation>
+    </message>
+</context>
+<context>
     <name>JuxPopupMenu</name>
     <message>
         <source>Adjust</source>

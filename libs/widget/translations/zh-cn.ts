@@ -230,6 +230,13 @@
     </message>
 </context>
 <context>
+    <name>JuxPopupButton</name>
+    <message>
+        <source>More %1 tools</source>
+        <translation>更多%1工具</translation>
+    </message>
+</context>
+<context>
     <name>JuxPopupMenu</name>
     <message>
         <source>Adjust</source>
