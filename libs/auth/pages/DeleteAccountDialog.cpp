@@ -5,7 +5,9 @@
 #include "auth/pages/DeleteAccountConfirmWidget.h"
 #include "auth/pages/DeleteAccountVerifyWidget.h"
 #include "style/PixelRatio.h"
+#include "widget/DialogBodyScrollArea.h"
 
+#include <QCoreApplication>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -18,9 +20,11 @@ DeleteAccountDialog::DeleteAccountDialog(QWidget* parent) : QDialog(parent)
     JuxAuth::applyAuthStyleSheets(this, {QStringLiteral("LoginWidget.qss")}, true);
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
-    m_stack = new QStackedWidget(this);
+    m_stack = new QStackedWidget;
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    layout->addWidget(m_stack);
+    m_body = new DialogBodyScrollArea(this);
+    m_body->setBody(m_stack);
+    layout->addWidget(m_body);
     layout->addStretch();
     setWindowTitle(tr("Permanently Delete Account"));
 
@@ -36,6 +40,8 @@ DeleteAccountDialog::DeleteAccountDialog(QWidget* parent) : QDialog(parent)
             &DeleteAccountDialog::onDeletionCompleted);
     connect(m_confirmPage, &DeleteAccountConfirmWidget::deletionFailed, this, &DeleteAccountDialog::onDeletionFailed);
     m_stack->setCurrentIndex(0);
+    // The verify page grows when its line under the code changes; the window follows.
+    m_stack->installEventFilter(this);
 }
 
 DeleteAccountDialog::~DeleteAccountDialog() = default;
@@ -45,6 +51,7 @@ void DeleteAccountDialog::onVerificationCompleted(QString sessionId)
     m_sessionId = sessionId;
     m_confirmPage->setSessionId(sessionId);
     m_stack->setCurrentIndex(1);
+    fitToScreen();
 }
 
 void DeleteAccountDialog::onVerificationFailed(QString error)
@@ -60,4 +67,42 @@ void DeleteAccountDialog::onDeletionCompleted()
 void DeleteAccountDialog::onDeletionFailed(QString)
 {
     // The confirm page shows the text and lets the user press the button again.
+}
+
+void DeleteAccountDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitToScreen();
+}
+
+bool DeleteAccountDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_stack && event->type() == QEvent::LayoutRequest) {
+        QMetaObject::invokeMethod(this, [this] { fitToScreen(); }, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DeleteAccountDialog::fitToScreen()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The window manager's frame, once it is known; a title bar's height until then.
+    const int frame = frameGeometry().height() > height() ? frameGeometry().height() - height()
+                                                          : int(32 * getPixelRatio(this));
+    const QMargins margins = layout()->contentsMargins();
+    const int available =
+        DialogBodyScrollArea::availableGeometry(this).height() - frame - margins.top() - margins.bottom();
+    // The page's height at the width the dialog leaves it, with and without a scroll bar.
+    const int inner = width() - margins.left() - margins.right();
+    QWidget* page = m_stack->currentWidget();
+    const auto pageHeight = [page](int w) {
+        return page->hasHeightForWidth() ? page->heightForWidth(w) : page->sizeHint().height();
+    };
+    const bool scrolling = available > 0 && pageHeight(inner) > available;
+    m_body->setScrolling(scrolling);
+    const int bodyHeight = scrolling ? available : pageHeight(inner);
+    m_stack->setFixedHeight(scrolling ? pageHeight(inner - m_body->scrollBarWidth()) : bodyHeight);
+    m_body->setFixedHeight(bodyHeight);
+    layout()->activate();
+    resize(width(), bodyHeight + margins.top() + margins.bottom());
 }
