@@ -1,6 +1,11 @@
 #include "widget/DialogBodyScrollArea.h"
 
+#include "style/PixelRatio.h"
+
+#include <QCoreApplication>
 #include <QCursor>
+#include <QLayout>
+#include <QStackedWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -87,4 +92,59 @@ QRect DialogBodyScrollArea::availableGeometry(const QWidget* window)
         screen = QGuiApplication::primaryScreen();
     }
     return screen ? screen->availableGeometry() : QRect();
+}
+
+void DialogBodyScrollArea::setFitsWindow(bool fits)
+{
+    mFitsWindow = fits;
+    if (fits) {
+        window()->installEventFilter(this);
+        if (widget()) {
+            widget()->installEventFilter(this);
+        }
+    }
+}
+
+bool DialogBodyScrollArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (mFitsWindow && ((watched == window() && event->type() == QEvent::Show) ||
+                        (watched == widget() && event->type() == QEvent::LayoutRequest))) {
+        QMetaObject::invokeMethod(this, [this] { fitWindowToScreen(); }, Qt::QueuedConnection);
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void DialogBodyScrollArea::fitWindowToScreen()
+{
+    QWidget* win = window();
+    QWidget* body = widget();
+    if (!win || win == this || !body || !win->layout()) {
+        return;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The window manager's frame, once it is known; a title bar's height until then.
+    const int frame = win->frameGeometry().height() > win->height() ? win->frameGeometry().height() - win->height()
+                                                                    : int(32 * getPixelRatio(win));
+    const QMargins margins = win->layout()->contentsMargins();
+    int available = availableGeometry(win).height() - frame;
+    // A window of a fixed height keeps it; its page scrolls within.
+    if (win->minimumHeight() == win->maximumHeight()) {
+        available = qMin(available, win->height());
+    }
+    available -= margins.top() + margins.bottom();
+    // The shown page's height at the width the window leaves it, with and without a scroll bar.
+    auto* stack = qobject_cast<QStackedWidget*>(body);
+    QWidget* page = stack && stack->currentWidget() ? stack->currentWidget() : body;
+    const int inner = win->width() - margins.left() - margins.right();
+    const auto pageHeight = [page](int w) {
+        const int least = page->minimumSizeHint().height();
+        return qMax(least, page->hasHeightForWidth() ? page->heightForWidth(w) : page->sizeHint().height());
+    };
+    const bool scrolling = available > 0 && pageHeight(inner) > available;
+    setScrolling(scrolling);
+    const int height = scrolling ? available : pageHeight(inner);
+    body->setFixedHeight(scrolling ? pageHeight(inner - scrollBarWidth()) : height);
+    setFixedHeight(height);
+    win->layout()->activate();
+    win->resize(win->width(), height + margins.top() + margins.bottom());
 }

@@ -25,10 +25,22 @@ public:
     void setScrolling(bool scrolling);
     bool isScrolling() const;
 
+    // For a window whose one row is this area: keeps the window within the screen's work area,
+    // frame included, as high as the body's current page asks up to there; the page scrolls
+    // beyond. Done again whenever the window shows or the body asks anew.
+    void fitWindowToScreen();
+    void setFitsWindow(bool fits);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
     // The work area of the window's screen (else of the screen under the cursor), empty when
     // there is none.
     static QRect availableGeometry(const QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool mFitsWindow = false;
 };

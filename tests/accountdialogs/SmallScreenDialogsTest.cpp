@@ -38,7 +38,11 @@ struct SmallScreenCase
     const char* name;
     double ratio;
     QString phone, email, wechat; // empty: not bound
-    bool reset; // the reset window, else the deletion window
+    enum Kind
+    {
+        Reset,
+        Delete
+    } kind;
 };
 
 void PrintTo(const SmallScreenCase& c, std::ostream* out)
@@ -96,7 +100,7 @@ TEST_P(DialogsOnASmallScreen, TheWindowKeepsToTheWorkAreaAndItsPageScrolls)
           authpages_test::Body::json({{"qrcode", "https://wx.example/qr/0123456789abcdef"}, {"session_id", "wx-1"}}));
     serve(authpages_test::kWxCheck, authpages_test::Body::json({{"state", 0}}));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    if (c.reset) {
+    if (c.kind == SmallScreenCase::Reset) {
         ResetPasswordDialog dialog(nullptr);
         dialog.setAccount(c.phone.isEmpty() ? c.email : c.phone);
         dialog.setBackToSignInVisible(false);
@@ -123,14 +127,14 @@ TEST_P(DialogsOnASmallScreen, TheWindowKeepsToTheWorkAreaAndItsPageScrolls)
 
 INSTANTIATE_TEST_SUITE_P(
     Ratios, DialogsOnASmallScreen,
-    ::testing::Values(SmallScreenCase{"Reset1x", 1.0, "13800138000", "", "", true},
-                      SmallScreenCase{"Reset15x", 1.5, "13800138000", "", "", true},
-                      SmallScreenCase{"Reset2x", 2.0, "", "ab@example.com", "", true},
-                      SmallScreenCase{"DeleteByPhone15x", 1.5, "13800138000", "", "", false},
-                      SmallScreenCase{"DeleteByWeChat1x", 1.0, "", "", "Wei", false},
-                      SmallScreenCase{"DeleteByWeChat15x", 1.5, "", "", "Wei", false},
-                      SmallScreenCase{"DeleteByWeChat2x", 2.0, "", "", "Wei", false},
-                      SmallScreenCase{"DeleteByEmail2x", 2.0, "", "ab@example.com", "", false}),
+    ::testing::Values(SmallScreenCase{"Reset1x", 1.0, "13800138000", "", "", SmallScreenCase::Reset},
+                      SmallScreenCase{"Reset15x", 1.5, "13800138000", "", "", SmallScreenCase::Reset},
+                      SmallScreenCase{"Reset2x", 2.0, "", "ab@example.com", "", SmallScreenCase::Reset},
+                      SmallScreenCase{"DeleteByPhone15x", 1.5, "13800138000", "", "", SmallScreenCase::Delete},
+                      SmallScreenCase{"DeleteByWeChat1x", 1.0, "", "", "Wei", SmallScreenCase::Delete},
+                      SmallScreenCase{"DeleteByWeChat15x", 1.5, "", "", "Wei", SmallScreenCase::Delete},
+                      SmallScreenCase{"DeleteByWeChat2x", 2.0, "", "", "Wei", SmallScreenCase::Delete},
+                      SmallScreenCase{"DeleteByEmail2x", 2.0, "", "ab@example.com", "", SmallScreenCase::Delete}),
     [](const ::testing::TestParamInfo<SmallScreenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AccountDialogs, TheResetFormsCaptionsShareOneFont)

@@ -7,7 +7,6 @@
 #include "style/PixelRatio.h"
 #include "widget/DialogBodyScrollArea.h"
 
-#include <QCoreApplication>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -41,7 +40,7 @@ DeleteAccountDialog::DeleteAccountDialog(QWidget* parent) : QDialog(parent)
     connect(m_confirmPage, &DeleteAccountConfirmWidget::deletionFailed, this, &DeleteAccountDialog::onDeletionFailed);
     m_stack->setCurrentIndex(0);
     // The verify page grows when its line under the code changes; the window follows.
-    m_stack->installEventFilter(this);
+    m_body->setFitsWindow(true);
 }
 
 DeleteAccountDialog::~DeleteAccountDialog() = default;
@@ -75,34 +74,7 @@ void DeleteAccountDialog::showEvent(QShowEvent* event)
     fitToScreen();
 }
 
-bool DeleteAccountDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_stack && event->type() == QEvent::LayoutRequest) {
-        QMetaObject::invokeMethod(this, [this] { fitToScreen(); }, Qt::QueuedConnection);
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void DeleteAccountDialog::fitToScreen()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    // The window manager's frame, once it is known; a title bar's height until then.
-    const int frame = frameGeometry().height() > height() ? frameGeometry().height() - height()
-                                                          : int(32 * getPixelRatio(this));
-    const QMargins margins = layout()->contentsMargins();
-    const int available =
-        DialogBodyScrollArea::availableGeometry(this).height() - frame - margins.top() - margins.bottom();
-    // The page's height at the width the dialog leaves it, with and without a scroll bar.
-    const int inner = width() - margins.left() - margins.right();
-    QWidget* page = m_stack->currentWidget();
-    const auto pageHeight = [page](int w) {
-        return page->hasHeightForWidth() ? page->heightForWidth(w) : page->sizeHint().height();
-    };
-    const bool scrolling = available > 0 && pageHeight(inner) > available;
-    m_body->setScrolling(scrolling);
-    const int bodyHeight = scrolling ? available : pageHeight(inner);
-    m_stack->setFixedHeight(scrolling ? pageHeight(inner - m_body->scrollBarWidth()) : bodyHeight);
-    m_body->setFixedHeight(bodyHeight);
-    layout()->activate();
-    resize(width(), bodyHeight + margins.top() + margins.bottom());
+    m_body->fitWindowToScreen();
 }

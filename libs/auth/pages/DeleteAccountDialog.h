@@ -32,7 +32,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Keeps the window within the screen's work area; the page scrolls where it is lower.
