@@ -4,7 +4,9 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QScreen>
 #include <QWidget>
 
 ButtonRowFitter::ButtonRowFitter(QWidget* row, const QList<JuxFlatButton*>& buttons) : QObject(row), mRow(row)
@@ -65,7 +67,16 @@ void ButtonRowFitter::refit()
     if (!mRow) {
         return;
     }
-    const bool shown = mRow->width() >= fullWidth();
+    // Narrower than the titles need: glyphs alone only where the window cannot grow by the
+    // difference within its screen's work area (a window not yet laid out can).
+    const int missing = fullWidth() - mRow->width();
+    const QWidget* window = mRow->window();
+    const QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center());
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const bool roomToGrow = screen && window->width() + missing <= screen->availableGeometry().width();
+    const bool shown = missing <= 0 || roomToGrow;
     for (const QPointer<JuxFlatButton>& button : qAsConst(mButtons)) {
         if (button) {
             button->setTitleShown(shown);

@@ -86,6 +86,10 @@ TEST_P(TableWindowWholeX11, CaptionsAndButtonsShowWhole)
             const QString cut = problems(&dialog);
             EXPECT_TRUE(cut.isEmpty()) << (smallest ? "at its smallest " : "as it opens ") << dialog.width() << "x"
                                        << dialog.height() << ":\n  " << qPrintable(cut);
+            // The screen has room for every title: the buttons keep them.
+            for (JuxFlatButton* button : dialog.actionButtons()) {
+                EXPECT_TRUE(button->isTitleShown()) << qPrintable(button->objectName());
+            }
             if (!shots.isEmpty()) {
                 QDir().mkpath(shots);
                 dialog.grab().save(QStringLiteral("%1/table-%2-%3-%4.png")
