@@ -10,9 +10,12 @@ through the program's command API; widgets are found through the program's test-
                             [--langs en,de,zh] [--themes light] [--windows settings,custom,...]
 
 Windows: settings, custom, overlay (with the key panel while hovering, and the save window),
+saves (the save window for each format it offers),
 ball (with the row's tooltip), tray (its menu and submenus, docked in trayer), hide (the ball's
-menu and its program list), formula, table and account (Delete by WeChat, Reset Password); the
-last three sign a user in against a loopback service.
+menu and its program list), formula, table, account (Delete by WeChat, Reset Password) and
+accounts (the account page and every dialog it opens for each kind of account, mainland and
+international, the sign-in pages once signed out and the sign-in window); the last four sign a
+user in against a loopback service.
 
 It asserts nothing and runs in no test; what it writes is for looking at.
 """
@@ -158,7 +161,8 @@ class Display:
 class Program:
     """A private copy of Velmo on the display, as a returning user has it."""
 
-    def __init__(self, display, lang, theme, ball, work, service=None, settings=None, first_run=False, env=None):
+    def __init__(self, display, lang, theme, ball, work, service=None, settings=None, first_run=False, env=None,
+                 international=False):
         self.dir = os.path.join(work, "program")
         os.makedirs(self.dir)
         self.exe = os.path.join(self.dir, "Velmo")
@@ -175,7 +179,7 @@ class Program:
         os.chmod(run, 0o700)
         if not first_run:
             with open(os.path.join(self.dir, "LocalStorage.data"), "w") as f:
-                f.write("[General]\nIsFirstRun=false\n")
+                f.write("[General]\nIsFirstRun=false\n" + ("OperatingRegion=International\n" if international else ""))
         now = int(time.time())
         conf = {"System.DesktopToolBar": {"t": now, "v": 0 if ball else 2},
                 "Appearance.ThemeMode": {"t": now, "v": 1 if theme == "dark" else 0}}
@@ -198,8 +202,8 @@ class Program:
             os.symlink(os.path.join(BIN, "formula-worker"), os.path.join(self.dir, "formula-worker"))
             seeder = os.path.join(self.dir, "velmo_session_seed")
             shutil.copy2(os.path.join(BIN, "velmo_session_seed"), seeder)
-            subprocess.run([seeder, "tok-render-access", "tok-render-refresh"], env=self.env, check=True,
-                           capture_output=True)
+            subprocess.run([seeder, "tok-render-access", "tok-render-refresh"] + (["international"] if international else []),
+                           env=self.env, check=True, capture_output=True)
             os.remove(seeder)
         self.display = display
         self.log = open(os.path.join(work, "velmo.log"), "w")
@@ -238,14 +242,14 @@ class Program:
         name = "q%d" % self.asked
         self.script("velmoTest.widgets('%s')" % name)
         path = os.path.join(self.answers, name + ".json")
-        if not wait(lambda: os.path.exists(path), 10):
-            return None
-        with open(path) as f:
+        def answer():
+            # The answer may still be being written.
             try:
-                return json.load(f)
-            except ValueError:
-                # Seen once under load: an answer not yet whole. The next question asks again.
+                with open(path) as f:
+                    return json.load(f)
+            except (OSError, ValueError):
                 return None
+        return wait(answer, 10)
 
     def window(self, match, timeout=30):
         """The first shown window that matches, once it stands still."""
@@ -617,11 +621,7 @@ def render_account(program, out, service):
                               "click", wheel)
             found = program.nodes(lambda n, w: w["class"] == SETTINGS and n.get("object") == name)
         return [n for n in found if "clipped" not in n["states"]]
-    # The account page is among the first entries, in every language.
-    for entry in entries:
-        program.click(entry)
-        if wait(lambda: button("btnDelete"), 10):
-            break
+    goto_account_page(program, entries, lambda: button("btnDelete"))
     if not button("btnDelete"):
         print("no account page: %s" % [n.get("object") for n in program.nodes(lambda n, w: w["class"] == SETTINGS)
                                         if n.get("object")], file=sys.stderr)
@@ -684,6 +684,256 @@ def render_ball(program, out):
     print(out("ball"), flush=True)
 
 
+def wait_window(program, cls, timeout=15):
+    """The program's shown window of that class, once it stands still."""
+    return program.window(lambda w: w["class"] == cls, timeout)
+
+
+def grab_and_close(program, cls, name, timeout=15):
+    """Grabs the window of that class under `name` and closes it; False when it did not show."""
+    win = wait_window(program, cls, timeout)
+    if not win:
+        print("no %s for %s: %s" % (cls, name, [(v["class"], v.get("exposed")) for v in
+                                               (program.tree() or {}).get("windows", [])]), file=sys.stderr)
+        return False
+    settle(program)
+    grab_window(program, wait_window(program, cls, 5) or win, name)
+    close_titled(program, win["title"])
+    return True
+
+
+def goto_account_page(program, entries, shown):
+    """Walks the settings' sidebar from its first entry with the Down key (on a small screen the
+    sidebar scrolls and hides entries) until the account page shows."""
+    if not entries:
+        return False
+    program.click(entries[0])
+    for _ in range(SETTINGS_PAGES + 2):
+        if wait(shown, 3):
+            return True
+        program.display.x("xdotool", "key", "Down")
+        settle(program)
+    return bool(shown())
+
+
+class AccountPage:
+    """The settings window at its account page, with the page's buttons scrolled into view."""
+
+    def __init__(self, program):
+        self.program = program
+        self.win = None
+        program.script("velmo.openConfigurationWindow()")
+        self.win = program.window(lambda w: w["class"] == SETTINGS)
+        if not self.win:
+            return
+        left = self.win["rect"][0] + self.win["rect"][2] * 0.3
+        entries = program.nodes(lambda n, w: w["class"] == SETTINGS and n["role"] == "ListItem" and
+                                n["rect"][0] + n["rect"][2] / 2 < left and "clipped" not in n["states"])
+        goto_account_page(program, entries,
+                          lambda: self.find("btnDelete") or self.find("lblForgotPass") or self.find("edtAccount"))
+
+    def find(self, name):
+        found = self.program.nodes(lambda n, w: w["class"] == SETTINGS and n.get("object") == name)
+        for _ in range(30):
+            if not found or "clipped" not in found[0]["states"]:
+                break
+            view = (self.program.nodes(lambda n, w: w["class"] == SETTINGS and n.get("object") == "scrollArea") or
+                    [{"rect": self.win["rect"]}])[0]["rect"]
+            x, y, w, h = found[0]["rect"]
+            wheel = "5" if y + h / 2 > view[1] + view[3] else "4" if y + h / 2 < view[1] else \
+                "7" if x + w / 2 > view[0] + view[2] else "6"
+            self.program.display.x("xdotool", "mousemove", str(view[0] + view[2] // 2), str(view[1] + view[3] // 2),
+                                   "click", wheel)
+            found = self.program.nodes(lambda n, w: w["class"] == SETTINGS and n.get("object") == name)
+        return [n for n in found if "clipped" not in n["states"]]
+
+    def click(self, name, at=None):
+        found = self.find(name)
+        if not found:
+            print("no %s on the account page" % name, file=sys.stderr)
+            return False
+        if at is None:
+            self.program.click(found[0])
+        else:
+            x, y, w, h = found[0]["rect"]
+            self.program.display.x("xdotool", "mousemove", str(x + int(w * at)), str(y + h // 2), "click", "1")
+        return True
+
+    def grab(self, name):
+        settle(self.program)
+        win = self.program.window(lambda w: w["class"] == SETTINGS)
+        if win:
+            grab_window(self.program, win, name)
+
+    def profile(self, service, user):
+        """Answers the profile with `user` and refreshes the page until it shows its nickname."""
+        service.user = user
+        self.click("btnRefreshInfo")
+        return wait(lambda: any(user["nickName"] in n["name"] for n in
+                                self.program.nodes(lambda n, w: w["class"] == SETTINGS)), 20)
+
+    def menu_dialog(self, button, cls, name):
+        """A bind button of a bound account opens its menu; its one entry opens the dialog."""
+        if not self.click(button):
+            return
+        menu = self.program.window(lambda w: w["class"] == "QMenu", 10)
+        item = self.program.nodes(lambda n, w: w["class"] == "QMenu" and n["role"] == "MenuItem")
+        if not menu or not item:
+            print("no menu on %s" % button, file=sys.stderr)
+            return
+        self.program.click(item[0])
+        grab_and_close(self.program, cls, name)
+
+    def close(self):
+        if self.win:
+            close_titled(self.program, self.win["title"])
+
+
+def render_accounts(program, out, service):
+    """The account page and every dialog it opens, for accounts with each kind of binding, then the
+    sign-in pages once signed out and the sign-in window a feature offers."""
+    service.answers["/auth3/login_session/list"] = {"sessions": [
+        {"session_id": "s-1", "os_type": "linux", "os_major": 12, "hostname": "debian-box", "update_at": int(time.time() * 1000),
+         "current": True},
+        {"session_id": "s-2", "os_type": "windows", "os_major": 10, "hostname": "WIN-PC",
+         "update_at": int(time.time() * 1000) - 3600000, "current": False}]}
+    page = AccountPage(program)
+    if not page.win:
+        return
+    every = {"userId": "10001", "nickName": "Lena A", "phone": "13812345678", "email": "ab@example.com",
+             "wechat": "Wei"}
+    if page.profile(service, every):
+        page.grab(out("account-profile"))
+        page.menu_dialog("btnBindPhone", "BindPhoneDialog", out("account-change-phone"))
+        page.menu_dialog("btnBindEmail", "UnBindEmailDialog", out("account-unbind-email"))
+        page.menu_dialog("btnBindWechat", "UnBingWechatDialog", out("account-unbind-wechat"))
+        if page.click("btnDeviceManage"):
+            grab_and_close(program, "DeviceManageDialog", out("account-devices"))
+        if page.click("btnResetPassword"):
+            grab_and_close(program, "ResetPasswordDialog", out("reset-password-phone"))
+        if page.click("btnDelete"):
+            grab_and_close(program, "DeleteAccountDialog", out("delete-phone"))
+    if page.profile(service, {"userId": "10001", "nickName": "Lena E", "email": "ab@example.com"}):
+        page.grab(out("account-profile-email"))
+        if page.click("btnBindPhone"):
+            grab_and_close(program, "BindPhoneDialog", out("account-bind-phone"))
+        # Binding WeChat asks for a phone first.
+        if page.click("btnBindWechat"):
+            grab_and_close(program, "JuxMsgBox", out("account-phone-first"))
+        if page.click("btnResetPassword"):
+            grab_and_close(program, "ResetPasswordDialog", out("reset-password-email"))
+        if page.click("btnDelete"):
+            grab_and_close(program, "DeleteAccountDialog", out("delete-email"))
+    if page.profile(service, {"userId": "10001", "nickName": "Lena P", "phone": "13812345678"}):
+        if page.click("btnBindEmail"):
+            grab_and_close(program, "BindEmailDialog", out("account-bind-email"))
+        if page.click("btnBindWechat"):
+            grab_and_close(program, "BingWechatDialog", out("account-bind-wechat"))
+    # Signed out, the page offers the sign-in form, its password reset and account creation.
+    if page.click("btnSignOut"):
+        box = wait_window(program, "JuxMsgBox", 3)
+        if box:
+            confirm = program.nodes(lambda n, w: w["class"] == "JuxMsgBox" and n["role"] == "Button")
+            if confirm:
+                program.click(confirm[-1])
+        if wait(lambda: page.find("edtAccount") or page.find("lblForgotPass"), 20):
+            page.grab(out("account-sign-in"))
+            for link, back, name in (("lblForgotPass", "lblBackToSignIn", "account-sign-in-reset"),
+                                     ("lblCreteAccount", "lblBackToSignIn", "account-sign-in-create")):
+                # The link is the label's end.
+                if page.find(link) and page.click(link, 0.9):
+                    if wait(lambda: page.find(back), 10):
+                        page.grab(out(name))
+                        page.click(back, 0.9)
+                        wait(lambda: page.find(link), 10)
+                    else:
+                        print("%s did not open its page" % link, file=sys.stderr)
+    page.close()
+    # A feature that needs an account offers to sign in; its sign-in window.
+    program.script("velmo.directScreenShot(velmo.genRect(200, 100, 400, 240), ShotAction.LatexRecognition)")
+    offer = wait_window(program, "JuxMsgBox", 60)
+    if offer:
+        settle(program)
+        grab_window(program, offer, out("sign-in-offer"))
+        buttons = sorted(program.nodes(lambda n, w: w["class"] == "JuxMsgBox" and n["role"] == "Button"),
+                         key=lambda n: n["rect"][0])
+        main = [b for b in buttons if b.get("object") in ("btnConfirm", "confirmButton")] or buttons[-1:]
+        if main:
+            program.click(main[0])
+            grab_and_close(program, "JuxAuth::LoginDialog", out("sign-in-dialog"), 20) or \
+                grab_and_close(program, "LoginDialog", out("sign-in-dialog"), 5)
+    else:
+        print("no sign-in offer", file=sys.stderr)
+    for w in (program.tree() or {}).get("windows", []):
+        if w.get("exposed") and w["class"] not in ("ToolBall", "ToolBallMenu"):
+            close_titled(program, w["title"])
+
+
+def render_international(display, lang, theme, work, service, out):
+    """An international account with a phone and an e-mail: its page, Change Email and Reset
+    Password (which takes the e-mail)."""
+    folder = os.path.join(work, "international")
+    os.makedirs(folder)
+    try:
+        program = Program(display, lang, theme, False, folder, service, international=True)
+    except RuntimeError as e:
+        print("international: %s" % e, file=sys.stderr)
+        return
+    try:
+        page = AccountPage(program)
+        if not page.win:
+            return
+        if page.profile(service, {"userId": "10002", "nickName": "Lena I", "phone": "13812345678",
+                                  "email": "ab@example.com"}):
+            page.grab(out("account-profile-intl"))
+            page.menu_dialog("btnBindEmail", "ChangeEmailDialog", out("account-change-email-intl"))
+            if page.click("btnResetPassword"):
+                grab_and_close(program, "ResetPasswordDialog", out("reset-password-intl"))
+        page.close()
+    finally:
+        program.close()
+
+
+def render_saves(program, out, size):
+    """The save window of a screenshot with each format its format box offers."""
+    w, h = (int(v) for v in size.split("x"))
+    program.display.x("xdotool", "mousemove", str(w // 3), str(h // 3))
+    program.script("velmo.screenShot(ShotAction.Edit)")
+    if not program.window(lambda x: x["class"] == "ScreenShotWindow"):
+        return
+    program.display.x("xdotool", "mousemove", str(w // 4), str(h // 4), "mousedown", "1",
+                      "mousemove", str(w // 2), str(h // 2), "mousemove", str(w * 3 // 5), str(h * 3 // 5), "mouseup", "1")
+    settle(program)
+    program.display.x("xdotool", "key", "ctrl+s")
+    sw = program.window(lambda x: x["class"] not in ("ScreenShotWindow",) and "Save" in x["class"], 20)
+    if not sw:
+        print("no save window", file=sys.stderr)
+        return
+    box = program.nodes(lambda n, v: v["title"] == sw["title"] and n.get("object") == "fileFormatComboBox")
+    if not box:
+        print("no format box", file=sys.stderr)
+        close_titled(program, sw["title"])
+        return
+    seen = set()
+    for i in range(12):
+        box = program.nodes(lambda n, v: v["title"] == sw["title"] and n.get("object") == "fileFormatComboBox")
+        if not box:
+            break
+        name = (box[0].get("value") or box[0]["name"]).strip(". ").lower()
+        if name in seen:
+            break
+        seen.add(name)
+        settle(program)
+        grab_window(program, program.window(lambda x: x["title"] == sw["title"]) or sw, out("save-" + (name or str(i))))
+        # The next format: the box's popup, then Down and Return.
+        program.click(box[0])
+        wait(lambda: len([v for v in (program.tree() or {}).get("windows", []) if v.get("exposed")]) > 2, 3)
+        program.display.x("xdotool", "key", "Down", "Return")
+        wait(lambda: (program.nodes(lambda n, v: v["title"] == sw["title"] and
+                                    n.get("object") == "fileFormatComboBox") or [{}])[0].get("value") != box[0].get("value"), 5)
+    close_titled(program, sw["title"])
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--out", required=True)
@@ -713,7 +963,7 @@ def render_one(folder, windows, size, dpi, lang, theme):
         return os.path.join(folder, "%s-%s.png" % (name, tag))
     with tempfile.TemporaryDirectory(prefix="velmo-render-") as work:
         display = Display(size, dpi, work, tray="tray" in windows)
-        signed_in = any(w in windows for w in ("formula", "table", "account", "translate", "update"))
+        signed_in = any(w in windows for w in ("formula", "table", "account", "accounts", "translate", "update"))
         service = Service() if signed_in else None
         ball = "ball" in windows or "hide" in windows or "ballmore" in windows
         try:
@@ -732,12 +982,16 @@ def render_one(folder, windows, size, dpi, lang, theme):
                          ("formula", lambda: render_formula(program, out)),
                          ("table", lambda: render_table(program, out)),
                          ("account", lambda: render_account(program, out, service)),
+                         ("accounts", lambda: render_accounts(program, out, service)),
+                         ("saves", lambda: render_saves(program, out, size)),
                          *more_steps(program, out, size, work, service, lang, theme))
                 for name, step in steps:
                     if name in windows:
                         step()
             finally:
                 program.close()
+            if "accounts" in windows:
+                render_international(display, lang, theme, work, service, out)
         finally:
             if service:
                 service.close()

@@ -2,6 +2,7 @@
 
 #include "network/JuxNetworkReply.h"
 #include "ocr/OcrPopupPlacement.h"
+#include "widget/ButtonRowFitter.h"
 #include "widget/RotatingLabel.h"
 #include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
@@ -302,6 +303,7 @@ void JuxTableRecDialog::initContentWidget(QWidget* body)
     rowLayout->addWidget(mActionButtonBlock, 0, Qt::AlignVCenter);
     rowLayout->addStretch();
     rowLayout->addWidget(mShowOriginal, 0, Qt::AlignVCenter);
+    new ButtonRowFitter(row, mActionButtons);
 
     mContentWidget->installEventFilter(this);
     mSplitter = new QSplitter(Qt::Horizontal, mContentWidget);

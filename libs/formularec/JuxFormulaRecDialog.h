@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QSizeF>
 #include <QStringList>
 
 #include <functional>
@@ -125,6 +126,10 @@ private:
     int S(double n) const;
     // The source picture inside its pane's frame, while the pane is shown.
     int sourceViewMinimumWidth() const;
+    // The share of their planned sizes the panes get on a screen too small for them.
+    QSizeF paneScale() const;
+    int paneS(double n, Qt::Orientation along) const;
+    int listHeaderWidth() const;
     // The window's own sheet: a copy under "./res" wins over the built-in one.
     static QString formulaSheet();
     void initUI();

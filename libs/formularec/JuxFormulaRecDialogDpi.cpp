@@ -224,18 +224,11 @@ void JuxFormulaRecDialog::refreshLayoutMetricsForDpi()
         setFormulaLayoutMetrics(findChild<QFrame*>(QString::fromLatin1(name)), S(4), -1);
     }
     setFormulaLayoutMetrics(mNoFormulaWidget, 0, S(20));
-    mList->setMinimumWidth(0);
-    mListPane->setFixedWidth(mListPane->isVisibleTo(this) ? S(220) : 0);
     for (QSplitter* splitter : {mSplitter, mSplitter2}) {
         splitter->setHandleWidth(S(17));
         JuxWidget::RefreshSplitterHandles(splitter, mPixelRatio);
     }
-    mMidWidget->setMinimumWidth(S(300));
-    mMidWidget->setMaximumWidth(kNoSizeLimit);
-    mLatexFrame->setMinimumHeight(S(kPaneMinimumHeight));
-    mEditor->setMinimumSize(S(200), 0);
-    mDisplay->setMinimumHeight(S(kPaneMinimumHeight));
-    mViewOriginal->setMinimumWidth(sourceViewMinimumWidth());
+    updateContentSplitterMinimums();
 
     setFormulaLayoutMetrics(mLoadingWidget, 0, S(16));
     if (auto* block = findChild<QWidget*>(QStringLiteral("loadingStatusBlock"))) {

@@ -8,6 +8,7 @@
 #include "formularec/SrcImageView.h"
 #include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
+#include "widget/ButtonRowFitter.h"
 #include "widget/DpiAwareCursor.h"
 #include "widget/JuxFlatButton.h"
 #include "widget/RotatingLabel.h"
@@ -67,7 +68,44 @@ int JuxFormulaRecDialog::S(double n) const
 int JuxFormulaRecDialog::sourceViewMinimumWidth() const
 {
     // The pane's frame keeps S(4) on either side of the picture.
-    return originalShown() ? qMax(0, S(200) - 2 * S(4)) : 0;
+    return originalShown() ? qMax(0, paneS(200, Qt::Horizontal) - 2 * S(4)) : 0;
+}
+
+QSizeF JuxFormulaRecDialog::paneScale() const
+{
+    // On a screen smaller than the panes' planned sizes (a small screen at a high ratio), the
+    // panes share what there is, down to a quarter of their size, instead of running past the window.
+    const QScreen* screen = QGuiApplication::screenAt(isVisible() ? frameGeometry().center() : QCursor::pos());
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    auto* row = findChild<QWidget*>(QStringLiteral("formulaContentRowWidget"));
+    if (!screen || !row || !mMainWidget || !mMainWidget->isVisible() || row->width() <= 0) {
+        return QSizeF(1, 1);
+    }
+    // Around the panes: the window's frame, title and action row as laid out. No layout is asked
+    // for its hint here: asked while the panes change, it answers from before the change.
+    const QSize room = screen->availableGeometry().size() - (size() - row->size());
+    const bool listShown = mListPane && mListPane->isVisibleTo(this);
+    // What scales are the panes; the gaps and splitter handles between them stay.
+    const double wide = S((listShown ? 220 : 0) + 300 + (originalShown() ? 200 : 0));
+    const int wideFixed = S(listShown ? 10 : 0) + (originalShown() ? 2 * S(17) : 0);
+    const double high = S(2 * kPaneMinimumHeight);
+    const int highFixed = 2 * S(17) + 2 * S(4);
+    return QSizeF(qBound(0.25, (room.width() - wideFixed) / wide, 1.0),
+                  qBound(0.25, (room.height() - highFixed) / high, 1.0));
+}
+
+int JuxFormulaRecDialog::listHeaderWidth() const
+{
+    // The list's title and count whole, inside the list's frame.
+    return mListTitle->minimumSizeHint().width() + mCountBadge->width() + S(8) + 2 * S(10) + 2 * mList->spacing();
+}
+
+int JuxFormulaRecDialog::paneS(double n, Qt::Orientation along) const
+{
+    const QSizeF scale = paneScale();
+    return S(n * (along == Qt::Horizontal ? scale.width() : scale.height()));
 }
 
 QSize JuxFormulaRecDialog::defaultDialogSize(bool showOriginal) const
@@ -158,6 +196,7 @@ QWidget* JuxFormulaRecDialog::setupResultsPage(QWidget* parent)
     mOriginalBox->setObjectName(QStringLiteral("cBoxOriginal"));
     mOriginalBox->setFocusPolicy(Qt::NoFocus);
     actionLayout->addWidget(mOriginalBox);
+    new ButtonRowFitter(actionRow, {mCopyButton, mSaveButton, mOpenDocxButton, mSettingsButton});
     layout->addWidget(actionRow);
 
     auto* contentRow = namedWidget(QStringLiteral("formulaContentRowWidget"), false, mMainWidget);
@@ -402,10 +441,13 @@ void JuxFormulaRecDialog::updateContentSplitterMinimums()
     if (!mSplitter) {
         return;
     }
-    mListPane->setFixedWidth(mListPane->isVisibleTo(this) ? S(220) : 0);
-    mMidWidget->setMinimumWidth(S(300));
+    mListPane->setFixedWidth(mListPane->isVisibleTo(this) ? qMax(paneS(220, Qt::Horizontal), listHeaderWidth()) : 0);
+    mMidWidget->setMinimumWidth(paneS(300, Qt::Horizontal));
     mMidWidget->setMaximumWidth(kUnbounded);
-    const int src = originalShown() ? S(200) : 0;
+    mEditor->setMinimumSize(paneS(200, Qt::Horizontal), 0);
+    mLatexFrame->setMinimumHeight(paneS(kPaneMinimumHeight, Qt::Vertical));
+    mDisplay->setMinimumHeight(paneS(kPaneMinimumHeight, Qt::Vertical));
+    const int src = originalShown() ? paneS(200, Qt::Horizontal) : 0;
     mSrcImagePane->setMinimumWidth(src);
     mSrcImagePane->setMaximumWidth(kUnbounded);
     mList->setMinimumWidth(0);
@@ -422,12 +464,12 @@ void JuxFormulaRecDialog::resetContentSplitterSizes()
         setMinimumSize(minimumDialogSize(originalShown()));
     }
     const bool listShown = mListPane->isVisibleTo(this);
-    const int src = originalShown() ? S(200) : 0;
-    const int list = listShown ? S(220) : 0;
+    const int src = originalShown() ? paneS(200, Qt::Horizontal) : 0;
+    const int list = listShown ? paneS(220, Qt::Horizontal) : 0;
     const int gap = listShown ? S(10) : 0;
     const int margin = S(10);
     const int D = defaultDialogSize(originalShown()).width();
-    const int mid = qMax(S(300), qMax(mSplitter->width(), qMax(D - 2 * margin - gap - list, 0)) - src);
+    const int mid = qMax(paneS(300, Qt::Horizontal), qMax(mSplitter->width(), qMax(D - 2 * margin - gap - list, 0)) - src);
     const bool blocked = mSplitter->blockSignals(true);
     mSplitter->setSizes({mid, src});
     mSplitter->blockSignals(blocked);
@@ -471,6 +513,8 @@ void JuxFormulaRecDialog::setLoadingIndicator(bool on)
         resize(defaultDialogSize(originalShown()));
     }
     mMainWidget->show();
+    // Once laid out, the panes take their share of a small screen.
+    QTimer::singleShot(0, this, [this] { updateContentSplitterMinimums(); });
 }
 
 void JuxFormulaRecDialog::showNoFormulaPage()

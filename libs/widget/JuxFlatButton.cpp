@@ -51,8 +51,36 @@ void JuxFlatButton::setTitle(const QString& title)
         return;
     }
     setText(title);
+    if (!mTitleShown) {
+        setToolTip(title);
+    }
     updateGeometry();
     update();
+}
+
+void JuxFlatButton::setTitleShown(bool shown)
+{
+    if (shown == mTitleShown) {
+        return;
+    }
+    mTitleShown = shown;
+    // The glyph alone tells its title on hover; the accessible name stays the title.
+    if (!shown && toolTip().isEmpty()) {
+        setToolTip(text());
+        mTitleTip = true;
+    } else if (shown && mTitleTip) {
+        setToolTip(QString());
+        mTitleTip = false;
+    }
+    updateGeometry();
+    update();
+}
+
+QSize JuxFlatButton::fullSizeHint() const
+{
+    const int icon = mGlyph.isNull() ? 0 : mIconSize;
+    const int title = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text());
+    return QSize(title + (icon > 0 && title > 0 ? mSpacing : 0) + icon + 2 * mHorizontalPadding, mFixedHeight);
 }
 
 void JuxFlatButton::setIconColor(const QColor& colour)
@@ -167,10 +195,16 @@ void JuxFlatButton::applyFixedMetrics()
     mApplyingMetrics = false;
 }
 
+QString JuxFlatButton::shownTitle() const
+{
+    // A button without a glyph always shows its title.
+    return mTitleShown || mGlyph.isNull() ? text() : QString();
+}
+
 int JuxFlatButton::contentWidth(const QFontMetrics& metrics) const
 {
     const int icon = mGlyph.isNull() ? 0 : mIconSize;
-    const int title = text().isEmpty() ? 0 : metrics.horizontalAdvance(text());
+    const int title = shownTitle().isEmpty() ? 0 : metrics.horizontalAdvance(shownTitle());
     return title + (icon > 0 && title > 0 ? mSpacing : 0) + icon;
 }
 
@@ -248,14 +282,14 @@ void JuxFlatButton::paintEvent(QPaintEvent*)
             painter.restore();
         }
         x += mIconSize;
-        if (!text().isEmpty()) {
+        if (!shownTitle().isEmpty()) {
             x += mSpacing;
         }
     }
-    if (!text().isEmpty()) {
+    if (!shownTitle().isEmpty()) {
         painter.setPen(colour);
         painter.drawText(QRect(x, 0, qMax(0, width() - mHorizontalPadding - x), height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, text());
+                         Qt::AlignLeft | Qt::AlignVCenter, shownTitle());
     }
 }
 

@@ -29,6 +29,12 @@ public:
     void setIconChar(const QChar& glyph);
     QString title() const { return text(); }
     void setTitle(const QString& title);
+    // Hidden, the button shows its glyph alone and tells its title as its tooltip (a row too
+    // narrow for every title).
+    void setTitleShown(bool shown);
+    bool isTitleShown() const { return mTitleShown; }
+    // The size the button asks for with its title shown.
+    QSize fullSizeHint() const;
     QColor iconColor() const { return mIconColor; }
     void setIconColor(const QColor& colour);
     QColor hoverIconColor() const { return mHoverIconColor; }
@@ -60,6 +66,7 @@ protected:
 
 private:
     void applyFixedMetrics();
+    QString shownTitle() const;
     int contentWidth(const QFontMetrics& metrics) const;
     QColor currentIconColor(const QStyleOption& option) const;
     void setPopupActive(bool active);
@@ -79,6 +86,8 @@ private:
     double mPixelRatio = -1.0;
     bool mApplyingMetrics = false;
     bool mPrimary = false;
+    bool mTitleShown = true;
+    bool mTitleTip = false;
     QColor mIconColor;
     QColor mHoverIconColor;
     QColor mPressedIconColor;

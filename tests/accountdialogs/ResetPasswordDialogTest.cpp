@@ -11,6 +11,7 @@
 #include "auth/pages/ResetPasswordWidget.h"
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
+#include "support/ScreenOverride.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,6 +50,8 @@ QPoint inDialog(QWidget* dialog, QWidget* widget, const QPoint& offset)
 
 TEST(ResetPasswordGeometry, WidthMarginAndCloseButtonFollowTheRatio)
 {
+    // A screen high enough for the form at ratio 1.5: on a lower one the form scrolls.
+    velmo::test::ScreenOverride tall(QRect(0, 0, 1920, 1080));
     struct Case
     {
         double ratio;
@@ -164,6 +167,8 @@ TEST_F(ResetPasswordWindow, AccountIsFixedAndTheBackLinkCanBeHidden)
 
 TEST_F(ResetPasswordWindow, SuccessPageTakesItsOwnHeightAndReturnAccepts)
 {
+    // A screen high enough for the form at ratio 1.5: on a lower one the form scrolls.
+    velmo::test::ScreenOverride tall(QRect(0, 0, 1920, 1080));
     ResetPasswordDialog dialog(1.0);
     dialog.move(200, 150);
     dialog.show();

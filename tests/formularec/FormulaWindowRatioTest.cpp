@@ -2,12 +2,15 @@
 #include "FormulaWindowFixture.h"
 
 #include "formularec/FormulaCopyMenu.h"
+#include "support/ScreenOverride.h"
 #include "widget/JuxFlatButton.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSplitter>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <memory>
 
 namespace formulawindowtest {
 namespace {
@@ -17,11 +20,14 @@ class FormulaWindowRatio : public FormulaWindow
 protected:
     void SetUp() override
     {
-        FormulaWindow::SetUp();
         // The screen agrees with the ratio the window is told it is at (the offscreen screen has
         // 100 dots per inch): the sheets the window applies first are those of ratio 1 too.
         mDpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
         setScreenDpi(96);
+        // Room for the panes at ratio 1.5 from the start: on a smaller screen they share what
+        // there is.
+        mScreen = std::make_unique<velmo::test::ScreenOverride>(QRect(0, 0, 1920, 1080));
+        FormulaWindow::SetUp();
         JuxFormulaRecDialog::setScreenRatioLookup([this](const QPoint&) { return screenRatio; });
         answer(QJsonArray{"\\frac{a}{b}", "x^2", "\\sqrt{2}"});
         recognised();
@@ -31,6 +37,7 @@ protected:
     {
         FormulaWindow::TearDown();
         JuxFormulaRecDialog::setScreenRatioLookup({});
+        mScreen.reset();
         setScreenDpi(mDpi);
     }
 
@@ -84,6 +91,7 @@ protected:
 
     double screenRatio = 1.0;
     qreal mDpi = 96;
+    std::unique_ptr<velmo::test::ScreenOverride> mScreen;
 };
 
 TEST_F(FormulaWindowRatio, EveryMetricFollowsTheRatioAndComesBackExactly)

@@ -4,9 +4,12 @@
 #include "LoopbackFormulaService.h"
 #include "formularec/JuxFormulaRecDialog.h"
 #include "support/ImportedParts.h"
+#include "support/ScreenOverride.h"
 #include "support/WholeTexts.h"
+#include "widget/JuxFlatButton.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -92,6 +95,66 @@ TEST_P(FormulaWindowWholeX11, AtItsSmallestSizeEverythingShowsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, FormulaWindowWholeX11, ::testing::Values(1.0, 1.5, 2.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return "Ratio" + std::to_string(int(info.param * 10));
+                         });
+
+// A 1024x600 screen: at ratio 2 it leaves 512x300 device-independent pixels, less than the panes
+// and the action row ask for. The window keeps to the screen's work area, the panes share what
+// there is, the buttons show their glyphs alone with their titles as tooltips, and nothing is cut,
+// with and without the source picture.
+class FormulaWindowOnASmallScreen : public FormulaWindowWholeX11
+{
+protected:
+    void SetUp() override
+    {
+        FormulaWindowWholeX11::SetUp();
+        mScreen = std::make_unique<velmo::test::ScreenOverride>(QRect(0, 0, 1024, 600));
+        QCursor::setPos(512, 300);
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        mScreen.reset();
+        FormulaWindowWholeX11::TearDown();
+    }
+    std::unique_ptr<velmo::test::ScreenOverride> mScreen;
+};
+
+TEST_P(FormulaWindowOnASmallScreen, KeepsToTheScreenWithEverythingWhole)
+{
+    service.answer(QJsonArray{"\\frac{a}{b} + \\sqrt{x^2 + y^2}", "x^2"});
+    dialog = std::make_unique<JuxFormulaRecDialog>(JuxFormulaRecDialog::Params{});
+    dialog->show();
+    QImage picture(317, 93, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    dialog->recognize(picture);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->findChild<QWidget*>(QStringLiteral("mainWidget"))->isVisible(), 20000);
+    ASSERT_DOUBLE_EQ(dialog->pixelRatio(), GetParam());
+    auto* original = dialog->findChild<QCheckBox*>(QStringLiteral("cBoxOriginal"));
+    ASSERT_NE(original, nullptr);
+    for (const bool withPicture : {false, true}) {
+        SCOPED_TRACE(withPicture ? "with the source picture" : "without the source picture");
+        original->setChecked(withPicture);
+        QStringList cut;
+        const bool whole = QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                cut = velmo::test::cutTexts(dialog.get()) + velmo::test::widgetsBeyondTheirParent(dialog.get());
+                // Its body, without the see-through shadow around it.
+                return cut.isEmpty() && dialog->container()->width() <= 1024 && dialog->container()->height() <= 600;
+            },
+            5000);
+        EXPECT_TRUE(whole) << dialog->container()->width() << "x" << dialog->container()->height() << "\ncut: "
+                           << qPrintable(cut.join(QStringLiteral("\n     ")));
+        for (JuxFlatButton* button : dialog->findChildren<JuxFlatButton*>()) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_TRUE(button->isTitleShown() || button->toolTip() == button->text());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, FormulaWindowOnASmallScreen, ::testing::Values(1.0, 1.5, 2.0),
                          [](const ::testing::TestParamInfo<double>& info) {
                              return "Ratio" + std::to_string(int(info.param * 10));
                          });

@@ -13,6 +13,7 @@
 #include "support/Readability.h"
 #include "support/WholeTexts.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -119,6 +120,36 @@ TEST_F(SaveWindowLook, ChosenPdfChoicesLookChosen)
             EXPECT_GT(apart, 30) << g.name << " in mode " << mode << ": " << qPrintable(a.name()) << " and "
                                  << qPrintable(b.name());
         }
+    }
+}
+
+// The format box ends in its own rounded border: the drop-down part drew a dark line of the
+// platform's style across its right end.
+TEST_F(SaveWindowLook, TheFormatBoxDrawsNoDarkLineAtItsEnd)
+{
+    for (const auto mode : kModes) {
+        open(mode);
+        auto* box = window->findChild<QComboBox*>(QStringLiteral("fileFormatComboBox"));
+        ASSERT_NE(box, nullptr);
+        const QImage picture = box->grab().toImage();
+        const QColor field = looks(box).background;
+        // Columns in the right third, inside the border: none strays far from the field's colour
+        // over more than half the box's height (the arrow is lower than that).
+        QStringList lines;
+        for (int x = picture.width() * 2 / 3; x < picture.width() - 2; ++x) {
+            int apart = 0;
+            for (int y = 2; y < picture.height() - 2; ++y) {
+                const QColor c = picture.pixelColor(x, y);
+                if (std::abs(c.lightness() - field.lightness()) > 60) {
+                    ++apart;
+                }
+            }
+            if (apart > (picture.height() - 4) / 2) {
+                lines << QString::number(x);
+            }
+        }
+        EXPECT_TRUE(lines.isEmpty()) << "mode " << mode << ", a line at x " << qPrintable(lines.join(QLatin1Char(' ')))
+                                     << " of " << picture.width();
     }
 }
 

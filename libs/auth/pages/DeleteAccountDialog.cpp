@@ -5,6 +5,7 @@
 #include "auth/pages/DeleteAccountConfirmWidget.h"
 #include "auth/pages/DeleteAccountVerifyWidget.h"
 #include "style/PixelRatio.h"
+#include "widget/DialogBodyScrollArea.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -18,9 +19,11 @@ DeleteAccountDialog::DeleteAccountDialog(QWidget* parent) : QDialog(parent)
     JuxAuth::applyAuthStyleSheets(this, {QStringLiteral("LoginWidget.qss")}, true);
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
-    m_stack = new QStackedWidget(this);
+    m_stack = new QStackedWidget;
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    layout->addWidget(m_stack);
+    m_body = new DialogBodyScrollArea(this);
+    m_body->setBody(m_stack);
+    layout->addWidget(m_body);
     layout->addStretch();
     setWindowTitle(tr("Permanently Delete Account"));
 
@@ -36,6 +39,8 @@ DeleteAccountDialog::DeleteAccountDialog(QWidget* parent) : QDialog(parent)
             &DeleteAccountDialog::onDeletionCompleted);
     connect(m_confirmPage, &DeleteAccountConfirmWidget::deletionFailed, this, &DeleteAccountDialog::onDeletionFailed);
     m_stack->setCurrentIndex(0);
+    // The verify page grows when its line under the code changes; the window follows.
+    m_body->setFitsWindow(true);
 }
 
 DeleteAccountDialog::~DeleteAccountDialog() = default;
@@ -45,6 +50,7 @@ void DeleteAccountDialog::onVerificationCompleted(QString sessionId)
     m_sessionId = sessionId;
     m_confirmPage->setSessionId(sessionId);
     m_stack->setCurrentIndex(1);
+    fitToScreen();
 }
 
 void DeleteAccountDialog::onVerificationFailed(QString error)
@@ -60,4 +66,15 @@ void DeleteAccountDialog::onDeletionCompleted()
 void DeleteAccountDialog::onDeletionFailed(QString)
 {
     // The confirm page shows the text and lets the user press the button again.
+}
+
+void DeleteAccountDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitToScreen();
+}
+
+void DeleteAccountDialog::fitToScreen()
+{
+    m_body->fitWindowToScreen();
 }

@@ -7,6 +7,7 @@
 
 class DeleteAccountConfirmWidget;
 class DeleteAccountVerifyWidget;
+class DialogBodyScrollArea;
 class QStackedWidget;
 
 // Account deletion in two pages: a one-time verification, then the confirmation that sends the
@@ -19,6 +20,7 @@ public:
     ~DeleteAccountDialog() override;
 
     QStackedWidget* stack() const { return m_stack; }
+    DialogBodyScrollArea* body() const { return m_body; }
     DeleteAccountVerifyWidget* verifyPage() const { return m_verifyPage; }
     DeleteAccountConfirmWidget* confirmPage() const { return m_confirmPage; }
 
@@ -28,7 +30,14 @@ public slots:
     void onDeletionCompleted();
     void onDeletionFailed(QString error);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Keeps the window within the screen's work area; the page scrolls where it is lower.
+    void fitToScreen();
+
+    DialogBodyScrollArea* m_body = nullptr;
     QStackedWidget* m_stack = nullptr;
     DeleteAccountVerifyWidget* m_verifyPage = nullptr;
     DeleteAccountConfirmWidget* m_confirmPage = nullptr;

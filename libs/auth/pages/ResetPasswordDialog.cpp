@@ -10,6 +10,7 @@
 #include "style/ShadowUtils.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/GeometryUtils.h"
+#include "widget/DialogBodyScrollArea.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -38,8 +39,10 @@ ResetPasswordDialog::ResetPasswordDialog(double ratio) : QDialog(nullptr), m_rat
     auto* inner = new QVBoxLayout(m_central);
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(0);
-    m_stack = new QStackedWidget(m_central);
-    inner->addWidget(m_stack);
+    m_body = new DialogBodyScrollArea(m_central);
+    m_stack = new QStackedWidget;
+    m_body->setBody(m_stack);
+    inner->addWidget(m_body);
     outer->addWidget(m_central);
 
     m_form = new ResetPasswordWidget(m_stack);
@@ -104,16 +107,29 @@ void ResetPasswordDialog::updateSize()
         page->layout()->activate();
     }
     const int height = page->hasHeightForWidth() ? page->heightForWidth(w) : page->sizeHint().height();
-    m_stack->setFixedHeight(qMax(height, qMax(page->minimumSizeHint().height(), page->minimumHeight())));
+    const int pageHeight = qMax(height, qMax(page->minimumSizeHint().height(), page->minimumHeight()));
+    m_stack->setFixedHeight(pageHeight);
+    // On a screen lower than the page, the window keeps to the work area and the page scrolls.
+    const QRect area = DialogBodyScrollArea::availableGeometry(this);
+    const int available = area.height() - 2 * m_margin;
+    const bool scrolling = available > 0 && pageHeight > available;
+    m_body->setScrolling(scrolling);
+    const int bar = scrolling ? m_body->scrollBarWidth() : 0;
+    m_body->setFixedSize(w + bar, scrolling ? available : pageHeight);
+    m_central->setFixedWidth(w + bar);
     m_stack->adjustSize();
     m_central->adjustSize();
-    setFixedSize(w + 2 * m_margin, m_central->sizeHint().height() + 2 * m_margin);
+    setFixedSize(w + bar + 2 * m_margin, m_central->sizeHint().height() + 2 * m_margin);
     if (m_closeButton) {
         m_closeButton->raise();
     }
     // Until it is shown (the opener still fixes the account, hides the back link) it stays centred.
     if (m_centred && !isVisible() && pos() == m_centredAt) {
         centreOnCursorScreen();
+    } else if (isVisible() && area.isValid() && !area.contains(geometry())) {
+        // Grown past the work area's edge: back within it.
+        move(qBound(area.left(), x(), qMax(area.left(), area.right() + 1 - width())),
+             qBound(area.top(), y(), qMax(area.top(), area.bottom() + 1 - this->height())));
     }
 }
 

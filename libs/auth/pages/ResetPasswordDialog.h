@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 
+class DialogBodyScrollArea;
 class JuxIconButton;
 class QStackedWidget;
 class ResetPasswordSuccessWidget;
@@ -37,6 +38,7 @@ public:
     QStackedWidget* stack() const { return m_stack; }
     JuxIconButton* closeButton() const { return m_closeButton; }
     QWidget* centralCard() const { return m_central; }
+    DialogBodyScrollArea* body() const { return m_body; }
 
 public slots:
     void onResetPasswordSuccess();
@@ -55,6 +57,7 @@ private:
     void centreOnCursorScreen();
 
     QWidget* m_central = nullptr;
+    DialogBodyScrollArea* m_body = nullptr;
     QStackedWidget* m_stack = nullptr;
     ResetPasswordWidget* m_form = nullptr;
     ResetPasswordSuccessWidget* m_successPage = nullptr;
