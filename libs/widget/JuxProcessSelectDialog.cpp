@@ -24,7 +24,11 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
+
+constexpr int kRightColumnMinWidth = 300;
 
 int indexOfEntry(const QStringList& list, const QString& entry)
 {
@@ -151,7 +155,7 @@ JuxProcessSelectDialog::JuxProcessSelectDialog(QString processList, QWidget* par
     divider->setFrameShadow(QFrame::Plain);
 
     auto* right = new QWidget(body);
-    right->setMinimumWidth(300);
+    right->setMinimumWidth(kRightColumnMinWidth);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(10);
@@ -213,8 +217,15 @@ bool JuxProcessSelectDialog::eventFilter(QObject* watched, QEvent* event)
         // The two buttons go one above the other where the column is too narrow for them side by
         // side (a long language, a high ratio on a small screen).
         int wanted = d->buttonRow->spacing();
+        int widest = 0;
         for (int i = 0; i < d->buttonRow->count(); ++i) {
             wanted += d->buttonRow->itemAt(i)->sizeHint().width();
+            widest = std::max(widest, d->buttonRow->itemAt(i)->sizeHint().width());
+        }
+        // Stacked, the column is still as wide as its widest button.
+        const int least = std::max(kRightColumnMinWidth, widest);
+        if (d->right->minimumWidth() != least) {
+            d->right->setMinimumWidth(least);
         }
         const auto direction = d->right->width() < wanted ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
         if (d->buttonRow->direction() != direction) {
