@@ -114,6 +114,30 @@ PageFit pageFit(const QList<ShownWidget>& all)
     return fit;
 }
 
+// The page shown and laid out (its viewport standing still between two answers) neither scrolls
+// sideways nor has a control ending beyond its right edge.
+void expectPageFits(velmo::test::ProgramWidgets& screen)
+{
+    PageFit fit;
+    QRect before;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::optional<QList<ShownWidget>> all = screen.read();
+            if (!all) {
+                return false;
+            }
+            fit = pageFit(*all);
+            const bool still = fit.found && fit.viewport == before;
+            before = fit.viewport;
+            return still;
+        },
+        velmo::test::ProgramWidgets::kDeadlineMs))
+        << qPrintable(screen.lastTree());
+    EXPECT_TRUE(fit.sideways.isEmpty()) << "scrolls sideways: " << qPrintable(fit.sideways.join(QStringLiteral("; ")));
+    EXPECT_TRUE(fit.cut.isEmpty()) << "cut at the right of " << fit.viewport.right() << ": "
+                                   << qPrintable(fit.cut.join(QStringLiteral("; ")));
+}
+
 class SettingsFitProgram : public ::testing::TestWithParam<PageCase>
 {
 protected:
@@ -152,11 +176,7 @@ TEST_P(SettingsFitProgram, ThePageFitsTheWindowAtItsDefaultSize)
     ASSERT_TRUE(screen.click([&c](const ShownWidget& w) {
         return w.window == kWindow && w.role == QLatin1String("ListItem") && w.name == QLatin1String(c.entry);
     })) << qPrintable(screen.lastTree());
-
-    // The page shown and laid out: its viewport stands still between two answers, with the
-    // entry selected.
-    PageFit fit;
-    QRect before;
+    // The entry selected.
     ASSERT_TRUE(screen.waitFor([&](const ShownWidget& w) {
         return w.window == kWindow && w.role == QLatin1String("ListItem") && w.name == QLatin1String(c.entry) &&
                w.has("selected");
@@ -164,22 +184,7 @@ TEST_P(SettingsFitProgram, ThePageFitsTheWindowAtItsDefaultSize)
     if (c.shows) {
         ASSERT_TRUE(screen.waitText(QLatin1String(c.shows))) << qPrintable(screen.lastText());
     }
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const std::optional<QList<ShownWidget>> all = screen.read();
-            if (!all) {
-                return false;
-            }
-            fit = pageFit(*all);
-            const bool still = fit.found && fit.viewport == before;
-            before = fit.viewport;
-            return still;
-        },
-        velmo::test::ProgramWidgets::kDeadlineMs))
-        << qPrintable(screen.lastTree());
-    EXPECT_TRUE(fit.sideways.isEmpty()) << "scrolls sideways: " << qPrintable(fit.sideways.join(QStringLiteral("; ")));
-    EXPECT_TRUE(fit.cut.isEmpty()) << "cut at the right of " << fit.viewport.right() << ": "
-                                   << qPrintable(fit.cut.join(QStringLiteral("; ")));
+    expectPageFits(screen);
 }
 
 // A screen of 1024x600 whose X resources give 192 dots per inch, as a small high-density
@@ -239,25 +244,8 @@ TEST_P(SettingsFitSmallScreen, ThePageFitsTheScreensWidth)
         ASSERT_TRUE(QTest::qWaitFor([&] { return screen.read() && screen.lastTree() != shown; },
                                     velmo::test::ProgramWidgets::kDeadlineMs));
     }
-    PageFit fit;
-    QRect before;
     ASSERT_TRUE(screen.waitFor(chosen)) << qPrintable(screen.lastTree());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const std::optional<QList<ShownWidget>> all = screen.read();
-            if (!all) {
-                return false;
-            }
-            fit = pageFit(*all);
-            const bool still = fit.found && fit.viewport == before;
-            before = fit.viewport;
-            return still;
-        },
-        velmo::test::ProgramWidgets::kDeadlineMs))
-        << qPrintable(screen.lastTree());
-    EXPECT_TRUE(fit.sideways.isEmpty()) << "scrolls sideways: " << qPrintable(fit.sideways.join(QStringLiteral("; ")));
-    EXPECT_TRUE(fit.cut.isEmpty()) << "cut at the right of " << fit.viewport.right() << ": "
-                                   << qPrintable(fit.cut.join(QStringLiteral("; ")));
+    expectPageFits(screen);
     for (const velmo::test::ShownWindow& window : screen.windows()) {
         if (window.title == kWindow) {
             EXPECT_TRUE(QRect(0, 0, 1024, 600).contains(window.rect)) << window.rect.x() << "," << window.rect.y()
