@@ -14,7 +14,7 @@ namespace {
 QString sheet(bool compact, double ratio)
 {
     // A style sheet's own hint; a menu's columns would run past the screen's side.
-    QString text = QStringLiteral("QMenu { menu-scrollable: 1; }");
+    QString text = QStringLiteral("\nQMenu { menu-scrollable: 1; }");
     if (compact) {
         const int padding = int(std::lround(ratio));
         const int margin = int(std::lround(2 * ratio));
@@ -40,7 +40,18 @@ MenuScreenFit::MenuScreenFit(QMenu* menu) : QObject(menu), mMenu(menu)
     setObjectName(QStringLiteral("menuScreenFit"));
     // After the menu's own handlers, which may add entries; the menu opens where the pointer is.
     connect(menu, &QMenu::aboutToShow, this, [this] { fit(QGuiApplication::screenAt(QCursor::pos())); });
-    mMenu->setStyleSheet(sheet(false, 1.0));
+    setRules(sheet(false, 1.0));
+}
+
+// After the menu's own sheet, which its owner may set again meanwhile.
+void MenuScreenFit::setRules(const QString& rules)
+{
+    QString own = mMenu->styleSheet();
+    if (!mRules.isEmpty() && own.endsWith(mRules)) {
+        own.chop(mRules.size());
+    }
+    mRules = rules;
+    mMenu->setStyleSheet(own + rules);
 }
 
 void MenuScreenFit::fit(const QScreen* screen)
@@ -53,12 +64,10 @@ void MenuScreenFit::fit(const QScreen* screen)
     }
     const double ratio = getPixelRatio(screen);
     const int room = screen->availableGeometry().height();
-    if (mCompact) {
-        mCompact = false;
-        mMenu->setStyleSheet(sheet(false, ratio));
-    }
+    mCompact = false;
+    setRules(sheet(false, ratio));
     if (mMenu->sizeHint().height() > room) {
         mCompact = true;
-        mMenu->setStyleSheet(sheet(true, ratio));
+        setRules(sheet(true, ratio));
     }
 }

@@ -22,7 +22,9 @@ public:
 private:
     explicit MenuScreenFit(QMenu* menu);
     void fit(const QScreen* screen);
+    void setRules(const QString& rules);
 
     QMenu* mMenu;
+    QString mRules;
     bool mCompact = false;
 };

@@ -98,6 +98,10 @@ TEST_P(MenuOnALowScreen, KeepsOneColumnInsideTheWorkArea)
 {
     const FitCase& c = GetParam();
     std::unique_ptr<QMenu> menu = trayShapedMenu(c.keyedActions);
+    // A menu's own sheet (the desktop ball's menus have one) stays.
+    const QString own = QStringLiteral("QMenu#trayShaped { color: #123456; }");
+    menu->setObjectName(QStringLiteral("trayShaped"));
+    menu->setStyleSheet(own);
     MenuScreenFit::attach(menu.get());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     // Where a tray icon at the top right opens it.
@@ -121,6 +125,7 @@ TEST_P(MenuOnALowScreen, KeepsOneColumnInsideTheWorkArea)
     const MenuScreenFit* fit = menu->findChild<MenuScreenFit*>();
     ASSERT_NE(fit, nullptr);
     EXPECT_EQ(fit->isCompact(), c.compact);
+    EXPECT_TRUE(menu->styleSheet().startsWith(own)) << qPrintable(menu->styleSheet());
     menu->hide();
 }
 
