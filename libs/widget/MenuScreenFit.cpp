@@ -11,13 +11,14 @@
 
 namespace {
 
-QString sheet(bool compact, double ratio)
+// Level 0: the menu's own rows; 1: rows and separators closer; 2: rows without padding.
+QString sheet(int level, double ratio)
 {
     // A style sheet's own hint; a menu's columns would run past the screen's side.
     QString text = QStringLiteral("\nQMenu { menu-scrollable: 1; }");
-    if (compact) {
-        const int padding = int(std::lround(ratio));
-        const int margin = int(std::lround(2 * ratio));
+    if (level > 0) {
+        const int padding = level == 1 ? int(std::lround(ratio)) : 0;
+        const int margin = int(std::lround((level == 1 ? 2 : 1) * ratio));
         text += QStringLiteral(" QMenu::item { padding-top: %1px; padding-bottom: %1px; }"
                                " QMenu::separator { margin-top: %2px; margin-bottom: %2px; }")
                     .arg(padding)
@@ -40,7 +41,7 @@ MenuScreenFit::MenuScreenFit(QMenu* menu) : QObject(menu), mMenu(menu)
     setObjectName(QStringLiteral("menuScreenFit"));
     // After the menu's own handlers, which may add entries; the menu opens where the pointer is.
     connect(menu, &QMenu::aboutToShow, this, [this] { fit(QGuiApplication::screenAt(QCursor::pos())); });
-    setRules(sheet(false, 1.0));
+    setRules(sheet(0, 1.0));
 }
 
 // After the menu's own sheet, which its owner may set again meanwhile.
@@ -64,10 +65,10 @@ void MenuScreenFit::fit(const QScreen* screen)
     }
     const double ratio = getPixelRatio(screen);
     const int room = screen->availableGeometry().height();
-    mCompact = false;
-    setRules(sheet(false, ratio));
-    if (mMenu->sizeHint().height() > room) {
-        mCompact = true;
-        setRules(sheet(true, ratio));
+    int level = 0;
+    setRules(sheet(level, ratio));
+    while (level < 2 && mMenu->sizeHint().height() > room) {
+        setRules(sheet(++level, ratio));
     }
+    mCompact = level > 0;
 }
