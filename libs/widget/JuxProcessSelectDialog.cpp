@@ -205,10 +205,18 @@ JuxProcessSelectDialog::JuxProcessSelectDialog(QString processList, QWidget* par
     // Its designed size at the screen's ratio, no smaller than its content, within the work area.
     QSize size(processDialogScaled(ratio, 920), processDialogScaled(ratio, 780));
     size = size.expandedTo(minimumSizeHint());
-    if (const QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (screen) {
         size = size.boundedTo(screen->availableGeometry().size());
     }
     resize(size);
+    if (screen && !parent) {
+        // Centred in the work area: left to the window manager, it stood partly past the screen's
+        // side on a 1024-pixel screen. A dialog with a parent is centred over it.
+        QRect placed(QPoint(), size);
+        placed.moveCenter(screen->availableGeometry().center());
+        move(placed.topLeft());
+    }
 }
 
 bool JuxProcessSelectDialog::eventFilter(QObject* watched, QEvent* event)
