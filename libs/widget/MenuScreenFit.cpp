@@ -52,7 +52,10 @@ void MenuScreenFit::setRules(const QString& rules)
         own.chop(mRules.size());
     }
     mRules = rules;
-    mMenu->setStyleSheet(own + rules);
+    // A sheet set again repolishes the menu, which may then grow after it was placed.
+    if (mMenu->styleSheet() != own + rules) {
+        mMenu->setStyleSheet(own + rules);
+    }
 }
 
 void MenuScreenFit::fit(const QScreen* screen)
