@@ -978,7 +978,8 @@ def render_one(folder, windows, size, dpi, lang, theme):
                          ("tray", lambda: render_tray(program, out)),
                          ("settings", lambda: render_settings(program, out)),
                          ("custom", lambda: render_custom(program, out)),
-                         ("overlay", lambda: render_overlay(program, out, size)),
+                         ("overlay", lambda: (render_overlay(program, out, size),
+                                              render_overlay_over_window(program, out, size))),
                          ("formula", lambda: render_formula(program, out)),
                          ("table", lambda: render_table(program, out)),
                          ("account", lambda: render_account(program, out, service)),
@@ -1370,6 +1371,33 @@ def more_steps(program, out, size, work, service, lang, theme):
             ("ballmore", lambda: render_ball_more(program, out)),
             ("update", lambda: render_about_update(program, out, service)),
             ("tour", lambda: render_tour(program.display, lang, theme, work, out)))
+
+
+def render_overlay_over_window(program, out, size):
+    """The key panel while a window is hovered: the state with the most rows."""
+    w, h = (int(v) for v in size.split("x"))
+    # Small, at the top right: clear of the panel, which steps aside for the window hovered.
+    other = subprocess.Popen(["xmessage", "-geometry", "%dx%d+%d+%d" % (w // 6, h // 6, w * 4 // 5, h // 10),
+                              "a window to hover"], env=program.display.env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        if not wait(lambda: program.display.x("xdotool", "search", "--onlyvisible", "--class", "xmessage").strip(), 20):
+            print("xmessage did not show", file=sys.stderr)
+            return
+        x, y = w * 4 // 5 + w // 12, h // 10 + h // 12
+        program.display.x("xdotool", "mousemove", str(x), str(y))
+        program.script("velmo.screenShot(ShotAction.Edit)")
+        if not program.window(lambda v: v["class"] == "ScreenShotWindow"):
+            return
+        program.display.x("xdotool", "mousemove", str(x + 2), str(y + 2))
+        settle(program)
+        program.display.grab((0, 0, w, h), out("overlay-keys-window"))
+        print(out("overlay-keys-window"), flush=True)
+        program.display.x("xdotool", "key", "Escape")
+        wait(lambda: not program.window(lambda x: x["class"] == "ScreenShotWindow", 1), 10)
+    finally:
+        other.terminate()
+        other.wait(10)
 
 
 if __name__ == "__main__":

@@ -31,6 +31,8 @@ ConfWidgetActions::ConfWidgetActions(ConfItem* item, QWidget* parent)
     mLayout = new QGridLayout(this);
     mLayout->setSpacing(0);
     mLayout->setHorizontalSpacing(int(6 * mRatio));
+    // The names take what the fields leave, and wrap where that is little.
+    mLayout->setColumnStretch(0, 1);
     QMargins margins = mLayout->contentsMargins();
     margins.setLeft(0);
     mLayout->setContentsMargins(margins);

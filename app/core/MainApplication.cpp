@@ -38,6 +38,7 @@
 #include "platform/desktop/SystemEventWatcher.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "style/JuxStyleTheme.h"
+#include "widget/MenuScreenFit.h"
 #include "style/PixelRatio.h"
 #include "upgrade/JuxUpgrade.h"
 #include "utils/FileUtils.h"
@@ -249,6 +250,7 @@ void MainApplication::buildTrayMenu()
     for (QMenu* menu : {mTrayMenu, mPinsMenu, mPinGroupMenu}) {
         menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
         menu->setAttribute(Qt::WA_TranslucentBackground);
+        MenuScreenFit::attach(menu);
     }
     mTrayIcon->setContextMenu(mTrayMenu);
     connect(mTrayIcon, &QSystemTrayIcon::activated, this, &MainApplication::onTrayActivated);

@@ -6,6 +6,7 @@
 #include "desktopbar/DesktopBarStyle.h"
 #include "desktopbar/MenuCornerMask.h"
 #include "desktopbar/ToolBallMenu.h"
+#include "widget/MenuScreenFit.h"
 #include "style/JuxStyleTheme.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -45,6 +46,7 @@ QMenu* ToolBall::newStyledMenu(QWidget* parent)
     JuxStyleTheme::instance()->preProcess(menu, false);
     // The sheet's corner radius, sca(6).
     MenuCornerMask::install(menu, qRound(6 * m_pixelRatio));
+    MenuScreenFit::attach(menu);
     return menu;
 }
 

@@ -16,6 +16,9 @@
 #include <QFormLayout>
 #include <QGraphicsProxyWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kEveryStatus = -1;
@@ -26,6 +29,11 @@ constexpr int kChosen = 52; // preset, selected or editing
 constexpr int kSelectedOrEditing = 48;
 constexpr int kNotEditing = -33;
 constexpr int kDetectElements = 2;
+// Between the panel and the screen's edges.
+constexpr int kScreenMargin = 10;
+// The smallest the panel is shrunk to, and the step it shrinks by.
+constexpr double kLeastScale = 0.5;
+constexpr double kScaleStep = 0.05;
 
 QList<QKeySequence> keysOf(std::initializer_list<int> ids)
 {
@@ -142,6 +150,7 @@ void ShortcutTipsWidget::applyStatus(int status)
         row.keys->setVisible(shown);
         row.text->setVisible(shown);
     }
+    mFitStale = true;
     updateVisibility();
 }
 
@@ -173,17 +182,22 @@ bool ShortcutTipsWidget::reposition()
     if (!screen) {
         return false;
     }
+    const QRect g = screen->geometry();
     if (screen != mLastScreen) {
         const double ratio = getPixelRatio(cursor);
         if (ratio != mPixelRatio) {
             mPixelRatio = ratio;
-            setStyleSheet(JuxStyleTheme::instance()->handleQss(mStyleSource, ratio));
+            applyStyle(mScale);
         }
         mLastScreen = screen;
+        mFitStale = true;
     }
-    const QRect g = screen->geometry();
+    if (mFitStale) {
+        fitInto(g.size() - QSize(2 * kScreenMargin, 2 * kScreenMargin));
+        mFitStale = false;
+    }
     const QSize size = sizeHint();
-    mPanelRect = QRect(QPoint(g.left() + 10, g.top() + g.height() - size.height() - 10), size);
+    mPanelRect = QRect(QPoint(g.left() + kScreenMargin, g.top() + g.height() - size.height() - kScreenMargin), size);
     if (QGraphicsProxyWidget* proxy = graphicsProxyWidget()) {
         proxy->setGeometry(mPanelRect.translated(-manager->wholeRect().topLeft()));
     } else if (parentWidget() && !isWindow()) {
@@ -205,5 +219,39 @@ void ShortcutTipsWidget::updateVisibility()
     }
     if (shown) {
         shown->setVisible(!hide);
+    }
+}
+
+void ShortcutTipsWidget::applyStyle(double scale)
+{
+    mScale = scale;
+    setStyleSheet(JuxStyleTheme::instance()->handleQss(mStyleSource, mPixelRatio * scale));
+}
+
+// On a small screen at a high ratio the rows of a state reached past the screen's top: the panel
+// is shrunk as a whole, keys and texts alike, until it fits.
+void ShortcutTipsWidget::fitInto(QSize room)
+{
+    const auto fits = [this, room] {
+        const QSize size = sizeHint();
+        return size.width() <= room.width() && size.height() <= room.height();
+    };
+    if (mScale == 1.0 && fits()) {
+        return;
+    }
+    if (mScale != 1.0) {
+        applyStyle(1.0);
+        if (fits()) {
+            return;
+        }
+    }
+    const QSize natural = sizeHint();
+    const double wanted = std::min(double(room.width()) / std::max(1, natural.width()),
+                                   double(room.height()) / std::max(1, natural.height()));
+    double scale = std::max(kLeastScale, std::floor(wanted / kScaleStep) * kScaleStep);
+    applyStyle(scale);
+    while (!fits() && scale > kLeastScale) {
+        scale = std::max(kLeastScale, scale - kScaleStep);
+        applyStyle(scale);
     }
 }

@@ -31,6 +31,7 @@ public:
     bool reposition();
 
     QRect panelRect() const { return mPanelRect; }
+    double scale() const { return mScale; }
     QFormLayout* form() const { return mForm; }
     // The description texts of the rows now shown, top to bottom.
     QStringList visibleDescriptions() const;
@@ -44,10 +45,15 @@ private:
     };
     int addRow(const QList<QKeySequence>& keys, const QString& text, int showStatus);
     void applyStatus(int status);
+    void applyStyle(double scale);
+    void fitInto(QSize room);
 
     QPointer<ScreenShotView> mView;
     QString mStyleSource;
     double mPixelRatio = -1.0;
+    // The panel's sizes as a part of the ratio's: below 1 where its rows would not fit the screen.
+    double mScale = 1.0;
+    bool mFitStale = true;
     const JuxScreen* mLastScreen = nullptr;
     QRect mAvoidRects[2];
     QRect mPanelRect;

@@ -54,6 +54,7 @@ constexpr int kClassNameRole = Qt::UserRole + 1;
 constexpr int kEdgeTolerance = 8;
 constexpr int kListMargin = 9;
 constexpr int kListWidthExtra = 15;
+constexpr int kRoundingRoom = 24;
 constexpr int kFrameWatchIntervalMs = 50;
 constexpr int kFrameWatchTicks = 60;
 
@@ -629,8 +630,12 @@ bool ConfigurationWindow::checkFrameMargins()
     }
     mFrameMargins = margins;
     // The window was placed before the window manager framed it: a client area as tall as the
-    // work area would put the title bar above the screen.
-    QTimer::singleShot(0, this, [this] { updateWindowConstraints(JuxScreenAt(frameGeometry().center())); });
+    // work area would put the title bar above the screen, and one as wide would leave the pages
+    // less than their width.
+    QTimer::singleShot(0, this, [this] {
+        QScreen* screen = JuxScreenAt(frameGeometry().center());
+        applyPixelRatio(screen ? getPixelRatio(screen) : mPixelRatio);
+    });
     return true;
 }
 
@@ -688,7 +693,8 @@ void ConfigurationWindow::initAppearance()
             screen = JuxScreenAt(QCursor::pos());
         }
     }
-    mPixelRatio = qMax(1.0, screen ? getPixelRatio(screen) : 1.0);
+    mPixelRatio = screen ? ratioForScreen(getPixelRatio(screen), screen) : 1.0;
+    useOwnRatio(mPixelRatio < getPixelRatio(screen));
 
     QRect rect(0, 0, qRound(kDefaultWidth * mPixelRatio), qRound(kDefaultHeight * mPixelRatio));
     QRect available;
@@ -759,7 +765,7 @@ void ConfigurationWindow::saveWindowPlacement()
             << "[ConfigurationWindow::saveWindowPlacement] Unable to determine normal window placement";
         return;
     }
-    const double scale = qMax(1.0, getPixelRatio(screen));
+    const double scale = ratioForScreen(getPixelRatio(screen), screen);
     const QRect available = screen->availableGeometry();
     LocalStorage.set(kKeyNormalPosition, QPoint(qRound((rect.x() - available.left()) / scale),
                                                 qRound((rect.y() - available.top()) / scale)));
@@ -798,11 +804,38 @@ void ConfigurationWindow::updateWindowConstraints(QScreen* screen)
     }
 }
 
+// The pages are laid out for kDefaultWidth device-independent pixels: where the work area is
+// narrower than that at the screen's ratio (1024 pixels at twice the density), the window takes a
+// smaller ratio rather than scroll its pages sideways. Sizes rounded at every step grow a little
+// faster than the ratio: some room is kept for that.
+double ConfigurationWindow::ratioForScreen(double ratio, const QScreen* screen) const
+{
+    if (screen) {
+        const int width = screen->availableGeometry().width() - mFrameMargins.left() - mFrameMargins.right();
+        ratio = qMin(ratio, double(width) / (kDefaultWidth + kRoundingRoom));
+    }
+    return qMax(ratio, 1.0);
+}
+
+// Below the screen's ratio, the pages' own widgets follow the window's (through the ratio they
+// read and the font their sheets leave as it is, which the screen's density would size).
+void ConfigurationWindow::useOwnRatio(bool own)
+{
+    setProperty(kOwnPixelRatioProperty, own ? QVariant(mPixelRatio) : QVariant());
+    QFont font = QApplication::font();
+    if (own) {
+        font.setPixelSize(qMax(1, qRound(font.pointSizeF() * mPixelRatio * 96.0 / 72.0)));
+    }
+    setFont(own ? font : QFont());
+}
+
 void ConfigurationWindow::applyPixelRatio(double ratio)
 {
-    ratio = qMax(ratio, 1.0);
+    const double screenRatio = ratio;
+    ratio = ratioForScreen(ratio, JuxScreenAt(frameGeometry().center()));
     if (!qFuzzyCompare(ratio, mPixelRatio)) {
         mPixelRatio = ratio;
+        useOwnRatio(ratio < screenRatio);
         const int margin = qRound(kListMargin * ratio);
         mLayoutList->setContentsMargins(margin, margin, 0, margin);
         loadQss();
@@ -828,7 +861,11 @@ void ConfigurationWindow::loadQss()
     QTimer::singleShot(0, this, [this] {
         style()->unpolish(mBtnRestoreDefault);
         style()->polish(mBtnRestoreDefault);
-        const int w = int(mConfigList->sizeHintForColumn(0) + kListWidthExtra * mPixelRatio);
+        // With a vertical scroll bar, at least the room it and the frame take, which follow the
+        // screen's ratio rather than the window's.
+        const int chrome =
+            mConfigList->verticalScrollBar()->isVisible() ? mConfigList->width() - mConfigList->viewport()->width() : 0;
+        const int w = int(mConfigList->sizeHintForColumn(0) + qMax(kListWidthExtra * mPixelRatio, double(chrome)));
         mConfigList->setMinimumWidth(w);
         mBtnRestoreAllDefault->setMinimumWidth(w);
         updateWindowConstraints(JuxScreenAt(frameGeometry().center()));

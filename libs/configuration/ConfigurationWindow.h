@@ -97,6 +97,8 @@ private:
     void restorePageDefault();
     void restoreAllDefault();
     void saveWindowPlacement();
+    double ratioForScreen(double ratio, const QScreen* screen) const;
+    void useOwnRatio(bool own);
     void updateWindowConstraints(QScreen* screen);
     void watchScreen(QScreen* screen);
     // When the window manager's frame became known or changed, the window is fitted again, frame

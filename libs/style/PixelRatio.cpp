@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -24,9 +25,12 @@ double getPixelRatio(const QScreen* screen)
     return screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
 }
 
+const char* const kOwnPixelRatioProperty = "ownPixelRatio";
+
 double getPixelRatio(const QWidget* widget)
 {
-    return getPixelRatio(widget->screen());
+    const QVariant own = widget->window()->property(kOwnPixelRatioProperty);
+    return own.isValid() ? own.toDouble() : getPixelRatio(widget->screen());
 }
 
 double getPixelRatio(QPoint pos)

@@ -11,7 +11,10 @@ class QWidget;
 // Scale of a screen against 96 dpi: its logical dots per inch / 96 (1.5 at 144). Sizes written
 // for 96 dpi are multiplied by it.
 JUXSTYLE_EXPORT double getPixelRatio(const QScreen* screen);
+// A widget's window may lay itself out at a ratio of its own, below its screen's (its property
+// kOwnPixelRatioProperty, a double); its widgets then follow that.
 JUXSTYLE_EXPORT double getPixelRatio(const QWidget* widget);
+JUXSTYLE_EXPORT extern const char* const kOwnPixelRatioProperty;
 // The first screen (in the application's order) whose geometry holds the global position, else
 // the primary screen; 1.0 without a screen.
 JUXSTYLE_EXPORT double getPixelRatio(QPoint pos);

@@ -24,7 +24,11 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
+
+constexpr int kRightColumnMinWidth = 300;
 
 int indexOfEntry(const QStringList& list, const QString& entry)
 {
@@ -151,7 +155,7 @@ JuxProcessSelectDialog::JuxProcessSelectDialog(QString processList, QWidget* par
     divider->setFrameShadow(QFrame::Plain);
 
     auto* right = new QWidget(body);
-    right->setMinimumWidth(300);
+    right->setMinimumWidth(kRightColumnMinWidth);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(10);
@@ -201,10 +205,18 @@ JuxProcessSelectDialog::JuxProcessSelectDialog(QString processList, QWidget* par
     // Its designed size at the screen's ratio, no smaller than its content, within the work area.
     QSize size(processDialogScaled(ratio, 920), processDialogScaled(ratio, 780));
     size = size.expandedTo(minimumSizeHint());
-    if (const QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (screen) {
         size = size.boundedTo(screen->availableGeometry().size());
     }
     resize(size);
+    if (screen && !parent) {
+        // Centred in the work area: left to the window manager, it stood partly past the screen's
+        // side on a 1024-pixel screen. A dialog with a parent is centred over it.
+        QRect placed(QPoint(), size);
+        placed.moveCenter(screen->availableGeometry().center());
+        move(placed.topLeft());
+    }
 }
 
 bool JuxProcessSelectDialog::eventFilter(QObject* watched, QEvent* event)
@@ -213,8 +225,15 @@ bool JuxProcessSelectDialog::eventFilter(QObject* watched, QEvent* event)
         // The two buttons go one above the other where the column is too narrow for them side by
         // side (a long language, a high ratio on a small screen).
         int wanted = d->buttonRow->spacing();
+        int widest = 0;
         for (int i = 0; i < d->buttonRow->count(); ++i) {
             wanted += d->buttonRow->itemAt(i)->sizeHint().width();
+            widest = std::max(widest, d->buttonRow->itemAt(i)->sizeHint().width());
+        }
+        // Stacked, the column is still as wide as its widest button.
+        const int least = std::max(kRightColumnMinWidth, widest);
+        if (d->right->minimumWidth() != least) {
+            d->right->setMinimumWidth(least);
         }
         const auto direction = d->right->width() < wanted ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
         if (d->buttonRow->direction() != direction) {

@@ -8,6 +8,10 @@
 #include "support/LogCapture.h"
 
 #include <QGraphicsProxyWidget>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace velmo::test;
 
@@ -145,6 +149,66 @@ TEST_F(OverlayTips, ThePanelStepsAsideForTheSelectionTheBarAndTheCursor)
     LogCapture logs;
     panel->setAvoidRect(2, QRect(0, 0, 5, 5));
     EXPECT_TRUE(logs.contains("[ShortcutTipsWidget::setAvoidRect] Invalid avoid rect type: 2"));
+}
+
+// A screen of 1024x600 at twice the density holds 300 device-independent pixels: the ten rows of
+// a window hovered with element detection on reached past its top. The panel keeps inside every
+// screen with its margin, shrunk as a whole where it must, its texts still of a readable size;
+// on a screen with room it keeps its full size.
+TEST_F(OverlayTips, ThePanelFitsTheScreenItShowsOn)
+{
+    struct Case
+    {
+        QSize screen;
+        qreal dpi;
+        bool shrunk;
+    };
+    const std::vector<Case> cases{
+        {QSize(1024, 600), 96, false},  {QSize(1024, 600), 144, false}, {QSize(1024, 600), 192, true},
+        {QSize(1920, 1080), 96, false}, {QSize(1920, 1080), 192, false},
+    };
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    const auto setDpi = [](qreal value) {
+        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(QGuiApplication::primaryScreen(), value,
+                                                                     value);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+    setOverlayDetection(2);
+    velmo::platform::MonitorHandle handle = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.width() << "x" << c.screen.height() << " at " << c.dpi);
+        setDpi(c.dpi);
+        // Each case a screen of its own, right of the ones before.
+        const QRect screen(QPoint(128 + int(handle - 3) * 2000, 0), c.screen);
+        monitors.addMonitor(handle, QStringLiteral("C%1").arg(handle), screen);
+        capture.addMonitor(handle, c.screen);
+        ++handle;
+        JuxScreenManager::release();
+        JuxScreenManager::init({&engine, nullptr});
+        QCursor::setPos(screen.right() - 5, screen.top() + 5);
+        ShortcutTipsWidget panel(view);
+        // A window hovered: the state with the most rows.
+        panel.updateStatus(ScreenShotView::StatusPresetSelected);
+        ASSERT_EQ(panel.visibleDescriptions().size(), 10);
+        ASSERT_TRUE(panel.reposition());
+        const QRect room = screen.adjusted(10, 10, -10, -10);
+        EXPECT_TRUE(room.contains(panel.panelRect())) << "panel at " << panel.panelRect().x() << ","
+                                                      << panel.panelRect().y() << " " << panel.panelRect().width()
+                                                      << "x" << panel.panelRect().height();
+        EXPECT_EQ(panel.panelRect().bottom(), room.bottom());
+        EXPECT_EQ(panel.scale() < 1.0, c.shrunk) << panel.scale();
+        // Texts of at least 9 device-independent pixels.
+        for (QLabel* label : panel.findChildren<QLabel*>()) {
+            if (!label->isHidden()) {
+                EXPECT_GE(QFontInfo(label->font()).pixelSize(), 9 * c.dpi / 96) << qPrintable(label->text());
+            }
+        }
+        // Back to the state with fewer rows, the panel grows again where they fit.
+        panel.updateStatus(ScreenShotView::StatusSelecting);
+        EXPECT_EQ(panel.scale(), 1.0);
+        EXPECT_TRUE(room.contains(panel.panelRect()));
+    }
+    setDpi(dpi);
 }
 
 TEST_F(OverlayTips, APanelMadeBeforeTheShotIsPlacedForTheCursorAtTheShot)

@@ -3,6 +3,7 @@
 #include "support/fakes/FakeProcessTable.h"
 #include "support/WholeTexts.h"
 #include "widget/JuxProcessSelectDialog.h"
+#include "style/JuxStyleTheme.h"
 #include "widget/ProcessSelectWidgets.h"
 #include "widget/RunningProcesses.h"
 
@@ -266,12 +267,16 @@ protected:
 // On a screen of 800x600 the dialog kept its 920x780 and reached beyond the screen; at a higher
 // density it kept its one-fold size, cutting its buttons. It keeps within the work area with every
 // text whole; where its column is too narrow for the two buttons side by side they stand one above
-// the other, and the column's title takes two lines.
+// the other, and the column's title takes two lines. Stacked, the column kept a fixed least width
+// narrower than "Manuelle Eingabe" at twice the density on 800 pixels.
 TEST_P(ProcessPickerOnScreen, FitsTheScreenWithEveryTextWhole)
 {
     const ScreenCase& c = GetParam();
     const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
     setDpi(c.dpi);
+    // The program's own sheet, whose narrow scroll bars let the lists be low.
+    JuxStyleTheme::instance()->loadMainQss();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->styleSheet().isEmpty(); }, 5000));
     {
         JuxProcessSelectDialog dialog(QStringLiteral("gimp,*/FIREFOX"));
         if (c.longTexts) {
@@ -295,10 +300,12 @@ TEST_P(ProcessPickerOnScreen, FitsTheScreenWithEveryTextWhole)
         EXPECT_TRUE(whole) << dialog.width() << "x" << dialog.height() << " on " << area.width() << "x"
                            << area.height() << ":\n  " << qPrintable(cut.join(QStringLiteral("\n  ")));
     }
+    qApp->setStyleSheet(QString());
     setDpi(dpi);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ProcessPickerOnScreen,
                          ::testing::Values(ScreenCase{"Ratio1", 96, false}, ScreenCase{"Ratio1Long", 96, true},
-                                           ScreenCase{"Ratio15", 144, false}, ScreenCase{"Ratio15Long", 144, true}),
+                                           ScreenCase{"Ratio15", 144, false}, ScreenCase{"Ratio15Long", 144, true},
+                                           ScreenCase{"Ratio2", 192, false}, ScreenCase{"Ratio2Long", 192, true}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 // The real program's settings window at its default size on a 1280x800 screen under openbox:
 // the pages the report named do not scroll sideways and no control ends beyond the page's
-// visible area, read through the program's accessibility tree.
+// visible area, read through the program's accessibility tree. The same for every page on a
+// 1024x600 screen at twice the density (512 device-independent pixels across).
 #include "VelmoCopy.h"
 #include "support/ReturningUser.h"
 #include "support/WindowManagerSession.h"
@@ -8,6 +9,8 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -91,6 +95,10 @@ PageFit pageFit(const QList<ShownWidget>& all)
                 .arg(w.rect.left())
                 .arg(w.rect.right());
         };
+        // A tab bar shows the tabs beyond its end through its arrows.
+        if (w.role == QLatin1String("PageTab")) {
+            continue;
+        }
         if (w.role == QLatin1String("ScrollBar")) {
             if (area.contains(w.rect.center()) && w.rect.width() > w.rect.height()) {
                 fit.sideways << describe();
@@ -104,6 +112,30 @@ PageFit pageFit(const QList<ShownWidget>& all)
         }
     }
     return fit;
+}
+
+// The page shown and laid out (its viewport standing still between two answers) neither scrolls
+// sideways nor has a control ending beyond its right edge.
+void expectPageFits(velmo::test::ProgramWidgets& screen)
+{
+    PageFit fit;
+    QRect before;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::optional<QList<ShownWidget>> all = screen.read();
+            if (!all) {
+                return false;
+            }
+            fit = pageFit(*all);
+            const bool still = fit.found && fit.viewport == before;
+            before = fit.viewport;
+            return still;
+        },
+        velmo::test::ProgramWidgets::kDeadlineMs))
+        << qPrintable(screen.lastTree());
+    EXPECT_TRUE(fit.sideways.isEmpty()) << "scrolls sideways: " << qPrintable(fit.sideways.join(QStringLiteral("; ")));
+    EXPECT_TRUE(fit.cut.isEmpty()) << "cut at the right of " << fit.viewport.right() << ": "
+                                   << qPrintable(fit.cut.join(QStringLiteral("; ")));
 }
 
 class SettingsFitProgram : public ::testing::TestWithParam<PageCase>
@@ -144,11 +176,7 @@ TEST_P(SettingsFitProgram, ThePageFitsTheWindowAtItsDefaultSize)
     ASSERT_TRUE(screen.click([&c](const ShownWidget& w) {
         return w.window == kWindow && w.role == QLatin1String("ListItem") && w.name == QLatin1String(c.entry);
     })) << qPrintable(screen.lastTree());
-
-    // The page shown and laid out: its viewport stands still between two answers, with the
-    // entry selected.
-    PageFit fit;
-    QRect before;
+    // The entry selected.
     ASSERT_TRUE(screen.waitFor([&](const ShownWidget& w) {
         return w.window == kWindow && w.role == QLatin1String("ListItem") && w.name == QLatin1String(c.entry) &&
                w.has("selected");
@@ -156,23 +184,87 @@ TEST_P(SettingsFitProgram, ThePageFitsTheWindowAtItsDefaultSize)
     if (c.shows) {
         ASSERT_TRUE(screen.waitText(QLatin1String(c.shows))) << qPrintable(screen.lastText());
     }
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const std::optional<QList<ShownWidget>> all = screen.read();
-            if (!all) {
-                return false;
-            }
-            fit = pageFit(*all);
-            const bool still = fit.found && fit.viewport == before;
-            before = fit.viewport;
-            return still;
-        },
-        velmo::test::ProgramWidgets::kDeadlineMs))
-        << qPrintable(screen.lastTree());
-    EXPECT_TRUE(fit.sideways.isEmpty()) << "scrolls sideways: " << qPrintable(fit.sideways.join(QStringLiteral("; ")));
-    EXPECT_TRUE(fit.cut.isEmpty()) << "cut at the right of " << fit.viewport.right() << ": "
-                                   << qPrintable(fit.cut.join(QStringLiteral("; ")));
+    expectPageFits(screen);
 }
+
+// A screen of 1024x600 whose X resources give 192 dots per inch, as a small high-density
+// screen does.
+class SettingsFitSmallScreen : public SettingsFitProgram
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static velmo::test::XvfbServer server(
+            {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x600x24")});
+        if (!server.isRunning()) {
+            return;
+        }
+        qputenv("DISPLAY", server.display());
+        QTemporaryFile resources;
+        if (resources.open()) {
+            resources.write("Xft.dpi: 192\n");
+            resources.close();
+            s_dpiSet = server.runClient(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources.fileName()});
+        }
+    }
+    static bool s_dpiSet;
+};
+
+bool SettingsFitSmallScreen::s_dpiSet = false;
+
+// Laid out for 768 device-independent pixels, the pages scrolled sideways in the 512 the screen
+// has: the window now takes the ratio at which it fits the screen's width, and stays inside it.
+TEST_P(SettingsFitSmallScreen, ThePageFitsTheScreensWidth)
+{
+    ASSERT_TRUE(s_dpiSet);
+    const PageCase& c = GetParam();
+    velmo::test::ProgramWidgets& screen = m_velmo.widgets();
+    m_velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.openConfigurationWindow()")});
+    // On a low screen the sidebar scrolls: the entry is reached with the keys from the first.
+    ASSERT_TRUE(screen.click([](const ShownWidget& w) {
+        return w.window == kWindow && w.role == QLatin1String("ListItem") && w.name == QLatin1String("System");
+    })) << qPrintable(screen.lastTree());
+    const auto chosen = [&c](const ShownWidget& w) {
+        return w.window == kWindow && w.role == QLatin1String("ListItem") && w.name == QLatin1String(c.entry) &&
+               w.has("selected");
+    };
+    ASSERT_TRUE(screen.waitFor([](const ShownWidget& w) {
+        return w.window == kWindow && w.role == QLatin1String("ListItem") && w.name == QLatin1String("System") &&
+               w.has("selected");
+    })) << qPrintable(screen.lastTree());
+    for (int i = 0; i < 20; ++i) {
+        const std::optional<QList<ShownWidget>> all = screen.read();
+        ASSERT_TRUE(all.has_value());
+        if (std::any_of(all->begin(), all->end(), chosen)) {
+            break;
+        }
+        const QString shown = screen.lastTree();
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down")}), 0);
+        // The next entry is selected before the next key.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen.read() && screen.lastTree() != shown; },
+                                    velmo::test::ProgramWidgets::kDeadlineMs));
+    }
+    ASSERT_TRUE(screen.waitFor(chosen)) << qPrintable(screen.lastTree());
+    expectPageFits(screen);
+    for (const velmo::test::ShownWindow& window : screen.windows()) {
+        if (window.title == kWindow) {
+            EXPECT_TRUE(QRect(0, 0, 1024, 600).contains(window.rect)) << window.rect.x() << "," << window.rect.y()
+                                                                       << " " << window.rect.width() << "x"
+                                                                       << window.rect.height();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, SettingsFitSmallScreen,
+    ::testing::Values(PageCase{"System", "System"}, PageCase{"Account", "Account/VIP"},
+                      PageCase{"Appearance", "Appearance"},
+                      PageCase{"Screenshot", "Screenshot"}, PageCase{"Pin", "Pin"}, PageCase{"Save", "Save"},
+                      PageCase{"Mark", "Mark"}, PageCase{"ShortcutsActions", "Shortcuts/Actions"},
+                      PageCase{"BuiltInShortcut", "Built-in Shortcut"},
+                      PageCase{"Mouse", "Mouse"}, PageCase{"GlobalMouse", "Global Mouse"},
+                      PageCase{"ExportImport", "Export/Import"}, PageCase{"About", "About"}),
+    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Pages, SettingsFitProgram,
                          ::testing::Values(PageCase{"Save", "Save"}, PageCase{"System", "System"},

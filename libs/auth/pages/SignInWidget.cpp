@@ -261,6 +261,9 @@ void SignInWidget::setUpForm()
     m_signWithGoogle->setIcon(QIcon(QStringLiteral(":/JuxAuthOS/icon/google.webp")));
     m_signWithGoogle->setText(QStringLiteral("  %1").arg(tr("Sign in with Google")));
     for (QPushButton* button : {m_signWithGoogle, m_signWithApple}) {
+        // At the page's ratio: the style's own icon size follows the screen's density, which a
+        // settings window narrowed below it does not.
+        button->setIconSize(QSize(iconSize, iconSize));
         auto* shadow = new QGraphicsDropShadowEffect(button);
         shadow->setBlurRadius(2 * m_pixelRatio);
         shadow->setColor(QColor(0, 0, 0, 25));

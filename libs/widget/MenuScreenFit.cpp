@@ -1,0 +1,77 @@
+#include "widget/MenuScreenFit.h"
+
+#include "style/PixelRatio.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+// Level 0: the menu's own rows; 1: rows and separators closer; 2: rows without padding.
+QString sheet(int level, double ratio)
+{
+    // A style sheet's own hint; a menu's columns would run past the screen's side.
+    QString text = QStringLiteral("\nQMenu { menu-scrollable: 1; }");
+    if (level > 0) {
+        const int padding = level == 1 ? int(std::lround(ratio)) : 0;
+        const int margin = int(std::lround((level == 1 ? 2 : 1) * ratio));
+        text += QStringLiteral(" QMenu::item { padding-top: %1px; padding-bottom: %1px; }"
+                               " QMenu::separator { margin-top: %2px; margin-bottom: %2px; }")
+                    .arg(padding)
+                    .arg(margin);
+    }
+    return text;
+}
+
+} // namespace
+
+void MenuScreenFit::attach(QMenu* menu)
+{
+    if (menu && !menu->findChild<MenuScreenFit*>(QString(), Qt::FindDirectChildrenOnly)) {
+        new MenuScreenFit(menu);
+    }
+}
+
+MenuScreenFit::MenuScreenFit(QMenu* menu) : QObject(menu), mMenu(menu)
+{
+    setObjectName(QStringLiteral("menuScreenFit"));
+    // After the menu's own handlers, which may add entries; the menu opens where the pointer is.
+    connect(menu, &QMenu::aboutToShow, this, [this] { fit(QGuiApplication::screenAt(QCursor::pos())); });
+    setRules(sheet(0, 1.0));
+}
+
+// After the menu's own sheet, which its owner may set again meanwhile.
+void MenuScreenFit::setRules(const QString& rules)
+{
+    QString own = mMenu->styleSheet();
+    if (!mRules.isEmpty() && own.endsWith(mRules)) {
+        own.chop(mRules.size());
+    }
+    mRules = rules;
+    // A sheet set again repolishes the menu, which may then grow after it was placed.
+    if (mMenu->styleSheet() != own + rules) {
+        mMenu->setStyleSheet(own + rules);
+    }
+}
+
+void MenuScreenFit::fit(const QScreen* screen)
+{
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (!screen) {
+        return;
+    }
+    const double ratio = getPixelRatio(screen);
+    const int room = screen->availableGeometry().height();
+    int level = 0;
+    setRules(sheet(level, ratio));
+    while (level < 2 && mMenu->sizeHint().height() > room) {
+        setRules(sheet(++level, ratio));
+    }
+    mCompact = level > 0;
+}

@@ -1,0 +1,138 @@
+// A menu of the tray's shape on a low screen: one column inside the work area, its rows set closer
+// where that makes it fit, scrolling where even that does not.
+#include "style/JuxStyleTheme.h"
+#include "widget/MenuScreenFit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <memory>
+
+namespace {
+
+void setDpi(qreal value)
+{
+    QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(QGuiApplication::primaryScreen(), value, value);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+// The tray's entries: actions with their keys, two switches, two submenus, four more entries.
+std::unique_ptr<QMenu> trayShapedMenu(int keyedActions)
+{
+    auto menu = std::make_unique<QMenu>();
+    // Frameless, as the tray's menus are.
+    menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    const struct
+    {
+        const char* text;
+        const char* key;
+    } keyed[] = {{"Screenshot", "Ctrl+1"},          {"Custom screenshot", "Alt+1"},
+                 {"Screenshot and copy", "Ctrl+Alt+1"}, {"Pin", "Ctrl+2"},
+                 {"Restore last closed", "Ctrl+3"},     {"Close all pin window", "Alt+2"},
+                 {"Hide/Show all pin window", "Ctrl+Shift+2"}};
+    for (int i = 0; i < keyedActions; ++i) {
+        const auto& entry = keyed[i % 7];
+        menu->addAction(QLatin1String(entry.text))->setShortcut(QKeySequence(QLatin1String(entry.key)));
+    }
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Disable shortcut"))->setCheckable(true);
+    menu->addAction(QStringLiteral("Disable shortcut in fullscreen game"))->setCheckable(true);
+    menu->addSeparator();
+    for (const char* title : {"Pins (0)", "Pin Groups"}) {
+        auto* sub = new QMenu(QLatin1String(title), menu.get());
+        sub->addAction(QStringLiteral("Close all"));
+        menu->addMenu(sub);
+    }
+    menu->addAction(QStringLiteral("Clear record"));
+    menu->addAction(QStringLiteral("Configuration"));
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("User Guide"));
+    menu->addAction(QStringLiteral("Exit"));
+    return menu;
+}
+
+struct FitCase
+{
+    const char* name;
+    qreal dpi;
+    int keyedActions;
+    bool compact;
+};
+
+void PrintTo(const FitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MenuOnALowScreen : public ::testing::TestWithParam<FitCase>
+{
+protected:
+    void SetUp() override
+    {
+        m_dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+        setDpi(GetParam().dpi);
+        // The program's own sheet, whose paddings make a menu's rows.
+        JuxStyleTheme::instance()->loadMainQss();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->styleSheet().isEmpty(); }, 5000));
+    }
+    void TearDown() override
+    {
+        qApp->setStyleSheet(QString());
+        setDpi(m_dpi);
+    }
+    qreal m_dpi = 96;
+};
+
+} // namespace
+
+// The screen is 600 pixels high: at twice the density the tray's fifteen entries broke into two
+// columns, the second ending at the screen's side with its submenu arrow cut.
+TEST_P(MenuOnALowScreen, KeepsOneColumnInsideTheWorkArea)
+{
+    const FitCase& c = GetParam();
+    std::unique_ptr<QMenu> menu = trayShapedMenu(c.keyedActions);
+    // A menu's own sheet (the desktop ball's menus have one) stays.
+    const QString own = QStringLiteral("QMenu#trayShaped { color: #123456; }");
+    menu->setObjectName(QStringLiteral("trayShaped"));
+    menu->setStyleSheet(own);
+    MenuScreenFit::attach(menu.get());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Where a tray icon at the top right opens it.
+    QCursor::setPos(area.right() - 5, area.top() + 5);
+    menu->popup(QCursor::pos());
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    // Its width is its longest entry's (this screen is narrower than the one of the report).
+    EXPECT_GE(menu->geometry().top(), area.top());
+    EXPECT_LE(menu->geometry().bottom(), area.bottom()) << menu->geometry().y() << " + " << menu->height();
+    QSet<int> columns;
+    const int text = menu->fontMetrics().height();
+    for (QAction* action : menu->actions()) {
+        const QRect row = menu->actionGeometry(action);
+        columns.insert(row.x());
+        if (!action->isSeparator()) {
+            EXPECT_GE(row.height(), text) << qPrintable(action->text());
+        }
+    }
+    EXPECT_EQ(columns.size(), 1);
+    const MenuScreenFit* fit = menu->findChild<MenuScreenFit*>();
+    ASSERT_NE(fit, nullptr);
+    EXPECT_EQ(fit->isCompact(), c.compact);
+    EXPECT_TRUE(menu->styleSheet().startsWith(own)) << qPrintable(menu->styleSheet());
+    menu->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tray, MenuOnALowScreen,
+    ::testing::Values(FitCase{"Ratio1", 96, 7, false}, FitCase{"Ratio15", 144, 7, true},
+                      FitCase{"Ratio2", 192, 7, true},
+                      // More entries than even closer rows hold: it scrolls.
+                      FitCase{"Ratio2ManyEntries", 192, 20, true}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
