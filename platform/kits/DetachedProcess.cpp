@@ -1,14 +1,13 @@
 #include "DetachedProcess.h"
 
+#include "SpawnArguments.h"
+
 #include <QAbstractEventDispatcher>
-#include <QFile>
 #include <QSocketNotifier>
 
 #include <thread>
-#include <vector>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,31 +45,12 @@ bool DetachedProcess::start(const QString& program, const QStringList& arguments
     if (program.isEmpty()) {
         return false;
     }
-    std::vector<QByteArray> store;
-    store.push_back(QFile::encodeName(program));
-    for (const QString& argument : arguments) {
-        store.push_back(argument.toLocal8Bit());
-    }
-    std::vector<char*> argv;
-    for (QByteArray& argument : store) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-
+    const SpawnArguments argv(program, arguments);
     posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attr, &none);
     // Signals this program ignores are the child's own again.
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGXFSZ);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    initChildSignals(&attr, SIGXFSZ, POSIX_SPAWN_SETSID);
     pid_t child = -1;
-    const int rc = ::posix_spawnp(&child, argv[0], nullptr, &attr, argv.data(), environ);
+    const int rc = ::posix_spawnp(&child, argv.argv()[0], nullptr, &attr, argv.argv(), environ);
     posix_spawnattr_destroy(&attr);
     if (rc != 0) {
         return false;
