@@ -150,7 +150,6 @@ MainApplication::MainApplication()
     PinSeam::current().restoreOnStartup();
     Velmo* velmo = Velmo::instance();
     velmo->initGlobalMouse();
-    LaterServicesSeam::current().applyDesktopBar();
     mTutorial = new TutorialController(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this]() {
         delete mTutorial;
@@ -169,6 +168,9 @@ void MainApplication::onEventLoopStarted()
 {
     mReadyForCommands = true;
     RunPendingCommandLineScripts();
+    // The desktop bar comes a turn after the commands that waited for the start, those of later
+    // starts included (about 10 ms); a command that changes the bar applies it itself.
+    QTimer::singleShot(0, this, [] { LaterServicesSeam::current().applyDesktopBar(); });
 }
 
 MainApplication::~MainApplication()

@@ -19,6 +19,7 @@
 #include "base/seams/ShotHandoffSeam.h"
 #include "base/seams/TranslationSeam.h"
 #include "longshot/LongShotLauncher.h"
+#include "platform/kits/DetachedProcess.h"
 #include "screenshot/ScreenShotLauncher.h"
 #include "systemutils/ShellIntegration.h"
 #include "systemutils/WindowStateUtils.h"
@@ -263,7 +264,9 @@ void Velmo::runSystem(const QString& cmd)
         qWarning() << "[Velmo::runSystem] Empty command, nothing started";
         return;
     }
-    QProcess::startDetached(program, args);
+    if (!velmo::kits::DetachedProcess::start(program, args)) {
+        qWarning() << "[Velmo::runSystem] The command could not be started";
+    }
 }
 
 QJsonObject Velmo::runSystemSync(const QString& cmd)

@@ -21,8 +21,10 @@ constexpr int kStartingInstanceWaitMs = 30000;
 
 int runProgram(int argc, char** argv, QLockFile* instanceLock)
 {
-    // Found beside this program (its run path) or where the library path says.
-    void* handle = dlopen("libVelmoMain.so", RTLD_NOW | RTLD_GLOBAL);
+    // Found beside this program (its run path) or where the library path says. Bound lazily, as
+    // a program's own libraries are: binding its tens of thousands of calls up front took about
+    // a third of the loading time, most of them for functions a start never calls.
+    void* handle = dlopen("libVelmoMain.so", RTLD_LAZY | RTLD_GLOBAL);
     if (!handle) {
         std::fprintf(stderr, "Velmo cannot load its program library: %s\n", dlerror());
         return 1;

@@ -59,9 +59,6 @@ bool PinWindowRoute::beginReload(const QString& group, QList<PinDataItem>* items
         PinDatabaseManage::instance()->setCloseAllPinWindow(group);
         return false;
     }
-    // Stored before the reload: a crash while reloading leaves it set for the next start.
-    LocalStorage.set(PinWindowRouteDetail::kLoadGuard, true);
-    LocalStorage.save();
     try {
         *items = PinDatabaseManage::instance()->queryOnScreenPins(group);
     } catch (const std::exception& e) {
@@ -72,6 +69,12 @@ bool PinWindowRoute::beginReload(const QString& group, QList<PinDataItem>* items
         qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed";
         PinDatabaseManage::instance()->setCloseAllPinWindow(group);
         return false;
+    }
+    // Stored before the first pin opens: a crash while reloading leaves it set for the next
+    // start. Each store waits for the disk, so a start with no pin to reopen writes none.
+    if (!items->isEmpty()) {
+        LocalStorage.set(PinWindowRouteDetail::kLoadGuard, true);
+        LocalStorage.save();
     }
     return true;
 }
@@ -98,8 +101,10 @@ bool PinWindowRoute::reopenPin(const QString& group, PinDataItem& item, const QV
 
 void PinWindowRoute::endReload()
 {
-    LocalStorage.remove(PinWindowRouteDetail::kLoadGuard);
-    LocalStorage.save();
+    if (LocalStorage.contains(PinWindowRouteDetail::kLoadGuard)) {
+        LocalStorage.remove(PinWindowRouteDetail::kLoadGuard);
+        LocalStorage.save();
+    }
 }
 
 void PinWindowRoute::loadOnScreenPins(bool fitToScreen)

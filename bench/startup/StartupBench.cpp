@@ -7,6 +7,7 @@
 // stops when the marker exists. flameshot: the daemon starts on a session bus of its own and is
 // asked over D-Bus (attachTextToClipboard, run on its GUI thread) every few milliseconds until
 // it answers. Idle memory: RSS (and PSS) of the resident process 3 s after its first answer.
+// Beside each time, the processor time the serving process had taken by then (*_cpu_ms).
 // Stalls: `EventLoopProbe` pings the program's windows (_NET_WM_PING, answered by Qt from the GUI
 // thread) every 4 ms from its first window until 1 s after the last pin is shown.
 // Counters are medians of the iterations; *_per_flameshot below 1: Velmo is faster or smaller.
@@ -81,6 +82,21 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
+// Processor time of every thread of a process since it started, in ms: on a loaded machine the
+// time to a served command is mostly waiting for a core, this is the work it took.
+double processorMs(qint64 pid)
+{
+    double ns = 0;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile in(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
+        if (in.open(QIODevice::ReadOnly)) {
+            ns += in.readAll().split(' ').value(0).toDouble();
+        }
+    }
+    return ns / 1e6;
+}
+
 QList<qint64> processesOf(const QString& program)
 {
     return velmo::test::processesRunning(program);
@@ -124,8 +140,9 @@ public:
     QString program() const { return m_program; }
 
     // Starts the program with a command fired at the same moment; the time until the command
-    // has run, or a negative value. `pid`: the copy that stays.
-    double startAndServe(const QStringList& args, qint64* pid)
+    // has run, or a negative value. `pid`: the copy that stays; `cpuMs`: the processor time the
+    // busiest of the copies had taken when the command was seen served (the one that stays).
+    double startAndServe(const QStringList& args, qint64* pid, double* cpuMs = nullptr)
     {
         const QString marker = QStringLiteral("%1/served-%2").arg(m_markers).arg(++m_starts);
         QElapsedTimer timer;
@@ -136,6 +153,12 @@ public:
             return -1;
         }
         const double served = timer.nsecsElapsed() / 1e6;
+        if (cpuMs) {
+            *cpuMs = 0;
+            for (qint64 copy : processesOf(m_program)) {
+                *cpuMs = std::max(*cpuMs, processorMs(copy));
+            }
+        }
         // The launcher of the command ends once it has handed the command over.
         waitFor([&] { return processesOf(m_program).size() == 1; }, kStartTimeoutMs);
         *pid = processesOf(m_program).value(0);
@@ -200,7 +223,8 @@ public:
     bool hasBus() const { return m_bus.isRunning(); }
 
     // Starts the daemon; the time until it answers a call on its GUI thread, or a negative value.
-    double startAndServe(qint64* pid)
+    // `cpuMs`: its processor time by then.
+    double startAndServe(qint64* pid, double* cpuMs = nullptr)
     {
         QDBusConnection bus =
             QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("bench-flameshot"));
@@ -220,6 +244,9 @@ public:
                     kStartTimeoutMs);
         QDBusConnection::disconnectFromBus(QStringLiteral("bench-flameshot"));
         *pid = m_daemon.processId();
+        if (cpuMs) {
+            *cpuMs = processorMs(*pid);
+        }
         return answered ? timer.nsecsElapsed() / 1e6 : -1;
     }
 
@@ -305,14 +332,16 @@ void BM_StartToFirstCommandAndIdleMemory(benchmark::State& state)
         return;
     }
     qint64 pid = 0;
-    std::vector<double> velmoMs, flameshotMs;
+    std::vector<double> velmoMs, flameshotMs, velmoCpuMs, flameshotCpuMs;
     MemoryPair memory;
     for (auto _ : state) {
-        const double v = velmo.startAndServe({}, &pid);
+        double vCpu = 0;
+        double fCpu = 0;
+        const double v = velmo.startAndServe({}, &pid, &vCpu);
         QThread::msleep(kIdleAfterMs);
         const Memory vm = memoryOf(pid);
         velmo.end();
-        const double f = flameshot.startAndServe(&pid);
+        const double f = flameshot.startAndServe(&pid, &fCpu);
         QThread::msleep(kIdleAfterMs);
         const Memory fm = memoryOf(pid);
         flameshot.stop();
@@ -323,11 +352,16 @@ void BM_StartToFirstCommandAndIdleMemory(benchmark::State& state)
         state.SetIterationTime(v / 1000);
         velmoMs.push_back(v);
         flameshotMs.push_back(f);
+        velmoCpuMs.push_back(vCpu);
+        flameshotCpuMs.push_back(fCpu);
         memory.add(vm, fm);
     }
     state.counters["velmo_ms"] = median(velmoMs);
     state.counters["flameshot_ms"] = median(flameshotMs);
     state.counters["velmo_per_flameshot"] = median(velmoMs) / median(flameshotMs);
+    state.counters["velmo_cpu_ms"] = median(velmoCpuMs);
+    state.counters["flameshot_cpu_ms"] = median(flameshotCpuMs);
+    state.counters["cpu_per_flameshot"] = median(velmoCpuMs) / median(flameshotCpuMs);
     memory.report(state);
 }
 

@@ -1,5 +1,7 @@
 #include "JsonLineProcess.h"
 
+#include "SpawnArguments.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -38,16 +40,7 @@ bool JsonLineProcess::start(const QString& program, const QStringList& arguments
         return false;
     }
 
-    std::vector<QByteArray> argStore;
-    argStore.push_back(QFile::encodeName(program));
-    for (const QString& a : arguments) {
-        argStore.push_back(a.toLocal8Bit());
-    }
-    std::vector<char*> argv;
-    for (QByteArray& a : argStore) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
+    const SpawnArguments argv(program, arguments);
 
     std::vector<char*> envp;
     for (char** e = environ; e && *e; ++e) {
@@ -71,18 +64,10 @@ bool JsonLineProcess::start(const QString& program, const QStringList& arguments
     posix_spawn_file_actions_adddup2(&actions, outPair[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attr, &none);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    initChildSignals(&attr, 0, 0);
 
     pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), envp.data());
+    const int rc = ::posix_spawn(&pid, argv.argv()[0], &actions, &attr, argv.argv(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     ::close(inPair[1]);

@@ -482,6 +482,22 @@ TEST_F(DesktopBarProgram, TheBallStandsAtTheRightEdgeAndItsClickTakesAScreenshot
     EXPECT_TRUE(waitBallShown(true)) << "the ball does not come back after the screenshot";
 }
 
+// The bar is made after the commands that waited for the start: one of them that opened a
+// screenshot keeps the ball out of it all the same, and the ball comes when it ends.
+TEST_F(DesktopBarProgram, AScreenshotAskedAtTheStartKeepsTheBallOutUntilItEnds)
+{
+    // Not a first start, whose onboarding window would come over the screenshot.
+    startProgram();
+    m_velmo.quitAndReadLog();
+    ASSERT_TRUE(m_velmo.start({QStringLiteral("-r"), QStringLiteral("velmo.screenShot(ShotAction.Copy)")}));
+    ASSERT_TRUE(QTest::qWaitFor(overlayShown, kDeadlineMs)) << "no screenshot overlay";
+    EXPECT_FALSE(QTest::qWaitFor([] { return ballWindow().has_value(); }, kWatchMs))
+        << "the ball stands in the screenshot";
+
+    leaveScreenshot();
+    EXPECT_TRUE(waitBallShown(true)) << "the ball does not come after the screenshot";
+}
+
 TEST_F(DesktopBarProgram, AFullScreenWindowHidesTheBarUntilItLeavesFullScreen)
 {
     startProgram();

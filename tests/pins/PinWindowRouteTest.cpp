@@ -518,6 +518,22 @@ TEST_F(PinRouteTest, CrashGuardIsStoredBeforeTheReloadAndClearedAfter)
     EXPECT_EQ(countRows(QStringLiteral("pinOnScreen = 1")), 1);
 }
 
+// Writing the guard waits for the disk; a start with no pin to reopen does not write it, in
+// either reload, and leaves the local store's file as it was.
+TEST_F(PinRouteTest, AReloadWithNothingToReopenLeavesTheLocalStoreUnwritten)
+{
+    settle();
+    LocalStorage.save();
+    QFile::remove(localStoragePath());
+    ASSERT_FALSE(QFile::exists(localStoragePath()));
+    PinWindowRoute* next = startRestore();
+    ASSERT_TRUE(QTest::qWaitFor([next] { return !next->isRestoring(); }, 30000));
+    next->loadOnScreenPins(false);
+    LocalStorage.save();
+    EXPECT_FALSE(QFile::exists(localStoragePath()));
+    EXPECT_FALSE(LocalStorage.contains(QStringLiteral("LoadOnScreenPinError")));
+}
+
 TEST_F(PinRouteTest, FailedReloadClosesThePinsAndBlocksTheNextReloadOnce)
 {
     insertRow(QStringLiteral("Probe"), QStringLiteral("default"), true, QString(), QStringLiteral("p-0"));

@@ -27,6 +27,6 @@ public:
     virtual QMetaObject::Connection watchFeatureUse(QObject* context, std::function<void(int feature)> onUsed,
                                                     Qt::ConnectionType type);
     // `onChanged(true)` runs when an interactive screenshot starts, false when it ends, while
-    // `context` lives.
+    // `context` lives; at once with true when one runs already.
     virtual void watchScreenShots(QObject* context, std::function<void(bool running)> onChanged);
 };
