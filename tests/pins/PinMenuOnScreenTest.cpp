@@ -4,6 +4,7 @@
 
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
+#include "support/ScopedCatalogue.h"
 #include "support/ScreenDpi.h"
 #include "support/TestEnvironment.h"
 
@@ -14,7 +15,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 
 
 namespace {
@@ -37,12 +37,8 @@ class PinMenuOnScreen : public PinFixture, public ::testing::WithParamInterface<
 TEST_P(PinMenuOnScreen, EveryEntryLiesWithinTheMenuAndTheMenuWithinTheScreen)
 {
     const velmo::test::ScopedScreenDpi dpi(GetParam().dpi);
-    QTranslator catalogue;
-    if (GetParam().language) {
-        ASSERT_TRUE(catalogue.load(velmo::test::TestEnvironment::binDir() + QStringLiteral("/language/") +
-                                   QLatin1String(GetParam().language) + QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(&catalogue);
-    }
+    const velmo::test::ScopedCatalogue catalogue(GetParam().language);
+    ASSERT_TRUE(catalogue.ok());
     QImage image(200, 120, QImage::Format_RGB32);
     image.fill(QColor(90, 140, 200));
     QMimeData mime;
@@ -80,7 +76,6 @@ TEST_P(PinMenuOnScreen, EveryEntryLiesWithinTheMenuAndTheMenuWithinTheScreen)
     EXPECT_TRUE(area.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x"
                                       << shown.height() << " in " << area.width() << "x" << area.height();
     EXPECT_TRUE(outside.isEmpty()) << "entries cut: " << qPrintable(outside.join(QStringLiteral(", ")));
-    QCoreApplication::removeTranslator(&catalogue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, PinMenuOnScreen,

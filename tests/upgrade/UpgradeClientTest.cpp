@@ -5,6 +5,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/PackageSigner.h"
 #include "support/ScopedEnv.h"
+#include "support/ScopedCatalogue.h"
 #include "support/ScreenDpi.h"
 #include "support/WholeTexts.h"
 #include "support/TestEnvironment.h"
@@ -34,7 +35,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -742,12 +742,8 @@ class UpdateWindowOnScreen : public UpdateWindowTest, public ::testing::WithPara
 TEST_P(UpdateWindowOnScreen, FitsTheWorkAreaWithItsButtonsWhole)
 {
     const velmo::test::ScopedScreenDpi dpi(GetParam().dpi);
-    QTranslator catalogue;
-    if (GetParam().language) {
-        ASSERT_TRUE(catalogue.load(velmo::test::TestEnvironment::binDir() + QStringLiteral("/language/") +
-                                   QLatin1String(GetParam().language) + QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(&catalogue);
-    }
+    const velmo::test::ScopedCatalogue catalogue(GetParam().language);
+    ASSERT_TRUE(catalogue.ok());
     m_mode = 2;
     QPointer<QWidget> window = offer(entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage)));
     ASSERT_FALSE(window.isNull());
