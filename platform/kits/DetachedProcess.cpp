@@ -3,7 +3,9 @@
 #include "SpawnArguments.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <thread>
 
@@ -22,12 +24,14 @@ namespace {
 void reapWhenEnded(pid_t pid)
 {
     const int pidfd = int(::syscall(SYS_pidfd_open, pid, 0));
-    if (pidfd >= 0 && QAbstractEventDispatcher::instance()) {
-        auto* notifier = new QSocketNotifier(pidfd, QSocketNotifier::Read);
-        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, pid, pidfd] {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (pidfd >= 0 && app && QThread::currentThread() == app->thread() && QAbstractEventDispatcher::instance()) {
+        // Owned by the application: a child that outlives the program leaves nothing behind.
+        auto* notifier = new QSocketNotifier(pidfd, QSocketNotifier::Read, app);
+        QObject::connect(notifier, &QObject::destroyed, [pidfd] { ::close(pidfd); });
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, pid] {
             notifier->setEnabled(false);
             ::waitpid(pid, nullptr, WNOHANG);
-            ::close(pidfd);
             notifier->deleteLater();
         });
         return;
