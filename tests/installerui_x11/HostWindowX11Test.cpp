@@ -309,7 +309,13 @@ TEST_F(InstallerWindow, AttachRefusesNonWindowsAndSurvivesItsHostGoing)
     }
     ASSERT_FALSE(id.empty());
     const std::string child = "xwininfo -name standin-child-" + std::to_string(host.pid()) + " | grep 'Map State'";
-    EXPECT_EQ(run(child), "  Map State: IsViewable");
+    // The stand-in maps its child after its own window: a busy machine showed the first alone.
+    std::string childState;
+    for (int i = 0; i < 100 && childState != "  Map State: IsViewable"; ++i) {
+        childState = run(child);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    EXPECT_EQ(childState, "  Map State: IsViewable");
     ASSERT_EQ(ui.Attach(std::stoul(id), 96), 1);
     ui.Show();
     // Its own children are hidden under the pages.
