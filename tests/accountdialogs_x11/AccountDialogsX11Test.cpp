@@ -194,7 +194,8 @@ TEST_F(AccountDialogsX11, DraggingTheBackgroundMovesTheWindowAndTheAccountFieldD
 {
     auto dialog = shownResetDialog();
     const QString id = windowId(dialog.get());
-    const QRect before = velmo::test::xwininfoGeometry(id);
+    // Once the window manager's placing and the dialog's own fitting to the work area are done.
+    const QRect before = velmo::test::waitForStillPlace([&] { return velmo::test::xwininfoGeometry(id); }, 200, 3000);
     // Points from where the X server has the window: the program's own idea of it may lag behind
     // the window manager's placing on a busy machine.
     QLineEdit* account = dialog->form()->form().edtAccount;
