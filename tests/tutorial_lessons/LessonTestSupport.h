@@ -24,16 +24,17 @@ inline QImage onPage(QWidget& widget)
     image.fill(Qt::white);
     QPainter painter(&image);
     for (QWidget* child : widget.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (child->isHidden() || child->size().isEmpty()) {
+        const QRect visible = child->geometry().intersected(widget.rect());
+        if (child->isHidden() || visible.isEmpty()) {
             continue;
         }
-        QImage layer(child->size(), QImage::Format_ARGB32_Premultiplied);
+        QImage layer(visible.size(), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
-        child->render(&layer, QPoint(), QRegion(), QWidget::DrawChildren);
+        child->render(&layer, QPoint(), QRegion(visible.translated(-child->pos())), QWidget::DrawChildren);
         const auto* graphic = qobject_cast<const SceneGraphic*>(child);
         painter.setCompositionMode(graphic != nullptr ? graphic->compositionMode()
                                                       : QPainter::CompositionMode_SourceOver);
-        painter.drawImage(child->pos(), layer);
+        painter.drawImage(visible.topLeft(), layer);
     }
     return image;
 }

@@ -81,6 +81,41 @@ private:
     int m_reset;
 };
 
+// A blue band stretched far past the scene on both sides and below.
+class Band : public SceneGraphic
+{
+public:
+    static constexpr QRectF kPlace{-1e5, 120, 2e5, 1e5};
+    explicit Band(QWidget* parent) : SceneGraphic(parent) {}
+    QSizeF logicalSize() const override { return kPlace.size(); }
+
+protected:
+    void paintGraphic(QPainter& painter) override { painter.fillRect(QRectF(QPointF(), kPlace.size()), Qt::blue); }
+};
+
+// The first lesson with the band over it.
+class StretchedLesson : public Lesson
+{
+public:
+    StretchedLesson()
+    {
+        m_band = new Band(this);
+        refreshScene();
+    }
+
+protected:
+    void applySceneFrame(double ms) override
+    {
+        Lesson::applySceneFrame(ms);
+        if (m_band != nullptr) {
+            placeWidget(m_band, Band::kPlace);
+        }
+    }
+
+private:
+    Band* m_band = nullptr;
+};
+
 } // namespace
 
 TEST(SceneAnimationCoordinates, SceneIsCentredAndScaled)
@@ -126,6 +161,20 @@ TEST(SceneAnimationSize, HintIsTheSceneTimesTheRatio)
         EXPECT_EQ(lesson.minimumSizeHint(), lesson.sizeHint()) << ratio;
         EXPECT_EQ(lesson.minimumSize(), lesson.sizeHint()) << ratio;
     }
+}
+
+TEST(SceneAnimationSize, AVastSceneAsksForAPageOfBoundedSize)
+{
+    // A scene of 50,000 units a side would make every snapshot 10 GB.
+    class Vast : public Lesson
+    {
+    protected:
+        QSizeF sceneSize() const override { return QSizeF(5e4, 5e4); }
+    };
+    Vast lesson;
+    lesson.refreshScene();
+    EXPECT_EQ(lesson.sizeHint(), QSize(4096, 4096));
+    EXPECT_EQ(lesson.minimumSize(), QSize(4096, 4096));
 }
 
 TEST(SceneAnimationCrossfade, SnapshotsAreTakenOnceAndFadeIntoTheFirstFrame)
@@ -220,6 +269,18 @@ TEST(SceneAnimationCrossfade, TheEndLooksLikeTheStartWithoutHiddenPiecesAndWithB
     EXPECT_COLOUR(b.pixelColor(red), QColor(Qt::red));
     const QPoint green = lesson.scenePosition(QPointF(20, 320));
     EXPECT_NE(b.pixelColor(green), QColor(Qt::green));
+}
+
+TEST(SceneAnimationCrossfade, AGraphicStretchedFarPastTheSceneIsSnapshottedWhereItShows)
+{
+    // A layer of the band's whole size would take 80 GB: its snapshot is the part in sight.
+    StretchedLesson lesson;
+    lesson.seek(820);
+    ASSERT_FALSE(lesson.fade()->isHidden());
+    const QImage b = onPage(lesson);
+    EXPECT_COLOUR(b.pixelColor(lesson.scenePosition(QPointF(200, 150))), QColor(Qt::blue));
+    EXPECT_COLOUR(b.pixelColor(lesson.scenePosition(QPointF(2, 390))), QColor(Qt::blue));
+    EXPECT_NE(b.pixelColor(lesson.scenePosition(QPointF(200, 100))), QColor(Qt::blue));
 }
 
 TEST(SceneAnimationGuard, AFrameThatResizesTheWidgetIsNotReentered)

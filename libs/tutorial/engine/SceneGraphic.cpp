@@ -12,6 +12,8 @@
 namespace {
 
 constexpr double kDisabledOpacity = 0.45;
+// Past this a graphic keeps no picture of itself (a 4096 x 4096 one takes 64 MB).
+constexpr qint64 kLargestCachePixels = qint64(4096) * 4096;
 
 bool sameRatio(double a, double b)
 {
@@ -58,12 +60,31 @@ QSize SceneGraphic::sizeHint() const
 
 void SceneGraphic::paintEvent(QPaintEvent* event)
 {
-    Q_UNUSED(event);
     if (m_opacity <= 0.0 || size().isEmpty()) {
         return;
     }
     const double dpr = devicePixelRatioF();
     const QSize wanted(qRound(width() * dpr), qRound(height() * dpr));
+    if (qint64(wanted.width()) * wanted.height() > kLargestCachePixels) {
+        // A graphic stretched far past the scene is drawn afresh, only where it is exposed.
+        m_cache = QPixmap();
+        const QRect exposed = event->rect().intersected(rect());
+        if (exposed.isEmpty()) {
+            return;
+        }
+        QPixmap part(qRound(exposed.width() * dpr), qRound(exposed.height() * dpr));
+        part.setDevicePixelRatio(dpr);
+        part.fill(Qt::transparent);
+        QPainter artwork(&part);
+        artwork.setRenderHint(QPainter::Antialiasing, true);
+        artwork.translate(-exposed.topLeft());
+        const double ratio = PixelRatio();
+        artwork.scale(ratio, ratio);
+        paintGraphic(artwork);
+        artwork.end();
+        drawArtwork(exposed.topLeft(), part);
+        return;
+    }
     if (m_cache.size() != wanted || !sameRatio(m_cache.devicePixelRatioF(), dpr)) {
         m_cache = QPixmap(wanted);
         m_cache.setDevicePixelRatio(dpr);
@@ -78,10 +99,15 @@ void SceneGraphic::paintEvent(QPaintEvent* event)
         paintGraphic(artwork);
         m_dirty = false;
     }
+    drawArtwork(QPoint(), m_cache);
+}
+
+void SceneGraphic::drawArtwork(const QPoint& at, const QPixmap& artwork)
+{
     QPainter painter(this);
     painter.setOpacity((isEnabled() ? 1.0 : kDisabledOpacity) * m_opacity);
     painter.setCompositionMode(m_compositionMode);
-    painter.drawPixmap(0, 0, m_cache);
+    painter.drawPixmap(at, artwork);
 }
 
 void SceneGraphic::resizeEvent(QResizeEvent* event)

@@ -47,6 +47,7 @@ protected:
 
 private:
     void remeasure();
+    void drawArtwork(const QPoint& at, const QPixmap& artwork);
 
     QPixmap m_cache;
     bool m_dirty = true;

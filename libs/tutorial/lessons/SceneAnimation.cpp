@@ -29,6 +29,8 @@ private:
     bool& m_flag;
 };
 
+constexpr int kLargestSide = 4096;
+
 QSize roundedSize(const QSizeF& size)
 {
     return size.toSize();
@@ -66,7 +68,8 @@ int SceneAnimation::resetDuration() const
 
 QSize SceneAnimation::sizeHint() const
 {
-    return roundedSize(sceneSize() * sceneRatio());
+    // A scene file that places a piece far away must not ask for a page of gigabytes.
+    return roundedSize(sceneSize() * sceneRatio()).boundedTo(QSize(kLargestSide, kLargestSide));
 }
 
 QSize SceneAnimation::minimumSizeHint() const
@@ -144,17 +147,23 @@ QPixmap SceneAnimation::snapshot() const
     QPainter painter(&picture);
     const QList<QWidget*> children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
-        if (child == m_crossfade || child->isHidden() || child->size().isEmpty()) {
+        if (child == m_crossfade || child->isHidden()) {
             continue;
         }
-        QPixmap layer(roundedSize(QSizeF(child->size()) * dpr));
+        // Only the part in sight is drawn: a scene may stretch a graphic far past the widget,
+        // and a layer of its whole size could take gigabytes.
+        const QRect visible = child->geometry().intersected(rect());
+        if (visible.isEmpty()) {
+            continue;
+        }
+        QPixmap layer(roundedSize(QSizeF(visible.size()) * dpr));
         layer.setDevicePixelRatio(dpr);
         layer.fill(Qt::transparent);
-        child->render(&layer, QPoint(), QRegion(), QWidget::DrawChildren);
+        child->render(&layer, QPoint(), QRegion(visible.translated(-child->pos())), QWidget::DrawChildren);
         const auto* graphic = qobject_cast<const SceneGraphic*>(child);
         painter.setCompositionMode(graphic != nullptr ? graphic->compositionMode()
                                                       : QPainter::CompositionMode_SourceOver);
-        painter.drawPixmap(child->pos(), layer);
+        painter.drawPixmap(visible.topLeft(), layer);
     }
     return picture;
 }
