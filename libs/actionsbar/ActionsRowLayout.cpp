@@ -1,5 +1,7 @@
 #include "actionsbar/ActionsRowLayout.h"
 
+#include "actionsbar/ActionsGapLine.h"
+
 #include <QLayoutItem>
 #include <QWidget>
 #include <algorithm>
@@ -126,6 +128,14 @@ QVector<QVector<int>> ActionsRowLayout::rows() const
     return rowsWithin(high);
 }
 
+bool ActionsRowLayout::atAWrappedEdge(const QVector<QVector<int>>& rows, const QVector<int>& row,
+                                      int at) const
+{
+    // A gap line between groups says nothing at the start or the end of a wrapped row.
+    return rows.size() > 1 && (at == 0 || at == row.size() - 1) &&
+           qobject_cast<ActionsGapLine*>(mItems.at(row.at(at))->widget());
+}
+
 QSize ActionsRowLayout::measure(const QVector<QVector<int>>& rows, bool minimum) const
 {
     int width = 0;
@@ -133,7 +143,11 @@ QSize ActionsRowLayout::measure(const QVector<QVector<int>>& rows, bool minimum)
     for (const QVector<int>& row : rows) {
         int w = -gap();
         int h = 0;
-        for (int i : row) {
+        for (int at = 0; at < row.size(); ++at) {
+            const int i = row.at(at);
+            if (atAWrappedEdge(rows, row, at)) {
+                continue;
+            }
             const QSize s = minimum ? mItems.at(i)->minimumSize() : mItems.at(i)->sizeHint();
             w += gap() + s.width();
             h = std::max(h, s.height());
@@ -179,8 +193,13 @@ void ActionsRowLayout::setGeometry(const QRect& rect)
     for (int r = 0; r < lines.size(); ++r) {
         const int h = heights.at(r) + spare / lines.size() + (r < spare % lines.size() ? 1 : 0);
         int x = area.left();
-        for (int i : lines.at(r)) {
-            QLayoutItem* item = mItems.at(i);
+        const QVector<int>& row = lines.at(r);
+        for (int at = 0; at < row.size(); ++at) {
+            QLayoutItem* item = mItems.at(row.at(at));
+            if (atAWrappedEdge(lines, row, at)) {
+                item->setGeometry(QRect(x, y, 0, h));
+                continue;
+            }
             const int w = item->sizeHint().width();
             item->setGeometry(QRect(x, y, w, h));
             x += w + gap();

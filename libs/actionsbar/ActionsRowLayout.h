@@ -36,6 +36,7 @@ public:
 private:
     int gap() const;
     QVector<QVector<int>> rowsWithin(int width) const;
+    bool atAWrappedEdge(const QVector<QVector<int>>& rows, const QVector<int>& row, int at) const;
     QSize measure(const QVector<QVector<int>>& rows, bool minimum) const;
 
     QList<QLayoutItem*> mItems;

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -329,9 +330,9 @@ TEST_P(BarOnANarrowScreen, KeepsInsideTheScreenInTheItemsOrder)
     QWidget parent;
     ActionsBar* bar = ActionsBar::create(c.ratio, ActionsBarModeOwnedWindow, &parent);
     ASSERT_NE(bar, nullptr);
-    // The move marker, then 24 tools of 32 x 32 in groups of eight between gap lines.
+    // The move marker, then 24 tools of 32 x 32 in two groups with a gap line between them.
     for (int i = 0; i < 24; ++i) {
-        if (i > 0 && i % 8 == 0) {
+        if (i == 12) {
             bar->addGapLine(0);
         }
         bar->addWidget(fixedWidget(nullptr, QSize(32, 32)), 0);
@@ -367,6 +368,25 @@ TEST_P(BarOnANarrowScreen, KeepsInsideTheScreenInTheItemsOrder)
     }
     EXPECT_EQ(rows, c.rows);
     EXPECT_EQ(first->rowLayout()->rows().size(), c.rows);
+    // A gap line shows only between two items of its row.
+    for (QWidget* line : first->items()) {
+        if (!qobject_cast<ActionsGapLine*>(line) || line->width() == 0) {
+            continue;
+        }
+        const QRect g = line->geometry();
+        const auto onItsRow = [&g](QWidget* item) {
+            return item->geometry().top() <= g.bottom() && item->geometry().bottom() >= g.top();
+        };
+        const QList<QWidget*> items = first->items();
+        EXPECT_TRUE(
+            std::any_of(items.begin(), items.end(),
+                        [&](QWidget* item) { return onItsRow(item) && item->geometry().right() < g.left(); }))
+            << "a gap line begins a row at " << g.y();
+        EXPECT_TRUE(
+            std::any_of(items.begin(), items.end(),
+                        [&](QWidget* item) { return onItsRow(item) && item->geometry().left() > g.right(); }))
+            << "a gap line ends a row at " << g.y();
+    }
     delete bar;
 }
 
