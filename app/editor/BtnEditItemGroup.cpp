@@ -170,7 +170,7 @@ void BtnEditItemGroup::updateInsertAnchor()
         return;
     }
     if (mRecordMode) {
-        auto* row = qobject_cast<QHBoxLayout*>(mMainWidget->layout());
+        QLayout* row = mMainWidget->layout();
         if (!row) {
             return;
         }
@@ -193,10 +193,10 @@ void BtnEditItemGroup::updateInsertAnchor()
         }
         return;
     }
-    QWidget* best = nullptr;
-    int bestX = INT_MAX;
-    for (QObject* child : mMainWidget->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
+    // The first item of the row in its order (a wrapped row puts later items at the left too).
+    QLayout* row = mMainWidget->layout();
+    for (int i = 0; row && i < row->count(); ++i) {
+        QWidget* w = row->itemAt(i)->widget();
         if (!w || qobject_cast<JuxPopupButton*>(w)) {
             continue;
         }
@@ -204,12 +204,9 @@ void BtnEditItemGroup::updateInsertAnchor()
         if (cls == QLatin1String("MoveMarker") || cls == QLatin1String("MoveControl")) {
             continue;
         }
-        if (w->x() < bestX) {
-            bestX = w->x();
-            best = w;
-        }
+        mInsertAnchor = w;
+        return;
     }
-    mInsertAnchor = best;
 }
 
 void BtnEditItemGroup::selectValue(const QString& kind)

@@ -86,6 +86,15 @@ bool PointInfoLoupe::canShowRelativeCoordinate() const
     return relativePoint() != (mGlobalCoordinates ? cursor : mCurrentPos);
 }
 
+void PointInfoLoupe::setAvoidRect(QRect rect)
+{
+    if (rect == mAvoidRect) {
+        return;
+    }
+    mAvoidRect = rect;
+    onAvoidRectChanged();
+}
+
 void PointInfoLoupe::updateCoordinateText(QPoint viewPos)
 {
     showCoordinateText(FormatPointText(shownPoint(viewPos)));

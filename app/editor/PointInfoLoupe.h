@@ -46,6 +46,10 @@ public:
     // The screenshot selection in the owner window's coordinates.
     void setSelectionRect(QRect rect);
     QRect selectionRect() const { return mSelectionRect; }
+    // A rectangle on the screen (global) the loupe keeps clear of where a side of the cursor
+    // leaves room: the overlay's key panel.
+    void setAvoidRect(QRect rect);
+    QRect avoidRect() const { return mAvoidRect; }
     bool isRelativeMode() const { return mRelativeMode; }
     void setRelativeMode(bool relative) { mRelativeMode = relative; }
     // Relative coordinates say something: a selection that is not the whole screen under the
@@ -68,6 +72,7 @@ protected:
     virtual void showCoordinateText(const QString& text) { Q_UNUSED(text); }
     virtual void setCoordinateStyleSheet(const QString& styleSheet) { Q_UNUSED(styleSheet); }
     virtual void setCoordinateModeTipVisible(bool visible) { Q_UNUSED(visible); }
+    virtual void onAvoidRectChanged() {}
 
 private:
     QPoint relativePoint() const;
@@ -78,5 +83,6 @@ private:
     QPoint mCurrentPos;
     QPointF mCanvasPos;
     QRect mSelectionRect;
+    QRect mAvoidRect;
     bool mRelativeMode = false;
 };

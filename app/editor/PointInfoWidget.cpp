@@ -213,7 +213,8 @@ void PointInfoWidget::setCoordinateModeTipVisible(bool visible)
     }
 }
 
-QPoint PointInfoWidget::placement(QPoint g, QSize size, QPoint offset, const QRect& screen)
+QPoint PointInfoWidget::placement(QPoint g, QSize size, QPoint offset, const QRect& screen,
+                                  const QRect& avoid)
 {
     QPoint t = g + offset;
     if (screen.isEmpty()) {
@@ -227,7 +228,28 @@ QPoint PointInfoWidget::placement(QPoint g, QSize size, QPoint offset, const QRe
     }
     t.setX(qMax(t.x(), screen.left()));
     t.setY(qMax(t.y(), screen.top()));
+    if (avoid.isEmpty() || !QRect(t, size).intersects(avoid)) {
+        return t;
+    }
+    const int right = g.x() + offset.x();
+    const int left = g.x() - offset.x() - size.width();
+    const int below = g.y() + offset.y();
+    const int above = g.y() - offset.y() - size.height();
+    for (const QPoint& side :
+         {QPoint(right, above), QPoint(left, above), QPoint(right, below), QPoint(left, below)}) {
+        const QRect r(side, size);
+        if (screen.contains(r) && !r.intersects(avoid)) {
+            return side;
+        }
+    }
     return t;
+}
+
+void PointInfoWidget::onAvoidRectChanged()
+{
+    if (isVisible()) {
+        placeNear(QCursor::pos());
+    }
 }
 
 void PointInfoWidget::placeNear(QPoint globalPos)
@@ -242,7 +264,7 @@ void PointInfoWidget::placeNear(QPoint globalPos)
         }
     }
     const QSize size = sizeHint();
-    setGeometry(QRect(placement(globalPos, size, mOffset, mScreenRect), size));
+    setGeometry(QRect(placement(globalPos, size, mOffset, mScreenRect, avoidRect()), size));
 }
 
 void PointInfoWidget::mouseMoveEvent(QMouseEvent* event)

@@ -30,8 +30,10 @@ public:
     // Moves the loupe beside the global cursor position on the screen below it.
     void placeNear(QPoint globalPos);
     // Where a loupe of the size goes beside the cursor: right and below, else above and left,
-    // never beyond the screen's left and top edges.
-    static QPoint placement(QPoint globalPos, QSize size, QPoint offset, const QRect& screen);
+    // never beyond the screen's left and top edges. Where that covers `avoid`, the first other
+    // side of the cursor that is clear of it and inside the screen.
+    static QPoint placement(QPoint globalPos, QSize size, QPoint offset, const QRect& screen,
+                            const QRect& avoid = QRect());
 
     ColorFormatItem currentFormat() const { return mFormat; }
     bool isColorRowShown() const;
@@ -46,6 +48,7 @@ protected:
     void showCoordinateText(const QString& text) override;
     void setCoordinateStyleSheet(const QString& styleSheet) override;
     void setCoordinateModeTipVisible(bool visible) override;
+    void onAvoidRectChanged() override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

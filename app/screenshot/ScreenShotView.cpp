@@ -855,6 +855,13 @@ void ScreenShotView::updateForMousePos(QPoint viewPos)
     mQRCode.onHover(mapToScene(viewPos));
     updatePointInfoVisible();
     if (ShortcutTipsWidget* tips = mShortcutTips.tips()) {
+        // On a small screen at a high ratio the two meet: the loupe goes to a side clear of the
+        // panel, and where none is left the panel gives way.
+        PointInfoLoupe* loupe = pointInfo();
+        if (loupe) {
+            loupe->setAvoidRect(tips->panelRect());
+        }
+        tips->setLoupeRect(loupe && loupe->isVisible() ? loupe->geometry() : QRect());
         tips->updateVisibility();
     }
 }

@@ -125,6 +125,14 @@ void ShortcutTipsWidget::setAvoidRect(int kind, QRect rect)
     updateVisibility();
 }
 
+void ShortcutTipsWidget::setLoupeRect(QRect rect)
+{
+    if (rect != mLoupeRect) {
+        mLoupeRect = rect;
+        updateVisibility();
+    }
+}
+
 void ShortcutTipsWidget::updateStatus(int status)
 {
     applyStatus(status);
@@ -211,7 +219,8 @@ bool ShortcutTipsWidget::reposition()
 void ShortcutTipsWidget::updateVisibility()
 {
     const bool placed = reposition();
-    const bool hide = !placed || mPanelRect.intersects(mAvoidRects[0]) || mPanelRect.intersects(mAvoidRects[1]) ||
+    const bool hide = !placed || mPanelRect.intersects(mAvoidRects[0]) ||
+                      mPanelRect.intersects(mAvoidRects[1]) || mPanelRect.intersects(mLoupeRect) ||
                       mPanelRect.contains(QCursor::pos());
     QWidget* shown = graphicsProxyWidget() ? nullptr : this;
     if (QGraphicsProxyWidget* proxy = graphicsProxyWidget()) {

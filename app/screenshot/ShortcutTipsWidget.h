@@ -13,8 +13,8 @@ class QKeyLabel;
 class ScreenShotView;
 
 // The panel in the bottom-left corner of the screen under the cursor listing the overlay's keys
-// that apply in its current state. It steps aside (hides) when the selection, the action bar
-// or the cursor would be under it.
+// that apply in its current state. It steps aside (hides) when the selection, the action bar,
+// the cursor or the loupe would be under it.
 class ShortcutTipsWidget : public QFrame
 {
     Q_OBJECT
@@ -24,6 +24,9 @@ public:
 
     // Kind 0: the selection, kind 1: the action bar; global coordinates.
     void setAvoidRect(int kind, QRect rect);
+    // Where the loupe stands (global), null while there is none: the loupe keeps clear of the
+    // panel where it can, and where it cannot the panel gives way.
+    void setLoupeRect(QRect rect);
     void updateStatus(int status);
     void setSerialTipsVisible(bool visible);
     void updateSelectModeText();
@@ -56,6 +59,7 @@ private:
     bool mFitStale = true;
     const JuxScreen* mLastScreen = nullptr;
     QRect mAvoidRects[2];
+    QRect mLoupeRect;
     QRect mPanelRect;
     bool mSerialMode = false;
     int mSelectModeRow = -1;

@@ -580,7 +580,13 @@ void ActionsBar::updateLimitRefRectGlobal(QRect rect)
     if (rect == limitRect) {
         return;
     }
+    const bool otherWidth = rect.width() != limitRect.width() || rect.isValid() != limitRect.isValid();
     limitRect = rect;
+    // A screen of another width may wrap the layers otherwise: they are sized again, and placed.
+    if (otherWidth && isVisible()) {
+        readjustSize(false);
+        return;
+    }
     // The owner sets the primary rectangle right after the limit, which places the bar; only a
     // limit that now lies wholly inside the bar is acted on at once.
     const QRect current = geometryGlobal();
@@ -675,6 +681,8 @@ void ActionsBar::readjustSize(bool force)
     int maxWidth = 0;
     for (int i = 0; i < layers.size(); ++i) {
         ActionsBarLayer* layer = layers.at(i);
+        // No wider than the screen: a layer that would be wraps into more rows.
+        layer->setWrapWidth(limitRect.isValid() ? limitRect.width() : 0);
         const QSize wanted = layer->sizeHint().expandedTo(QSize(0, layer->minimumHeight()));
         if (!(layer->size() == wanted && layer->minimumSize() == wanted && layer->maximumSize() == wanted)) {
             layer->resize(wanted);

@@ -1,15 +1,16 @@
 #include "actionsbar/ActionsBarLayer.h"
 
+#include "actionsbar/ActionsRowLayout.h"
 #include "actionsbar/AdvancedLabel.h"
 #include "style/JuxShadowCache.h"
 #include "style/JuxStyleTheme.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 
 ActionsBarLayer::ActionsBarLayer(ActionsBar* bar)
     : QFrame(bar), mBar(bar), mShadowCache(std::make_unique<JuxShadowCache>())
@@ -24,9 +25,7 @@ ActionsBarLayer::ActionsBarLayer(ActionsBar* bar)
     // Paints the rounded background that the style sheet gives it.
     mMainWidget->setAttribute(Qt::WA_StyledBackground);
     mMainWidget->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    mRow = new QHBoxLayout(mMainWidget);
-    mRow->setSpacing(0);
-    mRow->setContentsMargins(0, 0, 0, 0);
+    mRow = new ActionsRowLayout(mMainWidget);
     mOuter->addWidget(mMainWidget);
 }
 
@@ -39,6 +38,7 @@ void ActionsBarLayer::setShadowSize(int size)
     }
     mShadowSize = size;
     mOuter->setContentsMargins(size, size, size, size);
+    setWrapWidth(mWrapWidth);
     refreshShadow();
     update();
 }
@@ -60,7 +60,7 @@ void ActionsBarLayer::insertItem(QWidget* widget, QWidget* before)
         const int at = mRow->indexOf(before);
         position = at < 0 ? 0 : at;
     }
-    mRow->insertWidget(position, widget, 0, Qt::AlignHCenter);
+    mRow->insertWidget(position, widget, Qt::AlignHCenter);
     mItems.append(widget);
 }
 
@@ -74,6 +74,12 @@ bool ActionsBarLayer::takeItem(QWidget* widget)
         mAdvancedButton = nullptr;
     }
     return true;
+}
+
+void ActionsBarLayer::setWrapWidth(int width)
+{
+    mWrapWidth = width;
+    mRow->setWrapWidth(width > 0 ? std::max(1, width - 2 * mShadowSize) : 0);
 }
 
 void ActionsBarLayer::setAdvancedButton(AdvancedLabel* button)

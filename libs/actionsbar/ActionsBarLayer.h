@@ -8,14 +8,14 @@
 #include <QRect>
 #include <memory>
 
+class ActionsRowLayout;
 class AdvancedLabel;
 class JuxShadowCache;
-class QHBoxLayout;
 class QVBoxLayout;
 
 // One row of an actions bar: a rounded, shadowed background ("MainWidget") holding the row of
-// items, an overflow of items that can be folded away behind a chevron, and widgets stacked above
-// or below the row.
+// items (wrapped into more rows where the screen is too narrow for them), an overflow of items
+// that can be folded away behind a chevron, and widgets stacked above or below the row.
 class JUXACTIONSBAR_EXPORT ActionsBarLayer : public QFrame
 {
     Q_OBJECT
@@ -34,7 +34,7 @@ public:
     void setBorderRadius(int radius);
 
     QWidget* mainWidget() const { return mMainWidget; }
-    QHBoxLayout* rowLayout() const { return mRow; }
+    ActionsRowLayout* rowLayout() const { return mRow; }
     QVBoxLayout* outerLayout() const { return mOuter; }
     const QList<QWidget*>& items() const { return mItems; }
     bool isHovered() const { return mHovered; }
@@ -47,6 +47,9 @@ public:
     bool takeItem(QWidget* widget);
     void setAdvancedButton(AdvancedLabel* button);
     void applyDisplayType(ActionsBarAdvancedDisplayType type);
+    // The widest the layer may be, its shadow included; its items wrap into rows to keep within
+    // it. 0 or less: one row.
+    void setWrapWidth(int width);
 
 protected:
     bool event(QEvent* event) override;
@@ -66,7 +69,7 @@ private:
     ActionsBar* mBar;
     QVBoxLayout* mOuter;
     QWidget* mMainWidget;
-    QHBoxLayout* mRow;
+    ActionsRowLayout* mRow;
     QList<QWidget*> mItems;
     bool mHovered = false;
     ActionsBarAdvancedDisplayType mDisplayType = ActionsBarAdvancedFolded;
@@ -76,4 +79,5 @@ private:
     QRect mShadowRect;
     int mShadowSize = 0;
     int mBorderRadius = 0;
+    int mWrapWidth = 0;
 };

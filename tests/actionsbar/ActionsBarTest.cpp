@@ -1,6 +1,7 @@
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/ActionsBarLayer.h"
 #include "actionsbar/ActionsGapLine.h"
+#include "actionsbar/ActionsRowLayout.h"
 #include "actionsbar/AdvancedLabel.h"
 #include "actionsbar/GenerateFilename.h"
 #include "actionsbar/MoveControl.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -307,6 +309,95 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PlacementCase>& info) {
         return QString::fromLatin1(info.param.name).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
     });
+
+// A bar of a recording's or an editor's size on screens of 1024 and 1920 pixels at ratios 1, 1.5
+// and 2: one row wherever it fits; where it does not, its items wrap into rows that keep inside
+// the screen, in the order they were added, every item whole inside its layer.
+struct NarrowScreenCase
+{
+    double ratio;
+    int screenWidth;
+    int rows;
+};
+
+class BarOnANarrowScreen : public ::testing::TestWithParam<NarrowScreenCase>
+{
+};
+
+TEST_P(BarOnANarrowScreen, KeepsInsideTheScreenInTheItemsOrder)
+{
+    const NarrowScreenCase& c = GetParam();
+    QWidget parent;
+    ActionsBar* bar = ActionsBar::create(c.ratio, ActionsBarModeOwnedWindow, &parent);
+    ASSERT_NE(bar, nullptr);
+    // The move marker, then 24 tools of 32 x 32 in two groups with a gap line between them.
+    for (int i = 0; i < 24; ++i) {
+        if (i == 12) {
+            bar->addGapLine(0);
+        }
+        bar->addWidget(fixedWidget(nullptr, QSize(32, 32)), 0);
+    }
+    const QRect screen(0, 0, c.screenWidth, 600);
+    bar->show();
+    bar->updateLimitRefRectGlobal(screen);
+    bar->updatePrimaryRefRectGlobal(QRect(100, 60, c.screenWidth / 3, 150));
+    bar->prepareReAdjustSize(true);
+
+    const QRect placed = bar->calcRealGlobalGeometry();
+    EXPECT_GE(placed.left(), screen.left()) << placed.x() << " " << placed.width();
+    EXPECT_LE(placed.right(), screen.right()) << placed.x() << " " << placed.width();
+    ActionsBarLayer* first = layer(*bar, 0);
+    QWidget* body = first->mainWidget();
+    int rows = 1;
+    QWidget* before = nullptr;
+    for (QWidget* item : first->items()) {
+        const QRect at = item->geometry();
+        EXPECT_TRUE(body->rect().contains(at))
+            << at.x() << "," << at.y() << " in " << body->width() << "x" << body->height();
+        if (before) {
+            // Reading order: right of the one before on its row, or on a row below.
+            const QRect last = before->geometry();
+            const bool nextRow = at.top() > last.bottom();
+            EXPECT_TRUE((nextRow && at.left() <= last.left()) ||
+                        (!nextRow && at.left() > last.right() && at.top() <= last.bottom() &&
+                         at.bottom() >= last.top()))
+                << "item at " << at.x() << "," << at.y() << " after " << last.x() << "," << last.y();
+            rows += nextRow ? 1 : 0;
+        }
+        before = item;
+    }
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(first->rowLayout()->rows().size(), c.rows);
+    // A gap line shows only between two items of its row.
+    for (QWidget* line : first->items()) {
+        if (!qobject_cast<ActionsGapLine*>(line) || line->width() == 0) {
+            continue;
+        }
+        const QRect g = line->geometry();
+        const auto onItsRow = [&g](QWidget* item) {
+            return item->geometry().top() <= g.bottom() && item->geometry().bottom() >= g.top();
+        };
+        const QList<QWidget*> items = first->items();
+        EXPECT_TRUE(
+            std::any_of(items.begin(), items.end(),
+                        [&](QWidget* item) { return onItsRow(item) && item->geometry().right() < g.left(); }))
+            << "a gap line begins a row at " << g.y();
+        EXPECT_TRUE(
+            std::any_of(items.begin(), items.end(),
+                        [&](QWidget* item) { return onItsRow(item) && item->geometry().left() > g.right(); }))
+            << "a gap line ends a row at " << g.y();
+    }
+    delete bar;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, BarOnANarrowScreen,
+                         ::testing::Values(NarrowScreenCase{1.0, 1024, 1}, NarrowScreenCase{1.5, 1024, 2},
+                                           NarrowScreenCase{2.0, 1024, 2}, NarrowScreenCase{1.0, 1920, 1},
+                                           NarrowScreenCase{2.0, 1920, 1}, NarrowScreenCase{2.0, 640, 3}),
+                         [](const ::testing::TestParamInfo<NarrowScreenCase>& info) {
+                             return "Ratio" + std::to_string(int(info.param.ratio * 10)) + "Width" +
+                                    std::to_string(info.param.screenWidth);
+                         });
 
 TEST(ActionsBar, ClampIntoLimit)
 {

@@ -3,6 +3,7 @@
 #include "OverlayTestSupport.h"
 #include "screenshot/ShotInfoBars.h"
 
+#include "editor/PointInfoWidget.h"
 #include "screenshot/QKeyLabel.h"
 #include "screenshot/ShortcutTipsWidget.h"
 #include "support/LogCapture.h"
@@ -10,6 +11,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -207,6 +209,75 @@ TEST_F(OverlayTips, ThePanelFitsTheScreenItShowsOn)
         panel.updateStatus(ScreenShotView::StatusSelecting);
         EXPECT_EQ(panel.scale(), 1.0);
         EXPECT_TRUE(room.contains(panel.panelRect()));
+    }
+    setDpi(dpi);
+}
+
+// Two screens of 1024x600: at ratio 2 the loupe beside the cursor covered the panel's texts. While
+// both show they never overlap: the loupe takes a side of the cursor clear of the panel, and where
+// no side is left the panel gives way. At ratios 1 and 1.5 there is room for both somewhere; at 2 a
+// loupe 390 pixels high leaves none beside the panel's five rows.
+class OverlayTipsOnASmallScreen : public OverlayTips
+{
+protected:
+    OverlayTipsOnASmallScreen()
+    {
+        monitorSize = QSize(1024, 600);
+        pictureA = overlayPattern(monitorSize, 10);
+        pictureB = overlayPattern(monitorSize, 90);
+    }
+};
+
+TEST_F(OverlayTipsOnASmallScreen, TheLoupeAndThePanelNeverOverlap)
+{
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    const auto setDpi = [](qreal value) {
+        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(QGuiApplication::primaryScreen(), value,
+                                                                     value);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+    struct Case
+    {
+        qreal dpi;
+        bool roomForBoth;
+    };
+    for (const Case& c : {Case{96, true}, Case{144, true}, Case{192, false}}) {
+        SCOPED_TRACE(testing::Message() << "at " << c.dpi << " dpi");
+        setDpi(c.dpi);
+        // A new overlay takes the ratio.
+        delete view;
+        QCursor::setPos(5, 5);
+        view = newView();
+        // The auxiliary lines on: the loupe follows the cursor everywhere.
+        view->setShowAuxiliary(true);
+        ShortcutTipsWidget* panel = tips();
+        ASSERT_NE(panel, nullptr);
+        int bothShown = 0;
+        for (int y = 8; y < 600; y += 48) {
+            for (int x = 8; x < 1024; x += 64) {
+                QCursor::setPos(x, y);
+                const QPoint at = view->viewport()->mapFromGlobal(QPoint(x, y));
+                QMouseEvent move(QEvent::MouseMove, at, QPoint(x, y), Qt::NoButton, Qt::NoButton,
+                                 Qt::NoModifier);
+                QCoreApplication::sendEvent(view->viewport(), &move);
+                PointInfoWidget* loupe = nullptr;
+                for (PointInfoWidget* made : view->findChildren<PointInfoWidget*>()) {
+                    if (made->isVisible()) {
+                        loupe = made;
+                    }
+                }
+                ASSERT_NE(loupe, nullptr) << x << "," << y;
+                if (!panel->graphicsProxyWidget()->isVisible()) {
+                    continue;
+                }
+                ++bothShown;
+                const QRect covered = loupe->geometry().intersected(panel->panelRect());
+                EXPECT_TRUE(covered.isEmpty())
+                    << "cursor at " << x << "," << y << ": the loupe covers " << covered.width() << "x"
+                    << covered.height() << " of the panel";
+            }
+        }
+        EXPECT_EQ(bothShown > 0, c.roomForBoth) << bothShown;
     }
     setDpi(dpi);
 }

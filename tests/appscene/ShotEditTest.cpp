@@ -3,12 +3,17 @@
 // picture and travel with the screenshot history.
 #include "OverlayTestSupport.h"
 
+#include "actions/ScreenShotActBarConf.h"
+#include "actionsbar/ActionsBar.h"
 #include "base/GlobalSettings.h"
+#include "editor/BtnActionGroup.h"
+#include "editor/BtnEditItemGroup.h"
 #include "editor/EditItem.h"
 #include "editor/EditItemMeta.h"
 #include "editor/InitMarkEdit.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
+#include "editor/TrigerGraphicsProxyWidget.h"
 #include "editor/items/arrow/ArrowActions.h"
 #include "editor/items/arrow/MarkArrowConfig.h"
 #include "editor/items/brokenline/MarkBrokenLineConfig.h"
@@ -18,12 +23,8 @@
 #include "editor/items/spotlight/MarkHighLightConfig.h"
 #include "pins/ScreenshotHistory.h"
 #include "pins/ShotRectHistory.h"
-#include "actionsbar/ActionsBar.h"
-#include "actions/ScreenShotActBarConf.h"
-#include "editor/BtnActionGroup.h"
-#include "editor/BtnEditItemGroup.h"
-#include "editor/TrigerGraphicsProxyWidget.h"
 #include "screenshot/ScreenShotEdit.h"
+#include "support/ScreenDpi.h"
 #include "widget/JuxPopupButton.h"
 
 #include <QAbstractButton>
@@ -31,8 +32,11 @@
 #include <QGraphicsRectItem>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -444,3 +448,59 @@ TEST_F(ShotEditLineTools, ASpotlightFromTheBarDarkensEverythingOutsideIt)
     view->undoMark();
     EXPECT_EQ(exportedAt(outside), outsideBefore) << "without the spotlight the darkening goes";
 }
+
+namespace {
+
+// The overlay on a 1024x600 screen at ratios 1, 1.5 and 2, an area as a user drags it: the action
+// bar ran past the screen's right edge. Its buttons keep inside the screen, clear of the area.
+class ShotEditOnASmallScreen : public ShotEdit, public ::testing::WithParamInterface<double>
+{
+protected:
+    ShotEditOnASmallScreen()
+    {
+        monitorSize = QSize(1024, 600);
+        pictureA = velmo::test::overlayPattern(monitorSize, 10);
+        pictureB = velmo::test::overlayPattern(monitorSize, 90);
+    }
+    void SetUp() override
+    {
+        mDpi = std::make_unique<velmo::test::ScopedScreenDpi>(96 * GetParam());
+        ShotEdit::SetUp();
+    }
+    void TearDown() override
+    {
+        ShotEdit::TearDown();
+        mDpi.reset();
+    }
+
+    std::unique_ptr<velmo::test::ScopedScreenDpi> mDpi;
+};
+
+} // namespace
+
+TEST_P(ShotEditOnASmallScreen, TheActionBarKeepsInsideTheScreen)
+{
+    view->show();
+    const QRect area(256, 150, 359, 211);
+    view->setShotRect(area);
+    ASSERT_NE(bound(), nullptr);
+    auto* edit = dynamic_cast<ScreenShotEdit*>(view->shotEdit());
+    ActionsBar* bar = edit->actionBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_DOUBLE_EQ(bar->pixelRatio(), GetParam());
+    const QRect screen(QPoint(0, 0), monitorSize);
+    QRect placed;
+    const bool inside = QTest::qWaitFor(
+        [&] {
+            placed = bar->calcRealGlobalGeometry();
+            return screen.contains(placed) && !placed.intersects(area);
+        },
+        5000);
+    EXPECT_TRUE(inside) << "bar at " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                        << placed.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ShotEditOnASmallScreen, ::testing::Values(1.0, 1.5, 2.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return "Ratio" + std::to_string(int(info.param * 10));
+                         });

@@ -98,6 +98,36 @@ TEST_F(LoupeTest, PlacementStaysOnTheScreen)
         << "a loupe larger than the screen keeps to its left and top edges";
 }
 
+// The overlay's key panel in the bottom-left corner of a 1024x600 screen: the loupe takes the first
+// side of the cursor clear of it that lies inside the screen, and keeps its usual side where none
+// is left (the panel gives way then).
+TEST_F(LoupeTest, PlacementKeepsClearOfThePanelWhereASideIsFree)
+{
+    struct Case
+    {
+        const char* name;
+        QPoint cursor;
+        QRect panel;
+        QPoint expected;
+    };
+    const QRect screen(0, 0, 1024, 600);
+    const QSize size(300, 250);
+    const QPoint offset(20, 40);
+    const QRect panel(10, 330, 400, 260);
+    const Case cases[] = {
+        {"clear of the panel: right and below", QPoint(500, 50), panel, QPoint(520, 90)},
+        {"below would cover it: above", QPoint(150, 300), panel, QPoint(170, 10)},
+        {"left and below would cover it: left and above", QPoint(710, 300), panel, QPoint(390, 10)},
+        {"the panel out of the way: the usual side", QPoint(150, 300), QRect(), QPoint(170, 340)},
+        {"no side clear: the usual side", QPoint(150, 300), QRect(0, 0, 1024, 600), QPoint(170, 340)},
+    };
+    for (const Case& c : cases) {
+        const QPoint at = PointInfoWidget::placement(c.cursor, size, offset, screen, c.panel);
+        EXPECT_EQ(at, c.expected) << c.name << ": at " << at.x() << "," << at.y();
+        EXPECT_TRUE(screen.contains(QRect(at, size))) << c.name;
+    }
+}
+
 TEST_F(LoupeTest, ColourFormatsFromTheSettings)
 {
     struct Case

@@ -1,6 +1,7 @@
+#include "editor/imageedit/ImageEditWindow.h"
 #include "actionsbar/ActionsBar.h"
-#include "configuration/ConfStorage.h"
 #include "base/seams/NotificationSeam.h"
+#include "configuration/ConfStorage.h"
 #include "editor/BtnActionGroup.h"
 #include "editor/EditItem.h"
 #include "editor/EditItemMeta.h"
@@ -11,8 +12,10 @@
 #include "editor/imageedit/ImageEditGraphicsView.h"
 #include "editor/imageedit/ImageEditStatusBar.h"
 #include "editor/imageedit/ImageEditStripMode.h"
-#include "editor/imageedit/ImageEditWindow.h"
 #include "support/LogCapture.h"
+#include "support/ScreenDpi.h"
+#include "support/ScreenOverride.h"
+#include "support/WholeTexts.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QApplication>
@@ -29,6 +32,8 @@
 #include <QThreadPool>
 #include <QUrl>
 #include <QWheelEvent>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -525,3 +530,57 @@ TEST_F(ImageEditWindowTest, EveryStepShowsOnePictureWhicheverWayItIsReached)
         EXPECT_TRUE(picture() == seen.value(unredo->index())) << "step " << unredo->index();
     }
 }
+
+// A 1024x600 screen at ratios 1, 1.5 and 2: the tool bar ran past the screen's edge and lay inside
+// the window's bottom, and at ratio 2 the title was cut. The window leaves room below it for the
+// bar, the bar keeps inside the work area clear of the window's body, and the title shows whole.
+class ImageEditWindowOnASmallScreen : public ImageEditWindowTest, public ::testing::WithParamInterface<double>
+{
+protected:
+    void SetUp() override
+    {
+        ImageEditWindowTest::SetUp();
+        // The density first: the screen's size set after it holds.
+        mDpi = std::make_unique<velmo::test::ScopedScreenDpi>(96 * GetParam());
+        mScreen = std::make_unique<velmo::test::ScreenOverride>(QRect(0, 0, 1024, 600));
+        QCursor::setPos(512, 300);
+    }
+    void TearDown() override
+    {
+        ImageEditWindowTest::TearDown();
+        mScreen.reset();
+        mDpi.reset();
+    }
+
+    std::unique_ptr<velmo::test::ScopedScreenDpi> mDpi;
+    std::unique_ptr<velmo::test::ScreenOverride> mScreen;
+};
+
+TEST_P(ImageEditWindowOnASmallScreen, TheToolBarAndTheTitleKeepToTheScreen)
+{
+    open(rowIndexedImage(400, 300));
+    ASSERT_NE(window->actionsBar(), nullptr);
+    ActionsBar* bar = window->actionsBar();
+    const QRect screen(0, 0, 1024, 600);
+    QRect body;
+    QRect placed;
+    // Placed once the window and the bar have taken their sizes.
+    const bool fits = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            body = QRect(window->container()->mapToGlobal(QPoint(0, 0)), window->container()->size());
+            placed = bar->calcRealGlobalGeometry();
+            return screen.contains(placed) && screen.contains(body) && !placed.intersects(body);
+        },
+        5000);
+    EXPECT_TRUE(fits) << "bar " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                      << placed.height() << ", body " << body.x() << "," << body.y() << " " << body.width()
+                      << "x" << body.height();
+    const QStringList cut = velmo::test::cutTexts(window->titleBar());
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral("\n")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ImageEditWindowOnASmallScreen, ::testing::Values(1.0, 1.5, 2.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return "Ratio" + std::to_string(int(info.param * 10));
+                         });

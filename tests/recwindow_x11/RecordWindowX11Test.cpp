@@ -1,19 +1,21 @@
 // The recording frame on a real X server: normal recordings through its record and pause buttons,
 // the close question, failed starts, re-recording and the scratch folders it shares with the
 // playback window.
+#include "actionsbar/ActionsBar.h"
 #include "recording/CameraOverlayWidget.h"
 #include "recording/RecordingScratch.h"
 #include "recording/ScreenPlaybackWindow.h"
 #include "recording/ScreenRecordWindow.h"
 
 #include "base/StaticDefaultLists.h"
+#include "editor/InitMarkEdit.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/recorder/JuxMultiTrackRecorder.h"
 #include "movie/widgets/JuxRecordButton.h"
 #include "movie/widgets/JuxRecordFpsLabel.h"
-#include "movie/widgets/KeyboardMouseCtrlLabel.h"
 #include "movie/widgets/JuxRecordPauseButton.h"
 #include "movie/widgets/JuxRecordTimeLable.h"
+#include "movie/widgets/KeyboardMouseCtrlLabel.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
@@ -21,6 +23,8 @@
 #include "support/ChildProcess.h"
 #include "support/FileDialogDriver.h"
 #include "support/MsgBoxAnswerer.h"
+#include "support/ScreenDpi.h"
+#include "support/ScreenOverride.h"
 #include "support/fakes/FakeCameraCapture.h"
 #include "support/fakes/FakeVideoCaptureDevices.h"
 
@@ -35,6 +39,8 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 // What the program asks before it unloads this library.
 extern "C" bool velmoRecordingLibraryIdle();
@@ -563,3 +569,71 @@ TEST_F(CameraRecordWindowX11, OneOverlaySitsInTheCornerASecondBesideItAndFailure
 }
 
 } // namespace
+
+// A 1024x600 screen at ratios 1, 1.5 and 2: the recording bar and then the playback bar ran past
+// the screen's right edge. Each keeps inside the work area, its rows wrapped where the screen is
+// too narrow for one.
+class RecordBarsOnASmallScreen : public RecordWindowX11, public ::testing::WithParamInterface<double>
+{
+protected:
+    void SetUp() override
+    {
+        // The annotation tools on the bar, as the program has them.
+        initMarkEdit();
+        mDpi = std::make_unique<velmo::test::ScopedScreenDpi>(96 * GetParam());
+        mScreen = std::make_unique<velmo::test::ScreenOverride>(QRect(0, 0, 1024, 600));
+        // The screens as the toolkit tells them, the small one among them.
+        JuxScreenManager::release();
+        JuxScreenManager::init({&mQtScreens, nullptr});
+    }
+    void TearDown() override
+    {
+        delete ScreenRecordWindow::current();
+        delete ScreenPlaybackWindow::current();
+        mScreen.reset();
+        mDpi.reset();
+        JuxScreenManager::release();
+        JuxScreenManager::init({});
+    }
+
+    // The bar's buttons stand still inside the screen.
+    static bool keepsInside(ActionsBar* bar, QRect* placed)
+    {
+        QRect before;
+        return QTest::qWaitFor(
+            [&] {
+                *placed = bar->calcRealGlobalGeometry();
+                const bool still = *placed == before;
+                before = *placed;
+                return still && QRect(0, 0, 1024, 600).contains(*placed);
+            },
+            kSettleMs);
+    }
+
+    int mQtScreens = 0;
+    std::unique_ptr<velmo::test::ScopedScreenDpi> mDpi;
+    std::unique_ptr<velmo::test::ScreenOverride> mScreen;
+};
+
+TEST_P(RecordBarsOnASmallScreen, TheRecordingAndThePlaybackBarKeepInsideTheScreen)
+{
+    QPointer<ScreenRecordWindow> window = open(QRect(128, 100, 512, 300));
+    ASSERT_NE(window->actionBar(), nullptr);
+    QRect placed;
+    EXPECT_TRUE(keepsInside(window->actionBar(), &placed))
+        << "recording bar at " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+        << placed.height();
+    ASSERT_TRUE(startWith(window));
+    window->recordButton()->click();
+    ScreenPlaybackWindow* playback = ScreenPlaybackWindow::current();
+    ASSERT_NE(playback, nullptr);
+    ASSERT_NE(playback->actionBar(), nullptr);
+    EXPECT_TRUE(keepsInside(playback->actionBar(), &placed))
+        << "playback bar at " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+        << placed.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, RecordBarsOnASmallScreen, ::testing::Values(1.0, 1.5, 2.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return "Ratio" + std::to_string(int(info.param * 10));
+                         });

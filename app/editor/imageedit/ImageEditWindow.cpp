@@ -82,6 +82,10 @@ void ImageEditWindow::setupWindow()
 {
     setAttribute(Qt::WA_DeleteOnClose, true);
     setWindowTitle(tr("Image Edit (spacebar toggle between edit/drag mode)"));
+    // A long title in a window as narrow as a small screen goes on to a second line, not cut off.
+    if (auto* title = titleBar()->findChild<QLabel*>(QStringLiteral("titleTextLabel"))) {
+        title->setWordWrap(true);
+    }
     showTopmostButton(true);
     mPixelRatio = getPixelRatio(static_cast<const QWidget*>(this));
     const double r = mPixelRatio;
@@ -243,6 +247,14 @@ void ImageEditWindow::showInitially()
     mView->rebuildDotBackgroundBrush();
     mView->refreshDotBackground();
     mStrip->positionCropButton();
+    // The tool bar goes below the window: on a low screen the window leaves it the room, with its
+    // rows as the screen's width wraps them.
+    const QRect available = ImageEditWindowParts::availableGeometryAtCursor();
+    if (mActionsBar && !available.isEmpty()) {
+        mActionsBar->updateLimitRefRectGlobal(available);
+        mActionsBar->prepareReAdjustSize(true);
+        setMinimumSize(minimumSize().boundedTo(roomAbove(available)));
+    }
     setGeometry(defaultGeometry());
     setMouseTracking(true);
     for (QWidget* child : findChildren<QWidget*>()) {
@@ -268,12 +280,22 @@ QRect ImageEditWindow::defaultGeometry() const
     const QRect available = ImageEditWindowParts::availableGeometryAtCursor();
     QPoint centre = QCursor::pos();
     if (!available.isEmpty()) {
-        size = size.boundedTo(available.size()).expandedTo(QSize(1, 1));
-        centre = available.center();
+        const QSize room = roomAbove(available);
+        size = size.boundedTo(room).expandedTo(QSize(1, 1));
+        centre = QRect(available.topLeft(), room).center();
     }
     QRect rect(QPoint(0, 0), size);
     rect.moveCenter(centre);
     return rect;
+}
+
+QSize ImageEditWindow::roomAbove(const QRect& available) const
+{
+    QSize room = available.size();
+    if (mActionsBar) {
+        room.setHeight(std::max(room.height() / 2, room.height() - mActionsBar->height()));
+    }
+    return room;
 }
 
 ActionsBar* ImageEditWindow::actionsBar() const

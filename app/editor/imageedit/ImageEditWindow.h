@@ -106,6 +106,8 @@ private:
     void initActionsBar();
     void showInitially();
     QRect defaultGeometry() const;
+    // The part of the work area the window may take, the tool bar's height left free below it.
+    QSize roomAbove(const QRect& available) const;
     void syncSceneRect();
     void fitWithScale(double scale);
     void onToggleView(const QPointF& scenePoint);
