@@ -432,7 +432,7 @@ protected:
         int wiggle = 0;
         const bool taken = QTest::qWaitFor(
             [&] {
-                m_input.moveTo(target + QPoint(-(wiggle++ % 2), 1));
+                m_input.tremble(target, wiggle++);
                 m_input.sync();
                 const std::optional<QList<ShownWidget>> tree = shown().read();
                 if (!tree) {

@@ -30,9 +30,9 @@ public:
     }
 
     // Presses in the window and drags to `to`, the button held. When the target is to take the
-    // drop the pointer keeps moving by a pixel over it until the program says the target takes
-    // it (a busy machine may answer the first positions late, and a release before that drops
-    // nothing); false when it never does. Otherwise a few moves over the target, as a hand makes.
+    // drop the pointer trembles over it until the program says the target takes it (a busy
+    // machine may answer the first positions late, and a release before that drops nothing);
+    // false when it never does. Otherwise a few moves over the target, as a hand makes.
     bool dragTo(XTestInput& input, const QPoint& to, bool taken)
     {
         input.pressAndDrag(m_window.center(), to, 20, 4);
@@ -46,7 +46,7 @@ public:
                 if (m_actions.contains("action=1\n")) {
                     return true;
                 }
-                input.moveTo(to + QPoint(-(++wiggle % 2), 1));
+                input.tremble(to, ++wiggle);
                 return false;
             },
             20000);
