@@ -68,6 +68,7 @@ ToolBall::ToolBall(QWidget* parent) : QWidget(parent)
         show();
         raise();
     });
+    connect(m_dropZone, &ToolBallDropZone::sigZoneOnScreen, this, &ToolBall::hide);
 
     int x = 0;
     int y = 0;
@@ -605,7 +606,11 @@ void ToolBall::dragEnterEvent(QDragEnterEvent* event)
     event->acceptProposedAction();
     if (m_dropZone) {
         m_dropZone->showForBall(geometry(), ballRect(), m_pixelRatio);
-        hide();
+        // Until the window manager has mapped the zone, nothing else stands under the pointer to
+        // take the drag on: the ball gives way once the zone is on the screen.
+        if (m_dropZone->isOnScreen()) {
+            hide();
+        }
     }
 }
 

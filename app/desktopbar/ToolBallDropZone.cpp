@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QMimeData>
 #include <QPainter>
+#include <QWindow>
 
 namespace {
 const QChar kPinGlyph(0xE617);
@@ -97,6 +98,11 @@ void ToolBallDropZone::hideZone()
         hide();
         emit sigZoneHidden();
     }
+}
+
+bool ToolBallDropZone::isOnScreen() const
+{
+    return isVisible() && windowHandle() && windowHandle()->isExposed();
 }
 
 void ToolBallDropZone::scheduleHide()
@@ -208,4 +214,16 @@ void ToolBallDropZone::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     desktopbar::prepareBarWindow(this);
+    if (QWindow* window = windowHandle()) {
+        window->removeEventFilter(this); // once, however often the zone shows
+        window->installEventFilter(this);
+    }
+}
+
+bool ToolBallDropZone::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && isOnScreen()) {
+        emit sigZoneOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
 }

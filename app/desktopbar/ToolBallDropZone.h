@@ -37,6 +37,8 @@ public:
     QRect anchorRect() const { return m_anchorRect; }
     double pixelRatio() const { return m_pixelRatio; }
     bool isHidePending() const { return m_hideTimer.isActive(); }
+    // Shown and mapped by the window system, so that it can take a drag.
+    bool isOnScreen() const;
     int dragMoves() const { return m_dragMoves; }
 
     QColor borderColor() const { return m_borderColor; }
@@ -49,6 +51,8 @@ public:
 signals:
     void sigDropReceived(const QMimeData* mimeData);
     void sigZoneHidden();
+    // The shown zone's window has come onto the screen: its owner may give way to it.
+    void sigZoneOnScreen();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +61,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void restyleFor(double ratio);

@@ -89,6 +89,11 @@ ToolBallMenu::ToolBallMenu(ToolBall* ball, QWidget* parent) : QWidget(parent), m
             raise();
         }
     });
+    connect(m_dropZone, &ToolBallDropZone::sigZoneOnScreen, this, [this] {
+        if (m_toolbarMode) {
+            hide();
+        }
+    });
 
     hide();
     connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this, &ToolBallMenu::onThemeChanged);

@@ -154,7 +154,10 @@ void ToolBallMenu::dragEnterEvent(QDragEnterEvent* event)
     event->acceptProposedAction();
     if (m_toolbarMode && m_dropZone) {
         m_dropZone->showForToolbar(toolbarGlobalRect(), px(12, m_pixelRatio), m_pixelRatio);
-        hide();
+        // As the ball: the toolbar gives way once the zone is on the screen.
+        if (m_dropZone->isOnScreen()) {
+            hide();
+        }
     }
 }
 

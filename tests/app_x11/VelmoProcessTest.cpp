@@ -3,6 +3,7 @@
 // runs its own copy of the program with a private home, runtime folder and data folder.
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
+#include "support/HeldProcess.h"
 
 #include "XTestInput.h"
 
@@ -141,26 +142,6 @@ TEST(VelmoProgram, AQuitScriptEndsTheFirstInOrderWithBothStoresWritten)
     EXPECT_TRUE(velmo.waitListening());
 }
 
-// Whether every thread of process `pid` is stopped by a signal.
-bool everyThreadStopped(qint64 pid)
-{
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& thread : threads) {
-        QFile stat(tasks + QLatin1Char('/') + thread + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly)) {
-            return false;
-        }
-        // "pid (name) S ...": the name may hold spaces and parentheses, the state follows the last.
-        const QByteArray line = stat.readAll();
-        const int state = line.lastIndexOf(')') + 2;
-        if (state < 2 || state >= line.size() || line.at(state) != 'T') {
-            return false;
-        }
-    }
-    return !threads.isEmpty();
-}
-
 TEST(VelmoProgram, ScriptsBeforeTheProgramIsReadyRunEachOnceInOrder)
 {
     VelmoCopy velmo;
@@ -173,7 +154,7 @@ TEST(VelmoProgram, ScriptsBeforeTheProgramIsReadyRunEachOnceInOrder)
     ::kill(pid_t(velmo.primary().processId()), SIGSTOP);
     // The stop reaches each thread only when that thread next runs: on a busy machine the
     // listening thread still answered a start after the signal had been sent.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return everyThreadStopped(velmo.primary().processId()); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return velmo::test::everyThreadStopped(velmo.primary().processId()); }, 30000));
     // Unanswered while held: these starts report that (exit code 1), their messages wait.
     EXPECT_EQ(velmo.second({QStringLiteral("-r"), QStringLiteral("console.warn('middle-script')")}).exitCode,
               1);

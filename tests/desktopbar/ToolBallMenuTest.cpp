@@ -450,8 +450,9 @@ TEST_F(BallToolbar, ADragOverTheToolbarLetsTheDropZoneStandInItsPlace)
     QApplication::sendEvent(menu.get(), &enter);
     EXPECT_TRUE(enter.isAccepted());
     ToolBallDropZone* zone = menu->dropZone();
-    EXPECT_FALSE(menu->isVisible());
     ASSERT_TRUE(zone->isVisible());
+    // The toolbar gives way once the zone's window is on the screen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 5000));
     EXPECT_EQ(zone->geometry(), bar());
     EXPECT_TRUE(zone->isToolbarMode());
     QStringList dropped;

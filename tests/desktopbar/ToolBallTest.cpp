@@ -687,8 +687,10 @@ TEST_F(FloatingBall, ADragOfPinnableDataHandsTheBallsPlaceToTheDropZone)
     QApplication::sendEvent(ball.get(), &enter);
     EXPECT_TRUE(enter.isAccepted());
     ToolBallDropZone* zone = ball->dropZone();
-    EXPECT_FALSE(ball->isVisible());
     EXPECT_TRUE(zone->isVisible());
+    // The ball gives way once the zone's window is on the screen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ball->isVisible(); }, 5000));
+    EXPECT_TRUE(zone->isOnScreen());
     EXPECT_EQ(zone->geometry(), ball->geometry());
     EXPECT_EQ(zone->anchorRect(), QRect(scaled(28), scaled(28), scaled(48), scaled(48)));
     QDragEnterEvent enterZone(QPoint(52, 52), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

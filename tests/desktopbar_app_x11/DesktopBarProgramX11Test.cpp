@@ -374,17 +374,64 @@ protected:
         })) << qPrintable(shown().lastTree());
         ASSERT_TRUE(QTest::qWaitFor([] { return !overlayShown(); }, kDeadlineMs)) << (shown().read(), qPrintable(shown().lastTree()));
     }
-    // Opens the ball's close menu through its close button, which shows while it is hovered.
+    // Opens the ball's close menu by its cross. A ball left alone for 3 s docks, its cross beyond
+    // the screen's edge, and a busy machine's start may take that long before the pointer comes:
+    // such a ball is dragged out first, as a user would.
     bool openCloseMenu()
     {
-        const std::optional<XWindow> ball = hoverBall();
-        if (!ball) {
+        // Hovered, the ball docks no more while the pointer stays: what it says now holds.
+        const auto hovered = [this]() -> std::optional<ShownWidget> {
+            if (!hoverBall()) {
+                return std::nullopt;
+            }
+            return waitBall([](const QVariantMap& p) {
+                return p.value(QStringLiteral("hovered")).toBool() && !p.value(QStringLiteral("animating")).toBool();
+            });
+        };
+        std::optional<ShownWidget> ball = hovered();
+        if (ball && ball->properties.value(QStringLiteral("docked")).toBool()) {
+            ball = dragBallOut(ballBody(ball->rect)) ? hovered() : std::nullopt;
+        }
+        if (!ball || ball->properties.value(QStringLiteral("docked")).toBool()) {
+            return false;
+        }
+        // Where the window system has the ball, once it agrees with where the program put it.
+        std::optional<XWindow> window;
+        if (!QTest::qWaitFor(
+                [&] {
+                    window = ballWindow();
+                    return window && window->geometry.topLeft() == ball->rect.topLeft();
+                },
+                kDeadlineMs)) {
             return false;
         }
         const int size = scaled(14);
-        const QPoint button = ball->geometry.topLeft() + QPoint(scaled(71) + size / 2, scaled(19) + size / 2);
+        const QPoint button = window->geometry.topLeft() + QPoint(scaled(71) + size / 2, scaled(19) + size / 2);
         click(button);
         return shown().waitActiveMenu();
+    }
+    // Drags the ball by `grip` to `to` at a hand's pace.
+    void dragBall(const QPoint& grip, const QPoint& to)
+    {
+        m_input.moveTo(grip);
+        m_input.button(1, true);
+        for (int step = 1; step <= 10; ++step) {
+            m_input.moveTo(grip + (to - grip) * step / 10);
+            m_input.sync();
+            QTest::qWait(20);
+        }
+        m_input.button(1, false);
+        m_input.sync();
+    }
+    // Drags the ball by `grip` a third of the way to the screen's middle; true once the program
+    // says it stands undocked and still.
+    bool dragBallOut(const QPoint& grip)
+    {
+        dragBall(grip, grip + (screenRect().center() - grip) / 3);
+        return waitBall([](const QVariantMap& p) {
+                   return !p.value(QStringLiteral("docked")).toBool() && !p.value(QStringLiteral("animating")).toBool();
+               })
+            .has_value();
     }
 
     QString pinRows()
@@ -432,7 +479,7 @@ protected:
         int wiggle = 0;
         const bool taken = QTest::qWaitFor(
             [&] {
-                m_input.moveTo(target + QPoint(-(wiggle++ % 2), 1));
+                m_input.tremble(target, wiggle++);
                 m_input.sync();
                 const std::optional<QList<ShownWidget>> tree = shown().read();
                 if (!tree) {
@@ -813,14 +860,7 @@ TEST_F(DesktopBarProgram, TheRowWaitsForThePointerComingFromTheBallAndItsButtonN
     ASSERT_TRUE(docked.has_value());
     const QPoint grip = docked->geometry.topLeft() + QPoint(half, half);
     const QPoint middle = screenRect().center();
-    m_input.button(1, true);
-    for (int step = 1; step <= 10; ++step) {
-        m_input.moveTo(grip + (middle - grip) * step / 10);
-        m_input.sync();
-        QTest::qWait(20);
-    }
-    m_input.button(1, false);
-    m_input.sync();
+    dragBall(grip, middle);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ballWindow() && ballWindow()->geometry.contains(middle); }, 5000))
         << "the ball was not dragged to the middle";
     const std::optional<XWindow> row = unfoldRow();

@@ -10,6 +10,7 @@
 
 #include "XTestInput.h"
 #include "desktopbar_x11/dragsource/DragSourceRun.h"
+#include "support/HeldProcess.h"
 #include "support/Readability.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
@@ -363,8 +364,8 @@ TEST_P(DesktopBarX11, AnotherProgramsDragReachesTheDropZoneInTheBallsPlace)
         // The zone takes the ball's place under the pointer; the drag goes on over it.
         EXPECT_TRUE(source.dragTo(xtest, target, !c.dropped.isEmpty())) << c.what.toStdString() << ": not taken";
         if (!c.dropped.isEmpty()) {
-            EXPECT_FALSE(ball->isVisible()) << c.what.toStdString();
-            EXPECT_TRUE(ball->dropZone()->isVisible()) << c.what.toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !ball->isVisible() && ball->dropZone()->isOnScreen(); }, 10000))
+                << c.what.toStdString();
         }
         xtest.button(1, false);
         xtest.sync();
@@ -374,6 +375,68 @@ TEST_P(DesktopBarX11, AnotherProgramsDragReachesTheDropZoneInTheBallsPlace)
         EXPECT_TRUE(QTest::qWaitFor([&] { return ball->isVisible() && !ball->dropZone()->isVisible(); }, 2000))
             << c.what.toStdString();
     }
+}
+
+// Counts the drag moves and leaves a widget gets.
+class DragEvents : public QObject
+{
+public:
+    int moves = 0;
+    int leaves = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        moves += event->type() == QEvent::DragMove ? 1 : 0;
+        leaves += event->type() == QEvent::DragLeave ? 1 : 0;
+        return false;
+    }
+};
+
+// The window manager maps the drop zone a moment after the ball took the drag (here: only once it
+// is let go on; it is held before the drag reaches the ball, after it passed on the press). Until
+// then the ball keeps the drag: a pointer moving on over it does not carry the drag to the window
+// below, and a release there drops on the ball.
+TEST_P(DesktopBarX11, TheBallKeepsTheDragUntilItsDropZoneIsOnTheScreen)
+{
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QString png = dir.filePath(QStringLiteral("picture.png"));
+    ASSERT_TRUE(picture.save(png));
+    QStringList dropped;
+    QObject::connect(ball.get(), &ToolBall::sigDropReceived,
+                     [&dropped](const QMimeData* mime) { dropped << mime->urls().value(0).toLocalFile(); });
+    DragEvents onBall;
+    ball->installEventFilter(&onBall);
+    const qint64 windowManager = velmo::test::WindowManagerSession::shared().processId();
+    ASSERT_GT(windowManager, 0) << "a window manager this test did not start";
+    DragSourceRun source;
+    ASSERT_TRUE(source.start(QStringLiteral("file:") + png));
+    const double r = ball->pixelRatio();
+    const QPoint target = ball->mapToGlobal(QPoint(int(52 * r), int(52 * r)));
+    ASSERT_TRUE(source.dragTo(xtest, target - QPoint(int(80 * r), 0), false));
+    ASSERT_TRUE(source.waitDragging());
+    {
+        velmo::test::HeldProcess held(windowManager);
+        ASSERT_TRUE(held.waitStopped(30000));
+        ASSERT_TRUE(source.trembleUntilTaken(xtest, target)) << "not taken";
+        EXPECT_FALSE(ball->dropZone()->isOnScreen());
+        // Moves over the ball after it took the drag: the source tells the ball of each, or
+        // leaves it for the window below.
+        int nth = 0;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                xtest.tremble(target, nth++);
+                return onBall.moves >= 3 || onBall.leaves > 0;
+            },
+            20000));
+        EXPECT_EQ(onBall.leaves, 0);
+        xtest.button(1, false);
+        xtest.sync();
+        EXPECT_EQ(source.answer(), QStringLiteral("drop=1"));
+    }
+    EXPECT_EQ(dropped, QStringList{png});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ball->isVisible() && !ball->dropZone()->isVisible(); }, 10000));
 }
 
 QRegion shapeOf(quint32 window, xcb_shape_kind_t kind)

@@ -77,6 +77,11 @@ void XTestInput::pressAndDrag(const QPoint& from, const QPoint& to, int steps, i
     }
 }
 
+void XTestInput::tremble(const QPoint& around, int nth)
+{
+    moveTo(around + QPoint(nth % 2 == 0 ? 3 : -3, 0));
+}
+
 void XTestInput::sync()
 {
     std::free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));

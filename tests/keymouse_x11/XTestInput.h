@@ -25,6 +25,12 @@ public:
     // then keeps moving by a pixel `wiggles` times as a hand would (drag targets need motion to
     // notice the drag); events of this process are handled meanwhile. The button stays down.
     void pressAndDrag(const QPoint& from, const QPoint& to, int steps, int wiggles);
+    // Moves the pointer to the `nth` of two points 3 px either side of `around`, as a trembling
+    // hand over a drop target would. A Qt drag source asks a target it has just entered again only
+    // once the pointer leaves the 5 px square about where it entered, until that target answers;
+    // a busy target program may answer for another of its windows instead, so the answer never
+    // comes, and moves of a pixel would keep the source silent for good.
+    void tremble(const QPoint& around, int nth);
     // Waits until the server has handled everything sent so far.
     void sync();
 

@@ -20,6 +20,9 @@ public:
     WindowManagerSession& operator=(const WindowManagerSession&) = delete;
 
     bool isRunning() const { return m_running; }
+    // The window manager this session started (to hold it a moment with SIGSTOP); 0 when one
+    // ran already.
+    qint64 processId() const { return m_openbox.processId(); }
     QString error() const { return m_error; }
 
     static bool windowManagerRuns();

@@ -3,7 +3,8 @@
 // "text:<text>" as plain text, "other" as data of a type nobody takes), then prints "drop=N"
 // (the Qt::DropAction the target took, 0 when none) and quits a second later. While dragging it
 // prints "action=N" on its error output whenever the action the target under the pointer would
-// take changes, so a test releases the button once the target has said it takes the drop.
+// take changes, so a test releases the button once the target has said it takes the drop; it
+// prints "dragging" there as the drag begins.
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -48,6 +49,8 @@ protected:
             std::fprintf(stderr, "action=%d\n", int(action));
             std::fflush(stderr);
         });
+        std::fprintf(stderr, "dragging\n");
+        std::fflush(stderr);
         const Qt::DropAction action = drag->exec(Qt::CopyAction);
         std::printf("drop=%d\n", int(action));
         std::fflush(stdout);

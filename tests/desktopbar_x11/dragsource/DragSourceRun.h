@@ -30,23 +30,38 @@ public:
     }
 
     // Presses in the window and drags to `to`, the button held. When the target is to take the
-    // drop the pointer keeps moving by a pixel over it until the program says the target takes
-    // it (a busy machine may answer the first positions late, and a release before that drops
-    // nothing); false when it never does. Otherwise a few moves over the target, as a hand makes.
+    // drop, then trembles over it until the program says so; false when it never does.
+    // Otherwise a few moves over the target, as a hand makes.
     bool dragTo(XTestInput& input, const QPoint& to, bool taken)
     {
         input.pressAndDrag(m_window.center(), to, 20, 4);
-        if (!taken) {
-            return true;
-        }
+        return !taken || trembleUntilTaken(input, to);
+    }
+
+    // Waits until the program has begun its drag: the press has reached it.
+    bool waitDragging()
+    {
+        return QTest::qWaitFor(
+            [&] {
+                m_errors += m_process.readAllStandardError();
+                return m_errors.contains("dragging\n");
+            },
+            20000);
+    }
+
+    // The pointer trembles over `to` until the program says the target takes the drop (a busy
+    // machine may answer the first positions late, and a release before that drops nothing);
+    // false when it never does.
+    bool trembleUntilTaken(XTestInput& input, const QPoint& to)
+    {
         int wiggle = 0;
         return QTest::qWaitFor(
             [&] {
-                m_actions += m_process.readAllStandardError();
-                if (m_actions.contains("action=1\n")) {
+                m_errors += m_process.readAllStandardError();
+                if (m_errors.contains("action=1\n")) {
                     return true;
                 }
-                input.moveTo(to + QPoint(-(++wiggle % 2), 1));
+                input.tremble(to, ++wiggle);
                 return false;
             },
             20000);
@@ -64,5 +79,5 @@ public:
 private:
     QProcess m_process;
     QRect m_window;
-    QByteArray m_actions;
+    QByteArray m_errors;
 };
