@@ -4,6 +4,7 @@
 #include "AnimationFiles.h"
 #include "AvTestSupport.h"
 
+#include "support/GlobalPoolHold.h"
 #include "support/LogCapture.h"
 
 #include <QFile>
@@ -407,6 +408,28 @@ TEST(AnimationRefusals, ClosingWithoutAPictureFailsAndWritesNothing)
         EXPECT_FALSE(encoder->close());
         EXPECT_EQ(encoder->errorString(), QStringLiteral("No pictures were added"));
         EXPECT_TRUE(animtest::filesIn(dir.path()).isEmpty());
+    }
+}
+
+// Qt splits the conversion of a large picture across its global pool and, in Qt 5.15, still writes
+// to the caller's stack after returning; every format takes its pictures without the pool.
+TEST(AnimationThreads, ScreenSizedPicturesAreConvertedOnTheEncodersThread)
+{
+    QImage frame(402, 302, QImage::Format_ARGB32_Premultiplied);
+    for (const Format format : kFormats) {
+        SCOPED_TRACE(nameOf(format).toStdString());
+        Target target(format);
+        bool closed = false;
+        EXPECT_TRUE(velmo::test::finishesWithoutThePool([&] {
+            auto encoder = animtest::makeEncoder(format, frame.size(), target.path, 25);
+            for (int i = 0; i < 3; ++i) {
+                frame.fill(QColor(40 * i, 200, 255 - 60 * i));
+                encoder->addFrame(quint64(i), frame);
+            }
+            closed = encoder->close();
+        }));
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(target.files(), QStringList{QStringLiteral("out.") + nameOf(format)});
     }
 }
 

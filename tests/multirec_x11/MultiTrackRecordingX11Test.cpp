@@ -135,35 +135,47 @@ TEST_F(MultiTrackRecordingX11, ScreenInputAndSoundAcrossAPauseMakeAFolderThatExp
 
     recorder.setRecordArea(kArea);
     recorder.setRecordConfig(config(true, true, true));
-    QElapsedTimer running;
+    // Each start, pause and stop takes its time somewhere inside its call, which a loaded
+    // machine can make long: the recorded time lies between the spans outside and inside them.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 shortest = 0;
+    qint64 longest = 0;
+    qint64 before = clock.elapsed();
     ASSERT_TRUE(recorder.startRecording());
-    running.start();
+    qint64 after = clock.elapsed();
     ASSERT_TRUE(hooksAre(kAllHooks));
     xdotool({"mousemove", "200", "200"});
     xdotool({"click", "1"});
     xdotool({"type", "ab"});
-    QTest::qWait(1500 - int(running.elapsed()));
+    QTest::qWait(int(after + 1500 - clock.elapsed()));
+    shortest += clock.elapsed() - after;
     recorder.pauseRecording();
-    qint64 recordedMs = running.elapsed();
+    longest += clock.elapsed() - before;
     ASSERT_TRUE(hooksAre(0));
     // Done while paused: none of it may be recorded.
     xdotool({"type", "z"});
     xdotool({"click", "3"});
     QTest::qWait(1000);
+    before = clock.elapsed();
     ASSERT_TRUE(recorder.startRecording());
-    running.restart();
+    after = clock.elapsed();
     ASSERT_TRUE(hooksAre(kAllHooks));
     xdotool({"mousemove", "300", "250"});
     xdotool({"type", "c"});
-    QTest::qWait(1500 - int(running.elapsed()));
+    QTest::qWait(int(after + 1500 - clock.elapsed()));
+    shortest += clock.elapsed() - after;
     recorder.stopRecording();
-    recordedMs += running.elapsed();
+    longest += clock.elapsed() - before;
     repaint.stop();
 
     const QJsonObject meta = readObject(folder() + "/TrackManager.meta");
     const QJsonObject area = meta["recordArea"].toObject();
     EXPECT_EQ(QSize(area["width"].toInt(), area["height"].toInt()), QSize(402, 302));
-    EXPECT_NEAR(meta["duration"].toDouble(), double(recordedMs), 250.0) << "the pause does not count";
+    // A few milliseconds for the recorder's clock reading whole milliseconds of another clock.
+    const auto recordedMs = qint64(meta["duration"].toDouble());
+    EXPECT_GE(recordedMs, shortest - 5);
+    EXPECT_LE(recordedMs, longest + 5) << "the pause does not count";
 
     EXPECT_EQ(probe({"-select_streams", "v:0", "-show_entries", "stream=codec_name,width,height", "-of",
                      "csv=p=0", folder() + "/Screen/screen_record.mp4"}),

@@ -1,6 +1,7 @@
 #include "platform/media/animation/JuxAnimationEncoder.h"
 
 #include "platform/kits/OnDemandLibrary.h"
+#include "platform/kits/SerialImageConvert.h"
 
 #include <QDebug>
 
@@ -104,7 +105,7 @@ bool JuxAnimationEncoder::addFrame(quint64 index, const QImage& frame)
     }
     // Opaque over black: a transparent pixel would let the previous picture show through where
     // the formats store only what changed.
-    if (!mBackend->addFrame(qint64(index), frame.convertToFormat(QImage::Format_RGB32))) {
+    if (!mBackend->addFrame(qint64(index), SerialImageConvert::convert(frame, QImage::Format_RGB32))) {
         fail(mBackend->errorString());
         return false;
     }

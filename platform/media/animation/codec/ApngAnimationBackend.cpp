@@ -1,5 +1,7 @@
 #include "ApngAnimationBackend.h"
 
+#include "platform/kits/SerialImageConvert.h"
+
 #include "ImageFrameView.h"
 
 extern "C" {
@@ -30,7 +32,7 @@ bool ApngAnimationBackend::open(const QString& path, const JuxAnimationSettings&
 
 bool ApngAnimationBackend::addFrame(qint64 pts, const QImage& image)
 {
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    const QImage rgba = SerialImageConvert::convert(image, QImage::Format_RGBA8888);
     const ImageFrameView view(rgba, AV_PIX_FMT_RGBA, pts);
     return view.frame() && mWriter.write(view.frame());
 }

@@ -1,5 +1,7 @@
 #include "GifAnimationBackend.h"
 
+#include "platform/kits/SerialImageConvert.h"
+
 #include "ImageFrameView.h"
 
 extern "C" {
@@ -49,7 +51,7 @@ bool GifAnimationBackend::open(const QString& path, const JuxAnimationSettings& 
 bool GifAnimationBackend::addFrame(qint64 pts, const QImage& image)
 {
     // Already opaque RGB32 from the encoder: no copy.
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb = SerialImageConvert::convert(image, QImage::Format_RGB32);
     const ImageFrameView view(rgb, AV_PIX_FMT_RGB32, pts);
     if (!view.frame()) {
         return failed(QStringLiteral("Out of memory"));

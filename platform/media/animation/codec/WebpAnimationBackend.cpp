@@ -1,5 +1,7 @@
 #include "WebpAnimationBackend.h"
 
+#include "platform/kits/SerialImageConvert.h"
+
 #include <cmath>
 
 WebpAnimationBackend::~WebpAnimationBackend()
@@ -51,7 +53,7 @@ bool WebpAnimationBackend::open(const QString& path, const JuxAnimationSettings&
 
 bool WebpAnimationBackend::addFrame(qint64 pts, const QImage& image)
 {
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    const QImage rgba = SerialImageConvert::convert(image, QImage::Format_RGBA8888);
     WebPPicture picture;
     if (!WebPPictureInit(&picture)) {
         return failed(QStringLiteral("libwebp does not match its headers"));
