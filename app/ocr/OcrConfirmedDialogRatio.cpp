@@ -59,6 +59,24 @@ double OcrConfirmedDialog::screenRatioAt(const QPoint& pos)
     return lookup ? lookup(pos) : getPixelRatio(pos);
 }
 
+double OcrConfirmedDialog::fittedRatioAt(const QPoint& pos) const
+{
+    const double ratio = screenRatioAt(pos);
+    QScreen* screen = QGuiApplication::screenAt(pos);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (!screen) {
+        return ratio;
+    }
+    // The window at ratio 1: its minimum, or what its rows need where that is wider, measured at
+    // the ratio it is laid out at now.
+    const bool stacked = imagePlacement() == JuxWidget::AdaptiveImagePlacementStacked;
+    QSizeF design = stacked ? QSizeF(560, 440) : QSizeF(520, 360);
+    design.setWidth(qMax(design.width(), neededWidth() / layoutRatio()));
+    return fittingPixelRatio(ratio, design, screen->availableGeometry().size());
+}
+
 QScreen* OcrConfirmedDialog::screenAtFrameCentre() const
 {
     QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
@@ -183,7 +201,7 @@ void OcrConfirmedDialog::followPixelRatioAt(const QRect& frame)
 {
     const int s = outerShadowMargin();
     const QRect body = s > 0 ? frame.adjusted(s, s, -s, -s) : frame;
-    const double ratio = screenRatioAt(OcrDialogRatio::ratioProbePoint(body));
+    const double ratio = fittedRatioAt(OcrDialogRatio::ratioProbePoint(body));
     if (qAbs(ratio - layoutRatio()) >= 0.01) {
         rescaleToPixelRatio(ratio);
     }
@@ -211,7 +229,7 @@ void OcrConfirmedDialog::rescaleToPixelRatio(double x)
         const QRect candidate(left, top, w, h);
         // A window that would land on a screen of yet another ratio stays as it is: rescaling it
         // would only start the next rescale.
-        if (qAbs(screenRatioAt(OcrDialogRatio::ratioProbePoint(candidate)) - x) < 0.01) {
+        if (qAbs(fittedRatioAt(OcrDialogRatio::ratioProbePoint(candidate)) - x) < 0.01) {
             const bool loadingOnly = mLoadingPage->isVisible() && !mResultPage->isVisible();
             setUpdatesEnabled(false);
             applyPixelRatio(x);
