@@ -191,6 +191,7 @@ private:
     // The screen's ratio at a global point, lowered where the window's minimum size would not
     // fit the work area at it (a small screen at a high ratio).
     double fittedRatioAt(const QPoint& pos) const;
+    void useOwnRatio(double ratio);
     // The width the window needs for its rows whole: the action row with every title, the choice
     // to copy directly beside the language.
     int neededWidth() const;

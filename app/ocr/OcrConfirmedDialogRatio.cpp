@@ -12,6 +12,7 @@
 #include "widget/JuxImageView.h"
 #include "widget/LayoutHelpers.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QCursor>
@@ -75,6 +76,20 @@ double OcrConfirmedDialog::fittedRatioAt(const QPoint& pos) const
     QSizeF design = stacked ? QSizeF(560, 440) : QSizeF(520, 360);
     design.setWidth(qMax(design.width(), neededWidth() / layoutRatio()));
     return fittingPixelRatio(ratio, design, screen->availableGeometry().size());
+}
+
+void OcrConfirmedDialog::useOwnRatio(double ratio)
+{
+    // Below the screen's ratio, the widgets whose fonts no sheet sets (and which the screen's
+    // density would size) follow the window's, as do those that read the window's ratio.
+    const double screenRatio = screenRatioAt(isVisible() ? frameGeometry().center() : QCursor::pos());
+    const bool own = ratio < screenRatio - 0.005;
+    setProperty(kOwnPixelRatioProperty, own ? QVariant(ratio) : QVariant());
+    QFont font = QApplication::font();
+    if (own) {
+        font.setPixelSize(qMax(1, qRound(font.pointSizeF() * ratio * 96.0 / 72.0)));
+    }
+    setFont(own ? font : QFont());
 }
 
 QScreen* OcrConfirmedDialog::screenAtFrameCentre() const
@@ -180,6 +195,7 @@ void OcrConfirmedDialog::applyPixelRatio(double ratio)
         view->rebuildDotBackgroundBrush();
         view->refreshDotBackground();
     }
+    useOwnRatio(r);
     updateMinimumSize(r, nullptr);
     if (layout()) {
         layout()->activate();
