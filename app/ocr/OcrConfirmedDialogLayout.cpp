@@ -242,6 +242,8 @@ int OcrConfirmedDialog::neededWidth() const
             chrome += m.left() + m.right();
         }
     }
+    // Its hint as the fonts and sheets of the ratio give it now, not as cached before.
+    mBottomRow->layout()->invalidate();
     return chrome + qMax(mActionRowFitter->fullWidth(), mBottomRow->layout()->sizeHint().width());
 }
 

@@ -298,6 +298,8 @@ void OcrConfirmedDialog::fitWindowToContent()
     const double r = layoutRatio();
     const QPoint centre = frameGeometry().center();
     QScreen* screen = screenAtFrameCentre();
+    // What the rows need as the page now lays them out.
+    updateMinimumSize(r, screen);
     const int s = outerShadowMargin();
     QSize limit(1920 + 2 * s, 1080 + 2 * s);
     if (screen) {
