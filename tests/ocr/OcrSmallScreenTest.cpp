@@ -26,7 +26,7 @@ struct ScreenCase
     const char* name;
     QSize screen;
     double dpi;
-    const char* language; // null: English
+    const char* language;  // null: English
     bool keepsScreenRatio; // else at most the screen's
 };
 
@@ -51,9 +51,10 @@ TEST_P(OcrWindowOnScreen, KeepsToTheWorkAreaWithThePictureAndEveryTextWhole)
     ASSERT_TRUE(catalogue.ok());
     QCursor::setPos(c.screen.width() / 2, c.screen.height() / 2);
     // A wide picture of three lines, as a shot of a line of text gives: it goes above the text.
-    OcrConfirmedDialog dialog(OcrTestSupport::paramsWithResult(
-                                  QSize(460, 130), QStringLiteral("Velmo reads this sentence from the screen 2026")),
-                              nullptr);
+    OcrConfirmedDialog dialog(
+        OcrTestSupport::paramsWithResult(QSize(460, 130),
+                                         QStringLiteral("Velmo reads this sentence from the screen 2026")),
+        nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -79,18 +80,20 @@ TEST_P(OcrWindowOnScreen, KeepsToTheWorkAreaWithThePictureAndEveryTextWhole)
         },
         5000);
     EXPECT_TRUE(whole) << "ratio " << dialog.pixelRatio() << ", body " << body.x() << "," << body.y() << " "
-                       << body.width() << "x" << body.height() << " in " << area.width() << "x" << area.height()
-                       << ", picture at " << shownPercent << "%\n  " << qPrintable(cut.join(QStringLiteral("\n  ")));
+                       << body.width() << "x" << body.height() << " in " << area.width() << "x"
+                       << area.height() << ", picture at " << shownPercent << "%\n  "
+                       << qPrintable(cut.join(QStringLiteral("\n  ")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ratios, OcrWindowOnScreen,
-    ::testing::Values(ScreenCase{"Small1x", {1024, 600}, 96, nullptr, true},
-                      ScreenCase{"Small15x", {1024, 600}, 144, nullptr, false},
-                      ScreenCase{"Small2x", {1024, 600}, 192, nullptr, false},
-                      ScreenCase{"SmallGerman15x", {1024, 600}, 144, "de-de", false},
-                      ScreenCase{"SmallGerman2x", {1024, 600}, 192, "de-de", false},
-                      ScreenCase{"Large2x", {1920, 1080}, 192, nullptr, true}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ratios, OcrWindowOnScreen,
+                         ::testing::Values(ScreenCase{"Small1x", {1024, 600}, 96, nullptr, true},
+                                           ScreenCase{"Small15x", {1024, 600}, 144, nullptr, false},
+                                           ScreenCase{"Small2x", {1024, 600}, 192, nullptr, false},
+                                           ScreenCase{"SmallGerman15x", {1024, 600}, 144, "de-de", false},
+                                           ScreenCase{"SmallGerman2x", {1024, 600}, 192, "de-de", false},
+                                           ScreenCase{"Large2x", {1920, 1080}, 192, nullptr, true}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace OcrSmallScreenTest

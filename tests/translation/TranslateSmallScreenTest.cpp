@@ -3,11 +3,11 @@
 // at the screen's ratio it takes a smaller one. On a 1920x1080 screen it keeps the screen's ratio.
 #include "TranslationTestSupport.h"
 
-#include "translation/JuxTranslateDialog.h"
 #include "support/ScopedCatalogue.h"
 #include "support/ScreenDpi.h"
 #include "support/ScreenOverride.h"
 #include "support/WholeTexts.h"
+#include "translation/JuxTranslateDialog.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -25,7 +25,7 @@ struct ScreenCase
     const char* name;
     QSize screen;
     double dpi;
-    const char* language; // null: English
+    const char* language;  // null: English
     bool keepsScreenRatio; // else at most the screen's
 };
 
@@ -47,8 +47,8 @@ TEST_P(TranslateWindowOnScreen, KeepsToTheWorkAreaWithEveryTextWhole)
     ASSERT_TRUE(catalogue.ok());
     QCursor::setPos(c.screen.width() / 2, c.screen.height() / 2);
     LoopbackService service;
-    service.answerText([](const QString&) { return QStringLiteral("Guten Morgen, wie geht es dir heute?"); }, "en",
-                       "de");
+    service.answerText([](const QString&) { return QStringLiteral("Guten Morgen, wie geht es dir heute?"); },
+                       "en", "de");
     TranslateTextParams params;
     params.text = QStringLiteral("Good morning, how are you today?");
     params.targetLanguage = QStringLiteral("de");
@@ -77,19 +77,20 @@ TEST_P(TranslateWindowOnScreen, KeepsToTheWorkAreaWithEveryTextWhole)
         },
         5000);
     EXPECT_TRUE(whole) << "ratio " << dialog.pixelRatio() << ", body " << body.x() << "," << body.y() << " "
-                       << body.width() << "x" << body.height() << " in " << area.width() << "x" << area.height()
-                       << "\n  " << qPrintable(cut.join(QStringLiteral("\n  ")));
+                       << body.width() << "x" << body.height() << " in " << area.width() << "x"
+                       << area.height() << "\n  " << qPrintable(cut.join(QStringLiteral("\n  ")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ratios, TranslateWindowOnScreen,
-    ::testing::Values(ScreenCase{"Small1x", {1024, 600}, 96, nullptr, true},
-                      ScreenCase{"Small15x", {1024, 600}, 144, nullptr, false},
-                      ScreenCase{"Small2x", {1024, 600}, 192, nullptr, false},
-                      ScreenCase{"SmallGerman15x", {1024, 600}, 144, "de-de", false},
-                      ScreenCase{"SmallGerman2x", {1024, 600}, 192, "de-de", false},
-                      ScreenCase{"Large2x", {1920, 1080}, 192, nullptr, true},
-                      ScreenCase{"LargeGerman2x", {1920, 1080}, 192, "de-de", true}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ratios, TranslateWindowOnScreen,
+                         ::testing::Values(ScreenCase{"Small1x", {1024, 600}, 96, nullptr, true},
+                                           ScreenCase{"Small15x", {1024, 600}, 144, nullptr, false},
+                                           ScreenCase{"Small2x", {1024, 600}, 192, nullptr, false},
+                                           ScreenCase{"SmallGerman15x", {1024, 600}, 144, "de-de", false},
+                                           ScreenCase{"SmallGerman2x", {1024, 600}, 192, "de-de", false},
+                                           ScreenCase{"Large2x", {1920, 1080}, 192, nullptr, true},
+                                           ScreenCase{"LargeGerman2x", {1920, 1080}, 192, "de-de", true}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace TranslateSmallScreenTest

@@ -2,11 +2,11 @@
 // area, and on every page its texts show whole, with no page wider than the window (a page that
 // scrolls sideways). Where its pages do not fit the work area at the screen's ratio it takes a
 // smaller one (also on a 1920x1080 screen at ratio 2); where they fit it keeps the screen's.
-#include "tutorial/OnboardingWindow.h"
 #include "TourFixture.h"
 #include "support/ScreenDpi.h"
 #include "support/ScreenOverride.h"
 #include "support/WholeTexts.h"
+#include "tutorial/OnboardingWindow.h"
 #include "widget2/PushButton.h"
 
 #include <QAbstractScrollArea>
@@ -78,9 +78,10 @@ TEST_P(TourOnAScreen, EveryPageKeepsToTheWorkAreaWithItsTextsWhole)
                 return faults.isEmpty() && area.contains(window.frameGeometry());
             },
             3000);
-        EXPECT_TRUE(whole) << "ratio " << window.PixelRatio() << ", window " << window.x() << "," << window.y() << " "
-                           << window.width() << "x" << window.height() << " in " << area.width() << "x"
-                           << area.height() << "\n  " << qPrintable(faults.join(QStringLiteral("\n  ")));
+        EXPECT_TRUE(whole) << "ratio " << window.PixelRatio() << ", window " << window.x() << ","
+                           << window.y() << " " << window.width() << "x" << window.height() << " in "
+                           << area.width() << "x" << area.height() << "\n  "
+                           << qPrintable(faults.join(QStringLiteral("\n  ")));
     }
     EXPECT_TRUE(window.isClosingPageVisible());
 }
@@ -91,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Ratios, TourOnAScreen,
                                            ScreenCase{"Small2x", {1024, 600}, 192, false},
                                            ScreenCase{"Large15x", {1920, 1080}, 144, true},
                                            ScreenCase{"Large2x", {1920, 1080}, 192, false}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace OnboardingSmallScreenTest
