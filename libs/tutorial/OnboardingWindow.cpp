@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -378,9 +379,13 @@ void OnboardingWindow::fitToContent()
         const double screenRatio = scale * getPixelRatio(screen);
         const double before = PixelRatio();
         const double fitted = fittingPixelRatio(screenRatio, QSizeF(preferred) / before, area.size());
-        if (qAbs(fitted - before) >= 0.01) {
+        if (!fittingRatio && qAbs(fitted - before) >= 0.01) {
+            // Measured again at once: whoever placed the window after showing it sees its size.
+            const QScopedValueRollback<bool> once(fittingRatio, true);
             setOwnPixelRatio(fitted < screenRatio ? fitted / scale : 0);
             if (qAbs(PixelRatio() - before) >= 0.01) {
+                preferredSizeDirty = true;
+                fitToContent();
                 return;
             }
         }
