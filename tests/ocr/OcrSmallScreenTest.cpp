@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, OcrWindowOnScreen,
                                            ScreenCase{"Small2x", {1024, 600}, 192, nullptr, false},
                                            ScreenCase{"SmallGerman15x", {1024, 600}, 144, "de-de", false},
                                            ScreenCase{"SmallGerman2x", {1024, 600}, 192, "de-de", false},
+                                           ScreenCase{"SmallChinese2x", {1024, 600}, 192, "zh-cn", false},
                                            ScreenCase{"Large2x", {1920, 1080}, 192, nullptr, true}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return std::string(info.param.name);
