@@ -1,5 +1,7 @@
 #include "ocr/OcrConfirmedDialog.h"
 
+#include "widget/ButtonRowFitter.h"
+
 #include "notification/JuxToastsMessage.h"
 #include "ocr/LanguageConfig.h"
 #include "ocr/OcrLanguageMenu.h"
@@ -131,8 +133,10 @@ OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* p
         setShownText(mParams.removeSpaces ? removeSpacesFromText(mParams.presetText) : mParams.presetText);
     }
     updateImageVisibility();
-    // The metrics first: the first window size counts the panels' margins.
-    applyPixelRatio(layoutRatio());
+    // The metrics first: the first window size counts the panels' margins. Where the window
+    // would not fit the work area at the screen's ratio, it opens at a smaller one.
+    const double fitted = fittedRatioAt(QCursor::pos());
+    applyPixelRatio(fitted < screenRatioAt(QCursor::pos()) ? fitted : layoutRatio());
     applyInitialGeometry();
     setMouseTracking(true);
     for (QWidget* child : findChildren<QWidget*>()) {
@@ -218,6 +222,8 @@ void OcrConfirmedDialog::buildPages()
     connect(mCopySettingsButton, &QAbstractButton::clicked, this, &OcrConfirmedDialog::showCopySettingsMenu);
     buildSpeech(mActionBlock);
     mActionButtons = {copyButton, mLayoutButton, mCopySettingsButton};
+    // Too narrow for every title (a long language): the glyphs alone, the titles as tooltips.
+    mActionRowFitter = new ButtonRowFitter(actionRow, mActionButtons);
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{copyButton, mSpeakButton, mLayoutButton,
                                                                       mCopySettingsButton}) {
         b->setFocusPolicy(Qt::NoFocus);
@@ -281,6 +287,7 @@ void OcrConfirmedDialog::buildPages()
     });
 
     auto* bottomRow = new QWidget(mResultPage);
+    mBottomRow = bottomRow;
     bottomRow->setObjectName(QStringLiteral("bottomRowWidget"));
     auto* bottomLayout = new QHBoxLayout(bottomRow);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
@@ -579,7 +586,7 @@ void OcrConfirmedDialog::onRecognitionFinished()
     mParams.ocrResult = ocr->getLayoutResult();
     dropRecognition();
     if (!mParams.copyDirectly) {
-        const double ratio = screenRatioAt(frameGeometry().center());
+        const double ratio = fittedRatioAt(frameGeometry().center());
         if (qAbs(ratio - layoutRatio()) >= 0.01) {
             rescaleToPixelRatio(ratio);
         }

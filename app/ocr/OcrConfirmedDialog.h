@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class ButtonRowFitter;
 class JuxFlatButton;
 class JuxIconButton;
 class JuxImageView;
@@ -187,6 +188,13 @@ private:
     static void showToast(int type, const QString& text, int displayMs, bool closeButton, QWidget* parent);
     void buildSpeech(QWidget* parent);
     double layoutRatio() const;
+    // The screen's ratio at a global point, lowered where the window's minimum size would not
+    // fit the work area at it (a small screen at a high ratio).
+    double fittedRatioAt(const QPoint& pos) const;
+    void useOwnRatio(double ratio);
+    // The width the window needs for its rows whole: the action row with every title, the choice
+    // to copy directly beside the language.
+    int neededWidth() const;
     void applyImagePlacement();
     int widestTextLine() const;
     int imageToolbarHeight() const;
@@ -234,6 +242,8 @@ private:
     RotatingLabel* mSpinner = nullptr;
     QVariantAnimation* mSpinnerAnimation = nullptr;
     QWidget* mActionBlock = nullptr;
+    ButtonRowFitter* mActionRowFitter = nullptr;
+    QWidget* mBottomRow = nullptr;
     QList<JuxFlatButton*> mActionButtons;
     QWidget* mTextFrame = nullptr;
     QWidget* mImageToolbar = nullptr;

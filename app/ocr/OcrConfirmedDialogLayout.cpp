@@ -2,6 +2,7 @@
 // its space, and how big the window is for its content, never larger than its screen.
 #include "ocr/OcrConfirmedDialog.h"
 
+#include "widget/ButtonRowFitter.h"
 #include "widget/JuxImageView.h"
 #include "widget/LayoutHelpers.h"
 
@@ -214,7 +215,9 @@ void OcrConfirmedDialog::updateMinimumSize(double ratio, QScreen* screen)
 {
     const bool stacked = imagePlacement() == JuxWidget::AdaptiveImagePlacementStacked;
     const QSize base = stacked ? QSize(560, 440) : QSize(520, 360);
-    const QSize size(OcrDialogGeometry::round(base.width() * ratio), OcrDialogGeometry::round(base.height() * ratio));
+    QSize size(OcrDialogGeometry::round(base.width() * ratio), OcrDialogGeometry::round(base.height() * ratio));
+    // Never narrower than its rows need whole (the choice to copy directly beside the language).
+    size.setWidth(qMax(size.width(), neededWidth()));
     if (!screen) {
         screen = QGuiApplication::screenAt(frameGeometry().center());
     }
@@ -223,6 +226,25 @@ void OcrConfirmedDialog::updateMinimumSize(double ratio, QScreen* screen)
     }
     mMinimumSize = JuxWidget::LimitSizeToScreen(size, screen, 0);
     setMinimumSize(mMinimumSize);
+}
+
+int OcrConfirmedDialog::neededWidth() const
+{
+    if (!mActionRowFitter || !mBottomRow || !mBottomRow->layout()) {
+        return 0;
+    }
+    // The margins around the result page, the shadow's among them.
+    int chrome = 0;
+    for (const QWidget* w = mResultPage; w && w != this; w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (parent && parent->layout()) {
+            const QMargins m = parent->layout()->contentsMargins();
+            chrome += m.left() + m.right();
+        }
+    }
+    // Its hint as the fonts and sheets of the ratio give it now, not as cached before.
+    mBottomRow->layout()->invalidate();
+    return chrome + qMax(mActionRowFitter->fullWidth(), mBottomRow->layout()->sizeHint().width());
 }
 
 QSize OcrConfirmedDialog::contentDefaultWindowSize(double r) const

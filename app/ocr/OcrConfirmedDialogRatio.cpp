@@ -12,6 +12,7 @@
 #include "widget/JuxImageView.h"
 #include "widget/LayoutHelpers.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QCursor>
@@ -57,6 +58,38 @@ double OcrConfirmedDialog::screenRatioAt(const QPoint& pos)
 {
     const auto& lookup = OcrDialogRatio::ratioLookup();
     return lookup ? lookup(pos) : getPixelRatio(pos);
+}
+
+double OcrConfirmedDialog::fittedRatioAt(const QPoint& pos) const
+{
+    const double ratio = screenRatioAt(pos);
+    QScreen* screen = QGuiApplication::screenAt(pos);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (!screen) {
+        return ratio;
+    }
+    // The window at ratio 1: its minimum, or what its rows need where that is wider, measured at
+    // the ratio it is laid out at now.
+    const bool stacked = imagePlacement() == JuxWidget::AdaptiveImagePlacementStacked;
+    QSizeF design = stacked ? QSizeF(560, 440) : QSizeF(520, 360);
+    design.setWidth(qMax(design.width(), neededWidth() / layoutRatio()));
+    return fittingPixelRatio(ratio, design, screen->availableGeometry().size());
+}
+
+void OcrConfirmedDialog::useOwnRatio(double ratio)
+{
+    // Below the screen's ratio, the widgets whose fonts no sheet sets (and which the screen's
+    // density would size) follow the window's, as do those that read the window's ratio.
+    const double screenRatio = screenRatioAt(isVisible() ? frameGeometry().center() : QCursor::pos());
+    const bool own = ratio < screenRatio - 0.005;
+    setProperty(kOwnPixelRatioProperty, own ? QVariant(ratio) : QVariant());
+    QFont font = QApplication::font();
+    if (own) {
+        font.setPixelSize(qMax(1, qRound(font.pointSizeF() * ratio * 96.0 / 72.0)));
+    }
+    setFont(own ? font : QFont());
 }
 
 QScreen* OcrConfirmedDialog::screenAtFrameCentre() const
@@ -162,6 +195,7 @@ void OcrConfirmedDialog::applyPixelRatio(double ratio)
         view->rebuildDotBackgroundBrush();
         view->refreshDotBackground();
     }
+    useOwnRatio(r);
     updateMinimumSize(r, nullptr);
     if (layout()) {
         layout()->activate();
@@ -183,7 +217,7 @@ void OcrConfirmedDialog::followPixelRatioAt(const QRect& frame)
 {
     const int s = outerShadowMargin();
     const QRect body = s > 0 ? frame.adjusted(s, s, -s, -s) : frame;
-    const double ratio = screenRatioAt(OcrDialogRatio::ratioProbePoint(body));
+    const double ratio = fittedRatioAt(OcrDialogRatio::ratioProbePoint(body));
     if (qAbs(ratio - layoutRatio()) >= 0.01) {
         rescaleToPixelRatio(ratio);
     }
@@ -211,7 +245,7 @@ void OcrConfirmedDialog::rescaleToPixelRatio(double x)
         const QRect candidate(left, top, w, h);
         // A window that would land on a screen of yet another ratio stays as it is: rescaling it
         // would only start the next rescale.
-        if (qAbs(screenRatioAt(OcrDialogRatio::ratioProbePoint(candidate)) - x) < 0.01) {
+        if (qAbs(fittedRatioAt(OcrDialogRatio::ratioProbePoint(candidate)) - x) < 0.01) {
             const bool loadingOnly = mLoadingPage->isVisible() && !mResultPage->isVisible();
             setUpdatesEnabled(false);
             applyPixelRatio(x);
@@ -264,6 +298,8 @@ void OcrConfirmedDialog::fitWindowToContent()
     const double r = layoutRatio();
     const QPoint centre = frameGeometry().center();
     QScreen* screen = screenAtFrameCentre();
+    // What the rows need as the page now lays them out.
+    updateMinimumSize(r, screen);
     const int s = outerShadowMargin();
     QSize limit(1920 + 2 * s, 1080 + 2 * s);
     if (screen) {

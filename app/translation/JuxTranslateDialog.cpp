@@ -207,28 +207,18 @@ void JuxTranslateDialog::initDialog()
     mPixelRatio = currentPixelRatio();
     setupErrorWidget();
 
-    const double r = mPixelRatio;
-    const auto scaled = [r](int v) { return int(std::lround(v * r)); };
-    QSize defaultSize = mImageMode ? QSize(scaled(980), scaled(620)) : QSize(scaled(563), scaled(395));
-    QSize minimum = mImageMode ? QSize(scaled(760), scaled(480)) : QSize(scaled(463), scaled(385));
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (screen) {
-        const QSize available = screen->availableGeometry().size();
-        defaultSize = defaultSize.boundedTo(available);
-        minimum = minimum.boundedTo(available);
-    }
-    mMinimumWidth = minimum.width();
-    mMinimumHeight = minimum.height();
-    setMinimumSize(minimum);
-    resize(defaultSize);
-    if (screen) {
-        moveCenteredOn(screen->availableGeometry().center());
-    }
     setMouseTracking(true);
     for (QWidget* child : findChildren<QWidget*>()) {
         child->setMouseTracking(true);
     }
-    applyPixelRatioLayout(mPixelRatio);
+    applyOpeningGeometry();
+    // Laid out at the screen's ratio, the window tells whether it fits the work area at it (the
+    // tool bar's width follows the language): where it does not, it opens at a smaller one.
+    const double fitted = fittedRatioAt(QCursor::pos());
+    if (fitted < screenRatioAt(QCursor::pos()) && std::abs(fitted - mPixelRatio) >= 0.01) {
+        mPixelRatio = fitted;
+        applyOpeningGeometry();
+    }
     enableSizeAdjustment(true);
     setTopmost(LocalStorage.get(QLatin1String(TranslateDialogKeys::kWindowTopmost), true).toBool(), false);
     // Restoring the stored state at opening is no change of the user's.
@@ -571,4 +561,26 @@ QComboBox* JuxTranslateDialog::targetLanguageComboBox() const
 QComboBox* JuxTranslateDialog::displayModeComboBox() const
 {
     return mDisplayModeCombo;
+}
+
+void JuxTranslateDialog::applyOpeningGeometry()
+{
+    const double r = mPixelRatio;
+    const auto scaled = [r](int v) { return int(std::lround(v * r)); };
+    QSize defaultSize = mImageMode ? QSize(scaled(980), scaled(620)) : QSize(scaled(563), scaled(395));
+    QSize minimum = mImageMode ? QSize(scaled(760), scaled(480)) : QSize(scaled(463), scaled(385));
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (screen) {
+        const QSize available = screen->availableGeometry().size();
+        defaultSize = defaultSize.boundedTo(available);
+        minimum = minimum.boundedTo(available);
+    }
+    mMinimumWidth = minimum.width();
+    mMinimumHeight = minimum.height();
+    setMinimumSize(minimum);
+    resize(defaultSize);
+    if (screen) {
+        moveCenteredOn(screen->availableGeometry().center());
+    }
+    applyPixelRatioLayout(mPixelRatio);
 }

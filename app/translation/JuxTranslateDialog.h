@@ -216,6 +216,11 @@ private:
     QSize waitingFaceSize(double ratio);
     void updatePaneMinimumWidths();
     double ratioAtCentre() const;
+    // The screen's ratio at a global point, lowered where the window would not fit its work
+    // area at it (a small screen at a high ratio).
+    double fittedRatioAt(const QPoint& pos) const;
+    // The default size and place at opening, and every metric, at mPixelRatio.
+    void applyOpeningGeometry();
     QScreen* screenAtFrameCentre() const;
 
     // Requests.

@@ -42,8 +42,8 @@ namespace TranslateDialogReplies {
 void JuxTranslateDialog::onTranslateFinished(QByteArray responseData)
 {
     QPoint centre = frameGeometry().center();
-    if (std::abs(screenRatioAt(centre) - mPixelRatio) >= 0.01) {
-        changePixelRatio(screenRatioAt(centre));
+    if (std::abs(fittedRatioAt(centre) - mPixelRatio) >= 0.01) {
+        changePixelRatio(fittedRatioAt(centre));
         centre = frameGeometry().center();
     }
     const bool keepPlace = mSizeSaved && mSavedSize.isValid();

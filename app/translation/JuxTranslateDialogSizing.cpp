@@ -128,7 +128,28 @@ QScreen* JuxTranslateDialog::screenAtFrameCentre() const
 
 double JuxTranslateDialog::ratioAtCentre() const
 {
-    return screenRatioAt(frameGeometry().center());
+    return fittedRatioAt(frameGeometry().center());
+}
+
+double JuxTranslateDialog::fittedRatioAt(const QPoint& pos) const
+{
+    const double ratio = screenRatioAt(pos);
+    QScreen* screen = QGuiApplication::screenAt(pos);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    // Never below 1: at 1 there is nothing to measure.
+    if (!screen || ratio <= 1.0) {
+        return ratio;
+    }
+    // The window at ratio 1: its designed minimum, or what its tool bar needs where that is
+    // wider (long language names), measured at the ratio it is laid out at now.
+    const double now = std::max(mPixelRatio, 0.01);
+    QSizeF design = mImageMode ? QSizeF(760, 480) : QSizeF(463, 385);
+    if (layout()) {
+        design.setWidth(std::max(design.width(), layout()->minimumSize().width() / now));
+    }
+    return fittingPixelRatio(ratio, design, screen->availableGeometry().size());
 }
 
 void JuxTranslateDialog::moveCenteredOn(const QPoint& centre)
@@ -542,7 +563,7 @@ void JuxTranslateDialog::changePixelRatio(double x)
     const QRect visible = candidate.intersected(OcrPopupPlacement::virtualDesktopGeometry(candidate));
     const QPoint probe = visible.isEmpty() ? candidate.center() : visible.center();
     // A window that would land on a screen of yet another ratio stays as it is.
-    if (std::abs(screenRatioAt(probe) - x) >= 0.01) {
+    if (std::abs(fittedRatioAt(probe) - x) >= 0.01) {
         mApplyingPixelRatio = false;
         return;
     }
@@ -581,7 +602,7 @@ void JuxTranslateDialog::moveEvent(QMoveEvent* event)
     const int shadow = outerShadowMargin();
     const QRect frame = shadow > 0 ? frameGeometry().adjusted(shadow, shadow, -shadow, -shadow) : frameGeometry();
     const QRect visible = frame.intersected(OcrPopupPlacement::virtualDesktopGeometry(frame));
-    const double ratio = screenRatioAt(visible.isEmpty() ? frame.center() : visible.center());
+    const double ratio = fittedRatioAt(visible.isEmpty() ? frame.center() : visible.center());
     if (std::abs(ratio - mPixelRatio) >= 0.01) {
         changePixelRatio(ratio);
     }

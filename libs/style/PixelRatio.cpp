@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <cmath>
+
 namespace {
 
 QScreen* screenAt(QPoint pos)
@@ -46,6 +48,18 @@ double getPixelRatio(QRect rect)
 double getPixelRatio()
 {
     return getPixelRatio(QGuiApplication::primaryScreen());
+}
+
+double fittingPixelRatio(double ratio, const QSizeF& designSize, const QSize& available)
+{
+    if (designSize.width() <= 0 || designSize.height() <= 0 || available.isEmpty()) {
+        return ratio;
+    }
+    const double fits = qMin(available.width() / designSize.width(), available.height() / designSize.height());
+    if (fits >= ratio) {
+        return ratio;
+    }
+    return qMax(1.0, std::floor(fits * 20) / 20);
 }
 
 double getDevicePixelRatio(const QScreen* screen)

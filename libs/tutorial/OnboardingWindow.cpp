@@ -8,7 +8,9 @@
 #include "tutorial/TutorialHost.h"
 #include "tutorial/TutorialMetrics.h"
 #include "tutorial/TutorialViewport.h"
+#include "style/PixelRatio.h"
 #include "utils/JuxMetaDataClass.h"
+#include "widget2/ThemeControl.h"
 #include "widget2/WindowTitleBar.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -368,6 +371,25 @@ void OnboardingWindow::fitToContent()
         screen = QGuiApplication::primaryScreen();
     }
     const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), preferred);
+    if (screen) {
+        // Pages larger than the work area at the screen's ratio: the window takes a smaller one at
+        // which they fit, rather than scroll them (sideways too, past a scroll bar); measured
+        // again at it.
+        const double scale = JuxWidget2::ThemeControl::instance()->uiScaleFactor();
+        const double screenRatio = scale * getPixelRatio(screen);
+        const double before = PixelRatio();
+        const double fitted = fittingPixelRatio(screenRatio, QSizeF(preferred) / before, area.size());
+        if (!fittingRatio && qAbs(fitted - before) >= 0.01) {
+            // Measured again at once: whoever placed the window after showing it sees its size.
+            const QScopedValueRollback<bool> once(fittingRatio, true);
+            setOwnPixelRatio(fitted < screenRatio ? fitted / scale : 0);
+            if (qAbs(PixelRatio() - before) >= 0.01) {
+                preferredSizeDirty = true;
+                fitToContent();
+                return;
+            }
+        }
+    }
     resize(preferred.boundedTo(area.size()));
     if (isVisible()) {
         const int x = qMax(area.left(), qMin(qMax(area.left(), area.right() + 1 - width()), this->x()));

@@ -75,6 +75,7 @@ private:
     bool shownSinceClose = false;
     bool fitScheduled = false;
     bool preferredSizeDirty = true;
+    bool fittingRatio = false;
     bool activationScheduled = false;
 };
 

@@ -110,6 +110,12 @@ void BaseWindow::refreshPixelRatio()
     emit sigPixelRatioChanged(ratio);
 }
 
+void BaseWindow::setOwnPixelRatio(double ratio)
+{
+    setProperty(kOwnPixelRatioProperty, ratio > 0 ? QVariant(ratio) : QVariant());
+    refreshPixelRatio();
+}
+
 void BaseWindow::schedulePixelRatioRefresh()
 {
     if (pixelRatioRefreshScheduled) {

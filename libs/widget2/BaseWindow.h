@@ -68,6 +68,9 @@ protected:
     WindowTitleBar* windowTitleBar() const;
     WindowTitleBarButtonGroup* windowTitleBarButtonGroup() const { return buttonGroup; }
     void setWindowTitleBarOverlay(bool overlay);
+    // Lays the window out at a ratio of its own (before the UI scale factor), below its screen's;
+    // 0 follows the screen again.
+    void setOwnPixelRatio(double ratio);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
