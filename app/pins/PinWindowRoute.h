@@ -49,8 +49,9 @@ public:
     PinWindow* LoadPinWindowFromMimeData(const QMimeData* data, bool* handled, bool* repeated = nullptr);
     void addPin(PinWindow* pin, bool showWhileHidden);
     void openPinFromDataItem(PinDataItem& item, bool fitToScreen);
-    // `prepared`: what the kind read ahead (PinWindowKind::prepareDataItem), or invalid.
-    void openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen);
+    // `prepared`: what the kind read ahead (PinWindowKind::prepareDataItem), or invalid;
+    // `fadeIn` false: the pin shows its glow as it ends (PinWindowAnimation::skipFadeIn).
+    void openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen, bool fadeIn = true);
     // Reopens the current group's pins that were on screen, all at once.
     void loadOnScreenPins(bool fitToScreen);
     // The same one pin per turn of the event loop, their pictures read on the background pool;
@@ -122,7 +123,8 @@ private:
     // The steps of a reload: the guard that a crash while reopening leaves set, the records,
     // each pin (false when it threw: the group's pins are then closed), the guard removed.
     bool beginReload(const QString& group, QList<PinDataItem>* items);
-    bool reopenPin(const QString& group, PinDataItem& item, const QVariant& prepared, bool fitToScreen);
+    bool reopenPin(const QString& group, PinDataItem& item, const QVariant& prepared, bool fitToScreen,
+                   bool fadeIn = true);
     void endReload();
     void stopRestore();
     void runAfterRestore();

@@ -8,6 +8,7 @@
 #include "configuration/ConfStorage.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
+#include "pins/PinWindowAnimation.h"
 #include "pins/PinWindow.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -25,7 +26,7 @@ void PinWindowRoute::openPinFromDataItem(PinDataItem& item, bool fitToScreen)
     openPinFromDataItem(item, QVariant(), fitToScreen);
 }
 
-void PinWindowRoute::openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen)
+void PinWindowRoute::openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen, bool fadeIn)
 {
     const auto kind = mKindsByName.constFind(item.type());
     if (kind == mKindsByName.cend()) {
@@ -37,6 +38,9 @@ void PinWindowRoute::openPinFromDataItem(PinDataItem& item, const QVariant& prep
     if (pin) {
         if (fitToScreen) {
             pin->autoFitToScreen(1.0);
+        }
+        if (!fadeIn && pin->animation()) {
+            pin->animation()->skipFadeIn();
         }
         addPin(pin, false);
         return;
@@ -80,7 +84,7 @@ bool PinWindowRoute::beginReload(const QString& group, QList<PinDataItem>* items
 }
 
 bool PinWindowRoute::reopenPin(const QString& group, PinDataItem& item, const QVariant& prepared,
-                               bool fitToScreen)
+                               bool fitToScreen, bool fadeIn)
 {
     for (PinWindow* pin : pins()) {
         if (pin->recordId() == item.id()) {
@@ -88,7 +92,7 @@ bool PinWindowRoute::reopenPin(const QString& group, PinDataItem& item, const QV
         }
     }
     try {
-        openPinFromDataItem(item, prepared, fitToScreen);
+        openPinFromDataItem(item, prepared, fitToScreen, fadeIn);
         return true;
     } catch (const std::exception& e) {
         qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed:" << e.what();
@@ -138,7 +142,8 @@ void PinWindowRoute::loadOnScreenPinsInTurns(bool fitToScreen)
             return kind == mKindsByName.cend() ? nullptr : &kind.value();
         },
         [this, group, fitToScreen](PinDataItem& item, const QVariant& prepared) {
-            return reopenPin(group, item, prepared, fitToScreen);
+            // Pins of the last run come back as they were, without the fade-in of a new pin.
+            return reopenPin(group, item, prepared, fitToScreen, false);
         },
         this);
     connect(mRestore, &PinRestoreQueue::sigFinished, this, [this](bool ok) {

@@ -6,6 +6,7 @@
 #include "base/seams/PinSeam.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "pins/PinDatabaseManage.h"
+#include "pins/PinGlowLayer.h"
 #include "pins/PinGroup.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinRecordClearing.h"
@@ -332,6 +333,45 @@ TEST_F(PinRouteTest, WorkWaitingForTheRestoreRunsAfterTheLastPinOnePieceATurn)
     bool atOnce = false;
     seam.whenRestored(&owner, [&] { atOnce = true; });
     EXPECT_TRUE(atOnce);
+}
+
+// The pins of the last run come back as they were: a start with many of them would otherwise
+// paint every pin's fade-in step by step, all at once, for a second. A new pin still fades in.
+TEST_F(PinRouteTest, PinsOfTheLastRunComeBackWithoutTheFadeInOfANewPin)
+{
+    constexpr int kPins = 3;
+    for (int i = 0; i < kPins; ++i) {
+        PinWindowPixmap* pin = pinImage(makeTestImage(50 + i, 40, qRgb(20, i * 60, 90)));
+        ASSERT_NE(pin, nullptr);
+        ASSERT_NE(pin->animation(), nullptr);
+        EXPECT_TRUE(pin->animation()->isFading());
+    }
+    PinWindowRoute* next = startRestore();
+    QList<PinWindow*> seen;
+    QTimer turns;
+    turns.setInterval(0);
+    // Each pin as soon as it is there: a fade-in lasts a second, far longer than a turn.
+    const auto look = [&] {
+        for (PinWindow* pin : next->pins()) {
+            if (seen.contains(pin)) {
+                continue;
+            }
+            seen << pin;
+            SCOPED_TRACE(seen.size());
+            ASSERT_NE(pin->animation(), nullptr);
+            EXPECT_FALSE(pin->animation()->isFading());
+            ASSERT_NE(pin->animation()->glow(), nullptr);
+            EXPECT_EQ(pin->animation()->glow()->color(), pin->animation()->currentColor());
+            EXPECT_NE(pin->animation()->glow()->color(), QColor(Qt::white));
+        }
+    };
+    QObject::connect(&turns, &QTimer::timeout, look);
+    turns.start();
+    ASSERT_TRUE(QTest::qWaitFor([next] { return !next->isRestoring(); }, 30000));
+    turns.stop();
+    look();
+    ASSERT_EQ(next->pins().size(), kPins);
+    EXPECT_EQ(seen.size(), kPins);
 }
 
 // A new pin's store is made at its show and its pages made resident on the pool, so its first
