@@ -26,7 +26,8 @@ void PinWindowRoute::openPinFromDataItem(PinDataItem& item, bool fitToScreen)
     openPinFromDataItem(item, QVariant(), fitToScreen);
 }
 
-void PinWindowRoute::openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen, bool fadeIn)
+void PinWindowRoute::openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen, bool fadeIn,
+                                         std::function<void()>* showLater)
 {
     const auto kind = mKindsByName.constFind(item.type());
     if (kind == mKindsByName.cend()) {
@@ -41,6 +42,10 @@ void PinWindowRoute::openPinFromDataItem(PinDataItem& item, const QVariant& prep
         }
         if (!fadeIn && pin->animation()) {
             pin->animation()->skipFadeIn();
+        }
+        if (showLater) {
+            *showLater = addPinShownLater(pin);
+            return;
         }
         addPin(pin, false);
         return;
@@ -84,7 +89,7 @@ bool PinWindowRoute::beginReload(const QString& group, QList<PinDataItem>* items
 }
 
 bool PinWindowRoute::reopenPin(const QString& group, PinDataItem& item, const QVariant& prepared,
-                               bool fitToScreen, bool fadeIn)
+                               bool fitToScreen, bool fadeIn, std::function<void()>* showLater)
 {
     for (PinWindow* pin : pins()) {
         if (pin->recordId() == item.id()) {
@@ -92,7 +97,7 @@ bool PinWindowRoute::reopenPin(const QString& group, PinDataItem& item, const QV
         }
     }
     try {
-        openPinFromDataItem(item, prepared, fitToScreen, fadeIn);
+        openPinFromDataItem(item, prepared, fitToScreen, fadeIn, showLater);
         return true;
     } catch (const std::exception& e) {
         qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed:" << e.what();
@@ -141,9 +146,9 @@ void PinWindowRoute::loadOnScreenPinsInTurns(bool fitToScreen)
             const auto kind = mKindsByName.constFind(type);
             return kind == mKindsByName.cend() ? nullptr : &kind.value();
         },
-        [this, group, fitToScreen](PinDataItem& item, const QVariant& prepared) {
+        [this, group, fitToScreen](PinDataItem& item, const QVariant& prepared, std::function<void()>* show) {
             // Pins of the last run come back as they were, without the fade-in of a new pin.
-            return reopenPin(group, item, prepared, fitToScreen, false);
+            return reopenPin(group, item, prepared, fitToScreen, false, show);
         },
         this);
     connect(mRestore, &PinRestoreQueue::sigFinished, this, [this](bool ok) {
