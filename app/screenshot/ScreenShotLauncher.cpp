@@ -232,7 +232,12 @@ void ScreenShotLauncher::buildSpareWindow()
     runSpareSteps(spare, {[spare] { spare->winId(); },
                           [spare] {
                               if (spare->view()) {
-                                  spare->view()->prepareAhead();
+                                  spare->view()->prepareInfoBarsAhead();
+                              }
+                          },
+                          [spare] {
+                              if (spare->view()) {
+                                  spare->view()->prepareShortcutTipsAhead();
                               }
                           },
                           [spare] { spare->ensurePolished(); },
