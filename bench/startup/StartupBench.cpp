@@ -568,8 +568,8 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
         guiCpuMs.push_back(gui.cpuMs);
         guiQueuedMs.push_back(gui.queuedMs);
         if (!turns.isEmpty()) {
-            const QJsonObject byCpu = turns.value(QStringLiteral("longestByCpu")).toArray().first().toObject();
-            const QJsonObject byWall = turns.value(QStringLiteral("longestByWall")).toArray().first().toObject();
+            const QJsonObject byCpu = turns.value(QStringLiteral("longestByCpu")).toArray().at(0).toObject();
+            const QJsonObject byWall = turns.value(QStringLiteral("longestByWall")).toArray().at(0).toObject();
             turnCpuMs.push_back(byCpu.value(QStringLiteral("cpuMs")).toDouble());
             longestTurnMs.push_back(byWall.value(QStringLiteral("wallMs")).toDouble());
             longestTurnCpuMs.push_back(byWall.value(QStringLiteral("cpuMs")).toDouble());
