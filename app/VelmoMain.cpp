@@ -1,6 +1,7 @@
 #include "core/AppStartup.h"
 #include "base/DisplayLossEnd.h"
 #include "core/InstanceMessage.h"
+#include "core/TestWidgetQuery.h"
 #include "core/MainApplication.h"
 #include "base/QuitWatchdog.h"
 #include "base/TerminationRequest.h"
@@ -8,6 +9,7 @@
 #include "base/UpgradeHandoff.h"
 #include "core/Velmo.h"
 #include "base/seams/LaterServicesSeam.h"
+#include "platform/kits/LoopTurnMeter.h"
 #include "platform/kits/SingleApplication.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotLauncher.h"
@@ -103,6 +105,10 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
         return 0;
     }
 
+    // Only a start by a test or benchmark times its loop's turns (velmoTest.loopTurns).
+    if (!TestWidgetQuery::answerFolder().isEmpty() && !LoopTurnMeter::install()) {
+        qWarning("[main] The event loop's turns cannot be timed on this loop");
+    }
     initAppStartup();
     logSkippedPlatformSteps();
     qInfo().noquote() << "[main] Velmo" << QCoreApplication::applicationVersion() << "starting";

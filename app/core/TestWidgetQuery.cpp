@@ -1,5 +1,7 @@
 #include "core/TestWidgetQuery.h"
 
+#include "platform/kits/LoopTurnMeter.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -113,10 +115,46 @@ QString TestWidgetQuery::answerFolder()
 
 TestWidgetQuery::TestWidgetQuery(const QString& folder, QObject* parent) : QObject(parent), mFolder(folder) {}
 
-bool TestWidgetQuery::widgets(const QString& name)
+namespace {
+
+bool plainName(const QString& name)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
-    if (!plain.match(name).hasMatch()) {
+    return plain.match(name).hasMatch();
+}
+
+QJsonArray turnsJson(const std::vector<LoopTurnMeter::Turn>& turns)
+{
+    QJsonArray list;
+    for (const LoopTurnMeter::Turn& turn : turns) {
+        list.append(QJsonObject{{QStringLiteral("atMs"), turn.atMs},
+                                {QStringLiteral("wallMs"), turn.wallMs},
+                                {QStringLiteral("cpuMs"), turn.cpuMs},
+                                {QStringLiteral("waits"), double(turn.waits)},
+                                {QStringLiteral("faults"), double(turn.faults)}});
+    }
+    return list;
+}
+
+} // namespace
+
+bool TestWidgetQuery::loopTurns(const QString& name)
+{
+    if (!plainName(name) || !LoopTurnMeter::isInstalled()) {
+        qWarning("[TestWidgetQuery::loopTurns] Refused an answer name or no meter");
+        return false;
+    }
+    const LoopTurnMeter::Summary turns = LoopTurnMeter::summary();
+    return writeJson(name, QJsonObject{{QStringLiteral("turns"), double(turns.turns)},
+                                       {QStringLiteral("turnsOver5MsCpu"), double(turns.turnsOver5MsCpu)},
+                                       {QStringLiteral("cpuMs"), turns.cpuMs},
+                                       {QStringLiteral("longestByCpu"), turnsJson(turns.longestByCpu)},
+                                       {QStringLiteral("longestByWall"), turnsJson(turns.longestByWall)}});
+}
+
+bool TestWidgetQuery::widgets(const QString& name)
+{
+    if (!plainName(name)) {
         qWarning("[TestWidgetQuery::widgets] Refused an answer name");
         return false;
     }
@@ -152,14 +190,20 @@ void TestWidgetQuery::writeAnswer(const QString& name)
         });
         collect(QAccessible::queryAccessibleInterface(top), windows.size() - 1, top->geometry(), 0, &nodes);
     }
+    writeJson(name, QJsonObject{{QStringLiteral("windows"), windows}, {QStringLiteral("nodes"), nodes}});
+}
+
+bool TestWidgetQuery::writeJson(const QString& name, const QJsonObject& answer)
+{
     QSaveFile file(QDir(mFolder).filePath(name + QStringLiteral(".json")));
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("[TestWidgetQuery::writeAnswer] Cannot write the answer");
-        return;
+        qWarning("[TestWidgetQuery::writeJson] Cannot write the answer");
+        return false;
     }
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("windows"), windows}, {QStringLiteral("nodes"), nodes}})
-                   .toJson(QJsonDocument::Compact));
+    file.write(QJsonDocument(answer).toJson(QJsonDocument::Compact));
     if (!file.commit()) {
-        qWarning("[TestWidgetQuery::writeAnswer] Cannot write the answer");
+        qWarning("[TestWidgetQuery::writeJson] Cannot write the answer");
+        return false;
     }
+    return true;
 }

@@ -21,9 +21,14 @@ public slots:
     // window system had sent is handled; `name` is letters, digits, '-' and '_' only. False for
     // another name.
     bool widgets(const QString& name);
+    // Writes "<name>.json": the event loop's turns so far (LoopTurnMeter), the longest by
+    // processor time and by wall time; false for a name as widgets() refuses it, or without the
+    // meter.
+    bool loopTurns(const QString& name);
 
 private:
     void writeAnswer(const QString& name);
+    bool writeJson(const QString& name, const QJsonObject& answer);
 
     QString mFolder;
 };

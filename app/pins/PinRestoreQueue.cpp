@@ -37,6 +37,17 @@ PinRestoreQueue::PinRestoreQueue(QList<PinDataItem> items, KindOf kindOf, Open o
     m_turn.setSingleShot(true);
     m_turn.setInterval(0);
     connect(&m_turn, &QTimer::timeout, this, &PinRestoreQueue::openNext);
+    m_showTurn.setSingleShot(true);
+    m_showTurn.setInterval(kShowAfterMs);
+    m_showTurn.setTimerType(Qt::PreciseTimer);
+    connect(&m_showTurn, &QTimer::timeout, this, &PinRestoreQueue::showMade);
+}
+
+PinRestoreQueue::~PinRestoreQueue()
+{
+    if (const auto show = std::exchange(m_show, {})) {
+        show();
+    }
 }
 
 void PinRestoreQueue::start()
@@ -88,7 +99,8 @@ void PinRestoreQueue::onPrepared(int index, const QVariant& prepared)
 
 void PinRestoreQueue::scheduleNext()
 {
-    if (!m_running) {
+    // A pin made but not shown yet: showMade() comes back here.
+    if (!m_running || m_show) {
         return;
     }
     if (m_next >= int(m_entries.size())) {
@@ -108,12 +120,26 @@ void PinRestoreQueue::openNext()
     }
     Entry& entry = m_entries[size_t(m_next)];
     const QVariant prepared = std::exchange(entry.prepared, QVariant());
-    if (!m_open(entry.item, prepared)) {
+    std::function<void()> show;
+    if (!m_open(entry.item, prepared, &show)) {
         finish(false);
         return;
     }
     ++m_next;
     prepareAhead();
+    if (show) {
+        m_show = std::move(show);
+        m_showTurn.start();
+        return;
+    }
+    scheduleNext();
+}
+
+void PinRestoreQueue::showMade()
+{
+    if (const auto show = std::exchange(m_show, {})) {
+        show();
+    }
     scheduleNext();
 }
 
@@ -121,5 +147,9 @@ void PinRestoreQueue::finish(bool ok)
 {
     m_running = false;
     m_turn.stop();
+    m_showTurn.stop();
+    if (const auto show = std::exchange(m_show, {})) {
+        show();
+    }
     emit sigFinished(ok);
 }

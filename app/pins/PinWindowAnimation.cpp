@@ -20,6 +20,9 @@ PinWindowAnimation::PinWindowAnimation(const QRect& rect, QWidget* window, QWidg
         createGlow();
     }
     mTimer.setInterval(qRound(double(kDuration) / kSteps));
+    // A coarse timer is moved to fire with others: the steps of pins made one after the other
+    // would all be painted in one turn of the event loop.
+    mTimer.setTimerType(Qt::PreciseTimer);
     connect(&mTimer, &QTimer::timeout, this, &PinWindowAnimation::advance);
     mTimer.start();
 }
@@ -71,6 +74,20 @@ void PinWindowAnimation::advance()
         if (!mGlowVisible) {
             delete mGlow;
         }
+        return;
+    }
+    applyToGlow();
+}
+
+void PinWindowAnimation::skipFadeIn()
+{
+    if (!mTimer.isActive()) {
+        return;
+    }
+    mTimer.stop();
+    mStep = kSteps;
+    if (!mGlowVisible) {
+        delete mGlow;
         return;
     }
     applyToGlow();

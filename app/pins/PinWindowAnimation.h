@@ -40,6 +40,9 @@ public:
     double currentRadius() const;
     // One fade-in step; the timer runs it every duration / steps ms.
     void advance();
+    // Ends the fade-in at once, at its last step: a pin brought back with many others at a start,
+    // whose fade-ins together would take most of the event loop's time for a second.
+    void skipFadeIn();
 
 private:
     double easedProgress() const;

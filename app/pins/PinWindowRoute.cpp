@@ -130,8 +130,9 @@ void PinWindowRoute::scheduleTextPinsRefresh()
 
 PinWindowRoute::~PinWindowRoute()
 {
-    stopRestore();
+    // First: a pin the restore made but has not shown yet stays hidden.
     mDestroying = true;
+    stopRestore();
     JuxWindowNotify::instance()->setEnhancePinTopmost(nullptr);
     const QList<QPointer<PinWindow>> pins = mPins;
     for (const QPointer<PinWindow>& pin : pins) {
@@ -350,6 +351,16 @@ void PinWindowRoute::reportUnreadablePictures(const QMimeData* data, bool pinned
 
 void PinWindowRoute::addPin(PinWindow* pin, bool showWhileHidden)
 {
+    registerPin(pin);
+    if (keepHiddenWithTheOthers(pin, showWhileHidden)) {
+        return;
+    }
+    pin->show();
+    PinStoreWarmup::prepare(pin);
+}
+
+void PinWindowRoute::registerPin(PinWindow* pin)
+{
     connect(pin, &PinWindowBase::sigClosed, this, [this, pin]() { onPinClosed(pin); });
     connect(pin, &PinWindow::sigDestroying, this, [this, pin]() {
         const bool listed = std::any_of(mPins.cbegin(), mPins.cend(), [pin](const QPointer<PinWindow>& p) {
@@ -361,20 +372,42 @@ void PinWindowRoute::addPin(PinWindow* pin, bool showWhileHidden)
         }
     });
     mPins << QPointer<PinWindow>(pin);
-    if (isAllPinsHidden()) {
-        if (!mHiddenZOrder.contains(pin)) {
-            mHiddenZOrder << pin;
-        }
-        if (!showWhileHidden) {
-            if (!mHiddenPins.contains(pin)) {
-                mHiddenPins << pin;
-            }
-            pin->hide();
+}
+
+bool PinWindowRoute::keepHiddenWithTheOthers(PinWindow* pin, bool showWhileHidden)
+{
+    if (!isAllPinsHidden()) {
+        return false;
+    }
+    if (!mHiddenZOrder.contains(pin)) {
+        mHiddenZOrder << pin;
+    }
+    if (showWhileHidden) {
+        return false;
+    }
+    if (!mHiddenPins.contains(pin)) {
+        mHiddenPins << pin;
+    }
+    pin->hide();
+    return true;
+}
+
+std::function<void()> PinWindowRoute::addPinShownLater(PinWindow* pin)
+{
+    registerPin(pin);
+    if (keepHiddenWithTheOthers(pin, false)) {
+        return {};
+    }
+    // Its native window and its store, made resident on the pool, are ready before the show.
+    pin->winId();
+    PinStoreWarmup::prepare(pin);
+    const QPointer<PinWindow> later(pin);
+    return [this, later] {
+        if (!later || mDestroying || later->isVisible() || keepHiddenWithTheOthers(later, false)) {
             return;
         }
-    }
-    pin->show();
-    PinStoreWarmup::prepare(pin);
+        later->show();
+    };
 }
 
 void PinWindowRoute::forgetPin(PinWindow* pin)

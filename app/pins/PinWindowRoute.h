@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <functional>
+
 class PinGroupManage;
 class PinRestoreQueue;
 class PinWindow;
@@ -48,9 +50,15 @@ public:
     // instead (a shake, nothing, the last closed pin back); no pin was made.
     PinWindow* LoadPinWindowFromMimeData(const QMimeData* data, bool* handled, bool* repeated = nullptr);
     void addPin(PinWindow* pin, bool showWhileHidden);
+    // The same, but the show is left to the function returned (empty when the pin stays hidden
+    // with the others), to be run in a later turn of the event loop.
+    std::function<void()> addPinShownLater(PinWindow* pin);
     void openPinFromDataItem(PinDataItem& item, bool fitToScreen);
-    // `prepared`: what the kind read ahead (PinWindowKind::prepareDataItem), or invalid.
-    void openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen);
+    // `prepared`: what the kind read ahead (PinWindowKind::prepareDataItem), or invalid;
+    // `fadeIn` false: the pin shows its glow as it ends (PinWindowAnimation::skipFadeIn);
+    // `showLater` given: the pin is shown by the function left there (addPinShownLater).
+    void openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen, bool fadeIn = true,
+                             std::function<void()>* showLater = nullptr);
     // Reopens the current group's pins that were on screen, all at once.
     void loadOnScreenPins(bool fitToScreen);
     // The same one pin per turn of the event loop, their pictures read on the background pool;
@@ -122,13 +130,18 @@ private:
     // The steps of a reload: the guard that a crash while reopening leaves set, the records,
     // each pin (false when it threw: the group's pins are then closed), the guard removed.
     bool beginReload(const QString& group, QList<PinDataItem>* items);
-    bool reopenPin(const QString& group, PinDataItem& item, const QVariant& prepared, bool fitToScreen);
+    bool reopenPin(const QString& group, PinDataItem& item, const QVariant& prepared, bool fitToScreen,
+                   bool fadeIn = true, std::function<void()>* showLater = nullptr);
     void endReload();
     void stopRestore();
     void runAfterRestore();
     void onPinClosed(PinWindow* pin);
     void refreshScreens();
     void forgetPin(PinWindow* pin);
+    void registerPin(PinWindow* pin);
+    // While all pins are hidden: true when the pin is kept hidden with them (as a hide-all hid
+    // them), false when it is to be shown.
+    bool keepHiddenWithTheOthers(PinWindow* pin, bool showWhileHidden);
     // The visible pins in the desktop's stacking order, topmost first.
     QList<PinWindow*> visiblePinsTopmostFirst() const;
     // Stacks the pins in this order (first on top) and activates the first, once they are mapped.

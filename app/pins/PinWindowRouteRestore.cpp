@@ -8,6 +8,7 @@
 #include "configuration/ConfStorage.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
+#include "pins/PinWindowAnimation.h"
 #include "pins/PinWindow.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -25,7 +26,8 @@ void PinWindowRoute::openPinFromDataItem(PinDataItem& item, bool fitToScreen)
     openPinFromDataItem(item, QVariant(), fitToScreen);
 }
 
-void PinWindowRoute::openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen)
+void PinWindowRoute::openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen, bool fadeIn,
+                                         std::function<void()>* showLater)
 {
     const auto kind = mKindsByName.constFind(item.type());
     if (kind == mKindsByName.cend()) {
@@ -37,6 +39,13 @@ void PinWindowRoute::openPinFromDataItem(PinDataItem& item, const QVariant& prep
     if (pin) {
         if (fitToScreen) {
             pin->autoFitToScreen(1.0);
+        }
+        if (!fadeIn && pin->animation()) {
+            pin->animation()->skipFadeIn();
+        }
+        if (showLater) {
+            *showLater = addPinShownLater(pin);
+            return;
         }
         addPin(pin, false);
         return;
@@ -80,7 +89,7 @@ bool PinWindowRoute::beginReload(const QString& group, QList<PinDataItem>* items
 }
 
 bool PinWindowRoute::reopenPin(const QString& group, PinDataItem& item, const QVariant& prepared,
-                               bool fitToScreen)
+                               bool fitToScreen, bool fadeIn, std::function<void()>* showLater)
 {
     for (PinWindow* pin : pins()) {
         if (pin->recordId() == item.id()) {
@@ -88,7 +97,7 @@ bool PinWindowRoute::reopenPin(const QString& group, PinDataItem& item, const QV
         }
     }
     try {
-        openPinFromDataItem(item, prepared, fitToScreen);
+        openPinFromDataItem(item, prepared, fitToScreen, fadeIn, showLater);
         return true;
     } catch (const std::exception& e) {
         qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed:" << e.what();
@@ -137,8 +146,9 @@ void PinWindowRoute::loadOnScreenPinsInTurns(bool fitToScreen)
             const auto kind = mKindsByName.constFind(type);
             return kind == mKindsByName.cend() ? nullptr : &kind.value();
         },
-        [this, group, fitToScreen](PinDataItem& item, const QVariant& prepared) {
-            return reopenPin(group, item, prepared, fitToScreen);
+        [this, group, fitToScreen](PinDataItem& item, const QVariant& prepared, std::function<void()>* show) {
+            // Pins of the last run come back as they were, without the fade-in of a new pin.
+            return reopenPin(group, item, prepared, fitToScreen, false, show);
         },
         this);
     connect(mRestore, &PinRestoreQueue::sigFinished, this, [this](bool ok) {

@@ -224,20 +224,40 @@ void ScreenShotLauncher::buildSpareWindow()
         return;
     }
     // Everything but the screens' pictures: the window, its native handle, the scene and the
-    // style are ready when the next shot starts.
+    // style are ready when the next shot starts. Each step in a turn of its own: all together
+    // held the loop 25 to 45 ms of processor time. A shot that takes the window meanwhile does
+    // what is left itself.
     mSpare = new ScreenShotWindow(ScreenShotView::prepareScreenShotBgLayer(false));
-    mSpare->winId();
-    if (mSpare->view()) {
-        mSpare->view()->prepareAhead();
+    const QPointer<ScreenShotWindow> spare = mSpare;
+    runSpareSteps(spare, {[spare] { spare->winId(); },
+                          [spare] {
+                              if (spare->view()) {
+                                  spare->view()->prepareInfoBarsAhead();
+                              }
+                          },
+                          [spare] {
+                              if (spare->view()) {
+                                  spare->view()->prepareShortcutTipsAhead();
+                              }
+                          },
+                          [spare] { spare->ensurePolished(); },
+                          [spare] {
+                              spare->prepareBackingStore();
+                              qInfo() << "[ScreenShotLauncher::buildSpareWindow] Next screenshot window prepared";
+                          }});
+}
+
+void ScreenShotLauncher::runSpareSteps(const QPointer<ScreenShotWindow>& spare, QList<std::function<void()>> steps)
+{
+    if (steps.isEmpty() || !spare) {
+        return;
     }
-    // The screen-sized store in a turn of its own: both together held the loop about 30 ms.
-    // A shot that took the window meanwhile prepares its own.
-    QTimer::singleShot(0, mSpare.data(), [this, spare = mSpare] {
-        if (spare && spare == mSpare) {
-            spare->ensurePolished();
-            spare->prepareBackingStore();
-            qInfo() << "[ScreenShotLauncher::buildSpareWindow] Next screenshot window prepared";
+    QTimer::singleShot(0, spare.data(), [this, spare, steps]() mutable {
+        if (!spare || spare != mSpare) {
+            return;
         }
+        steps.takeFirst()();
+        runSpareSteps(spare, std::move(steps));
     });
 }
 

@@ -4,11 +4,14 @@
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/ScreenShotWindow.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QTimer>
+
+#include <functional>
 
 // The interactive screenshot as the command object starts it: refuses a second overlay, builds
 // the frozen background and the window over all screens, shows it and logs every stage; also
@@ -54,6 +57,8 @@ private:
     void coverPlaybackWindow(ScreenShotWindow* window);
     void scheduleSpareWindow();
     void buildSpareWindow();
+    // One step a turn of the event loop while `spare` is still the spare window.
+    void runSpareSteps(const QPointer<ScreenShotWindow>& spare, QList<std::function<void()>> steps);
     bool logResult(bool success, const QString& detail);
     // The delayed start: an overlay with an optional area and ratio preselected.
     void startPreselected(QRect rect, double rectRatio);

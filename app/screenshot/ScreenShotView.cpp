@@ -164,9 +164,19 @@ QVector<quint64> ScreenShotView::ownWindowIds() const
 
 void ScreenShotView::prepareAhead()
 {
+    prepareInfoBarsAhead();
+    prepareShortcutTipsAhead();
+}
+
+void ScreenShotView::prepareInfoBarsAhead()
+{
     if (!ScreenShotViewDetail::infoBarsOf(this)) {
         new ShotInfoBars(this);
     }
+}
+
+void ScreenShotView::prepareShortcutTipsAhead()
+{
     if (ShotSettings::getBool(QStringLiteral("Screenshot.showShortCutTips"), true)) {
         mShortcutTips.configure(true, mStatus);
     }

@@ -59,8 +59,10 @@ public:
 
     void refreshScreenShot();
     // For a view built before its shot: makes the info bar and the shortcut tips now instead of
-    // in refreshScreenShot, while the user waits for the overlay.
+    // in refreshScreenShot, while the user waits for the overlay; the same in two steps.
     void prepareAhead();
+    void prepareInfoBarsAhead();
+    void prepareShortcutTipsAhead();
     void setScreenshotStatus(int status);
     void setAfterSelectAction(int action) { mAfterSelectAction = action; }
     int afterSelectAction() const { return mAfterSelectAction; }

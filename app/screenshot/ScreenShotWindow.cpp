@@ -107,9 +107,8 @@ void ScreenShotWindow::refreshScreenShot()
 
 void ScreenShotWindow::prepareBackingStore()
 {
-    // A full-screen store is fresh shared memory; the first paint would fault it in page by page
-    // (tens of milliseconds on a virtual machine) while the user waits for the overlay. A
-    // translucent window's paint starts by clearing it; an opaque one's is filled here.
+    // A full-screen store is fresh shared memory, made here rather than while the user waits for
+    // the overlay.
     QBackingStore* store = backingStore();
     QWindow* native = windowHandle();
     if (!store || !native) {
@@ -123,6 +122,17 @@ void ScreenShotWindow::prepareBackingStore()
     if (store->size() != size()) {
         store->resize(size());
     }
+    // While the window waits its store's pages go back to the system (a 4K store is 33 MB); the
+    // shot faults them in again in one call. They go untouched: clearing them first, as a paint
+    // does, only faulted them in one by one (2,000 faults at 1920x1080, about 10 ms of the loop)
+    // for what was given back anyway.
+    QImage* pixels = storeImage();
+    if (pixels && PageResidency::release(pixels->bits(), size_t(pixels->sizeInBytes()))) {
+        mStoreReleased = true;
+        return;
+    }
+    // Memory that cannot be given back is faulted in now, so that the first paint does not: a
+    // translucent window's paint starts by clearing it, an opaque one's is filled here.
     const QRegion all(QRect(QPoint(), size()));
     store->beginPaint(all);
     if (!mTranslucent) {
@@ -130,12 +140,6 @@ void ScreenShotWindow::prepareBackingStore()
         painter.fillRect(rect(), Qt::black);
     }
     store->endPaint();
-    // While the window waits its store's pages go back to the system (a 4K store is 33 MB); the
-    // shot faults them in again in one call.
-    QImage* pixels = storeImage();
-    if (pixels && PageResidency::release(pixels->bits(), size_t(pixels->sizeInBytes()))) {
-        mStoreReleased = true;
-    }
 }
 
 QImage* ScreenShotWindow::storeImage()

@@ -10,6 +10,10 @@
 // Beside each time, the processor time the serving process had taken by then (*_cpu_ms).
 // Stalls: `EventLoopProbe` pings the program's windows (_NET_WM_PING, answered by Qt from the GUI
 // thread) every 4 ms from its first window until 1 s after the last pin is shown.
+// The program's own side (a copy started for test queries, LoopTurnMeter): turn_cpu_max_ms, the
+// processor time of its loop's most laden turn, which the machine's load does not inflate;
+// longest_turn_ms and longest_turn_cpu_ms, the longest turn by wall time and its processor time;
+// turns_over_5ms_cpu, how many turns took more than 5 ms of it.
 // Counters are medians of the iterations; *_per_flameshot below 1: Velmo is faster or smaller.
 // VELMO_TEST_BINARY_DIR=<another build folder> measures that build (program and libraries) instead.
 #include "support/ChildProcess.h"
@@ -24,6 +28,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -192,11 +199,38 @@ public:
 
     QProcessEnvironment environment() const { return m_env; }
 
+    // Later starts answer velmoTest's questions (and time their loop's turns).
+    void answerTestQueries()
+    {
+        m_answers = QFileInfo(m_markers).dir().filePath(QStringLiteral("answers"));
+        QDir().mkpath(m_answers);
+        m_env.insert(QStringLiteral("VELMO_TEST_QUERY_DIR"), m_answers);
+    }
+
+    // The running copy's loop turns so far (LoopTurnMeter); empty when it has no meter (a build
+    // before it) or did not answer.
+    QJsonObject loopTurns()
+    {
+        const QString name = QStringLiteral("turns-%1").arg(++m_queries);
+        const QString file = QDir(m_answers).filePath(name + QStringLiteral(".json"));
+        if (m_answers.isEmpty()) {
+            return {};
+        }
+        startDetached({QStringLiteral("-r"), QStringLiteral("velmoTest.loopTurns('%1')").arg(name)});
+        if (!waitFor([&] { return QFileInfo::exists(file); }, 10000)) {
+            return {};
+        }
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(in.readAll()).object() : QJsonObject();
+    }
+
 private:
     QProcessEnvironment m_env;
     QString m_program;
     QString m_markers;
+    QString m_answers;
     int m_starts = 0;
+    int m_queries = 0;
 };
 
 // The flameshot daemon in a private home (no tray, no help, no notices) on a bus of its own.
@@ -491,8 +525,10 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
     }
     QThread::msleep(3000); // their files and rows are written
     velmo.end();
+    velmo.answerTestQueries();
 
-    std::vector<double> servedMs, restoredMs, stallMs, rss, guiCpuMs, guiQueuedMs;
+    std::vector<double> servedMs, restoredMs, stallMs, rss, guiCpuMs, guiQueuedMs, turnCpuMs, longestTurnMs,
+        longestTurnCpuMs, turnsOver5Ms;
     for (auto _ : state) {
         const auto start = EventLoopProbe::Clock::now();
         QElapsedTimer timer;
@@ -516,6 +552,7 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
         starter->wait();
         delete starter;
         const GuiThreadTimes gui = guiThreadTimes(resident);
+        const QJsonObject turns = velmo.loopTurns();
         QThread::msleep(kIdleAfterMs);
         const Memory memory = memoryOf(resident);
         velmo.end();
@@ -530,6 +567,14 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
         rss.push_back(memory.rssMb);
         guiCpuMs.push_back(gui.cpuMs);
         guiQueuedMs.push_back(gui.queuedMs);
+        if (!turns.isEmpty()) {
+            const QJsonObject byCpu = turns.value(QStringLiteral("longestByCpu")).toArray().at(0).toObject();
+            const QJsonObject byWall = turns.value(QStringLiteral("longestByWall")).toArray().at(0).toObject();
+            turnCpuMs.push_back(byCpu.value(QStringLiteral("cpuMs")).toDouble());
+            longestTurnMs.push_back(byWall.value(QStringLiteral("wallMs")).toDouble());
+            longestTurnCpuMs.push_back(byWall.value(QStringLiteral("cpuMs")).toDouble());
+            turnsOver5Ms.push_back(turns.value(QStringLiteral("turnsOver5MsCpu")).toDouble());
+        }
     }
     state.counters["first_command_ms"] = median(servedMs);
     state.counters["all_pins_shown_ms"] = median(restoredMs);
@@ -538,6 +583,12 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
     state.counters["rss_mb"] = median(rss);
     state.counters["gui_cpu_ms"] = median(guiCpuMs);
     state.counters["gui_queued_ms"] = median(guiQueuedMs);
+    if (!turnCpuMs.empty()) {
+        state.counters["turn_cpu_max_ms"] = median(turnCpuMs);
+        state.counters["longest_turn_ms"] = median(longestTurnMs);
+        state.counters["longest_turn_cpu_ms"] = median(longestTurnCpuMs);
+        state.counters["turns_over_5ms_cpu"] = median(turnsOver5Ms);
+    }
 }
 
 // 30 pins of 800x600 parts of the same desktop picture, Velmo's (directScreenShot with Pin) and

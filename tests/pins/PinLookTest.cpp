@@ -349,6 +349,33 @@ TEST(PinWindowAnimationTest, GlowSwitchedOffDuringTheFadeFadesOutAndGoes)
     EXPECT_EQ(pin.glow()->color().alpha(), 255);
 }
 
+// A pin brought back with many others skips its fade-in: it shows its glow as the fade-in ends,
+// or none when the glow was switched off meanwhile.
+TEST(PinWindowAnimationTest, ASkippedFadeInEndsAtOnceWhereTheFadeInWouldEnd)
+{
+    const struct
+    {
+        const char* name;
+        bool glowOn;
+    } cases[] = {{"glow on", true}, {"glow switched off during the fade", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimatedPin pin;
+        pin.animation.setBorderColor(QColor(255, 152, 0));
+        pin.animation.setShadowVisible(c.glowOn);
+        pin.animation.skipFadeIn();
+        EXPECT_FALSE(pin.animation.isFading());
+        EXPECT_DOUBLE_EQ(pin.animation.currentRadius(), 15);
+        if (!c.glowOn) {
+            EXPECT_EQ(pin.glow(), nullptr);
+            continue;
+        }
+        ASSERT_NE(pin.glow(), nullptr);
+        EXPECT_EQ(pin.glow()->color(), QColor(255, 152, 0));
+        EXPECT_DOUBLE_EQ(pin.glow()->blurRadius(), 15);
+    }
+}
+
 TEST(PinWindowAnimationTest, SecondShakeDuringAShakeIsIgnored)
 {
     AnimatedPin pin;

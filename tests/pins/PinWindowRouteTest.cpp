@@ -6,6 +6,7 @@
 #include "base/seams/PinSeam.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "pins/PinDatabaseManage.h"
+#include "pins/PinGlowLayer.h"
 #include "pins/PinGroup.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinRecordClearing.h"
@@ -332,6 +333,113 @@ TEST_F(PinRouteTest, WorkWaitingForTheRestoreRunsAfterTheLastPinOnePieceATurn)
     bool atOnce = false;
     seam.whenRestored(&owner, [&] { atOnce = true; });
     EXPECT_TRUE(atOnce);
+}
+
+// The pins of the last run come back as they were: a start with many of them would otherwise
+// paint every pin's fade-in step by step, all at once, for a second. A new pin still fades in.
+TEST_F(PinRouteTest, PinsOfTheLastRunComeBackWithoutTheFadeInOfANewPin)
+{
+    constexpr int kPins = 3;
+    for (int i = 0; i < kPins; ++i) {
+        PinWindowPixmap* pin = pinImage(makeTestImage(50 + i, 40, qRgb(20, i * 60, 90)));
+        ASSERT_NE(pin, nullptr);
+        ASSERT_NE(pin->animation(), nullptr);
+        EXPECT_TRUE(pin->animation()->isFading());
+    }
+    PinWindowRoute* next = startRestore();
+    QList<PinWindow*> seen;
+    QTimer turns;
+    turns.setInterval(0);
+    // Each pin as soon as it is there: a fade-in lasts a second, far longer than a turn.
+    const auto look = [&] {
+        for (PinWindow* pin : next->pins()) {
+            if (seen.contains(pin)) {
+                continue;
+            }
+            seen << pin;
+            SCOPED_TRACE(seen.size());
+            ASSERT_NE(pin->animation(), nullptr);
+            EXPECT_FALSE(pin->animation()->isFading());
+            ASSERT_NE(pin->animation()->glow(), nullptr);
+            EXPECT_EQ(pin->animation()->glow()->color(), pin->animation()->currentColor());
+            EXPECT_NE(pin->animation()->glow()->color(), QColor(Qt::white));
+        }
+    };
+    QObject::connect(&turns, &QTimer::timeout, look);
+    turns.start();
+    ASSERT_TRUE(QTest::qWaitFor([next] { return !next->isRestoring(); }, 30000));
+    turns.stop();
+    look();
+    ASSERT_EQ(next->pins().size(), kPins);
+    EXPECT_EQ(seen.size(), kPins);
+}
+
+// A pin of the last run is made in one turn and shown a frame later in another, with its native
+// window and its store made before the show: each half is a turn of its own.
+TEST_F(PinRouteTest, ARestoredPinIsShownInALaterTurnThanTheOneThatMadeIt)
+{
+    constexpr int kPins = 3;
+    for (int i = 0; i < kPins; ++i) {
+        ASSERT_NE(pinImage(makeTestImage(70 + i, 50, qRgb(i * 70, 40, 40))), nullptr);
+    }
+    PinWindowRoute* next = startRestore();
+    QList<PinWindow*> seen;
+    int madeVisible = 0;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        for (PinWindow* pin : next->pins()) {
+            if (seen.contains(pin)) {
+                continue;
+            }
+            seen << pin;
+            SCOPED_TRACE(seen.size());
+            madeVisible += pin->isVisible() ? 1 : 0;
+            EXPECT_NE(pin->internalWinId(), WId(0));
+            ASSERT_NE(pin->backingStore(), nullptr);
+            EXPECT_EQ(pin->backingStore()->size(), pin->size());
+        }
+    });
+    turns.start();
+    ASSERT_TRUE(QTest::qWaitFor([next] { return !next->isRestoring(); }, 30000));
+    turns.stop();
+    EXPECT_EQ(seen.size(), kPins);
+    EXPECT_EQ(madeVisible, 0) << "a pin was shown in the turn that made it";
+    for (PinWindow* pin : next->pins()) {
+        EXPECT_TRUE(pin->isVisible());
+    }
+}
+
+// All pins hidden while a made pin waits for its show: it stays hidden with the others and comes
+// back with them.
+TEST_F(PinRouteTest, APinWaitingForItsShowStaysHiddenWhenAllPinsAreHidden)
+{
+    constexpr int kPins = 3;
+    for (int i = 0; i < kPins; ++i) {
+        ASSERT_NE(pinImage(makeTestImage(60 + i, 60, qRgb(40, i * 70, 40))), nullptr);
+    }
+    PinWindowRoute* next = startRestore();
+    QTimer turns;
+    turns.setInterval(0);
+    bool hid = false;
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        if (!hid && !next->pins().isEmpty() && !next->pins().constLast()->isVisible()) {
+            next->setAllPinsHidden(true, QList<PinWindow*>());
+            hid = true;
+        }
+    });
+    turns.start();
+    ASSERT_TRUE(QTest::qWaitFor([next] { return !next->isRestoring(); }, 30000));
+    turns.stop();
+    ASSERT_TRUE(hid);
+    ASSERT_EQ(next->pins().size(), kPins);
+    for (PinWindow* pin : next->pins()) {
+        EXPECT_FALSE(pin->isVisible());
+    }
+    next->setAllPinsHidden(false, QList<PinWindow*>());
+    for (PinWindow* pin : next->pins()) {
+        EXPECT_TRUE(pin->isVisible());
+    }
 }
 
 // A new pin's store is made at its show and its pages made resident on the pool, so its first
