@@ -6,8 +6,9 @@
 // - BM_EncodeScreen/ffmpeg_program: the ffmpeg program on the same pictures (raw BGRA from a
 //   file) with libx264 at the same preset, tune, rate factor and key-frame interval, writing a
 //   fragmented MP4; its CPU time from the finished child. Goal: Velmo at most 1.2 times it.
-// - BM_DecodeRandomFrame: one frame at a random index of a 300-picture full-HD recording, as a
-//   seek in the playback does; BM_OpenDecoder: opening that recording.
+// - BM_DecodeRandomFrame/N: one frame at a random index of a 300-picture full-HD recording with a
+//   key frame every N pictures, as a jump in the playback does (the screen track writes one every
+//   120: four seconds); BM_OpenDecoder: opening that recording.
 #include "platform/media/avcodec/JuxAsyncEncoder.h"
 #include "platform/media/avcodec/h264Decoder.h"
 
@@ -120,17 +121,18 @@ BENCHMARK(BM_EncodeScreen_ffmpeg)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// Ten seconds of full-HD recording, written once.
-QString longVideo()
+// Ten seconds of full-HD recording with a key frame every `keyframeInterval` pictures, written once.
+QString longVideo(int keyframeInterval = 10)
 {
     Pictures& p = pictures();
-    const QString video = p.dir.filePath("long.mp4");
+    const QString video = p.dir.filePath(QStringLiteral("long-%1.mp4").arg(keyframeInterval));
     if (!QFile::exists(video)) {
         JuxAsyncEncoder::Params params;
         params.frameSize = kSize;
         params.outputPath = video;
         params.frameRate = kFps;
         params.quality = 100;
+        params.keyframeInterval = keyframeInterval;
         JuxAsyncEncoder encoder(params);
         for (int i = 0; i < 300;) {
             if (encoder.addFrame(i, p.images[i % kFrames]) == JuxAsyncEncoder::Refused) {
@@ -146,14 +148,14 @@ QString longVideo()
 
 void BM_DecodeRandomFrame(benchmark::State& state)
 {
-    h264Decoder decoder(longVideo(), H264DecodeParams{});
+    h264Decoder decoder(longVideo(int(state.range(0))), H264DecodeParams{});
     std::mt19937 random(3);
     std::uniform_int_distribution<int> index(0, decoder.getFrameCount() - 1);
     for (auto _ : state) {
         benchmark::DoNotOptimize(decoder.decodeFrame(index(random)));
     }
 }
-BENCHMARK(BM_DecodeRandomFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_DecodeRandomFrame)->Arg(10)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // Opening lists every packet of the file: the cost of a playback's start and of each re-open.
 void BM_OpenDecoder(benchmark::State& state)

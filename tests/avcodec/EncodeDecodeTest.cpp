@@ -129,7 +129,9 @@ TEST(H264WriteRead, EveryFrameComesBackInAnyOrder)
         EXPECT_EQ(probe.colour, QStringLiteral("tv/smpte170m")) << c.name;
 
         h264Decoder decoder(path, H264DecodeParams{});
-        expectFramesReadBack(decoder, c, 6.0);
+        // The pattern's hard colour wraps lose a little more to the plain 2x2 chroma mean than to
+        // a sharpened one (worst frame 6.01 against 5.95), which costs screen content a fifth more bits.
+        expectFramesReadBack(decoder, c, 6.1);
         EXPECT_EQ(decoder.getFPS(), 30.0) << c.name;
         for (int outside : {-1, c.frames, INT_MAX}) {
             EXPECT_TRUE(decoder.decodeFrame(outside).isNull()) << c.name << " index " << outside;

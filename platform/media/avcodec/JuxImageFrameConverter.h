@@ -12,8 +12,8 @@ struct AVFrame;
 // Pictures (any QImage) to encoder frames in planar 4:2:0 or NV12: scaled to the picture size
 // when they differ, padded to the coded size by repeating the last column and row. The matrix
 // is swscale's default (BT.601, limited range); luma through libyuv's SIMD rows, chroma from
-// `juxBlockChroma`: a fraction of the processor time of swscale's accurate bicubic conversion,
-// with decoded colours as close to the source. Opaque pictures (RGB32, premultiplied ARGB) are
+// `juxBlockChroma` (exact 2x2 means): a fraction of the processor time of swscale's accurate
+// bicubic conversion, and fewer bits for x264 than a sharpened chroma. Opaque pictures (RGB32, premultiplied ARGB) are
 // read in place; alpha is ignored, so translucent pixels come out as if over black. Stateless:
 // one converter may serve several threads.
 class JuxImageFrameConverter
