@@ -1,31 +1,33 @@
-// GIO first: its headers use the word Qt defines as a macro for signal sections.
+// GNOME's "color-scheme" through GSettings, reached through GnomeColorSchemeSetting. GIO's
+// headers come first: they use the word Qt defines as a macro for signal sections.
 #include <gio/gio.h>
 
-#include "platform/desktop/GnomeColorSchemeSetting.h"
-
-namespace velmo::platform {
+#include <QString>
 
 namespace {
+
 const char kSchema[] = "org.gnome.desktop.interface";
 const char kKey[] = "color-scheme";
-} // namespace
 
-struct GnomeColorSchemeSetting::Impl
+struct Setting
 {
     GSettings* settings = nullptr;
     gulong handler = 0;
-    std::function<void()> onChanged;
+    void (*onChanged)(void*) = nullptr;
+    void* context = nullptr;
 
     static void changed(GSettings*, const gchar*, gpointer self)
     {
-        const Impl* impl = static_cast<const Impl*>(self);
-        if (impl->onChanged) {
-            impl->onChanged();
-        }
+        const Setting* setting = static_cast<const Setting*>(self);
+        setting->onChanged(setting->context);
     }
 };
 
-std::unique_ptr<GnomeColorSchemeSetting> GnomeColorSchemeSetting::open()
+} // namespace
+
+// Null when the schema or its key is not installed; `onChanged(context)` after every change,
+// from the GLib main loop, which Qt runs on the GUI thread.
+extern "C" Q_DECL_EXPORT void* velmoGnomeColorSchemeOpen(void (*onChanged)(void*), void* context)
 {
     // GSettings aborts the process for a schema or key that is not installed: look first.
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
@@ -38,32 +40,26 @@ std::unique_ptr<GnomeColorSchemeSetting> GnomeColorSchemeSetting::open()
     if (!hasKey) {
         return nullptr;
     }
-    auto impl = std::make_unique<Impl>();
-    impl->settings = g_settings_new(kSchema);
-    impl->handler =
-        g_signal_connect(impl->settings, "changed::color-scheme", G_CALLBACK(&Impl::changed), impl.get());
-    return std::unique_ptr<GnomeColorSchemeSetting>(new GnomeColorSchemeSetting(std::move(impl)));
+    auto* setting = new Setting;
+    setting->settings = g_settings_new(kSchema);
+    setting->onChanged = onChanged;
+    setting->context = context;
+    setting->handler =
+        g_signal_connect(setting->settings, "changed::color-scheme", G_CALLBACK(&Setting::changed), setting);
+    return setting;
 }
 
-GnomeColorSchemeSetting::GnomeColorSchemeSetting(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
-
-GnomeColorSchemeSetting::~GnomeColorSchemeSetting()
+extern "C" Q_DECL_EXPORT void velmoGnomeColorSchemeValue(void* opened, QString* value)
 {
-    g_signal_handler_disconnect(d->settings, d->handler);
-    g_object_unref(d->settings);
-}
-
-QString GnomeColorSchemeSetting::value() const
-{
-    gchar* text = g_settings_get_string(d->settings, kKey);
-    const QString result = QString::fromUtf8(text);
+    gchar* text = g_settings_get_string(static_cast<Setting*>(opened)->settings, kKey);
+    *value = QString::fromUtf8(text);
     g_free(text);
-    return result;
 }
 
-void GnomeColorSchemeSetting::setOnChanged(std::function<void()> callback)
+extern "C" Q_DECL_EXPORT void velmoGnomeColorSchemeClose(void* opened)
 {
-    d->onChanged = std::move(callback);
+    auto* setting = static_cast<Setting*>(opened);
+    g_signal_handler_disconnect(setting->settings, setting->handler);
+    g_object_unref(setting->settings);
+    delete setting;
 }
-
-} // namespace velmo::platform
