@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
@@ -166,8 +167,18 @@ Result verifyBytes(const unsigned char* data, std::size_t size, const std::strin
     if (!decodeBase64(signatureText, &signature) || signature.size() != kSignatureBytes) {
         return Result::BadSignature;
     }
+    // Nettle's hogweed (with GMP) is opened with the first package checked: the program would
+    // otherwise map it at every start for a check that runs only when updates are set up.
+    using Verify = decltype(&ed25519_sha512_verify);
+    static const Verify verify = [] {
+        void* hogweed = dlopen("libhogweed.so.6", RTLD_NOW | RTLD_LOCAL);
+        return hogweed ? reinterpret_cast<Verify>(dlsym(hogweed, "nettle_ed25519_sha512_verify")) : nullptr;
+    }();
+    if (!verify) {
+        return Result::BadSignature;
+    }
     static const unsigned char kNothing = 0;
-    const int verified = ed25519_sha512_verify(key->data(), size, size ? data : &kNothing, signature.data());
+    const int verified = verify(key->data(), size, size ? data : &kNothing, signature.data());
     return verified == 1 ? Result::Verified : Result::BadSignature;
 }
 

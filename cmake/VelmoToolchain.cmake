@@ -86,6 +86,9 @@ endif()
 find_program(VELMO_MOLD mold)
 if(VELMO_MOLD)
   add_link_options(-fuse-ld=mold)
+  # Static constructors and cold blocks in sections of their own, as ld.bfd places them: mold
+  # otherwise spreads the constructors over the whole text, and a start faulted in nearly all of it.
+  add_link_options(LINKER:-z,keep-text-section-prefix)
 endif()
 
 # Sources of one target compile together in batches; a source that cannot join one is marked

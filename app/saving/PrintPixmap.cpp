@@ -1,16 +1,10 @@
 #include "saving/SaveDialogEntry.h"
 
 #include "notification/JuxMsgBox.h"
-#include "systemutils/WindowStateUtils.h"
+#include "platform/kits/OnDemandLibrary.h"
 
 #include <QDebug>
-#include <QPainter>
-#include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-
-#include <algorithm>
-#include <cmath>
+#include <QPixmap>
 
 namespace PrintPixmapDetail {
 void reportPrintFailure(QWidget* parent)
@@ -26,40 +20,18 @@ void reportPrintFailure(QWidget* parent)
 
 bool PrintPixmap(QPixmap pixmap, const QString& title, QWidget* parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    return PrintPixmapOn(&printer, pixmap, title, parent);
+    return PrintPixmapOn(nullptr, pixmap, title, parent);
 }
 
 bool PrintPixmapOn(QPrinter* target, QPixmap pixmap, const QString& title, QWidget* parent)
 {
-    QPrinter& printer = *target;
-    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setWindowTitle(title);
-    SetWindowTopmost(dialog, true);
-    const int result = dialog->exec();
-    if (!dialog) {
-        return false;
-    }
-    dialog->deleteLater();
-    if (result != QDialog::Accepted) {
-        return false;
-    }
-    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    if (pixmap.width() > area.width() || pixmap.height() > area.height()) {
-        const double s = std::min(double(area.width()) / pixmap.width(), double(area.height()) / pixmap.height());
-        pixmap = pixmap.scaled(int(std::lround(pixmap.width() * s)), int(std::lround(pixmap.height() * s)),
-                               Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    // Qt Print Support comes with the printing library, at the first print (0 cancelled,
+    // 1 printed, 2 the printer could not be painted on).
+    using Print = int (*)(QPrinter*, const QPixmap&, const QString&, QWidget*);
+    static const auto print = reinterpret_cast<Print>(OnDemandLibrary::resolve("VelmoPrinting", "velmoPrintPixmap"));
+    const int outcome = print ? print(target, pixmap, title, parent) : 2;
+    if (outcome == 2) {
         PrintPixmapDetail::reportPrintFailure(parent);
-        return false;
     }
-    painter.drawPixmap((area.width() - pixmap.width()) / 2, (area.height() - pixmap.height()) / 2, pixmap);
-    if (!painter.end()) {
-        PrintPixmapDetail::reportPrintFailure(parent);
-        return false;
-    }
-    return true;
+    return outcome == 1;
 }

@@ -3,6 +3,7 @@
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxToastsMessage.h"
 #include "platform/desktop/DesktopShell.h"
+#include "platform/kits/OnDemandLibrary.h"
 #include "tablerec/JuxTableRecExcelTableView.h"
 #include "tablerec/JuxTableRecWorkbook.h"
 #include "tablerec/TableExportFormat.h"
@@ -18,10 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
-#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -178,15 +176,12 @@ void JuxTableRecDialog::printHtml(const QString& html)
     if (html.isEmpty()) {
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Print Table"));
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
+    // Qt Print Support comes with the printing library, at the first print.
+    using Print = void (*)(const QString&, const QString&, QWidget*);
+    static const auto print = reinterpret_cast<Print>(OnDemandLibrary::resolve("VelmoPrinting", "velmoPrintHtml"));
+    if (print) {
+        print(html, tr("Print Table"), this);
     }
-    QTextDocument document;
-    document.setHtml(html);
-    document.print(&printer);
 }
 
 void JuxTableRecDialog::printTable()

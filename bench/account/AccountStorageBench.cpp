@@ -8,7 +8,7 @@
 #include "auth/session/JuxAuthFetchJWT.h"
 #include "auth/storage/JuxMachineDpapiStorage.h"
 #include "auth/storage/JuxStorage.h"
-#include "auth/storage/SecretServiceKeyStore.h"
+#include "auth/storage/JuxSystemSecureKeyStore.h"
 #include "support/TestEnvironment.h"
 
 #include <QDateTime>
@@ -35,25 +35,25 @@ std::atomic<int> g_keyRingCalls{0};
 class CountingStore : public JuxSystemSecureKeyStore
 {
 public:
-    explicit CountingStore(UnlockPolicy policy) : m_store(policy) {}
+    explicit CountingStore(UnlockPolicy policy) : m_store(JuxSystemSecureKeyStore::create(policy)) {}
     SecureKeyStoreResult read(const QString& name) override
     {
         ++g_keyRingCalls;
-        return m_store.read(name);
+        return m_store->read(name);
     }
     SecureKeyStoreStatus write(const QString& name, const QByteArray& data) override
     {
         ++g_keyRingCalls;
-        return m_store.write(name, data);
+        return m_store->write(name, data);
     }
     SecureKeyStoreStatus remove(const QString& name) override
     {
         ++g_keyRingCalls;
-        return m_store.remove(name);
+        return m_store->remove(name);
     }
 
 private:
-    SecretServiceKeyStore m_store;
+    KeyStorePtr m_store;
 };
 
 const qint64 kFuture = QDateTime::currentDateTime().addDays(30).toMSecsSinceEpoch();
@@ -126,10 +126,10 @@ void BM_KeyRingRead(benchmark::State& state)
     if (!keyRingUp(state)) {
         return;
     }
-    SecretServiceKeyStore store(JuxSystemSecureKeyStore::UnlockPolicy::Never);
-    store.write(QStringLiteral("VelmoBenchKey"), QByteArray(32, 'k'));
+    const KeyStorePtr store = JuxSystemSecureKeyStore::create(JuxSystemSecureKeyStore::UnlockPolicy::Never);
+    store->write(QStringLiteral("VelmoBenchKey"), QByteArray(32, 'k'));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(store.read(QStringLiteral("VelmoBenchKey")));
+        benchmark::DoNotOptimize(store->read(QStringLiteral("VelmoBenchKey")));
     }
 }
 BENCHMARK(BM_KeyRingRead)->Unit(benchmark::kMillisecond);

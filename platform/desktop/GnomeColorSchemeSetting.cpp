@@ -1,22 +1,32 @@
-// GIO first: its headers use the word Qt defines as a macro for signal sections.
-#include <gio/gio.h>
-
 #include "platform/desktop/GnomeColorSchemeSetting.h"
+
+#include "platform/kits/OnDemandLibrary.h"
 
 namespace velmo::platform {
 
 namespace {
-const char kSchema[] = "org.gnome.desktop.interface";
-const char kKey[] = "color-scheme";
+
+// GIO and GSettings live in a library of their own, loaded with the first setting opened.
+template <typename Function>
+Function gnomeSettings(const char* symbol)
+{
+    return reinterpret_cast<Function>(OnDemandLibrary::resolve("VelmoGnomeSettings", symbol));
+}
+
+using Open = void* (*)(void (*)(void*), void*);
+using Value = void (*)(void*, QString*);
+using Close = void (*)(void*);
+
 } // namespace
 
 struct GnomeColorSchemeSetting::Impl
 {
-    GSettings* settings = nullptr;
-    gulong handler = 0;
+    void* opened = nullptr;
+    Value value = nullptr;
+    Close close = nullptr;
     std::function<void()> onChanged;
 
-    static void changed(GSettings*, const gchar*, gpointer self)
+    static void changed(void* self)
     {
         const Impl* impl = static_cast<const Impl*>(self);
         if (impl->onChanged) {
@@ -27,21 +37,17 @@ struct GnomeColorSchemeSetting::Impl
 
 std::unique_ptr<GnomeColorSchemeSetting> GnomeColorSchemeSetting::open()
 {
-    // GSettings aborts the process for a schema or key that is not installed: look first.
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    GSettingsSchema* schema = source ? g_settings_schema_source_lookup(source, kSchema, TRUE) : nullptr;
-    if (!schema) {
-        return nullptr;
-    }
-    const bool hasKey = g_settings_schema_has_key(schema, kKey);
-    g_settings_schema_unref(schema);
-    if (!hasKey) {
-        return nullptr;
-    }
+    const auto open = gnomeSettings<Open>("velmoGnomeColorSchemeOpen");
     auto impl = std::make_unique<Impl>();
-    impl->settings = g_settings_new(kSchema);
-    impl->handler =
-        g_signal_connect(impl->settings, "changed::color-scheme", G_CALLBACK(&Impl::changed), impl.get());
+    impl->value = gnomeSettings<Value>("velmoGnomeColorSchemeValue");
+    impl->close = gnomeSettings<Close>("velmoGnomeColorSchemeClose");
+    if (!open || !impl->value || !impl->close) {
+        return nullptr;
+    }
+    impl->opened = open(&Impl::changed, impl.get());
+    if (!impl->opened) {
+        return nullptr;
+    }
     return std::unique_ptr<GnomeColorSchemeSetting>(new GnomeColorSchemeSetting(std::move(impl)));
 }
 
@@ -49,15 +55,13 @@ GnomeColorSchemeSetting::GnomeColorSchemeSetting(std::unique_ptr<Impl> impl) : d
 
 GnomeColorSchemeSetting::~GnomeColorSchemeSetting()
 {
-    g_signal_handler_disconnect(d->settings, d->handler);
-    g_object_unref(d->settings);
+    d->close(d->opened);
 }
 
 QString GnomeColorSchemeSetting::value() const
 {
-    gchar* text = g_settings_get_string(d->settings, kKey);
-    const QString result = QString::fromUtf8(text);
-    g_free(text);
+    QString result;
+    d->value(d->opened, &result);
     return result;
 }
 

@@ -7,12 +7,13 @@
 
 namespace velmo::platform {
 
-// GNOME's setting "color-scheme" of "org.gnome.desktop.interface", read through GSettings; its
-// changes arrive through the GLib main loop, which Qt runs on the GUI thread.
+// GNOME's setting "color-scheme" of "org.gnome.desktop.interface", read through GSettings, which
+// is loaded with the first setting opened; its changes arrive through the GLib main loop, which Qt
+// runs on the GUI thread.
 class GnomeColorSchemeSetting
 {
 public:
-    // Null when the schema or its key is not installed.
+    // Null when the schema or its key is not installed, or GSettings could not be loaded.
     static std::unique_ptr<GnomeColorSchemeSetting> open();
     ~GnomeColorSchemeSetting();
 

@@ -35,7 +35,7 @@ const char* schemeName(DesktopColorScheme::Scheme scheme)
 
 } // namespace
 
-LinuxDesktopColorScheme::LinuxDesktopColorScheme() : LinuxDesktopColorScheme(Options()) {}
+LinuxDesktopColorScheme::LinuxDesktopColorScheme() : LinuxDesktopColorScheme(sessionOptions()) {}
 
 LinuxDesktopColorScheme::LinuxDesktopColorScheme(Options options) : m_options(std::move(options)) {}
 
@@ -55,6 +55,25 @@ DesktopColorScheme::Scheme LinuxDesktopColorScheme::scheme()
 {
     start();
     return m_scheme;
+}
+
+LinuxDesktopColorScheme::Options LinuxDesktopColorScheme::sessionOptions()
+{
+    Options options;
+    options.gnomeFallback = isGnomeSession(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+    return options;
+}
+
+bool LinuxDesktopColorScheme::isGnomeSession(const QString& currentDesktop)
+{
+    // GNOME's own sessions and those built on its settings (Budgie, GNOME Flashback, Unity).
+    for (const QString& name : currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (name.startsWith(QLatin1String("GNOME"), Qt::CaseInsensitive) ||
+            name.compare(QLatin1String("Unity"), Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 DesktopColorScheme::Scheme LinuxDesktopColorScheme::fromPortalValue(uint value)

@@ -14,7 +14,7 @@ class GnomeColorSchemeSetting;
 
 // The colour scheme from the XDG desktop portal ("color-scheme" of "org.freedesktop.appearance",
 // followed through its SettingChanged signal) on the session bus; without a portal that knows
-// it, GNOME's own "color-scheme" setting; without either, Unknown.
+// it, in a GNOME session, GNOME's own "color-scheme" setting; without either, Unknown.
 class VELMOPLATFORMDESKTOP_EXPORT LinuxDesktopColorScheme : public DesktopColorScheme
 {
     Q_OBJECT
@@ -25,6 +25,12 @@ public:
         int readTimeoutMs = 1500; // the first answer of a portal that is still starting
         bool gnomeFallback = true;
     };
+
+    // The options of the program's own: GNOME's setting is asked only in a GNOME session, where it
+    // means something; elsewhere GSettings is not loaded at all.
+    static Options sessionOptions();
+    // Whether XDG_CURRENT_DESKTOP's value ("ubuntu:GNOME", "KDE" ...) names a GNOME session.
+    static bool isGnomeSession(const QString& currentDesktop);
 
     LinuxDesktopColorScheme();
     explicit LinuxDesktopColorScheme(Options options);

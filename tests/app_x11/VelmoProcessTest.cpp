@@ -68,8 +68,8 @@ TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
 // libraries it links, OpenGL (Mesa and LLVM), which no window of the program uses, OpenCV with
 // TBB and LAPACK, the smart tools with ONNX Runtime, libavif with its AV1 coders, the animation
 // encoders with FFmpeg's filters, Qt Multimedia with the sound server's client and the audio
-// file libraries, SQLite before a first pin, and OpenSSL. Each is named by a library of its own
-// and one it links.
+// file libraries, SQLite before a first pin, OpenSSL, GIO, the upgrade signature's Ed25519 and
+// printing. Each is named by a library of its own and one it links.
 TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
 {
     const std::vector<const char*> sound = {"libVelmoMediaPlayback", "libQt5Multimedia", "libpulse",
@@ -88,9 +88,15 @@ TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
         // SQLite with Qt's driver, while no pin was ever made (no pin database to restore from).
         "libsqlite3", "libqsqlite",
         // OpenSSL: settings are sealed through Nettle, and nothing at the start speaks TLS.
-        "libcrypto.so", "libssl.so"};
+        "libcrypto.so", "libssl.so",
+        // GIO, outside a GNOME session (GNOME's colour scheme) and before a session's key is
+        // asked of the key ring (libsecret).
+        "libVelmoGnomeSettings", "libVelmoSecretService", "libgio-2.0", "libsecret-1", "libdconfsettings",
+        // Nettle's Ed25519 with GMP, before an upgrade package is checked; printing.
+        "libhogweed", "libgmp", "libQt5PrintSupport", "libVelmoPrinting"};
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
+    velmo.unsetEnv(QStringLiteral("XDG_CURRENT_DESKTOP"));
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(velmo.waitRunning());
     const auto expectUnmapped = [&](const std::vector<const char*>& libraries) {

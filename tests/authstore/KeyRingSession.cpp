@@ -5,7 +5,7 @@
 
 #include "KeyRingSession.h"
 
-#include "auth/storage/SecretServiceKeyStore.h"
+#include "auth/storage/JuxSystemSecureKeyStore.h"
 
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
@@ -43,8 +43,9 @@ KeyRingSession::KeyRingSession()
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 15000) {
-        JuxAuth::SecretServiceKeyStore probe(JuxAuth::JuxSystemSecureKeyStore::UnlockPolicy::Never, 2000);
-        if (probe.remove(QStringLiteral("probe")) == JuxAuth::SecureKeyStoreStatus::Ok) {
+        const auto probe =
+            JuxAuth::JuxSystemSecureKeyStore::create(JuxAuth::JuxSystemSecureKeyStore::UnlockPolicy::Never, 2000);
+        if (probe->remove(QStringLiteral("probe")) == JuxAuth::SecureKeyStoreStatus::Ok) {
             return;
         }
         QThread::msleep(100);

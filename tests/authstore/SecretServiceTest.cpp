@@ -5,8 +5,8 @@
 
 #include "auth/storage/JuxMachineDpapiStorage.h"
 #include "auth/storage/JuxSecureStorageStrategy2.h"
+#include "auth/storage/JuxSystemSecureKeyStore.h"
 #include "auth/storage/LoginDataFile.h"
-#include "auth/storage/SecretServiceKeyStore.h"
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
@@ -174,10 +174,10 @@ TEST(SecretServiceTimeout, AServiceThatNeverAnswersIsUnavailableAfterTheTimeOut)
     ASSERT_TRUE(connection.registerService(QStringLiteral("org.freedesktop.secrets")));
     ASSERT_TRUE(connection.registerObject(QStringLiteral("/org/freedesktop/secrets"), &silent,
                                           QDBusConnection::ExportAllContents));
-    SecretServiceKeyStore store(Policy::Never, 500);
+    const auto store = JuxSystemSecureKeyStore::create(Policy::Never, 500);
     QElapsedTimer timer;
     timer.start();
-    EXPECT_EQ(store.read(QStringLiteral("VelmoLoginDataKey")).status, SecureKeyStoreStatus::Unavailable);
+    EXPECT_EQ(store->read(QStringLiteral("VelmoLoginDataKey")).status, SecureKeyStoreStatus::Unavailable);
     EXPECT_LT(timer.elapsed(), 5000);
     QDBusConnection::disconnectFromBus(QStringLiteral("hung-secrets"));
 }

@@ -3,6 +3,7 @@
 // where no portal answers, written with the gsettings tool into a key file of the test.
 #include "platform/desktop/LinuxDesktopColorScheme.h"
 
+#include "platform/kits/OnDemandLibrary.h"
 #include "support/FakeAppearancePortal.h"
 #include "support/PrivateBus.h"
 #include "support/ScopedEnv.h"
@@ -74,6 +75,35 @@ TEST(DesktopColorSchemeWithoutPortal, WithNothingToAskTheSchemeIsUnknown)
     LinuxDesktopColorScheme scheme({bus.address(), 5000, false});
     EXPECT_EQ(scheme.scheme(), DesktopColorScheme::Unknown);
     EXPECT_TRUE(scheme.source().isEmpty());
+}
+
+// GNOME's setting means something only in a session built on it; elsewhere GSettings (GIO, dconf's
+// module) is not even loaded.
+TEST(DesktopColorSchemeWithoutPortal, GnomesSettingIsAskedOnlyInAGnomeSession)
+{
+    const struct
+    {
+        const char* currentDesktop;
+        bool gnome;
+    } sessions[] = {{"GNOME", true},        {"ubuntu:GNOME", true}, {"GNOME-Flashback:GNOME", true},
+                    {"Budgie:GNOME", true}, {"Unity", true},        {"gnome", true},
+                    {"KDE", false},         {"XFCE", false},        {"X-Cinnamon", false},
+                    {"", false},            {"LXQt:KDE", false}};
+    for (const auto& session : sessions) {
+        SCOPED_TRACE(session.currentDesktop);
+        EXPECT_EQ(LinuxDesktopColorScheme::isGnomeSession(QLatin1String(session.currentDesktop)), session.gnome);
+        velmo::test::ScopedEnv desktop("XDG_CURRENT_DESKTOP", session.currentDesktop);
+        EXPECT_EQ(LinuxDesktopColorScheme::sessionOptions().gnomeFallback, session.gnome);
+    }
+
+    // Outside one, with no portal to answer, the scheme is unknown and GSettings stays unloaded.
+    velmo::test::ScopedEnv desktop("XDG_CURRENT_DESKTOP", "KDE");
+    velmo::test::ScopedEnv noBus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    const bool loadedBefore = OnDemandLibrary::isLoaded("VelmoGnomeSettings");
+    LinuxDesktopColorScheme scheme;
+    EXPECT_EQ(scheme.scheme(), DesktopColorScheme::Unknown);
+    EXPECT_TRUE(scheme.source().isEmpty());
+    EXPECT_EQ(OnDemandLibrary::isLoaded("VelmoGnomeSettings"), loadedBefore);
 }
 
 // Without a portal, GNOME's "color-scheme" counts, and its changes are followed. GSettings keeps

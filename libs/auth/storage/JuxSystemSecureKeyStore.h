@@ -28,8 +28,11 @@ public:
     // Nothing stored under the name counts as Ok.
     virtual SecureKeyStoreStatus remove(const QString& name) = 0;
 
-    // The desktop's Secret Service.
-    static std::unique_ptr<JuxSystemSecureKeyStore> create(UnlockPolicy policy = UnlockPolicy::Never);
+    // The desktop's Secret Service; each call gives up after `timeoutMs`. Where its library can't
+    // be loaded, a store that is always unavailable.
+    static constexpr int kDefaultTimeoutMs = 5000;
+    static std::unique_ptr<JuxSystemSecureKeyStore> create(UnlockPolicy policy = UnlockPolicy::Never,
+                                                           int timeoutMs = kDefaultTimeoutMs);
 };
 
 using KeyStorePtr = std::unique_ptr<JuxSystemSecureKeyStore>;

@@ -4,7 +4,7 @@
 #include <libsecret/secret.h>
 #pragma pop_macro("signals")
 
-#include "auth/storage/SecretServiceKeyStore.h"
+#include "auth/secretservice/SecretServiceKeyStore.h"
 
 #include <QDeadlineTimer>
 #include <QtGlobal>
@@ -377,9 +377,10 @@ SecureKeyStoreStatus SecretServiceKeyStore::remove(const QString& name)
     return SecureKeyStoreStatus::Ok;
 }
 
-std::unique_ptr<JuxSystemSecureKeyStore> JuxSystemSecureKeyStore::create(UnlockPolicy policy)
-{
-    return std::make_unique<SecretServiceKeyStore>(policy);
-}
-
 } // namespace JuxAuth
+
+// Reached through JuxSystemSecureKeyStore::create; the caller owns the store.
+extern "C" Q_DECL_EXPORT JuxAuth::JuxSystemSecureKeyStore* velmoSecretServiceKeyStore(int policy, int timeoutMs)
+{
+    return new JuxAuth::SecretServiceKeyStore(JuxAuth::JuxSystemSecureKeyStore::UnlockPolicy(policy), timeoutMs);
+}

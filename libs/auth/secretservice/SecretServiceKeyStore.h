@@ -5,13 +5,11 @@
 namespace JuxAuth {
 
 // The Secret Service (libsecret): one item of Velmo's schema per name, in the default
-// collection. Each call gives up after a time-out, so a hung key ring can't stall the caller.
+// collection. A library of its own (with libsecret and GIO), loaded with the first store made. Each call gives up after a time-out, so a hung key ring can't stall the caller.
 class SecretServiceKeyStore : public JuxSystemSecureKeyStore
 {
 public:
-    static constexpr int kDefaultTimeoutMs = 5000;
-
-    explicit SecretServiceKeyStore(UnlockPolicy policy, int timeoutMs = kDefaultTimeoutMs);
+    SecretServiceKeyStore(UnlockPolicy policy, int timeoutMs);
 
     SecureKeyStoreResult read(const QString& name) override;
     SecureKeyStoreStatus write(const QString& name, const QByteArray& data) override;
