@@ -6,14 +6,104 @@
 #include "network/JuxNetworkReply.h"
 #include "notification/JuxMsgBox.h"
 #include "style/PixelRatio.h"
+#include "widget/DialogBodyScrollArea.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace JuxAuth {
+
+namespace {
+
+const QSize kNominalSize(480, 400);
+const char* const kFitProperty = "bindDialogFit";
+
+// The height the layout needs at a width: its minimum, or more where wrapped texts ask for it.
+int neededHeight(QLayout* layout, int width)
+{
+    const int least = layout->totalMinimumSize().height();
+    return layout->hasHeightForWidth() ? qMax(least, layout->totalHeightForWidth(width)) : least;
+}
+
+void applyFit(QDialog* dialog)
+{
+    QLayout* layout = dialog->layout();
+    if (!layout) {
+        return;
+    }
+    dialog->ensurePolished();
+    const QSize least = layout->totalMinimumSize();
+    if (least.width() <= kNominalSize.width() && neededHeight(layout, kNominalSize.width()) <= kNominalSize.height()) {
+        if (dialog->size() != kNominalSize || dialog->minimumSize() != dialog->maximumSize()) {
+            dialog->setFixedSize(kNominalSize);
+        }
+        return;
+    }
+    // The window manager's frame once it is known; until then a title bar and thin sides.
+    const double ratio = getPixelRatio(dialog);
+    const bool framed = dialog->isVisible() && dialog->frameGeometry().height() > dialog->height();
+    const int frameWidth = framed ? dialog->frameGeometry().width() - dialog->width() : int(8 * ratio);
+    const int frameHeight = framed ? dialog->frameGeometry().height() - dialog->height() : int(32 * ratio);
+    const QRect area = DialogBodyScrollArea::availableGeometry(dialog);
+    int width = qMax(qMax(kNominalSize.width(), int(ratio * 400.0)), least.width());
+    if (area.isValid()) {
+        width = qMin(width, area.width() - frameWidth);
+    }
+    const int asked = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    int height = qMax(qMax(kNominalSize.height(), neededHeight(layout, width)), asked);
+    if (area.isValid()) {
+        height = qMin(height, area.height() - frameHeight);
+    }
+    if (dialog->size() != QSize(width, height) || dialog->minimumSize() != dialog->maximumSize()) {
+        dialog->setFixedSize(width, height);
+    }
+}
+
+// Fits the dialog again when it shows (its screen known) and when its pages ask anew.
+class BindDialogFit : public QObject
+{
+public:
+    explicit BindDialogFit(QDialog* dialog) : QObject(dialog), m_dialog(dialog) { dialog->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_dialog && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) &&
+            !m_queued) {
+            m_queued = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_queued = false;
+                    if (m_dialog) {
+                        applyFit(m_dialog);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QDialog> m_dialog;
+    bool m_queued = false;
+};
+
+} // namespace
+
+void fitBindDialogSize(QDialog* dialog)
+{
+    applyFit(dialog);
+    if (!dialog->property(kFitProperty).toBool()) {
+        dialog->setProperty(kFitProperty, true);
+        new BindDialogFit(dialog);
+    }
+}
 
 QString bindDialogStyleSheetPath()
 {
