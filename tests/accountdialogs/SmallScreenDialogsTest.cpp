@@ -228,8 +228,8 @@ TEST_P(BindDialogsOnASmallScreen, NothingLiesOverAnythingAndTheWindowKeepsToTheW
         3000);
     EXPECT_TRUE(whole) << dialog->width() << "x" << dialog->height() << ":\n  "
                        << qPrintable(faults.join(QStringLiteral("\n  ")));
-    EXPECT_LE(dialog->width(), area.width());
-    EXPECT_LE(dialog->height(), area.height());
+    EXPECT_TRUE(area.contains(dialog->frameGeometry()))
+        << dialog->x() << "," << dialog->y() << " " << dialog->width() << "x" << dialog->height();
     if (c.ratio == 1.0 && !c.language) {
         EXPECT_EQ(dialog->size(), QSize(480, 400));
     }

@@ -62,6 +62,15 @@ void applyFit(QDialog* dialog)
     if (dialog->size() != QSize(width, height) || dialog->minimumSize() != dialog->maximumSize()) {
         dialog->setFixedSize(width, height);
     }
+    // Placed at its earlier size, it may now reach beyond the work area: moved back, frame and all.
+    if (framed && area.isValid()) {
+        const QRect frame = dialog->frameGeometry();
+        const int x = qBound(area.left(), frame.left(), qMax(area.left(), area.right() + 1 - frame.width()));
+        const int y = qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() + 1 - frame.height()));
+        if (x != frame.left() || y != frame.top()) {
+            dialog->move(dialog->pos() + QPoint(x - frame.left(), y - frame.top()));
+        }
+    }
 }
 
 // Fits the dialog again when it shows (its screen known) and when its pages ask anew.
