@@ -411,7 +411,7 @@ def close_titled(program, title):
                                      "^%s$" % re.escape(title)).split():
             program.display.x("xdotool", "windowactivate", "--sync", wid, "key", "Escape")
             program.display.x("xdotool", "windowclose", wid)
-        if wait(gone, 5):
+        if wait(gone, 5) or (close_by_place(program, title) and wait(gone, 5)):
             return
     print("%s stays open" % title, file=sys.stderr)
 
@@ -1386,7 +1386,8 @@ def render_signed_out(program, page, out):
     region = (page.find("lblRegion") or [{}])[0].get("name")
     changed = lambda: (page.find("lblRegion") or [{}])[0].get("name") not in (None, region)
     if region and click_link(page, "lblRegion", changed):
-        wait(lambda: page.find("edtSignInAccount"), 10)
+        # Its social buttons scrolled into view.
+        wait(lambda: page.find("signWithGoogle"), 10)
         page.grab(out("account-sign-in-intl"))
         region = (page.find("lblRegion") or [{}])[0].get("name")
         click_link(page, "lblRegion", changed)
@@ -1433,6 +1434,20 @@ def render_save_formats(program, out, size):
             print("the format stayed %s" % current, file=sys.stderr)
             break
     close_titled(program, sw["title"])
+
+
+def close_by_place(program, title):
+    """Closes the program's shown window of that title, found by its place: a title beyond ASCII
+    (German, Chinese) is not found by its name."""
+    wins = windows_of(program, lambda v: v["title"] == title)
+    for win in wins:
+        # A click on its margin makes it the active window; Escape closes a dialog.
+        x, y, w, h = win["rect"]
+        program.display.x("xdotool", "mousemove", str(x + 3), str(y + 3), "click", "1", "key", "Escape")
+        if wait(lambda: not windows_of(program, lambda v: v["title"] == title), 3):
+            break
+        wm_close(program, win)
+    return bool(wins)
 
 
 if __name__ == "__main__":
