@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"SignIn15x", 1.5, nullptr, LoginWidget::SignIn},
                       WindowCase{"ResetPassword15xGerman", 1.5, "de-de", LoginWidget::ResetPassword},
                       WindowCase{"SignIn2xChinese", 2.0, "zh-cn", LoginWidget::SignIn},
+                      WindowCase{"SignIn2xGerman", 2.0, "de-de", LoginWidget::SignIn},
                       WindowCase{"CreateAccount2xGerman", 2.0, "de-de", LoginWidget::CreateAccount}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
