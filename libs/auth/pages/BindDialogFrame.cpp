@@ -30,6 +30,25 @@ int neededHeight(QLayout* layout, int width)
     return layout->hasHeightForWidth() ? qMax(least, layout->totalHeightForWidth(width)) : least;
 }
 
+// The dialog's size: nominal where its pages fit it, else grown within the work area.
+QSize fittedSize(QDialog* dialog, QLayout* layout, const QRect& area, const QSize& frame)
+{
+    const QSize least = layout->totalMinimumSize();
+    if (least.width() <= kNominalSize.width() && neededHeight(layout, kNominalSize.width()) <= kNominalSize.height()) {
+        return kNominalSize;
+    }
+    int width = qMax(qMax(kNominalSize.width(), int(getPixelRatio(dialog) * 400.0)), least.width());
+    if (area.isValid()) {
+        width = qMin(width, area.width() - frame.width());
+    }
+    const int asked = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    int height = qMax(qMax(kNominalSize.height(), neededHeight(layout, width)), asked);
+    if (area.isValid()) {
+        height = qMin(height, area.height() - frame.height());
+    }
+    return QSize(width, height);
+}
+
 void applyFit(QDialog* dialog)
 {
     QLayout* layout = dialog->layout();
@@ -37,43 +56,29 @@ void applyFit(QDialog* dialog)
         return;
     }
     dialog->ensurePolished();
-    const QSize least = layout->totalMinimumSize();
-    if (least.width() <= kNominalSize.width() && neededHeight(layout, kNominalSize.width()) <= kNominalSize.height()) {
-        if (dialog->size() != kNominalSize || dialog->minimumSize() != dialog->maximumSize()) {
-            dialog->setFixedSize(kNominalSize);
-        }
-        return;
-    }
     // The window manager's frame once it is known; until then a title bar and thin sides.
     const double ratio = getPixelRatio(dialog);
     const bool framed = dialog->isVisible() && dialog->frameGeometry().height() > dialog->height();
-    const int frameWidth = framed ? dialog->frameGeometry().width() - dialog->width() : int(8 * ratio);
-    const int frameHeight = framed ? dialog->frameGeometry().height() - dialog->height() : int(32 * ratio);
+    const QSize frame = framed ? dialog->frameGeometry().size() - dialog->size() : QSize(int(8 * ratio), int(32 * ratio));
     const QRect area = DialogBodyScrollArea::availableGeometry(dialog);
-    int width = qMax(qMax(kNominalSize.width(), int(ratio * 400.0)), least.width());
-    if (area.isValid()) {
-        width = qMin(width, area.width() - frameWidth);
+    const QSize size = fittedSize(dialog, layout, area, frame);
+    if (dialog->size() != size || dialog->minimumSize() != dialog->maximumSize()) {
+        dialog->setFixedSize(size);
     }
-    const int asked = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
-    int height = qMax(qMax(kNominalSize.height(), neededHeight(layout, width)), asked);
-    if (area.isValid()) {
-        height = qMin(height, area.height() - frameHeight);
-    }
-    if (dialog->size() != QSize(width, height) || dialog->minimumSize() != dialog->maximumSize()) {
-        dialog->setFixedSize(width, height);
-    }
-    // Placed at its earlier size, it may now reach beyond the work area: moved back, frame and all.
+    // Placed at another size, or by its parent's place, it may reach beyond the work area: moved
+    // back, frame and all.
     if (framed && area.isValid()) {
-        const QRect frame = dialog->frameGeometry();
-        const int x = qBound(area.left(), frame.left(), qMax(area.left(), area.right() + 1 - frame.width()));
-        const int y = qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() + 1 - frame.height()));
-        if (x != frame.left() || y != frame.top()) {
-            dialog->move(dialog->pos() + QPoint(x - frame.left(), y - frame.top()));
+        const QRect outer = dialog->frameGeometry();
+        const int x = qBound(area.left(), outer.left(), qMax(area.left(), area.right() + 1 - outer.width()));
+        const int y = qBound(area.top(), outer.top(), qMax(area.top(), area.bottom() + 1 - outer.height()));
+        if (x != outer.left() || y != outer.top()) {
+            dialog->move(dialog->pos() + QPoint(x - outer.left(), y - outer.top()));
         }
     }
 }
 
-// Fits the dialog again when it shows (its screen known) and when its pages ask anew.
+// Fits the dialog again when it shows (its screen known), once the window manager has placed it,
+// and when its pages ask anew.
 class BindDialogFit : public QObject
 {
 public:
@@ -82,8 +87,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_dialog && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) &&
-            !m_queued) {
+        // A move counts until the window manager has framed and placed the window; later moves
+        // are the user's own.
+        const bool asked = event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest ||
+                           (event->type() == QEvent::Move && !m_framed);
+        if (watched == m_dialog && asked && !m_queued) {
             m_queued = true;
             QMetaObject::invokeMethod(
                 this,
@@ -91,6 +99,7 @@ protected:
                     m_queued = false;
                     if (m_dialog) {
                         applyFit(m_dialog);
+                        m_framed = m_framed || (m_dialog->isVisible() && m_dialog->frameGeometry() != m_dialog->geometry());
                     }
                 },
                 Qt::QueuedConnection);
@@ -101,6 +110,7 @@ protected:
 private:
     QPointer<QDialog> m_dialog;
     bool m_queued = false;
+    bool m_framed = false;
 };
 
 } // namespace
