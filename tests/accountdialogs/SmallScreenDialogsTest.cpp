@@ -20,9 +20,12 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -185,6 +188,29 @@ void PrintTo(const BindCase& c, std::ostream* out)
 
 using BindDialogsOnASmallScreen = OnASmallScreen<BindCase>;
 
+// The empty fields whose hint is wider than the room for text.
+QStringList cutHints(const QWidget* window)
+{
+    QStringList cut;
+    for (const QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        if (!field->isVisibleTo(window) || !field->text().isEmpty() || field->placeholderText().isEmpty()) {
+            continue;
+        }
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        const int room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() -
+                         field->textMargins().left() - field->textMargins().right();
+        const int text = field->fontMetrics().horizontalAdvance(field->placeholderText());
+        if (text > room) {
+            cut << QStringLiteral("QLineEdit %1 '%2': %3 wide for a hint of %4")
+                       .arg(field->objectName(), field->placeholderText())
+                       .arg(room)
+                       .arg(text);
+        }
+    }
+    return cut;
+}
+
 std::unique_ptr<QDialog> bindDialog(BindCase::Kind kind)
 {
     switch (kind) {
@@ -222,7 +248,7 @@ TEST_P(BindDialogsOnASmallScreen, NothingLiesOverAnythingAndTheWindowKeepsToTheW
         [&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             faults = velmo::test::overlappingWidgets(dialog.get()) + velmo::test::cutTexts(dialog.get()) +
-                     velmo::test::widgetsBeyondTheirParent(dialog.get());
+                     velmo::test::widgetsBeyondTheirParent(dialog.get()) + cutHints(dialog.get());
             return faults.isEmpty();
         },
         3000);
