@@ -1423,6 +1423,12 @@ def render_save_formats(program, out, size):
         settle(program)
         grab_window(program, program.window(lambda x: x["title"] == sw["title"]) or sw,
                     out("save-" + (current.strip(". ").lower() or str(i))))
+        # On a low screen the window's body scrolls: the box is wheeled into view first.
+        for _ in range(20):
+            if "clipped" not in (box() or [{"states": []}])[0]["states"]:
+                break
+            x, y, w, h = sw["rect"]
+            program.display.x("xdotool", "mousemove", str(x + w * 3 // 4), str(y + h // 2), "click", "5")
         program.click(box()[0])
         listed = wait(items, 5) or []
         following = [n for n in listed if n["name"] not in seen]
