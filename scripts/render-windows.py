@@ -14,7 +14,8 @@ saves (the save window for each format it offers),
 ball (with the row's tooltip), tray (its menu and submenus, docked in trayer), hide (the ball's
 menu and its program list), formula, table, account (Delete by WeChat, Reset Password) and
 accounts (the account page and every dialog it opens for each kind of account, mainland and
-international, the sign-in pages once signed out and the sign-in window); the last four sign a
+international, the sign-in pages once signed out, by code, by password, reset, creation and the
+international region's, and the sign-in window); the last four sign a
 user in against a loopback service.
 
 It asserts nothing and runs in no test; what it writes is for looking at.
@@ -410,7 +411,7 @@ def close_titled(program, title):
                                      "^%s$" % re.escape(title)).split():
             program.display.x("xdotool", "windowactivate", "--sync", wid, "key", "Escape")
             program.display.x("xdotool", "windowclose", wid)
-        if wait(gone, 5):
+        if wait(gone, 5) or (close_by_place(program, title) and wait(gone, 5)):
             return
     print("%s stays open" % title, file=sys.stderr)
 
@@ -829,25 +830,7 @@ def render_accounts(program, out, service):
             grab_and_close(program, "BindEmailDialog", out("account-bind-email"))
         if page.click("btnBindWechat"):
             grab_and_close(program, "BingWechatDialog", out("account-bind-wechat"))
-    # Signed out, the page offers the sign-in form, its password reset and account creation.
-    if page.click("btnSignOut"):
-        box = wait_window(program, "JuxMsgBox", 3)
-        if box:
-            confirm = program.nodes(lambda n, w: w["class"] == "JuxMsgBox" and n["role"] == "Button")
-            if confirm:
-                program.click(confirm[-1])
-        if wait(lambda: page.find("edtAccount") or page.find("lblForgotPass"), 20):
-            page.grab(out("account-sign-in"))
-            for link, back, name in (("lblForgotPass", "lblBackToSignIn", "account-sign-in-reset"),
-                                     ("lblCreteAccount", "lblBackToSignIn", "account-sign-in-create")):
-                # The link is the label's end.
-                if page.find(link) and page.click(link, 0.9):
-                    if wait(lambda: page.find(back), 10):
-                        page.grab(out(name))
-                        page.click(back, 0.9)
-                        wait(lambda: page.find(link), 10)
-                    else:
-                        print("%s did not open its page" % link, file=sys.stderr)
+    render_signed_out(program, page, out)
     page.close()
     # A feature that needs an account offers to sign in; its sign-in window.
     program.script("velmo.directScreenShot(velmo.genRect(200, 100, 400, 240), ShotAction.LatexRecognition)")
@@ -892,46 +875,6 @@ def render_international(display, lang, theme, work, service, out):
         page.close()
     finally:
         program.close()
-
-
-def render_saves(program, out, size):
-    """The save window of a screenshot with each format its format box offers."""
-    w, h = (int(v) for v in size.split("x"))
-    program.display.x("xdotool", "mousemove", str(w // 3), str(h // 3))
-    program.script("velmo.screenShot(ShotAction.Edit)")
-    if not program.window(lambda x: x["class"] == "ScreenShotWindow"):
-        return
-    program.display.x("xdotool", "mousemove", str(w // 4), str(h // 4), "mousedown", "1",
-                      "mousemove", str(w // 2), str(h // 2), "mousemove", str(w * 3 // 5), str(h * 3 // 5), "mouseup", "1")
-    settle(program)
-    program.display.x("xdotool", "key", "ctrl+s")
-    sw = program.window(lambda x: x["class"] not in ("ScreenShotWindow",) and "Save" in x["class"], 20)
-    if not sw:
-        print("no save window", file=sys.stderr)
-        return
-    box = program.nodes(lambda n, v: v["title"] == sw["title"] and n.get("object") == "fileFormatComboBox")
-    if not box:
-        print("no format box", file=sys.stderr)
-        close_titled(program, sw["title"])
-        return
-    seen = set()
-    for i in range(12):
-        box = program.nodes(lambda n, v: v["title"] == sw["title"] and n.get("object") == "fileFormatComboBox")
-        if not box:
-            break
-        name = (box[0].get("value") or box[0]["name"]).strip(". ").lower()
-        if name in seen:
-            break
-        seen.add(name)
-        settle(program)
-        grab_window(program, program.window(lambda x: x["title"] == sw["title"]) or sw, out("save-" + (name or str(i))))
-        # The next format: the box's popup, then Down and Return.
-        program.click(box[0])
-        wait(lambda: len([v for v in (program.tree() or {}).get("windows", []) if v.get("exposed")]) > 2, 3)
-        program.display.x("xdotool", "key", "Down", "Return")
-        wait(lambda: (program.nodes(lambda n, v: v["title"] == sw["title"] and
-                                    n.get("object") == "fileFormatComboBox") or [{}])[0].get("value") != box[0].get("value"), 5)
-    close_titled(program, sw["title"])
 
 
 def main():
@@ -984,7 +927,7 @@ def render_one(folder, windows, size, dpi, lang, theme):
                          ("table", lambda: render_table(program, out)),
                          ("account", lambda: render_account(program, out, service)),
                          ("accounts", lambda: render_accounts(program, out, service)),
-                         ("saves", lambda: render_saves(program, out, size)),
+                         ("saves", lambda: render_save_formats(program, out, size)),
                          *more_steps(program, out, size, work, service, lang, theme))
                 for name, step in steps:
                     if name in windows:
@@ -1398,6 +1341,119 @@ def render_overlay_over_window(program, out, size):
     finally:
         other.terminate()
         other.wait(10)
+
+
+# --- Signed out: the account page's sign-in pages; the save window in each of its formats.
+
+def click_link(page, name, opened):
+    """Clicks the link inside a label of the account page until `opened()` holds: a centred label
+    shows its link somewhere right of its middle, a row's link at its end."""
+    found = page.find(name)
+    if not found:
+        return False
+    x, y, w, h = found[0]["rect"]
+    for at in (0.95, 0.85, 0.75, 0.65, 0.58, 0.52):
+        page.program.display.x("xdotool", "mousemove", str(x + int(w * at)), str(y + h // 2), "click", "1")
+        if wait(opened, 2):
+            return True
+    print("%s did not open its page" % name, file=sys.stderr)
+    return False
+
+
+def render_signed_out(program, page, out):
+    """Signs out on the account page; its sign-in form by code and by password, the password reset,
+    the account creation, and the international region's form (its Google and Apple buttons)."""
+    if not page.click("btnSignOut"):
+        return
+    box = wait_window(program, "JuxMsgBox", 3)
+    if box:
+        confirm = program.nodes(lambda n, w: w["class"] == "JuxMsgBox" and n["role"] == "Button")
+        if confirm:
+            program.click(confirm[-1])
+    if not wait(lambda: page.find("edtSignInAccount"), 20):
+        print("no sign-in form once signed out", file=sys.stderr)
+        return
+    page.grab(out("account-sign-in"))
+    # The password half of the code / password switch.
+    if page.click("segmentedControl", 0.75) and wait(lambda: page.find("lblForgotPass"), 10):
+        page.grab(out("account-sign-in-password"))
+        if click_link(page, "lblForgotPass", lambda: page.find("lblBackToSignIn")):
+            page.grab(out("account-sign-in-reset"))
+            click_link(page, "lblBackToSignIn", lambda: page.find("edtSignInAccount"))
+    if click_link(page, "lblCreteAccount", lambda: page.find("lblBackToSignIn")):
+        page.grab(out("account-sign-in-create"))
+        click_link(page, "lblBackToSignIn", lambda: page.find("edtSignInAccount"))
+    region = (page.find("lblRegion") or [{}])[0].get("name")
+    changed = lambda: (page.find("lblRegion") or [{}])[0].get("name") not in (None, region)
+    if region and click_link(page, "lblRegion", changed):
+        # Its social buttons scrolled into view.
+        wait(lambda: page.find("signWithGoogle"), 10)
+        page.grab(out("account-sign-in-intl"))
+        region = (page.find("lblRegion") or [{}])[0].get("name")
+        click_link(page, "lblRegion", changed)
+
+
+def render_save_formats(program, out, size):
+    """The save window of a screenshot in each format its format box offers, chosen from the box's
+    list (its entries are the list's items)."""
+    w, h = (int(v) for v in size.split("x"))
+    program.display.x("xdotool", "mousemove", str(w // 3), str(h // 3))
+    program.script("velmo.screenShot(ShotAction.Edit)")
+    if not program.window(lambda x: x["class"] == "ScreenShotWindow"):
+        return
+    program.display.x("xdotool", "mousemove", str(w // 4), str(h // 4), "mousedown", "1",
+                      "mousemove", str(w // 2), str(h // 2), "mousemove", str(w * 3 // 5), str(h * 3 // 5), "mouseup", "1")
+    settle(program)
+    program.display.x("xdotool", "key", "ctrl+s")
+    sw = program.window(lambda x: x["class"] not in ("ScreenShotWindow",) and "Save" in x["class"], 20)
+    if not sw:
+        print("no save window", file=sys.stderr)
+        return
+    box = lambda: program.nodes(lambda n, v: v["title"] == sw["title"] and n.get("object") == "fileFormatComboBox")
+    value = lambda: ((box() or [{}])[0].get("value") or (box() or [{}])[0].get("name") or "").strip()
+    items = lambda: [n for n in program.nodes(lambda n, v: v["class"] != sw["class"] and n["role"] == "ListItem" and
+                                              n["name"].startswith("."))]
+    seen = set()
+    for i in range(12):
+        if not box():
+            print("no format box", file=sys.stderr)
+            break
+        current = value()
+        seen.add(current)
+        settle(program)
+        grab_window(program, program.window(lambda x: x["title"] == sw["title"]) or sw,
+                    out("save-" + (current.strip(". ").lower() or str(i))))
+        # On a low screen the window's body scrolls: the box is wheeled into view first.
+        for _ in range(20):
+            if "clipped" not in (box() or [{"states": []}])[0]["states"]:
+                break
+            x, y, w, h = sw["rect"]
+            program.display.x("xdotool", "mousemove", str(x + w * 3 // 4), str(y + h // 2), "click", "5")
+        program.click(box()[0])
+        listed = wait(items, 5) or []
+        following = [n for n in listed if n["name"] not in seen]
+        if not following:
+            program.display.x("xdotool", "key", "Escape")
+            break
+        program.click(following[0])
+        if not wait(lambda: value() == following[0]["name"], 5):
+            print("the format stayed %s" % current, file=sys.stderr)
+            break
+    close_titled(program, sw["title"])
+
+
+def close_by_place(program, title):
+    """Closes the program's shown window of that title, found by its place: a title beyond ASCII
+    (German, Chinese) is not found by its name."""
+    wins = windows_of(program, lambda v: v["title"] == title)
+    for win in wins:
+        # A click on its margin makes it the active window; Escape closes a dialog.
+        x, y, w, h = win["rect"]
+        program.display.x("xdotool", "mousemove", str(x + 3), str(y + 3), "click", "1", "key", "Escape")
+        if wait(lambda: not windows_of(program, lambda v: v["title"] == title), 3):
+            break
+        wm_close(program, win)
+    return bool(wins)
 
 
 if __name__ == "__main__":

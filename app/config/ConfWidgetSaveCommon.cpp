@@ -277,6 +277,8 @@ void ConfWidgetSaveCommon::onPathTextChanged(const QString& text)
     }
     showPathError(QString());
     mPreviewEdit->setText(preview);
+    // A long path shows its start (the folder), not its end cut at the left.
+    mPreviewEdit->setCursorPosition(0);
     mLastGoodPreview = preview;
     storePattern(text);
     if (!typed) {
@@ -293,6 +295,7 @@ void ConfWidgetSaveCommon::showPathError(const QString& message)
         mPathEdit->setStyleSheet(QStringLiteral("color:red"));
         mPreviewEdit->setStyleSheet(QLatin1String(ConfWidgetSaveCommonStyle::kPreviewError));
         mPreviewEdit->setText(message);
+        mPreviewEdit->setCursorPosition(0);
     } else {
         mPathEdit->setStyleSheet(QString());
         mPreviewEdit->setStyleSheet(QLatin1String(ConfWidgetSaveCommonStyle::kPreviewNormal));

@@ -336,6 +336,23 @@ TEST_F(SettingsSaveRows, RefusedPatternsShowTheirReasonAndStoreNothing)
     EXPECT_EQ(startFolder, folder);
 }
 
+// A preview longer than its field shows its start, where the folder and the name begin, whether
+// it is the expanded path or a refusal.
+TEST_F(SettingsSaveRows, ALongPreviewShowsItsStart)
+{
+    auto quick = makeRow<ZuvConf::ConfWidgetQuickSave>(QStringLiteral("Save"), QStringLiteral("Save.QuickSave"));
+    ASSERT_NE(quick, nullptr);
+    const QString folder = QDir::home().filePath(QStringLiteral("a-folder-with-a-long-name/") + QString(80, QLatin1Char('n')));
+    QDir().mkpath(folder);
+    const QStringList texts = {folder + QStringLiteral("/Velmo_$yyyyMMdd_HHmmss$.png"), QStringLiteral("relative/x.png")};
+    for (const QString& text : texts) {
+        quick->pathEdit()->setText(text);
+        QLineEdit* preview = quick->previewEdit();
+        ASSERT_FALSE(preview->text().isEmpty());
+        EXPECT_EQ(preview->cursorPosition(), 0) << text.left(30).toStdString();
+    }
+}
+
 // Typed key by key, a pattern passes through valid prefixes; a refused final text must leave the
 // value that stood before the typing began, and Return settles a good one.
 TEST_F(SettingsSaveRows, TypedPatternsAreStoredOnlyWhenTheirFinalTextIsGood)

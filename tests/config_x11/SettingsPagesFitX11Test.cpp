@@ -11,7 +11,10 @@
 #include "configuration/ConfigurationWindow.h"
 #include "configuration/ZuvConfManage.h"
 #include "style/JuxStyleTheme.h"
+#include "support/ScreenOverride.h"
+#include "support/WholeTexts.h"
 #include "utils/JuxLocalStorage.h"
+#include "utils/JuxMetaDataClass.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -227,5 +231,97 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"LongerTextsRatio1", "en-us", 96, true},
                       FitCase{"LongerTextsRatio15", "en-us", 144, true}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+// The account page signed out on a 1024x600 screen at twice the density, where the window takes a
+// smaller ratio than the screen's: the sign-in form of each region, in each shipped language, with
+// every text whole (the social buttons side by side cut "Mit Google anmelden") and nothing
+// scrolling sideways.
+struct AccountCase
+{
+    const char* name;
+    const char* language;
+    JuxMetaDataClass::RegionType region;
+};
+
+void PrintTo(const AccountCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AccountPageOnASmallScreen : public ::testing::TestWithParam<AccountCase>
+{
+protected:
+    void SetUp() override
+    {
+        ensureSchemaRegistered();
+        m_dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+        m_region = JuxMetaDataClass::instance()->region();
+        setScreenDpi(192);
+        m_screen = std::make_unique<velmo::test::ScreenOverride>(QRect(0, 0, 1024, 600));
+        ASSERT_TRUE(
+            ZuvConf::ConfLanguageInstaller::current().installTranslator(QLatin1String(GetParam().language)));
+        JuxMetaDataClass::instance()->setRegion(GetParam().region);
+        JuxStyleTheme::instance()->loadMainQss();
+        for (const char* key :
+             {"ConfigurationWindowNormalPosition", "ConfigurationWindowNormalSize",
+              "ConfigurationWindowScreen", "ConfigurationWindowMaximized", "ConfigurationWindowGeometry"}) {
+            LocalStorage.remove(QLatin1String(key));
+        }
+    }
+    void TearDown() override
+    {
+        delete ZuvConf::ConfigurationWindow::instance();
+        JuxMetaDataClass::instance()->setRegion(m_region);
+        ZuvConf::ConfLanguageInstaller::current().installTranslator(QStringLiteral("en-us"));
+        m_screen.reset();
+        setScreenDpi(qRound(m_dpi));
+    }
+
+    qreal m_dpi = 96;
+    JuxMetaDataClass::RegionType m_region = JuxMetaDataClass::MainlandChina;
+    std::unique_ptr<velmo::test::ScreenOverride> m_screen;
+};
+
+TEST_P(AccountPageOnASmallScreen, TheSignInFormIsWholeAndDoesNotScrollSideways)
+{
+    ZuvConf::ConfigurationWindow* window =
+        ZuvConf::ConfigurationWindow::showWindow(ZuvConf::ZuvConfManage::instance());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->switchToView(QStringLiteral("Account/VIP"));
+    auto* area = window->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+    ASSERT_NE(area, nullptr);
+    QWidget* form = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            form = area->widget()->findChild<QWidget*>(QStringLiteral("edtSignInAccount"));
+            return form && form->isVisible();
+        },
+        5000));
+    QStringList faults;
+    const bool whole = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            faults = velmo::test::cutTexts(area->widget()) + velmo::test::overlappingWidgets(area->widget()) +
+                     cutAtTheRight(area);
+            if (area->horizontalScrollBar()->maximum() > 0) {
+                faults << QStringLiteral("scrolls sideways by %1").arg(area->horizontalScrollBar()->maximum());
+            }
+            return faults.isEmpty();
+        },
+        3000);
+    EXPECT_TRUE(whole) << "ratio " << window->pixelRatio() << ":\n  "
+                       << qPrintable(faults.join(QStringLiteral("\n  ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AccountPageOnASmallScreen,
+    ::testing::Values(AccountCase{"English", "en-us", JuxMetaDataClass::MainlandChina},
+                      AccountCase{"EnglishInternational", "en-us", JuxMetaDataClass::International},
+                      AccountCase{"German", "de-de", JuxMetaDataClass::MainlandChina},
+                      AccountCase{"GermanInternational", "de-de", JuxMetaDataClass::International},
+                      AccountCase{"ChineseInternational", "zh-cn", JuxMetaDataClass::International}),
+    [](const ::testing::TestParamInfo<AccountCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -13,7 +13,9 @@
 #include "auth/session/JuxAuthApplication.h"
 #include "platform/kits/JuxIconButton.h"
 #include "utils/JuxMetaDataClass.h"
+#include "widget/DialogBodyScrollArea.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -144,6 +146,10 @@ TEST_F(SignInWindow, DialogSizeRuleAndCloseButtonPlace)
     EXPECT_EQ(LoginDialog::dialogSizeFor(1.5, 36, 100), QSize(672, 930 + 72));
     EXPECT_EQ(LoginDialog::dialogSizeFor(1.5, 36, 1200), QSize(672, 1200 + 72));
     EXPECT_EQ(LoginDialog::dialogSizeFor(1.0, 24, 0), QSize(448, 668));
+    // A work area lower than that: the floor gives way, the content never runs beyond it.
+    EXPECT_EQ(LoginDialog::dialogSizeFor(1.0, 24, 500, 600), QSize(448, 552 + 48));
+    EXPECT_EQ(LoginDialog::dialogSizeFor(1.0, 24, 400, 1080), QSize(448, 668));
+    EXPECT_EQ(LoginDialog::dialogSizeFor(2.0, 48, 1100, 600), QSize(896, 504 + 96));
     EXPECT_EQ(LoginDialog::closeButtonGeometry(1.5, 36), QRect(570, 54, 48, 48));
     EXPECT_EQ(LoginDialog::closeButtonGeometry(1.0, 24), QRect(380, 36, 32, 32));
 }
@@ -156,9 +162,14 @@ TEST_F(SignInWindow, OneDialogAtATimeClosedBySigningIn)
     Application::instance()->openLoginDialog(nullptr, QStringLiteral("test"));
     EXPECT_EQ(LoginDialog::current(), first.data());
     EXPECT_TRUE(first->isVisible());
+    // At least ratio × 620 high where the work area has room for it, and within the work area;
+    // a page higher than that scrolls beside a bar the card widens for.
     const int m = first->shadowMargin();
-    EXPECT_EQ(first->width(), int(first->pixelRatio() * 400) + 2 * m);
-    EXPECT_GE(first->height(), qRound(first->pixelRatio() * 620) + 2 * m);
+    const int bar = first->body()->isScrolling() ? first->body()->scrollBarWidth() : 0;
+    const int available = QGuiApplication::primaryScreen()->availableGeometry().height();
+    EXPECT_EQ(first->width(), int(first->pixelRatio() * 400) + 2 * m + bar);
+    EXPECT_GE(first->height(), qMin(qRound(first->pixelRatio() * 620) + 2 * m, available));
+    EXPECT_LE(first->height(), available);
     EXPECT_EQ(first->closeButton()->geometry(), LoginDialog::closeButtonGeometry(first->pixelRatio(), m));
 
     QSignalSpy success(first.data(), &LoginDialog::sigLoginSuccess);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace velmo::test {
@@ -144,6 +145,39 @@ QStringList widgetsBeyondTheirParent(const QWidget* window)
         }
     }
     return beyond;
+}
+
+QStringList overlappingWidgets(const QWidget* window)
+{
+    QList<const QWidget*> shown;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isWindow() || !widget->isVisibleTo(window) || widget->width() <= 0 || widget->height() <= 0 ||
+            insideScrollView(widget, window)) {
+            continue;
+        }
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if ((label && !label->text().isEmpty()) || qobject_cast<const QAbstractButton*>(widget) ||
+            qobject_cast<const QLineEdit*>(widget)) {
+            shown << widget;
+        }
+    }
+    QStringList over;
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect a(shown[i]->mapTo(window, QPoint(0, 0)), shown[i]->size());
+        for (int j = i + 1; j < shown.size(); ++j) {
+            if (shown[i]->isAncestorOf(shown[j]) || shown[j]->isAncestorOf(shown[i])) {
+                continue;
+            }
+            const QRect b(shown[j]->mapTo(window, QPoint(0, 0)), shown[j]->size());
+            const QRect common = a.intersected(b);
+            if (common.width() > kSlack && common.height() > kSlack) {
+                over << QStringLiteral("%1 %2 over %3 %4")
+                            .arg(QString::fromLatin1(shown[i]->metaObject()->className()), shown[i]->objectName(),
+                                 QString::fromLatin1(shown[j]->metaObject()->className()), shown[j]->objectName());
+            }
+        }
+    }
+    return over;
 }
 
 } // namespace velmo::test

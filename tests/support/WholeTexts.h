@@ -18,4 +18,9 @@ QStringList cutTexts(const QWidget* window);
 // edge, a row wider than its window allows.
 QStringList widgetsBeyondTheirParent(const QWidget* window);
 
+// The shown texts and fields (labels with a text, buttons, line edits) that lie over one another,
+// each pair as "<class> <object name> over <class> <object name>": a layout given less than it
+// needs.
+QStringList overlappingWidgets(const QWidget* window);
+
 } // namespace velmo::test

@@ -23,6 +23,11 @@ JUXAUTH_EXPORT QString bindDialogStyleSheetPath();
 // page stack filling the dialog. `tight`: no spacing and no margins around the stack.
 JUXAUTH_EXPORT QStackedWidget* setUpBindDialogFrame(QDialog* dialog, bool tight);
 
+// Fixes the dialog at its nominal 480 x 400 where its pages fit that. Where they do not (a higher
+// ratio, a longer language), it takes the frame's own width at its ratio and the height its pages
+// ask, within the screen's work area; again whenever a page asks anew (an error line shown).
+JUXAUTH_EXPORT void fitBindDialogSize(QDialog* dialog);
+
 // A modal box with one OK button and the message as plain text; returns when it is closed.
 JUXAUTH_EXPORT void showPlainMessageBox(QWidget* parent, const QString& title, const QString& message);
 

@@ -9,7 +9,6 @@
 BindEmailDialog::BindEmailDialog(QWidget* parent) : QDialog(parent)
 {
     QStackedWidget* stack = JuxAuth::setUpBindDialogFrame(this, true);
-    setFixedSize(480, 400);
     setWindowTitle(tr("Verify New Email"));
     verifyPage = new VerifyNewEmailWidget(stack);
     statusPage = new BindStatusWidget(stack);
@@ -19,6 +18,7 @@ BindEmailDialog::BindEmailDialog(QWidget* parent) : QDialog(parent)
     connect(verifyPage, &VerifyCodePage::verificationCompleted, this, &BindEmailDialog::onEmailVerified);
     connect(verifyPage, &VerifyCodePage::verificationFailed, this, &BindEmailDialog::onBindError);
     connect(statusPage, &BindStatusWidget::closeRequested, this, &BindEmailDialog::onSuccessPageCloseRequested);
+    JuxAuth::fitBindDialogSize(this);
 }
 
 BindEmailDialog::~BindEmailDialog() = default;

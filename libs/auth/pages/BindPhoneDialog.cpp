@@ -13,7 +13,6 @@ BindPhoneDialog::BindPhoneDialog(QWidget* parent) : QDialog(parent)
 {
     QStackedWidget* stack = JuxAuth::setUpBindDialogFrame(this, false);
     stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    setFixedSize(480, 400);
     setWindowTitle(tr("Bind Phone Number"));
     QWidget* firstPage = nullptr;
     if (!JuxAuth::Application::instance()->userInfo()->phone().isEmpty()) {
@@ -36,6 +35,7 @@ BindPhoneDialog::BindPhoneDialog(QWidget* parent) : QDialog(parent)
     connect(newPhonePage, &VerifyCodePage::verificationCompleted, this, &BindPhoneDialog::onNewPhoneVerified);
     connect(newPhonePage, &VerifyCodePage::verificationFailed, this, &BindPhoneDialog::onBindError);
     connect(statusPage, &BindStatusWidget::closeRequested, this, &BindPhoneDialog::onSuccessPageCloseRequested);
+    JuxAuth::fitBindDialogSize(this);
 }
 
 BindPhoneDialog::~BindPhoneDialog()

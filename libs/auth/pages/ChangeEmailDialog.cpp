@@ -9,7 +9,6 @@
 ChangeEmailDialog::ChangeEmailDialog(QWidget* parent) : QDialog(parent)
 {
     QStackedWidget* stack = JuxAuth::setUpBindDialogFrame(this, true);
-    setFixedSize(480, 400);
     setWindowTitle(tr("Change Email"));
     oldEmailPage = new VerifyOldEmailWidget(stack);
     newEmailPage = new VerifyNewEmailWidgetForChange(stack);
@@ -23,6 +22,7 @@ ChangeEmailDialog::ChangeEmailDialog(QWidget* parent) : QDialog(parent)
     connect(newEmailPage, &VerifyCodePage::verificationFailed, this, &ChangeEmailDialog::onChangeError);
     connect(newEmailPage, &VerifyCodePage::verificationCompleted, this, &ChangeEmailDialog::onNewEmailVerified);
     connect(statusPage, &BindStatusWidget::closeRequested, this, &ChangeEmailDialog::onSuccessPageCloseRequested);
+    JuxAuth::fitBindDialogSize(this);
 }
 
 ChangeEmailDialog::~ChangeEmailDialog() = default;

@@ -8,6 +8,7 @@
 #include "style/PixelRatio.h"
 #include "style/ShadowUtils.h"
 #include "utils/GeometryUtils.h"
+#include "widget/DialogBodyScrollArea.h"
 
 #include <QAbstractButton>
 #include <QCursor>
@@ -50,10 +51,12 @@ LoginDialog* LoginDialog::showLoginDialog()
     return slot;
 }
 
-QSize LoginDialog::dialogSizeFor(double ratio, int shadowMargin, int contentHeight)
+QSize LoginDialog::dialogSizeFor(double ratio, int shadowMargin, int contentHeight, int availableHeight)
 {
     const int w = int(ratio * 400);
-    return QSize(w + 2 * shadowMargin, qMax(contentHeight, qRound(ratio * 620)) + 2 * shadowMargin);
+    const int room = availableHeight - 2 * shadowMargin;
+    const int floor = qMin(qRound(ratio * 620), room);
+    return QSize(w + 2 * shadowMargin, qMin(qMax(contentHeight, floor), room) + 2 * shadowMargin);
 }
 
 QRect LoginDialog::closeButtonGeometry(double ratio, int shadowMargin)
@@ -80,8 +83,10 @@ LoginDialog::LoginDialog(double ratio) : QDialog(nullptr), m_pixelRatio(ratio), 
     auto* inner = new QVBoxLayout(m_central);
     inner->setContentsMargins(0, qRound(ratio * 24), 0, qRound(ratio * 24));
     inner->setSpacing(0);
+    m_body = new DialogBodyScrollArea(m_central);
     m_mainWidget = new LoginWidget(m_central);
-    inner->addWidget(m_mainWidget);
+    m_body->setBody(m_mainWidget);
+    inner->addWidget(m_body);
     outer->addWidget(m_central);
 
     AppleStyleParams params;
@@ -115,12 +120,33 @@ void LoginDialog::updateDialogSize()
         return;
     m_sizing = true;
     const int w = int(m_pixelRatio * 400);
-    m_central->setFixedWidth(w);
     m_mainWidget->setFixedWidth(w);
     if (m_mainWidget->layout())
         m_mainWidget->layout()->activate();
+    const QMargins inner = m_central->layout()->contentsMargins();
+    const int page = qMax(m_mainWidget->sizeHint().height(),
+                          m_mainWidget->hasHeightForWidth() ? m_mainWidget->heightForWidth(w) : 0);
+    const QRect area = DialogBodyScrollArea::availableGeometry(this);
+    const int available = area.isEmpty() ? std::numeric_limits<int>::max() : area.height();
+    const QSize size = dialogSizeFor(m_pixelRatio, m_shadowMargin, page + inner.top() + inner.bottom(), available);
+    const int view = size.height() - 2 * m_shadowMargin - inner.top() - inner.bottom();
+    // Where the page is higher than the window allows, it scrolls beside the bar, which the card
+    // widens for: the page keeps its width.
+    const bool scrolling = page > view;
+    m_body->setScrolling(scrolling);
+    const int bar = scrolling ? m_body->scrollBarWidth() : 0;
+    m_mainWidget->setFixedHeight(page);
+    m_body->setFixedSize(w + bar, view);
+    m_central->setFixedWidth(w + bar);
     m_central->layout()->activate();
-    setFixedSize(dialogSizeFor(m_pixelRatio, m_shadowMargin, m_central->sizeHint().height()));
+    setFixedSize(size.width() + bar, size.height());
+    // Grown for a higher page, it stays within the work area.
+    if (isVisible() && !area.isEmpty()) {
+        const int x = qBound(area.left(), this->x(), qMax(area.left(), area.right() + 1 - width()));
+        const int y = qBound(area.top(), this->y(), qMax(area.top(), area.bottom() + 1 - height()));
+        if (QPoint(x, y) != pos())
+            move(x, y);
+    }
     m_sizing = false;
 }
 

@@ -100,6 +100,31 @@ SignInWidget::SignInWidget(QWidget* parent) : QWidget(parent)
     m_signWithGoogle->setVisible(methods & LoginMethod::Google);
 }
 
+void SignInWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitSocialPair();
+}
+
+// The Google and Apple buttons side by side where both fit the page's width, else one under the
+// other: a longer language, or a window below the screen's ratio, cut their texts.
+void SignInWidget::fitSocialPair()
+{
+    QBoxLayout::Direction direction = QBoxLayout::LeftToRight;
+    if (m_signWithGoogle->isVisibleTo(this) && m_signWithApple->isVisibleTo(this)) {
+        const QMargins margins = layout()->contentsMargins();
+        const int room = width() - margins.left() - margins.right();
+        const int needed = m_signWithGoogle->sizeHint().width() + m_signWithApple->sizeHint().width() +
+                           qMax(0, m_socialPair->spacing());
+        if (needed > room) {
+            direction = QBoxLayout::TopToBottom;
+        }
+    }
+    if (m_socialPair->direction() != direction) {
+        m_socialPair->setDirection(direction);
+    }
+}
+
 void SignInWidget::buildForm()
 {
     auto* layout = new QVBoxLayout(this);
@@ -119,6 +144,7 @@ void SignInWidget::buildForm()
     pair->addWidget(m_signWithGoogle);
     pair->addWidget(m_signWithApple);
     social->addLayout(pair);
+    m_socialPair = pair;
     layout->addLayout(social);
 
     auto* orRow = new QHBoxLayout;

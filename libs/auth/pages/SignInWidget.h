@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class QBoxLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -57,8 +58,12 @@ public slots:
     void onCountdownTick();
     void triggerSignInFromEnter();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildForm();
+    void fitSocialPair();
     void setUpForm();
     void makeConnections();
     void setSignInMode(int mode);
@@ -86,6 +91,7 @@ private:
     QPushButton* m_signWithWechat = nullptr;
     QPushButton* m_signWithGoogle = nullptr;
     QPushButton* m_signWithApple = nullptr;
+    QBoxLayout* m_socialPair = nullptr;
     QWidget* m_widPassOrCode = nullptr;
     SegmentedControl* m_segmentedControl = nullptr;
     QLabel* m_lblAccount = nullptr;

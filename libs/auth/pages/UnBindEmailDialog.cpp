@@ -1,5 +1,6 @@
 #include "auth/pages/UnBindEmailDialog.h"
 
+#include "auth/pages/BindDialogFrame.h"
 #include "auth/pages/BindStatusWidget.h"
 #include "auth/pages/VerifyOldPhoneWidget.h"
 
@@ -21,10 +22,10 @@ UnbindTexts emailTexts()
 UnBindEmailDialog::UnBindEmailDialog(QWidget* parent) : UnbindDialogBase(parent, emailTexts())
 {
     setWindowTitle(tr("Unbind Email"));
-    setFixedSize(480, 400);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     connect(verifyPage, &VerifyOldPhoneWidget::verificationCompleted, this, &UnBindEmailDialog::onPhoneVerified);
     connect(verifyPage, &VerifyOldPhoneWidget::verificationFailed, this, &UnBindEmailDialog::onUnbindError);
+    JuxAuth::fitBindDialogSize(this);
 }
 
 UnBindEmailDialog::~UnBindEmailDialog() = default;

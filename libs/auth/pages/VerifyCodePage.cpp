@@ -3,6 +3,7 @@
 #include "auth/pages/AccountRequest.h"
 #include "network/JuxNetworkReply.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 VerifyCodePage::VerifyCodePage(QWidget* parent, QLineEdit* accountField, QLineEdit* codeField,
@@ -25,6 +28,8 @@ VerifyCodePage::VerifyCodePage(QWidget* parent, QLineEdit* accountField, QLineEd
     m_codeField->setObjectName(QStringLiteral("edtVerifyCode"));
     m_codeField->setMinimumWidth(200);
     m_codeField->setPlaceholderText(tr("Enter verification code"));
+    // Its style sheet sets its font when it is polished: the room for its hint is taken then.
+    m_codeField->installEventFilter(this);
     m_sendButton = new QPushButton(tr("Get Code"), this);
     m_sendButton->setObjectName(QStringLiteral("btnSendCode"));
     m_sendButton->setProperty("MainButton", QStringLiteral("1"));
@@ -64,6 +69,25 @@ VerifyCodePage::VerifyCodePage(QWidget* parent, QLineEdit* accountField, QLineEd
 }
 
 VerifyCodePage::~VerifyCodePage() = default;
+
+bool VerifyCodePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_codeField && (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)) {
+        // As wide as its hint, which the longer languages would cut, and never below 200: the
+        // text's width, the style's frame and padding around it, and a character's room.
+        QStyleOptionFrame option;
+        option.initFrom(m_codeField);
+        option.rect = QRect(0, 0, 1000, m_codeField->height());
+        const int inner =
+            m_codeField->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_codeField).width();
+        const QMargins margins = m_codeField->textMargins();
+        const QFontMetrics metrics = m_codeField->fontMetrics();
+        const int hint = metrics.horizontalAdvance(m_codeField->placeholderText()) + (1000 - inner) +
+                         margins.left() + margins.right() + metrics.averageCharWidth();
+        m_codeField->setMinimumWidth(qMax(200, hint));
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 QLineEdit* VerifyCodePage::makeDigitsField()
 {

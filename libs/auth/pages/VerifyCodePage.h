@@ -61,6 +61,7 @@ protected:
     virtual QString purpose() const = 0;
     // A verify reply with state 2.
     virtual void onCodeAccepted();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void showError(const QString& text);
     void hideError();
