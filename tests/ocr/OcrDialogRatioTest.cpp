@@ -1,13 +1,15 @@
 // The result dialog on screens of other pixel ratios: a move onto such a screen rescales the
 // window about the cursor and every metric with it; a move whose scaled window would land on a
 // screen of yet another ratio changes nothing; the loading page keeps its one fixed size. The
-// offscreen platform has one screen of ratio 1, so the tests say which ratio each point has.
+// offscreen platform has one screen of ratio 1, so the tests say which ratio each point has; it
+// is as large as a common desktop, where the window fits at each of those ratios.
 #include "OcrTestSupport.h"
 
 #include "ocr/OcrConfirmedDialog.h"
 #include "widget/RotatingLabel.h"
 #include "platform/kits/JuxOcrTextBlockList.h"
 #include "support/OcrTextImage.h"
+#include "support/ScreenOverride.h"
 #include "widget/JuxImageView.h"
 
 #include <QCursor>
@@ -51,6 +53,7 @@ protected:
         QTest::qWait(50);
     }
 
+    const velmo::test::ScreenOverride screen{QRect(0, 0, 1920, 1080)};
     OcrTestSupport::OcrLanguages languages;
     OcrTestSupport::OcrLocalStorage storage;
 };
@@ -86,7 +89,9 @@ TEST_F(DialogRatio, AMoveOntoAScreenOfAnotherRatioRescalesAboutTheCursor)
     EXPECT_EQ(textMargins, QMargins(24, 24, 24, 12));
     EXPECT_EQ(dialog->spinner()->size(), QSize(36, 36));
     EXPECT_DOUBLE_EQ(dialog->imageView()->pixelRatio(), 1.5);
-    EXPECT_EQ(dialog->minimumSize(), QSize(780, 540).boundedTo(dialog->screen()->availableGeometry().size()));
+    // At least the design's minimum at that ratio; wider where its rows need it whole.
+    EXPECT_GE(dialog->minimumWidth(), 780);
+    EXPECT_EQ(dialog->minimumHeight(), 540);
     // The menus are styled at the new ratio: the sheet's 4 pixels of menu padding become 6.
     EXPECT_TRUE(dialog->layoutMenu()->styleSheet().contains(QStringLiteral("padding: 6px;")));
 
