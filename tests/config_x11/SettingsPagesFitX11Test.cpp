@@ -1,8 +1,8 @@
 // Every page of the real settings window fits the window at its default size: nothing scrolls
-// sideways, nothing ends beyond the page's right edge and no tab cuts its (bold) selected text, at pixel ratio 1 and 1.5 (the screen's
-// dots per inch as the window system reports them), in every language the program ships and with
-// every text some 40 % longer.
-// With VELMO_SETTINGS_SHOTS set to a folder, each page is also written there as a PNG.
+// sideways, nothing ends beyond the page's right edge and no tab cuts its (bold) selected text, at pixel
+// ratio 1 and 1.5 (the screen's dots per inch as the window system reports them), in every language the
+// program ships and with every text some 40 % longer. With VELMO_SETTINGS_SHOTS set to a folder, each page is
+// also written there as a PNG.
 #include "ConfigTestSupport.h"
 
 #include "configuration/ConfLanguageInstaller.h"
@@ -36,6 +36,16 @@
 #include <memory>
 
 namespace {
+
+// The default size: no placement kept from an earlier window.
+void forgetWindowPlacement()
+{
+    for (const char* key :
+         {"ConfigurationWindowNormalPosition", "ConfigurationWindowNormalSize", "ConfigurationWindowScreen",
+          "ConfigurationWindowMaximized", "ConfigurationWindowGeometry"}) {
+        LocalStorage.remove(QLatin1String(key));
+    }
+}
 
 struct FitCase
 {
@@ -108,7 +118,10 @@ QStringList cutTabs(QWidget* page)
         for (int i = 0; i < bar->count(); ++i) {
             const int text = metrics.size(Qt::TextShowMnemonic, bar->tabText(i)).width();
             if (bar->tabRect(i).width() < text) {
-                cut << QStringLiteral("%1 (%2 < %3)").arg(bar->tabText(i)).arg(bar->tabRect(i).width()).arg(text);
+                cut << QStringLiteral("%1 (%2 < %3)")
+                           .arg(bar->tabText(i))
+                           .arg(bar->tabRect(i).width())
+                           .arg(text);
             }
         }
     }
@@ -138,12 +151,7 @@ protected:
         JuxStyleTheme::instance()->loadMainQss();
         // The key row of "Image to Image" is the widest of the system page.
         ConfStorage::instance()->set(QStringLiteral("System.Translate.TranslationMode"), 2);
-        // The default size: no placement kept from an earlier window.
-        for (const char* key :
-             {"ConfigurationWindowNormalPosition", "ConfigurationWindowNormalSize",
-              "ConfigurationWindowScreen", "ConfigurationWindowMaximized", "ConfigurationWindowGeometry"}) {
-            LocalStorage.remove(QLatin1String(key));
-        }
+        forgetWindowPlacement();
     }
     void TearDown() override
     {
@@ -262,11 +270,7 @@ protected:
             ZuvConf::ConfLanguageInstaller::current().installTranslator(QLatin1String(GetParam().language)));
         JuxMetaDataClass::instance()->setRegion(GetParam().region);
         JuxStyleTheme::instance()->loadMainQss();
-        for (const char* key :
-             {"ConfigurationWindowNormalPosition", "ConfigurationWindowNormalSize",
-              "ConfigurationWindowScreen", "ConfigurationWindowMaximized", "ConfigurationWindowGeometry"}) {
-            LocalStorage.remove(QLatin1String(key));
-        }
+        forgetWindowPlacement();
     }
     void TearDown() override
     {
@@ -306,7 +310,8 @@ TEST_P(AccountPageOnASmallScreen, TheSignInFormIsWholeAndDoesNotScrollSideways)
             faults = velmo::test::cutTexts(area->widget()) + velmo::test::overlappingWidgets(area->widget()) +
                      cutAtTheRight(area);
             if (area->horizontalScrollBar()->maximum() > 0) {
-                faults << QStringLiteral("scrolls sideways by %1").arg(area->horizontalScrollBar()->maximum());
+                faults
+                    << QStringLiteral("scrolls sideways by %1").arg(area->horizontalScrollBar()->maximum());
             }
             return faults.isEmpty();
         },
