@@ -82,7 +82,10 @@ void applyFit(QDialog* dialog)
 class BindDialogFit : public QObject
 {
 public:
-    explicit BindDialogFit(QDialog* dialog) : QObject(dialog), m_dialog(dialog) { dialog->installEventFilter(this); }
+    explicit BindDialogFit(QDialog* dialog) : QObject(dialog), m_watched(dialog), m_dialog(dialog)
+    {
+        dialog->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -91,7 +94,8 @@ protected:
         // are the user's own.
         const bool asked = event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest ||
                            (event->type() == QEvent::Move && !m_framed);
-        if (watched == m_dialog && asked && !m_queued) {
+        // Compared as a plain object: while the dialog is being destroyed it is no longer a QDialog.
+        if (asked && !m_queued && watched == m_watched) {
             m_queued = true;
             QMetaObject::invokeMethod(
                 this,
@@ -108,6 +112,7 @@ protected:
     }
 
 private:
+    const QObject* m_watched;
     QPointer<QDialog> m_dialog;
     bool m_queued = false;
     bool m_framed = false;
