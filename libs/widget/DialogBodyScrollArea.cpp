@@ -94,6 +94,13 @@ QRect DialogBodyScrollArea::availableGeometry(const QWidget* window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QPoint DialogBodyScrollArea::shiftIntoArea(const QRect& rect, const QRect& area)
+{
+    const int x = qBound(area.left(), rect.left(), qMax(area.left(), area.right() + 1 - rect.width()));
+    const int y = qBound(area.top(), rect.top(), qMax(area.top(), area.bottom() + 1 - rect.height()));
+    return QPoint(x - rect.left(), y - rect.top());
+}
+
 void DialogBodyScrollArea::setFitsWindow(bool fits)
 {
     mFitsWindow = fits;

@@ -37,6 +37,8 @@ public:
     // The work area of the window's screen (else of the screen under the cursor), empty when
     // there is none.
     static QRect availableGeometry(const QWidget* window);
+    // How far `rect` must move to lie within `area`; where it is larger, its top left stays in.
+    static QPoint shiftIntoArea(const QRect& rect, const QRect& area);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

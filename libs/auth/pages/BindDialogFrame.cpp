@@ -68,11 +68,9 @@ void applyFit(QDialog* dialog)
     // Placed at another size, or by its parent's place, it may reach beyond the work area: moved
     // back, frame and all.
     if (framed && area.isValid()) {
-        const QRect outer = dialog->frameGeometry();
-        const int x = qBound(area.left(), outer.left(), qMax(area.left(), area.right() + 1 - outer.width()));
-        const int y = qBound(area.top(), outer.top(), qMax(area.top(), area.bottom() + 1 - outer.height()));
-        if (x != outer.left() || y != outer.top()) {
-            dialog->move(dialog->pos() + QPoint(x - outer.left(), y - outer.top()));
+        const QPoint shift = DialogBodyScrollArea::shiftIntoArea(dialog->frameGeometry(), area);
+        if (!shift.isNull()) {
+            dialog->move(dialog->pos() + shift);
         }
     }
 }

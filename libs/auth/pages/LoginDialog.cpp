@@ -142,10 +142,9 @@ void LoginDialog::updateDialogSize()
     setFixedSize(size.width() + bar, size.height());
     // Grown for a higher page, it stays within the work area.
     if (isVisible() && !area.isEmpty()) {
-        const int x = qBound(area.left(), this->x(), qMax(area.left(), area.right() + 1 - width()));
-        const int y = qBound(area.top(), this->y(), qMax(area.top(), area.bottom() + 1 - height()));
-        if (QPoint(x, y) != pos())
-            move(x, y);
+        const QPoint shift = DialogBodyScrollArea::shiftIntoArea(QRect(pos(), this->size()), area);
+        if (!shift.isNull())
+            move(pos() + shift);
     }
     m_sizing = false;
 }

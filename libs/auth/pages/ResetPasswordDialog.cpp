@@ -128,8 +128,7 @@ void ResetPasswordDialog::updateSize()
         centreOnCursorScreen();
     } else if (isVisible() && area.isValid() && !area.contains(geometry())) {
         // Grown past the work area's edge: back within it.
-        move(qBound(area.left(), x(), qMax(area.left(), area.right() + 1 - width())),
-             qBound(area.top(), y(), qMax(area.top(), area.bottom() + 1 - this->height())));
+        move(pos() + DialogBodyScrollArea::shiftIntoArea(QRect(pos(), size()), area));
     }
 }
 
