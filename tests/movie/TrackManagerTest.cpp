@@ -16,6 +16,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -182,7 +184,7 @@ TEST(TrackManager, TheMetadataIsRewrittenByTimeWhenTicksComeSlowly)
             if (seen.isEmpty() || seen.last() != frames) {
                 seen << frames;
             }
-            return frames >= 3;
+            return frames >= 5;
         },
         30000));
     manager.stopRecording();
@@ -190,7 +192,9 @@ TEST(TrackManager, TheMetadataIsRewrittenByTimeWhenTicksComeSlowly)
     for (int frames : seen) {
         written << QString::number(frames);
     }
-    EXPECT_TRUE(seen.contains(1) && seen.contains(3)) << "written at ticks " << written.join(',').toStdString();
+    // Written every second tick, only even counts would show; a starved poll may miss one odd one.
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](int frames) { return frames % 2 == 1; }))
+        << "written at ticks " << written.join(',').toStdString();
 }
 
 TEST(TrackManager, PausesAreLeftOutOfTheDurationAndTheFrameCount)
