@@ -68,6 +68,22 @@ JuxModelRunner& JuxModelRunner::operator=(const JuxModelRunner& other) = default
 JuxModelRunner* JuxModelRunner::getInstance()
 {
     static JuxModelRunner instance;
+#if VELMO_HAVE_ONNXRUNTIME
+    // The runtime's global pool threads, left running at exit, went on using the runtime's own
+    // static objects while exit destroyed them. Made after the instance, this is destroyed before
+    // it and before those objects, and stops the threads first.
+    struct ReleaseAtExit
+    {
+        JuxModelRunnerPrivate* d;
+        ~ReleaseAtExit()
+        {
+            if (d) {
+                d->releaseAtExit();
+            }
+        }
+    };
+    static const ReleaseAtExit releaseAtExit{instance.d};
+#endif
     return &instance;
 }
 

@@ -132,6 +132,19 @@ void JuxModelRunnerPrivate::setCacheCapacity(int count)
     sessionCache.setCapacity(count);
 }
 
+void JuxModelRunnerPrivate::releaseAtExit()
+{
+    // The mutex itself stays: a thread may still be waiting on it.
+    if (!mutex.tryLock()) {
+        qWarning() << "[JuxModelRunnerPrivate::releaseAtExit] An inference is still running; the runtime stays.";
+        return;
+    }
+    sessionCache.setCapacity(0);
+    delete env;
+    env = nullptr;
+    mutex.unlock();
+}
+
 QByteArray JuxModelRunnerPrivate::loadModelBytes(const JuxModelRunner::Params& params)
 {
     if (!params.modelData.isEmpty()) {

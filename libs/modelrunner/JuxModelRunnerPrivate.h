@@ -25,6 +25,9 @@ public:
 
     JuxModelRunner::Result inference(const JuxModelRunner::Params& params);
     void setCacheCapacity(int count);
+    // At process exit: drops the sessions and the environment (joining its pool threads) unless
+    // an inference still holds them; a later request is refused as with no environment.
+    void releaseAtExit();
 
     // The environment's logging function: one information line per runtime message.
     static void ORT_API_CALL logSink(void* param, OrtLoggingLevel severity, const char* category, const char* logId,
@@ -44,7 +47,7 @@ private:
     // itself on the mutex.
     static void refuseReentry(const char* method);
 
-    Ort::Env* env = nullptr; // never released
+    Ort::Env* env = nullptr; // released only at process exit
     void* statsSource = nullptr; // no allocator statistics are reported
     QMutex mutex;
     ModelSessionCache sessionCache;

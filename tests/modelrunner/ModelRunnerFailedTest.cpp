@@ -37,6 +37,11 @@ TEST(ModelRunnerStart, RuntimeWithTheTableRuns)
     EXPECT_EQ(linesWith(probe.out, QStringLiteral("ONNX Runtime runner initialized.")).size(), 1) << probe.out.toStdString();
     EXPECT_EQ(linesWith(probe.out, QStringLiteral("result: 3.5")).size(), 2) << probe.out.toStdString();
     EXPECT_TRUE(linesWith(probe.out, QStringLiteral("same instance: yes")).size() == 1);
+    // The runtime's pool threads are stopped before exit destroys the runtime's own statics.
+    const QStringList atExit = linesWith(probe.out, QStringLiteral("threads at exit:"));
+    ASSERT_EQ(atExit.size(), 1) << probe.out.toStdString();
+    const QStringList counts = atExit.first().split(QLatin1Char(' '));
+    EXPECT_LE(counts.value(3).toInt(), counts.value(5).toInt()) << atExit.first().toStdString();
 }
 
 TEST(ModelRunnerStart, RuntimeWithoutTheTableLeavesTheRunnerFailed)

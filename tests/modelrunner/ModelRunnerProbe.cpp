@@ -1,12 +1,26 @@
 // Runs the runner once in a process of its own: sets the cache size before anything else (which
 // builds the runner), asks for the instance twice and infers twice on the model given, printing
-// every log line and every error on standard output.
+// every log line and every error on standard output. At exit, once the runner's statics are
+// gone, it prints how many threads are left beside the count it had before the runner.
 #include "modelrunner/JuxModelRunner.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+
+namespace {
+
+int g_threadsBeforeRunner = 0;
+
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,6 +32,12 @@ int main(int argc, char** argv)
         std::printf("usage: modelrunner_probe MODEL\n");
         return 2;
     }
+    // Registered before the runner exists, so it runs after the runner's statics are destroyed.
+    g_threadsBeforeRunner = threadCount();
+    std::atexit([] {
+        std::printf("threads at exit: %d of %d before the runner\n", threadCount(), g_threadsBeforeRunner);
+        std::fflush(stdout);
+    });
     JuxModelRunner::setSessionCacheCount(1);
     JuxModelRunner* first = JuxModelRunner::getInstance();
     std::printf("same instance: %s\n", first == JuxModelRunner::getInstance() ? "yes" : "no");
