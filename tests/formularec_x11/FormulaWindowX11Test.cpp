@@ -12,6 +12,7 @@
 #include "support/ChildProcess.h"
 #include "support/FileDialogDriver.h"
 #include "support/ImportedParts.h"
+#include "support/OtherProgramsClipboard.h"
 #include "support/RecordingHandler.h"
 #include "support/ScopedEnv.h"
 #include "support/TestEnvironment.h"
@@ -115,12 +116,6 @@ TEST_F(FormulaWindowX11, AnEditTheWorkerRefusesKeepsThePicture)
     EXPECT_NE(list->rowWidget(2)->previewPixmap(QSize(180, 60)).cacheKey(), before);
 }
 
-// What another program reads from the clipboard, as text.
-QString xclipText()
-{
-    return velmo::test::runChild(QStringLiteral("xclip"), {"-selection", "clipboard", "-o"}).out;
-}
-
 TEST_F(FormulaWindowX11, SvgFilesHoldOutlinesOnly)
 {
     formulas = QJsonArray{"\\text{Gr\u00f6\u00dfe \u4e2d} = x^2", "\\frac{a}{b}"};
@@ -156,13 +151,7 @@ TEST_F(FormulaWindowX11, SvgFilesHoldOutlinesOnly)
 TEST_F(FormulaWindowX11, SavingAPictureLeavesTheClipboardAlone)
 {
     recognise(QImage(200, 80, QImage::Format_RGB32));
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"});
-    ASSERT_TRUE(xclip.waitForStarted());
-    xclip.write("copied before the save");
-    xclip.closeWriteChannel();
-    ASSERT_TRUE(xclip.waitForFinished(10000));
-    ASSERT_EQ(xclipText(), QStringLiteral("copied before the save"));
+    ASSERT_TRUE(velmo::test::copyTextAsAnotherProgram(QStringLiteral("copied before the save")));
 
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("formulas.png"));
@@ -173,7 +162,7 @@ TEST_F(FormulaWindowX11, SavingAPictureLeavesTheClipboardAlone)
     QTest::mouseClick(child<QWidget>("btnFormulaSave"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
     EXPECT_FALSE(QImage(path).isNull());
-    EXPECT_EQ(xclipText(), QStringLiteral("copied before the save"));
+    EXPECT_EQ(velmo::test::clipboardTextOfX(), QStringLiteral("copied before the save"));
 }
 
 // The Office Math paragraphs of a Word document, as unzip reads its body.

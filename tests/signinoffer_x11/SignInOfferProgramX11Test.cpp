@@ -4,10 +4,10 @@
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/OtherProgramsClipboard.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
 
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,17 +33,6 @@ struct Feature
     const char* script; // what starts it, as a hotkey or the overlay's button would
 };
 
-// Puts text on the clipboard as another program would (xclip stays to serve it).
-void copyText(const QString& text)
-{
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
-    ASSERT_TRUE(xclip.waitForStarted(5000));
-    xclip.write(text.toUtf8());
-    xclip.closeWriteChannel();
-    ASSERT_TRUE(xclip.waitForFinished(10000));
-}
-
 class SignInOffer : public ::testing::TestWithParam<Feature>
 {
 protected:
@@ -65,7 +54,7 @@ protected:
 TEST_P(SignInOffer, AFailureForWantOfASignInOffersTheSignInWindow)
 {
     const Feature& feature = GetParam();
-    copyText(QStringLiteral("Good morning"));
+    ASSERT_TRUE(velmo::test::copyTextAsAnotherProgram(QStringLiteral("Good morning")));
     const velmo::test::ChildResult sent = velmo.second({QStringLiteral("-r"), QLatin1String(feature.script)});
     ASSERT_EQ(sent.exitCode, 0) << qPrintable(sent.err);
 

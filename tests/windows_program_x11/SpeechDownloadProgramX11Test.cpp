@@ -5,11 +5,11 @@
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/OtherProgramsClipboard.h"
 #include "support/ReturningUser.h"
 #include "support/WindowManagerSession.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,19 +21,6 @@ namespace {
 using appx11::VelmoCopy;
 using velmo::test::ShownWidget;
 using velmo::test::ShownWindow;
-
-// Puts text on the clipboard as another program would (xclip stays to serve it).
-bool copyText(const QString& text)
-{
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
-    if (!xclip.waitForStarted(5000)) {
-        return false;
-    }
-    xclip.write(text.toUtf8());
-    xclip.closeWriteChannel();
-    return xclip.waitForFinished(10000) && xclip.exitCode() == 0;
-}
 
 TEST(SpeechDownloadProgram, TheSaveDialogStartsInTheUsersFolderWhenDownloadsWasNeverMade)
 {
@@ -60,7 +47,7 @@ TEST(SpeechDownloadProgram, TheSaveDialogStartsInTheUsersFolderWhenDownloadsWasN
     ASSERT_TRUE(velmo.waitRunning()) << qPrintable(velmo.runLog().right(3000));
 
     velmo::test::ProgramWidgets& screen = velmo.widgets();
-    ASSERT_TRUE(copyText(QStringLiteral("Bonjour tout le monde")));
+    ASSERT_TRUE(velmo::test::copyTextAsAnotherProgram(QStringLiteral("Bonjour tout le monde")));
     velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.translateClipboard()")});
     ASSERT_TRUE(screen.waitText(QStringLiteral("Hello everyone"))) << qPrintable(screen.lastText());
     // The pointer over the translation's speech button opens its menu.
