@@ -1,5 +1,6 @@
 // Fuzz target: SVG path data. Any text gives a path of at most 32767 elements; a path that
-// parsed, written back as absolute commands, parses again to the same elements.
+// parsed, written back as absolute commands, parses again to the same elements where its
+// coordinates stay within the range numbers are read in.
 #include "FuzzSupport.h"
 
 #include "utils/SvgPathData.h"
@@ -7,6 +8,7 @@
 #include <QPainterPath>
 #include <QString>
 
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -67,6 +69,18 @@ std::vector<QPainterPath::Element> withoutIdleElements(const QPainterPath& path)
     return kept;
 }
 
+// Numbers are read within single precision's range (beyond it they count as 0), while relative
+// steps add up in double: a path that went past the range has no absolute form to read back.
+bool withinReadableRange(const QPainterPath& path)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        if (std::fabs(path.elementAt(i).x) > FLT_MAX || std::fabs(path.elementAt(i).y) > FLT_MAX) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -86,6 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (int i = 0; i < path.elementCount(); ++i) {
         VELMO_FUZZ_CHECK(std::isfinite(path.elementAt(i).x) && std::isfinite(path.elementAt(i).y));
+    }
+    if (!withinReadableRange(path)) {
+        return 0;
     }
     const QString written = writePath(path);
     QPainterPath again;
