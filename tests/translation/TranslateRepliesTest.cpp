@@ -347,7 +347,11 @@ TEST(TranslateReplies, AFallbackIsToldUntilTheUserSaysNoMore)
         params.fallbackLanguage = QStringLiteral("zh-cn");
         JuxTranslateDialog dialog(params);
         ASSERT_TRUE(waitUntilSettled(dialog));
-        QTest::qWait(400);
+        // A tip is due 100 ms after the reply; a timer due after it has fired once that is past.
+        QObject due;
+        bool past = false;
+        QTimer::singleShot(150, &due, [&past] { past = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return past && !QApplication::activeModalWidget(); }, 30000));
     }
     ASSERT_EQ(tips.size(), 2);
     EXPECT_TRUE(tips.first().contains(QStringLiteral("(English)")));
