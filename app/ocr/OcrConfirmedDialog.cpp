@@ -17,7 +17,7 @@
 #include "widget/JuxFlatButton.h"
 #include "widget/JuxImageView.h"
 #include "widget/LayoutHelpers.h"
-#include "widget/ScreenChangeWatch.h"
+#include "style/ScreenChangeWatch.h"
 
 #include <QAction>
 #include <QActionGroup>

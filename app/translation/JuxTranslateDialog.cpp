@@ -24,7 +24,7 @@
 #include "widget/JuxToggleButton.h"
 #include "widget/LayoutHelpers.h"
 #include "widget/RotatingLabel.h"
-#include "widget/ScreenChangeWatch.h"
+#include "style/ScreenChangeWatch.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widget/JuxWidgetGlobal.h"
+#include "style/JuxStyleGlobal.h"
 
 #include <QList>
 #include <QObject>
@@ -13,7 +13,7 @@ class QWindow;
 // Tells a window that fits itself to its screen when that fit is out of date: the screen's size,
 // work area or dots per inch changed while the window is shown, or the window went to another
 // screen. A mode change brings several of these at once; they come as one signal after them all.
-class JUXWIDGET_EXPORT ScreenChangeWatch : public QObject
+class JUXSTYLE_EXPORT ScreenChangeWatch : public QObject
 {
     Q_OBJECT
 public:

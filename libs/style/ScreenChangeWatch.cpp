@@ -1,4 +1,4 @@
-#include "widget/ScreenChangeWatch.h"
+#include "style/ScreenChangeWatch.h"
 
 #include <QEvent>
 #include <QScreen>
