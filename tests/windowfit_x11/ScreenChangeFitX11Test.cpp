@@ -1,5 +1,5 @@
 // A window that fitted itself to its screen when it opened fits again when that screen's mode and
-// density change under it (xrandr on the test's own Xvfb): it takes the ratio at which it fits
+// density change under it (xrandr on the test's own Xvfb, the density told as the platform does): it takes the ratio at which it fits
 // the new work area, keeps its body inside it and shows every text whole; back on a large screen
 // it takes the screen's ratio again.
 #include "OcrTestSupport.h"
@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,8 @@ bool xrandr(const QStringList& args, QString* error)
     return true;
 }
 
-// The server's one output at this size, its millimetres giving the density (Qt reads it from them
-// where no Xft.dpi is set); true once the application's screen reports both.
+// The server's one output at this size, and then its density as the platform tells a change of
+// it (Qt reads the server's millimetres only once); true once the application's screen reports both.
 bool setMode(const Mode& mode, QString* error)
 {
     const QString name = QStringLiteral("%1x%2").arg(mode.size.width()).arg(mode.size.height());
@@ -66,29 +67,19 @@ bool setMode(const Mode& mode, QString* error)
                               QString::number(h), QString::number(h + 3), QString::number(h + 6),
                               QString::number(h + 9)};
     QString ignored;
-    xrandr(line, &ignored); // there already from an earlier change
+    xrandr(line, &ignored); // there already from the server's start or an earlier change
     xrandr({QStringLiteral("--addmode"), QStringLiteral("screen"), name}, &ignored);
-    const QString mm = QStringLiteral("%1x%2")
-                           .arg(std::lround(w * 25.4 / mode.dpi))
-                           .arg(std::lround(h * 25.4 / mode.dpi));
-    if (!xrandr({QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--mode"), name}, error) ||
-        !xrandr({QStringLiteral("--fbmm"), mm}, error)) {
+    if (!xrandr({QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--mode"), name}, error)) {
         return false;
     }
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!QTest::qWaitFor(
-            [&] {
-                return screen->geometry().size() == mode.size &&
-                       std::abs(screen->logicalDotsPerInch() - mode.dpi) < 1.5;
-            },
-            10000)) {
-        *error = QStringLiteral("the screen reports %1x%2 at %3 dpi")
-                     .arg(screen->geometry().width())
-                     .arg(screen->geometry().height())
-                     .arg(screen->logicalDotsPerInch());
+    if (!QTest::qWaitFor([&] { return screen->geometry().size() == mode.size; }, 10000)) {
+        *error = QStringLiteral("the screen stays %1x%2").arg(screen->geometry().width()).arg(screen->geometry().height());
         return false;
     }
-    return true;
+    QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, mode.dpi, mode.dpi);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    return std::abs(screen->logicalDotsPerInch() - mode.dpi) < 0.5;
 }
 
 // The window's ratio where it fits the screen at the screen's own, else below it and never below 1.
