@@ -147,6 +147,9 @@ void OcrConfirmedDialog::buildLoadingPage(QWidget* body)
 void OcrConfirmedDialog::applyPixelRatio(double ratio)
 {
     const double r = qMax(0.01, ratio);
+    // A sheet set on a window not yet polished leaves its polished children (measured while the
+    // page was built) at the old sheet's sizes: the ratio first taken before the window shows.
+    ensurePolished();
     refreshStyleSheet(r);
     OcrMenuStyle::applyMenuStyle(mLayoutMenu, r);
     OcrMenuStyle::applyMenuStyle(mSpeechPopup, r);
