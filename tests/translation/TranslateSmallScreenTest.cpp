@@ -39,6 +39,19 @@ void PrintTo(const ScreenCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// The case's screen, density and language, with the pointer at the screen's centre.
+struct CaseScreen
+{
+    explicit CaseScreen(const ScreenCase& c)
+        : dpi(c.dpi), screen(QRect(QPoint(0, 0), c.screen)), catalogue(c.language)
+    {
+        QCursor::setPos(c.screen.width() / 2, c.screen.height() / 2);
+    }
+    velmo::test::ScopedScreenDpi dpi;
+    velmo::test::ScreenOverride screen;
+    velmo::test::ScopedCatalogue catalogue;
+};
+
 class TranslateWindowOnScreen : public ::testing::TestWithParam<ScreenCase>
 {
 };
@@ -46,11 +59,8 @@ class TranslateWindowOnScreen : public ::testing::TestWithParam<ScreenCase>
 TEST_P(TranslateWindowOnScreen, KeepsToTheWorkAreaWithEveryTextWhole)
 {
     const ScreenCase& c = GetParam();
-    const velmo::test::ScopedScreenDpi dpi(c.dpi);
-    const velmo::test::ScreenOverride screen(QRect(QPoint(0, 0), c.screen));
-    const velmo::test::ScopedCatalogue catalogue(c.language);
-    ASSERT_TRUE(catalogue.ok());
-    QCursor::setPos(c.screen.width() / 2, c.screen.height() / 2);
+    const CaseScreen on(c);
+    ASSERT_TRUE(on.catalogue.ok());
     LoopbackService service;
     service.answerText([](const QString&) { return QStringLiteral("Guten Morgen, wie geht es dir heute?"); },
                        "en", "de");
@@ -91,11 +101,8 @@ TEST_P(TranslateWindowOnScreen, KeepsToTheWorkAreaWithEveryTextWhole)
 TEST_P(TranslateWindowOnScreen, TheFallbackTipTakesTheWindowsRatio)
 {
     const ScreenCase& c = GetParam();
-    const velmo::test::ScopedScreenDpi dpi(c.dpi);
-    const velmo::test::ScreenOverride screen(QRect(QPoint(0, 0), c.screen));
-    const velmo::test::ScopedCatalogue catalogue(c.language);
-    ASSERT_TRUE(catalogue.ok());
-    QCursor::setPos(c.screen.width() / 2, c.screen.height() / 2);
+    const CaseScreen on(c);
+    ASSERT_TRUE(on.catalogue.ok());
     LocalStorage.set(QStringLiteral("Translate.FallbackLanguageNoAsk"), false);
     LoopbackService service;
     service.answerText([](const QString&) { return QStringLiteral("Guten Morgen"); }, "en", "de");
