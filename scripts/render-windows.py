@@ -1161,9 +1161,10 @@ def render_translate(program, out, service):
 
 
 def render_ocr(program, out):
-    # The words put on the desktop by desktop_picture.
-    # Through the overlay: a direct shot copies the text without its window.
-    program.script("velmo.screenShot(ShotAction.CopyOcrText); velmo.setScreenShotRect(10, 10, 460, 130)")
+    # The words put on the desktop by desktop_picture: three lines whose last baseline is at 138,
+    # with room below it for the glyphs' feet. Through the overlay: a direct shot copies the text
+    # without its window.
+    program.script("velmo.screenShot(ShotAction.CopyOcrText); velmo.setScreenShotRect(10, 10, 470, 150)")
     win = program.window(lambda v: v["class"] == "OcrConfirmedDialog", 60)
     if not win:
         print("no recognition window", file=sys.stderr)

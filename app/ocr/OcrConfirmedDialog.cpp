@@ -17,6 +17,7 @@
 #include "widget/JuxFlatButton.h"
 #include "widget/JuxImageView.h"
 #include "widget/LayoutHelpers.h"
+#include "style/ScreenChangeWatch.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -143,6 +144,8 @@ OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* p
         child->setMouseTracking(true);
     }
     enableSizeAdjustment(true);
+    connect(new ScreenChangeWatch(this), &ScreenChangeWatch::sigScreenChanged, this,
+            &OcrConfirmedDialog::onScreenChanged);
 
     if (!mParams.presetText.isEmpty()) {
         mLanguageBlock->hide();

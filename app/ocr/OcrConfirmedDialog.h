@@ -157,6 +157,7 @@ private slots:
     void onRecognitionFinished();
     void onJuxOcrError(JuxOcr::JuxOcrError error);
     void onTextSelectionChanged();
+    void onScreenChanged();
 
 private:
     static OptOutToast copySuccessToast();

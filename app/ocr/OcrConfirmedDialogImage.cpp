@@ -27,14 +27,14 @@ QWidget* OcrConfirmedDialog::buildImageToolbar(QWidget* parent)
 
     auto* zoomOut = new JuxIconButton(toolbar);
     zoomOut->setObjectName(QStringLiteral("ocrImageZoomOutButton"));
-    zoomOut->setIconChar(QChar(0xE6CD));
+    zoomOut->setIconChar(QChar(0xE6D2));
     zoomOut->setToolTip(tr("Zoom out"));
     connect(zoomOut, &QAbstractButton::clicked, this, &OcrConfirmedDialog::zoomImageOut);
     mZoomLabel = new QLabel(toolbar);
     mZoomLabel->setObjectName(QStringLiteral("ocrImageZoomLabel"));
     auto* zoomIn = new JuxIconButton(toolbar);
     zoomIn->setObjectName(QStringLiteral("ocrImageZoomInButton"));
-    zoomIn->setIconChar(QChar(0xE6CC));
+    zoomIn->setIconChar(QChar(0xE6D0));
     zoomIn->setToolTip(tr("Zoom in"));
     connect(zoomIn, &QAbstractButton::clicked, this, &OcrConfirmedDialog::zoomImageIn);
     mZoomModeButton = new JuxIconButton(toolbar);

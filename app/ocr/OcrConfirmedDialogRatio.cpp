@@ -16,6 +16,7 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDebug>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -146,6 +147,9 @@ void OcrConfirmedDialog::buildLoadingPage(QWidget* body)
 void OcrConfirmedDialog::applyPixelRatio(double ratio)
 {
     const double r = qMax(0.01, ratio);
+    // A sheet set on a window not yet polished leaves its polished children (measured while the
+    // page was built) at the old sheet's sizes: the ratio first taken before the window shows.
+    ensurePolished();
     refreshStyleSheet(r);
     OcrMenuStyle::applyMenuStyle(mLayoutMenu, r);
     OcrMenuStyle::applyMenuStyle(mSpeechPopup, r);
@@ -221,6 +225,50 @@ void OcrConfirmedDialog::followPixelRatioAt(const QRect& frame)
     if (qAbs(ratio - layoutRatio()) >= 0.01) {
         rescaleToPixelRatio(ratio);
     }
+}
+
+void OcrConfirmedDialog::onScreenChanged()
+{
+    if (mRescaling) {
+        return;
+    }
+    // The screen's size, work area or density changed under the window: it takes the ratio that
+    // fits there and its size for the content again, kept around its centre within the work area.
+    const int s = outerShadowMargin();
+    const QRect body = frameGeometry().adjusted(s, s, -s, -s);
+    const double ratio = fittedRatioAt(OcrDialogRatio::ratioProbePoint(body));
+    const QPoint centre = OcrDialogRatio::ratioProbePoint(frameGeometry());
+    mRescaling = true;
+    setUpdatesEnabled(false);
+    if (qAbs(ratio - layoutRatio()) >= 0.01) {
+        applyPixelRatio(ratio);
+    }
+    QScreen* screen = QGuiApplication::screenAt(centre);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const double r = layoutRatio();
+    if (mLoadingPage->isVisible() && !mResultPage->isVisible()) {
+        setFixedSize(JuxWidget::LimitSizeToScreen(QSize(qRound(824 * r), qRound(612 * r)), screen, 0));
+    } else {
+        updateMinimumSize(r, screen);
+        setMinimumSize(mMinimumSize);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const QSize area = screen ? screen->availableGeometry().size() : QSize(1920, 1080);
+        resize(contentDefaultWindowSize(r).boundedTo(area + QSize(2 * outerShadowMargin(), 2 * outerShadowMargin()))
+                   .expandedTo(mMinimumSize));
+        if (mBodyWidget && mBodyWidget->layout()) {
+            mBodyWidget->layout()->activate();
+        }
+        restoreSplitterSizes();
+    }
+    move(JuxWidget::BoundTopLeftToScreen(centre - QRect(QPoint(0, 0), size()).center(), size(), screen,
+                                         outerShadowMargin()));
+    mRescaling = false;
+    setUpdatesEnabled(true);
+    fitWindowToContent();
+    fitImageViews();
+    qInfo() << "[OcrConfirmedDialog::onScreenChanged] ratio" << r << "size" << size();
 }
 
 void OcrConfirmedDialog::rescaleToPixelRatio(double x)

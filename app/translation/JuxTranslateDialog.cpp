@@ -24,6 +24,7 @@
 #include "widget/JuxToggleButton.h"
 #include "widget/LayoutHelpers.h"
 #include "widget/RotatingLabel.h"
+#include "style/ScreenChangeWatch.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -220,6 +221,8 @@ void JuxTranslateDialog::initDialog()
         applyOpeningGeometry();
     }
     enableSizeAdjustment(true);
+    connect(new ScreenChangeWatch(this), &ScreenChangeWatch::sigScreenChanged, this,
+            &JuxTranslateDialog::onScreenChanged);
     setTopmost(LocalStorage.get(QLatin1String(TranslateDialogKeys::kWindowTopmost), true).toBool(), false);
     // Restoring the stored state at opening is no change of the user's.
     connect(this, &JuxDialog::sigTopmostChanged, this, &JuxTranslateDialog::onTopmostChanged);

@@ -130,6 +130,9 @@ public:
     void popupSettingsMenu();
     void changePixelRatio(double ratio);
     void fitWindowToImage();
+    // The screen's size, work area or density changed under the shown window: it takes the ratio
+    // that fits there and keeps within the work area.
+    void onScreenChanged();
 
     // Code points, a surrogate pair counting once.
     static int codePointCount(const QString& text);

@@ -8,6 +8,7 @@
 #include "base/seams/UsageTrackSeam.h"
 #include "notification/JuxMsgBox.h"
 #include "platform/kits/JuxIconButton.h"
+#include "style/PixelRatio.h"
 #include "translation/ImageTranslateResultWidget.h"
 #include "translation/TranslateLanguages.h"
 #include "translation/TranslateTextReply.h"
@@ -222,6 +223,7 @@ void JuxTranslateDialog::showTranslationResult(const QJsonObject& result, bool f
 void JuxTranslateDialog::showFallbackLanguageTip(const QString& sourceLanguage, const QString& fallbackLanguage)
 {
     JuxMsgBox box(nullptr);
+    box.setProperty(kOwnPixelRatioProperty, mPixelRatio);
     box.setTitle(tr("Tip"));
     box.setMessage(tr("Detected that the source language (%1) is the same as the target language. \nIt has been "
                       "translated to the fallback language (%2) for you.\n\nYou can set the fallback language in the "

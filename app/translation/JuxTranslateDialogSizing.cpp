@@ -4,6 +4,7 @@
 #include "translation/JuxTranslateDialog.h"
 
 #include "ocr/OcrPopupPlacement.h"
+#include "translation/GradientBorderFrame.h"
 #include "widget/RotatingLabel.h"
 #include "platform/kits/JuxIconButton.h"
 #include "platform/kits/VelmoIcon.h"
@@ -21,11 +22,13 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCursor>
+#include <QDebug>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMoveEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSplitter>
 #include <QTextDocument>
@@ -591,6 +594,45 @@ void JuxTranslateDialog::changePixelRatio(double x)
     mApplyingPixelRatio = false;
     setUpdatesEnabled(true);
     repaint();
+}
+
+void JuxTranslateDialog::onScreenChanged()
+{
+    if (mApplyingPixelRatio) {
+        return;
+    }
+    const int shadow = outerShadowMargin();
+    const QRect frame = shadow > 0 ? frameGeometry().adjusted(shadow, shadow, -shadow, -shadow) : frameGeometry();
+    const QRect visible = frame.intersected(OcrPopupPlacement::virtualDesktopGeometry(frame));
+    const QPoint centre = visible.isEmpty() ? frame.center() : visible.center();
+    const double ratio = fittedRatioAt(centre);
+    const bool waitingOnly = !mWaitingFrame->isHidden() && mContentWidget->isHidden();
+    if (std::abs(ratio - mPixelRatio) >= 0.01) {
+        mPixelRatio = ratio;
+        // Not while the waiting face shows: its content is laid out when the reply comes.
+        const QScopedValueRollback<bool> waiting(mApplyingPixelRatio, waitingOnly);
+        applyPixelRatioLayout(ratio);
+    }
+    QScreen* screen = QGuiApplication::screenAt(centre);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    updateMinimumSize(mPixelRatio, screen);
+    if (waitingOnly) {
+        setFixedSize(waitingFaceSize(mPixelRatio).boundedTo(screen ? screen->availableGeometry().size()
+                                                                   : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+    } else {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (mImageMode) {
+            mWindowFittedToImage = false;
+            fitWindowToImage();
+        }
+        if (screen) {
+            resize(size().boundedTo(screen->availableGeometry().size()).expandedTo(minimumSize()));
+        }
+    }
+    moveCenteredOn(centre);
+    qInfo() << "[JuxTranslateDialog::onScreenChanged] ratio" << mPixelRatio << "size" << size();
 }
 
 void JuxTranslateDialog::moveEvent(QMoveEvent* event)

@@ -265,7 +265,10 @@ int JuxMsgBox::exec()
 
 void JuxMsgBox::updateQSS()
 {
-    const double r = getPixelRatio(QCursor::pos());
+    // A box told the ratio of the window it speaks for keeps to it: that window may have taken a
+    // smaller one than its screen's to fit there.
+    const QVariant own = property(kOwnPixelRatioProperty);
+    const double r = own.isValid() ? own.toDouble() : getPixelRatio(QCursor::pos());
     mRatio = r;
     AppleStyleParams params;
     params.qssFiles = QStringList{programStyleSheet(QStringLiteral("ThirdParty/JuxNotification/res/JuxMsgBox.qss"),

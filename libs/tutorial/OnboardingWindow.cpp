@@ -9,6 +9,7 @@
 #include "tutorial/TutorialMetrics.h"
 #include "tutorial/TutorialViewport.h"
 #include "style/PixelRatio.h"
+#include "style/ScreenChangeWatch.h"
 #include "utils/JuxMetaDataClass.h"
 #include "widget2/ThemeControl.h"
 #include "widget2/WindowTitleBar.h"
@@ -60,6 +61,9 @@ OnboardingWindow::OnboardingWindow(QWidget* parent)
     connect(lessonView, &LessonView::sigFloatingBallSettingChanged, this,
             &OnboardingWindow::sigFloatingBallSettingChanged);
     connect(this, &BaseWindow::sigPixelRatioChanged, this, &OnboardingWindow::invalidatePreferredSize);
+    // Its fit to the work area (and the ratio it took for it) is measured again on the screen's change.
+    connect(new ScreenChangeWatch(this), &ScreenChangeWatch::sigScreenChanged, this,
+            &OnboardingWindow::invalidatePreferredSize);
     connect(FeatureUsageTracker::instance(), &FeatureUsageTracker::sigFeatureUsed, this,
             &OnboardingWindow::onFeatureUsed);
 

@@ -1,7 +1,7 @@
-// The recognition result window on a 1024x600 screen at pixel ratios 1, 1.5 and 2, in English and
-// German: its body keeps within the work area, every text shows whole and the picture keeps a
-// pane in which it can be read; where the window does not fit at the screen's ratio it takes a
-// smaller one. On a 1920x1080 screen it keeps the screen's ratio.
+// The recognition result window on a 1024x600 screen at pixel ratios 1, 1.5 and 2, in English,
+// German and Chinese: its body keeps within the work area, every text shows whole at the window's
+// ratio and the picture keeps a pane in which it can be read; where the window does not fit at the
+// screen's ratio it takes a smaller one. On a 1920x1080 screen it keeps the screen's ratio.
 #include "OcrTestSupport.h"
 
 #include "ocr/OcrConfirmedDialog.h"
@@ -9,9 +9,12 @@
 #include "support/ScreenDpi.h"
 #include "support/ScreenOverride.h"
 #include "support/WholeTexts.h"
+#include "style/JuxStyleTheme.h"
 #include "widget/JuxImageView.h"
 
+#include <QAbstractButton>
 #include <QCursor>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -33,6 +36,24 @@ struct ScreenCase
 void PrintTo(const ScreenCase& c, std::ostream* out)
 {
     *out << c.name;
+}
+
+// The texts drawn larger than the window's largest size (16 pt) at its ratio: a text left at the
+// screen's ratio in a window that took a smaller one of its own.
+QStringList oversizedTexts(const QWidget* window, double ratio)
+{
+    const int largest = JuxStyleTheme::ptToPx(16, ratio);
+    QStringList found;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const auto* button = qobject_cast<const QAbstractButton*>(w);
+        const bool text = (label && !label->text().isEmpty()) || (button && !button->text().isEmpty());
+        const int px = QFontInfo(w->font()).pixelSize();
+        if (text && w->isVisible() && px > largest) {
+            found << QStringLiteral("%1 at %2 px, above %3").arg(w->objectName()).arg(px).arg(largest);
+        }
+    }
+    return found;
 }
 
 class OcrWindowOnScreen : public ::testing::TestWithParam<ScreenCase>
@@ -83,6 +104,9 @@ TEST_P(OcrWindowOnScreen, KeepsToTheWorkAreaWithThePictureAndEveryTextWhole)
                        << body.width() << "x" << body.height() << " in " << area.width() << "x"
                        << area.height() << ", picture at " << shownPercent << "%\n  "
                        << qPrintable(cut.join(QStringLiteral("\n  ")));
+    const QStringList oversized = oversizedTexts(&dialog, dialog.pixelRatio());
+    EXPECT_TRUE(oversized.isEmpty()) << "ratio " << dialog.pixelRatio() << "\n  "
+                                     << qPrintable(oversized.join(QStringLiteral("\n  ")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, OcrWindowOnScreen,
@@ -91,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(Ratios, OcrWindowOnScreen,
                                            ScreenCase{"Small2x", {1024, 600}, 192, nullptr, false},
                                            ScreenCase{"SmallGerman15x", {1024, 600}, 144, "de-de", false},
                                            ScreenCase{"SmallGerman2x", {1024, 600}, 192, "de-de", false},
+                                           ScreenCase{"SmallChinese15x", {1024, 600}, 144, "zh-cn", false},
                                            ScreenCase{"SmallChinese2x", {1024, 600}, 192, "zh-cn", false},
+                                           ScreenCase{"Large15x", {1920, 1080}, 144, nullptr, true},
+                                           ScreenCase{"LargeChinese15x", {1920, 1080}, 144, "zh-cn", true},
+                                           ScreenCase{"LargeGerman2x", {1920, 1080}, 192, "de-de", true},
                                            ScreenCase{"Large2x", {1920, 1080}, 192, nullptr, true}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return std::string(info.param.name);
