@@ -793,11 +793,13 @@ class AccountPage:
 def render_accounts(program, out, service):
     """The account page and every dialog it opens, for accounts with each kind of binding, then the
     sign-in pages once signed out and the sign-in window a feature offers."""
+    now = int(time.time() * 1000)
     service.answers["/auth3/login_session/list"] = {"sessions": [
-        {"session_id": "s-1", "os_type": "linux", "os_major": 12, "hostname": "debian-box", "update_at": int(time.time() * 1000),
-         "current": True},
-        {"session_id": "s-2", "os_type": "windows", "os_major": 10, "hostname": "WIN-PC",
-         "update_at": int(time.time() * 1000) - 3600000, "current": False}]}
+        {"session_id": "s-1", "osinfo": {"os_type": "linux", "os_ver_major": 12, "host_name": "debian-box"},
+         "updateAt": now, "isCurrent": True},
+        {"session_id": "s-2", "osinfo": {"os_type": "windows", "os_ver_major": 10, "os_ver_patch": 22631,
+                                         "host_name": "WIN-PC"},
+         "updateAt": now - 3 * 3600000, "isCurrent": False}]}
     page = AccountPage(program)
     if not page.win:
         return

@@ -611,6 +611,18 @@ bool LongShotWidget::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void LongShotWidget::changeEvent(QEvent* event)
+{
+    DynamicShotWidget::changeEvent(event);
+    // A window manager restacks the application's windows as it activates this one (openbox
+    // lifts the mask over the bar then); the bar goes back on top once that is done.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !mClosing && !mDestroying) {
+        if (ActionsBar* bar = actionBar()) {
+            bar->raise();
+        }
+    }
+}
+
 bool LongShotWidget::isShortcutActionEnabled(int id) const
 {
     if (mClosing || mDestroying) {
