@@ -1337,7 +1337,16 @@ def render_overlay_over_window(program, out, size):
         program.display.grab((0, 0, w, h), out("overlay-keys-window"))
         print(out("overlay-keys-window"), flush=True)
         program.display.x("xdotool", "key", "Escape")
-        wait(lambda: not program.window(lambda x: x["class"] == "ScreenShotWindow", 1), 10)
+        # With a window chosen, Escape asks before the shot ends: the question is grabbed and
+        # answered, else the overlay stays and the steps after it find no window of their own.
+        question = wait_window(program, "JuxMsgBox", 5)
+        if question:
+            settle(program)
+            grab_window(program, question, out("overlay-close-question"))
+            yes = program.nodes(lambda n, v: v["class"] == "JuxMsgBox" and n.get("object") == "btnConfirm")
+            if yes:
+                program.click(yes[0])
+        wait(lambda: not shown(program, "ScreenShotWindow"), 10)
     finally:
         other.terminate()
         other.wait(10)
