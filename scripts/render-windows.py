@@ -550,10 +550,12 @@ def render_hide(program, out):
         program.click(manual[0])
         extra = wait(lambda: [v for v in (program.tree() or {}).get("windows", [])
                               if v.get("exposed") and v["title"] not in titles], 10)
-        if extra:
+        # Once it stands still: grabbed at once, the place it was first reported at may be stale.
+        manual_win = extra and program.window(lambda v: v["title"] == extra[0]["title"])
+        if manual_win:
             settle(program)
-            grab_window(program, extra[0], out("hide-programs-manual"))
-            close_titled(program, extra[0]["title"])
+            grab_window(program, manual_win, out("hide-programs-manual"))
+            close_titled(program, manual_win["title"])
     close_titled(program, dialog["title"])
 
 
