@@ -550,10 +550,12 @@ def render_hide(program, out):
         program.click(manual[0])
         extra = wait(lambda: [v for v in (program.tree() or {}).get("windows", [])
                               if v.get("exposed") and v["title"] not in titles], 10)
-        if extra:
+        # Once it stands still: grabbed at once, the place it was first reported at may be stale.
+        manual_win = extra and program.window(lambda v: v["title"] == extra[0]["title"])
+        if manual_win:
             settle(program)
-            grab_window(program, extra[0], out("hide-programs-manual"))
-            close_titled(program, extra[0]["title"])
+            grab_window(program, manual_win, out("hide-programs-manual"))
+            close_titled(program, manual_win["title"])
     close_titled(program, dialog["title"])
 
 
@@ -1340,7 +1342,16 @@ def render_overlay_over_window(program, out, size):
         program.display.grab((0, 0, w, h), out("overlay-keys-window"))
         print(out("overlay-keys-window"), flush=True)
         program.display.x("xdotool", "key", "Escape")
-        wait(lambda: not program.window(lambda x: x["class"] == "ScreenShotWindow", 1), 10)
+        # With a window chosen, Escape asks before the shot ends: the question is grabbed and
+        # answered, else the overlay stays and the steps after it find no window of their own.
+        question = wait_window(program, "JuxMsgBox", 5)
+        if question:
+            settle(program)
+            grab_window(program, question, out("overlay-close-question"))
+            yes = program.nodes(lambda n, v: v["class"] == "JuxMsgBox" and n.get("object") == "btnConfirm")
+            if yes:
+                program.click(yes[0])
+        wait(lambda: not shown(program, "ScreenShotWindow"), 10)
     finally:
         other.terminate()
         other.wait(10)

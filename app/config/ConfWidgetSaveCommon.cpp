@@ -51,7 +51,11 @@ int lastSeparator(const QString& text)
 }
 } // namespace ConfWidgetSaveCommonStyle
 
-ConfWidgetSaveCommon::ConfWidgetSaveCommon(ConfItem* item, QWidget* parent) : ConfigItemWidget(item, parent) {}
+ConfWidgetSaveCommon::ConfWidgetSaveCommon(ConfItem* item, QWidget* parent) : ConfigItemWidget(item, parent)
+{
+    // Its path and preview lines show as much of a path as the page has room for.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
 
 QString ConfWidgetSaveCommon::subKey(const QString& name) const
 {

@@ -86,12 +86,12 @@ bool PointInfoLoupe::canShowRelativeCoordinate() const
     return relativePoint() != (mGlobalCoordinates ? cursor : mCurrentPos);
 }
 
-void PointInfoLoupe::setAvoidRect(QRect rect)
+void PointInfoLoupe::setAvoidRects(const QVector<QRect>& rects)
 {
-    if (rect == mAvoidRect) {
+    if (rects == mAvoidRects) {
         return;
     }
-    mAvoidRect = rect;
+    mAvoidRects = rects;
     onAvoidRectChanged();
 }
 

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QVector>
 #include <QString>
 #include <QWidget>
 
@@ -46,10 +47,10 @@ public:
     // The screenshot selection in the owner window's coordinates.
     void setSelectionRect(QRect rect);
     QRect selectionRect() const { return mSelectionRect; }
-    // A rectangle on the screen (global) the loupe keeps clear of where a side of the cursor
-    // leaves room: the overlay's key panel.
-    void setAvoidRect(QRect rect);
-    QRect avoidRect() const { return mAvoidRect; }
+    // Rectangles on the screen (global) the loupe keeps clear of where a side of the cursor
+    // leaves room: the overlay's key panel and its action bar.
+    void setAvoidRects(const QVector<QRect>& rects);
+    const QVector<QRect>& avoidRects() const { return mAvoidRects; }
     bool isRelativeMode() const { return mRelativeMode; }
     void setRelativeMode(bool relative) { mRelativeMode = relative; }
     // Relative coordinates say something: a selection that is not the whole screen under the
@@ -83,6 +84,6 @@ private:
     QPoint mCurrentPos;
     QPointF mCanvasPos;
     QRect mSelectionRect;
-    QRect mAvoidRect;
+    QVector<QRect> mAvoidRects;
     bool mRelativeMode = false;
 };

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 const char* const PointInfoWidget::kColorFormatNameKey = "PointInfoWidgetColorFormatName";
 
 namespace PointInfoWidgetDetail {
@@ -216,6 +218,12 @@ void PointInfoWidget::setCoordinateModeTipVisible(bool visible)
 QPoint PointInfoWidget::placement(QPoint g, QSize size, QPoint offset, const QRect& screen,
                                   const QRect& avoid)
 {
+    return placement(g, size, offset, screen, avoid.isEmpty() ? QVector<QRect>() : QVector<QRect>{avoid});
+}
+
+QPoint PointInfoWidget::placement(QPoint g, QSize size, QPoint offset, const QRect& screen,
+                                  const QVector<QRect>& avoid)
+{
     QPoint t = g + offset;
     if (screen.isEmpty()) {
         return t;
@@ -228,7 +236,10 @@ QPoint PointInfoWidget::placement(QPoint g, QSize size, QPoint offset, const QRe
     }
     t.setX(qMax(t.x(), screen.left()));
     t.setY(qMax(t.y(), screen.top()));
-    if (avoid.isEmpty() || !QRect(t, size).intersects(avoid)) {
+    const auto clear = [&avoid](const QRect& r) {
+        return std::none_of(avoid.begin(), avoid.end(), [&r](const QRect& a) { return r.intersects(a); });
+    };
+    if (clear(QRect(t, size))) {
         return t;
     }
     const int right = g.x() + offset.x();
@@ -238,7 +249,7 @@ QPoint PointInfoWidget::placement(QPoint g, QSize size, QPoint offset, const QRe
     for (const QPoint& side :
          {QPoint(right, above), QPoint(left, above), QPoint(right, below), QPoint(left, below)}) {
         const QRect r(side, size);
-        if (screen.contains(r) && !r.intersects(avoid)) {
+        if (screen.contains(r) && clear(r)) {
             return side;
         }
     }
@@ -264,7 +275,7 @@ void PointInfoWidget::placeNear(QPoint globalPos)
         }
     }
     const QSize size = sizeHint();
-    setGeometry(QRect(placement(globalPos, size, mOffset, mScreenRect, avoidRect()), size));
+    setGeometry(QRect(placement(globalPos, size, mOffset, mScreenRect, avoidRects()), size));
 }
 
 void PointInfoWidget::mouseMoveEvent(QMouseEvent* event)

@@ -30,8 +30,10 @@ public:
     // Moves the loupe beside the global cursor position on the screen below it.
     void placeNear(QPoint globalPos);
     // Where a loupe of the size goes beside the cursor: right and below, else above and left,
-    // never beyond the screen's left and top edges. Where that covers `avoid`, the first other
-    // side of the cursor that is clear of it and inside the screen.
+    // never beyond the screen's left and top edges. Where that covers one of `avoid`, the first
+    // other side of the cursor that is clear of them all and inside the screen.
+    static QPoint placement(QPoint globalPos, QSize size, QPoint offset, const QRect& screen,
+                            const QVector<QRect>& avoid);
     static QPoint placement(QPoint globalPos, QSize size, QPoint offset, const QRect& screen,
                             const QRect& avoid = QRect());
 

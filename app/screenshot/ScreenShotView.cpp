@@ -864,13 +864,22 @@ void ScreenShotView::updateForMousePos(QPoint viewPos)
     }
     mQRCode.onHover(mapToScene(viewPos));
     updatePointInfoVisible();
-    if (ShortcutTipsWidget* tips = mShortcutTips.tips()) {
-        // On a small screen at a high ratio the two meet: the loupe goes to a side clear of the
-        // panel, and where none is left the panel gives way.
-        PointInfoLoupe* loupe = pointInfo();
-        if (loupe) {
-            loupe->setAvoidRect(tips->panelRect());
+    PointInfoLoupe* loupe = pointInfo();
+    ShortcutTipsWidget* tips = mShortcutTips.tips();
+    if (loupe) {
+        // On a small screen the loupe meets the key panel and the action bar below the selection:
+        // it goes to a side clear of them, and where none is left the panel gives way.
+        QVector<QRect> avoid;
+        if (tips) {
+            avoid << tips->panelRect();
         }
+        if (isMarkBarVisible()) {
+            const QRect bar = mapFromScene(QRectF(mShotEdit->actionBarRect())).boundingRect();
+            avoid << QRect(viewport()->mapToGlobal(bar.topLeft()), bar.size());
+        }
+        loupe->setAvoidRects(avoid);
+    }
+    if (tips) {
         tips->setLoupeRect(loupe && loupe->isVisible() ? loupe->geometry() : QRect());
         tips->updateVisibility();
     }

@@ -486,6 +486,9 @@ void ConfigurationWindow::addItemWidget(ConfItem* item, QGroupBox* box, QGridLay
             grid->addWidget(label, r, 0, Qt::AlignLeft);
         }
         grid->addWidget(row, r, 1, Qt::AlignLeft);
+    } else if (row->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag) {
+        // A form whose fields grow (the save paths and their previews) takes the page's width.
+        grid->addWidget(row, r, 0, 1, 2);
     } else {
         grid->addWidget(row, r, 0, 1, 2, Qt::AlignLeft);
     }

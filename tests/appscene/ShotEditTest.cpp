@@ -11,6 +11,7 @@
 #include "editor/EditItem.h"
 #include "editor/EditItemMeta.h"
 #include "editor/InitMarkEdit.h"
+#include "editor/PointInfoWidget.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicsProxyWidget.h"
@@ -29,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGraphicsRectItem>
 #include <QLayout>
 #include <QMouseEvent>
@@ -498,6 +500,45 @@ TEST_P(ShotEditOnASmallScreen, TheActionBarKeepsInsideTheScreen)
         5000);
     EXPECT_TRUE(inside) << "bar at " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
                         << placed.height();
+}
+
+// The pointer resting on the selection's corner after the drag: the loupe beside it lay over the
+// bar's last buttons (ratio 1). It takes a side of the pointer clear of the bar where one is
+// inside the screen; at ratio 2 none is (the loupe is higher than the room above the bar).
+TEST_P(ShotEditOnASmallScreen, TheLoupeKeepsClearOfTheBar)
+{
+    view->show();
+    view->setShowAuxiliary(true);
+    const QRect area(256, 150, 359, 211);
+    view->setShotRect(area);
+    ASSERT_NE(bound(), nullptr);
+    ActionsBar* bar = dynamic_cast<ScreenShotEdit*>(view->shotEdit())->actionBar();
+    ASSERT_NE(bar, nullptr);
+    const QRect screen(QPoint(0, 0), monitorSize);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.contains(bar->calcRealGlobalGeometry()); }, 5000));
+    const QPoint corner =
+        view->viewport()->mapToGlobal(view->mapFromScene(QPointF(area.bottomRight() + QPoint(1, 1))));
+    QCursor::setPos(corner);
+    QMouseEvent move(QEvent::MouseMove, view->viewport()->mapFromGlobal(corner), corner, Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+    PointInfoWidget* loupe = nullptr;
+    for (PointInfoWidget* made : view->findChildren<PointInfoWidget*>()) {
+        if (made->isVisible()) {
+            loupe = made;
+        }
+    }
+    ASSERT_NE(loupe, nullptr);
+    EXPECT_TRUE(screen.contains(loupe->geometry()));
+    if (GetParam() >= 2.0) {
+        return;
+    }
+    const QRect placed = bar->calcRealGlobalGeometry();
+    const QRect covered = loupe->geometry().intersected(placed);
+    EXPECT_TRUE(covered.isEmpty()) << "the loupe at " << loupe->x() << "," << loupe->y() << " covers "
+                                   << covered.width() << "x" << covered.height() << " of the bar at "
+                                   << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                   << placed.height();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ShotEditOnASmallScreen, ::testing::Values(1.0, 1.5, 2.0),

@@ -20,11 +20,14 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTest>
 #include <QTranslator>
@@ -328,5 +331,82 @@ INSTANTIATE_TEST_SUITE_P(
                       AccountCase{"GermanInternational", "de-de", JuxMetaDataClass::International},
                       AccountCase{"ChineseInternational", "zh-cn", JuxMetaDataClass::International}),
     [](const ::testing::TestParamInfo<AccountCase>& info) { return std::string(info.param.name); });
+
+// The preview under the manual save's file name: the row took only the width it asked for, at
+// the page's left, and its preview line cut the name it shows ("Velmo_2026-12-17_10-18-51.pr").
+class SavePagePreview : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        ensureSchemaRegistered();
+        m_dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+        setScreenDpi(GetParam());
+        JuxStyleTheme::instance()->loadMainQss();
+        forgetWindowPlacement();
+    }
+    void TearDown() override
+    {
+        delete ZuvConf::ConfigurationWindow::instance();
+        setScreenDpi(qRound(m_dpi));
+    }
+
+    // The room a line edit leaves for its text, as its style lays it out.
+    static int textRoom(const QLineEdit* edit)
+    {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const QMargins margins = edit->textMargins();
+        // QLineEdit keeps two pixels clear on each side of its text.
+        return contents.width() - margins.left() - margins.right() - 4;
+    }
+
+    qreal m_dpi = 96;
+};
+
+TEST_P(SavePagePreview, TheManualSavePreviewShowsItsWholeName)
+{
+    ZuvConf::ConfigurationWindow* window =
+        ZuvConf::ConfigurationWindow::showWindow(ZuvConf::ZuvConfManage::instance());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->switchToView(QStringLiteral("Save"));
+    QWidget* form = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            form = window->findChild<QWidget*>(QStringLiteral("FormManualSave"));
+            return form && form->isVisible();
+        },
+        5000));
+    QLineEdit* preview = nullptr;
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+        if (edit->isReadOnly() && edit->isVisible()) {
+            preview = edit;
+        }
+    }
+    ASSERT_NE(preview, nullptr);
+    int needed = 0;
+    int room = 0;
+    const bool whole = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            needed = preview->fontMetrics().horizontalAdvance(preview->text());
+            room = textRoom(preview);
+            return !preview->text().isEmpty() && room >= needed;
+        },
+        3000);
+    EXPECT_TRUE(whole) << qPrintable(preview->text()) << ": " << needed << " px in " << room << " px";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SavePagePreview, ::testing::Values(96, 144, 192),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 96    ? std::string("Ratio1")
+                                    : info.param == 144 ? std::string("Ratio15")
+                                                        : std::string("Ratio2");
+                         });
 
 } // namespace
