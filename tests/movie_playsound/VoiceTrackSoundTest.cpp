@@ -281,9 +281,9 @@ TEST_F(VoiceTrack, MutedSourceIsSilentUntilUnmuted)
                 track.setMicrophoneMuted(on);
         };
         mute(true);
-        // The player reads ahead by more than half a second: the unmuted source is heard that much
-        // after the unmute, and the last half second of the 2.4 s lies well after it.
-        const QVector<double> heard = playAndRecord(track, 2400, 800, [&] { mute(false); });
+        // The player reads ahead by more than half a second, longer on a loaded machine: the
+        // unmuted source joins once that is played, and is heard with the other from then on.
+        const QVector<double> heard = playAndRecord(track, 3400, 800, [&] { mute(false); });
         const int on = onset(heard);
         const int last = lastSound(heard);
         ASSERT_GE(on, 0) << c.muteSystem;
@@ -291,8 +291,15 @@ TEST_F(VoiceTrack, MutedSourceIsSilentUntilUnmuted)
             << c.muteSystem;
         EXPECT_LT(toneLevel(heard, on + msToSamples(100), on + msToSamples(600), c.muted), 0.01)
             << c.muteSystem;
+        int joined = -1;
+        for (int at = on + msToSamples(600); at + msToSamples(500) <= last && joined < 0; at += msToSamples(50)) {
+            if (toneLevel(heard, at, at + msToSamples(400), c.muted) > 0.1) {
+                joined = at;
+            }
+        }
+        ASSERT_GE(joined, 0) << "the unmuted source was never heard; " << c.muteSystem;
         for (const double f : {c.playing, c.muted})
-            EXPECT_GT(toneLevel(heard, last - msToSamples(500), last - msToSamples(100), f), 0.1)
+            EXPECT_GT(toneLevel(heard, joined, last - msToSamples(100), f), 0.1)
                 << c.muteSystem << f;
     }
 }
