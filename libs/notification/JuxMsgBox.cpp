@@ -4,11 +4,10 @@
 #include "notification/NoticeStacking.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
+#include "style/ProgramStyleSheet.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/GeometryUtils.h"
-#include "style/ProgramStyleSheet.h"
 
-#include <QStyle>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -20,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -268,11 +268,39 @@ void JuxMsgBox::updateQSS()
     // A box told the ratio of the window it speaks for keeps to it: that window may have taken a
     // smaller one than its screen's to fit there.
     const QVariant own = property(kOwnPixelRatioProperty);
-    const double r = own.isValid() ? own.toDouble() : getPixelRatio(QCursor::pos());
+    double r = own.isValid() ? own.toDouble() : getPixelRatio(QCursor::pos());
+    QSize size = layOutAt(r, 0);
+    QScreen* screen = JuxScreenAt(QCursor::pos());
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const auto fits = [&area](const QSize& s) {
+        return s.width() <= area.width() && s.height() <= area.height();
+    };
+    // A long message on a small screen at a high ratio would stand past the work area with its
+    // buttons out of reach: the box takes a smaller ratio first, as far as 1, then a wider text.
+    while (!own.isValid() && !fits(size) && r > 1.0) {
+        const double smaller = fittingPixelRatio(r, QSizeF(size) / r, area.size());
+        r = smaller < r ? smaller : qMax(1.0, r - 0.05);
+        size = layOutAt(r, 0);
+    }
+    if (size.height() > area.height() && size.width() < area.width()) {
+        size = layOutAt(r, area.width());
+    }
+    const int x = area.center().x() - size.width() / 2;
+    // Whatever still does not fit loses its foot, never the title and close glyph.
+    const int y = qMax(area.top(), area.center().y() - size.height() / 2);
+    move(qMax(area.left(), x), y);
+}
+
+QSize JuxMsgBox::layOutAt(double r, int minimumWidth)
+{
     mRatio = r;
     AppleStyleParams params;
-    params.qssFiles = QStringList{programStyleSheet(QStringLiteral("ThirdParty/JuxNotification/res/JuxMsgBox.qss"),
-                                                    QStringLiteral(":/JuxNotification/JuxMsgBox.qss"))};
+    params.qssFiles =
+        QStringList{programStyleSheet(QStringLiteral("ThirdParty/JuxNotification/res/JuxMsgBox.qss"),
+                                      QStringLiteral(":/JuxNotification/JuxMsgBox.qss"))};
     params.pixelRatio = r;
     params.withCommonWindowQss = true;
     params.themeMode = 0;
@@ -290,22 +318,27 @@ void JuxMsgBox::updateQSS()
     // Wider than the usual 400 only where the check box and buttons would be cut: the wrapped
     // message adapts, a button's text cannot.
     mText->setFixedWidth(1);
+    mText->setMinimumHeight(0);
+    mText->setMaximumHeight(QWIDGETSIZE_MAX);
+    mCentral->updateGeometry();
     mOuterLayout->invalidate();
     mOuterLayout->activate();
-    const int W = qMax(int(r * 400), mOuterLayout->minimumSize().width() + int(r * 20));
+    const int W = qMax(qMax(int(r * 400), mOuterLayout->minimumSize().width() + int(r * 20)), minimumWidth);
     const int w = int(W - 2 * m - r * 40);
     mText->setFixedWidth(w);
     const int h = mText->heightForWidth(w);
+    // Fixed: the label keeps the size hint of the first width it was measured at.
     if (h > 0) {
-        mText->setMinimumHeight(h);
+        mText->setFixedHeight(h);
     }
+    // Not yet shown, the body never hears its layout changed: the outer layout would read the
+    // body's hint of the last measure.
+    mCentral->updateGeometry();
+    mOuterLayout->invalidate();
     mOuterLayout->activate();
     const int H = int(r * 20 + mOuterLayout->sizeHint().height());
     setFixedSize(W, H);
-    if (QScreen* screen = JuxScreenAt(QCursor::pos())) {
-        const QPoint c = screen->availableGeometry().center();
-        move(c.x() - W / 2, c.y() - H / 2);
-    }
+    return QSize(W, H);
 }
 
 QList<QPushButton*> JuxMsgBox::actionButtons() const
@@ -450,7 +483,8 @@ QMessageBox::StandardButton askYesOrNo(QWidget* parent, const QString& title, co
 // OK and Cancel as `buttons` offer them, OK in `okColor`; `otherwise` when the box is closed
 // another way.
 QMessageBox::StandardButton askOkOrCancel(QWidget* parent, const QString& title, const QString& text,
-                                          QMessageBox::StandardButtons buttons, JuxMsgBox::ButtonTypeColor okColor,
+                                          QMessageBox::StandardButtons buttons,
+                                          JuxMsgBox::ButtonTypeColor okColor,
                                           QMessageBox::StandardButton otherwise)
 {
     JuxMsgBox box(parent);

@@ -96,6 +96,8 @@ protected:
 
 private:
     bool toggleActionButtonFocus(Qt::FocusReason reason);
+    // Styles and sizes the box at ratio r, at least minimumWidth wide; gives its size.
+    QSize layOutAt(double r, int minimumWidth);
     QList<QPushButton*> actionButtons() const;
 
     QPoint mPressPoint;

@@ -8,12 +8,16 @@
 #include "auth/pages/JuxAuthLoadingIndicator.h"
 #include "support/LogCapture.h"
 #include "support/MsgBoxAnswerer.h"
+#include "support/ScreenDpi.h"
+#include "support/ScreenOverride.h"
 
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace accountdialogs_test;
@@ -90,7 +94,8 @@ TEST_F(DeviceDialog, ListsTheSessionsWithTheCurrentOneLast)
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.header("Authorization"), kBearer);
 
-    EXPECT_EQ(rowNames(dialog), (QStringList{"MacBook(MacOS 14.2)", "WIN-PC(Windows 11)", "thinkpad(Linux)"}));
+    EXPECT_EQ(rowNames(dialog),
+              (QStringList{"MacBook(MacOS 14.2)", "WIN-PC(Windows 11)", "thinkpad(Linux)"}));
     const QList<DeviceItem*> items = deviceRows(dialog);
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[2]->sessionId(), "sid-linux");
@@ -210,9 +215,11 @@ TEST_F(DeviceDialog, RefusedOrFailedSignOutKeepsTheRowAndWarns)
         QString message; // prefix of the box's text
     };
     const Case cases[] = {
-        {"result not ok", velmo::test::HttpResponse::json({{"result", "denied"}}), "Failed to sign out device"},
+        {"result not ok", velmo::test::HttpResponse::json({{"result", "denied"}}),
+         "Failed to sign out device"},
         {"empty object", velmo::test::HttpResponse::json({}), "Failed to sign out device"},
-        {"html page", velmo::test::HttpResponse::raw(200, "<html>oops</html>", "text/html"), "Failed to sign out device"},
+        {"html page", velmo::test::HttpResponse::raw(200, "<html>oops</html>", "text/html"),
+         "Failed to sign out device"},
         {"service error", velmo::test::HttpResponse::json({{"error", "<b>not yours</b>"}}),
          "Failed to sign out device: <b>not yours</b>"},
         {"connection dropped", velmo::test::HttpResponse::drop(), "Failed to sign out device: "},
@@ -228,7 +235,8 @@ TEST_F(DeviceDialog, RefusedOrFailedSignOutKeepsTheRowAndWarns)
         auto* button = deviceRows(dialog)[0]->findChild<QPushButton*>("btnDelete");
         button->click();
         ASSERT_TRUE(waitFor([&] { return !answerer.messages.isEmpty(); }));
-        EXPECT_TRUE(answerer.messages.first().startsWith(c.message)) << answerer.messages.first().toStdString();
+        EXPECT_TRUE(answerer.messages.first().startsWith(c.message))
+            << answerer.messages.first().toStdString();
         ASSERT_TRUE(waitFor([&] { return button->isEnabled(); }));
         // The refused row's button reads as every other row's.
         EXPECT_EQ(button->text(), "Sign out");
@@ -302,4 +310,46 @@ TEST_F(DeviceDialog, LongListsFillInOverSeveralTurnsAndShowWhenComplete)
     EXPECT_EQ(items.last()->sessionId(), sessions.last().sessionId);
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(dialog->loadingIndicator()->isVisible());
+}
+
+// On a 1024x600 screen at ratios 1.5 and 2 the design (466x500 at ratio 1) is taller than the work
+// area: the window keeps within it, with the Close button in reach; on a large
+// screen it keeps the design.
+TEST_F(DeviceDialog, KeepsToTheWorkAreaOfASmallScreen)
+{
+    struct Case
+    {
+        QSize screen;
+        double dpi;
+        bool keepsDesign;
+    };
+    const Case cases[] = {
+        {{1024, 600}, 96, true},
+        {{1024, 600}, 144, false},
+        {{1024, 600}, 192, false},
+        {{1920, 1080}, 192, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        SCOPED_TRACE(::testing::PrintToString(c.screen));
+        const velmo::test::ScopedScreenDpi dpi(c.dpi);
+        const velmo::test::ScreenOverride screen(QRect(QPoint(0, 0), c.screen));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const double ratio = c.dpi / 96;
+        serveList(threeSessions());
+        DeviceManageDialog* dialog = open();
+        dialog->show();
+        ASSERT_TRUE(waitForList());
+        auto* close = dialog->findChild<QPushButton*>(QStringLiteral("closeButton"));
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(waitFor([&] {
+            return area.contains(dialog->frameGeometry()) && close->isVisible() &&
+                   dialog->rect().contains(QRect(close->mapTo(dialog, QPoint(0, 0)), close->size()));
+        })) << ::testing::PrintToString(dialog->geometry())
+            << " in " << ::testing::PrintToString(area);
+        if (c.keepsDesign) {
+            EXPECT_GE(dialog->height(), int(500 * ratio));
+        }
+        delete dialog;
+    }
 }

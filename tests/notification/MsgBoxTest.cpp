@@ -1,8 +1,12 @@
 #include "notification/JuxMsgBox.h"
+#include "support/ScreenDpi.h"
+#include "support/ScreenOverride.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -209,19 +213,22 @@ TEST(JuxMsgBox, LongButtonTextsWidenTheBoxInsteadOfBeingCut)
     const Row rows[] = {
         {false, QStringLiteral("OK"), QStringLiteral("Cancel")},
         {true, QStringLiteral("Don't show again"), QStringLiteral("Continue to show")},
-        {true, QStringLiteral("Replace every one of the existing files"), QStringLiteral("Keep all of them as they are")},
+        {true, QStringLiteral("Replace every one of the existing files"),
+         QStringLiteral("Keep all of them as they are")},
     };
     for (const Row& r : rows) {
         JuxMsgBox box;
-        box.setMessage(QStringLiteral("Do you want to stop showing copy success notifications in the future?"));
+        box.setMessage(
+            QStringLiteral("Do you want to stop showing copy success notifications in the future?"));
         box.setNotAskAgainVisible(r.notAskAgain);
         box.setButton(JuxMsgBox::ButtonConfirm, r.confirm, JuxMsgBox::ButtonColorDanger);
         box.setButton(JuxMsgBox::ButtonCancel, r.cancel, JuxMsgBox::ButtonColorNone);
         int narrowest = 0;
         whenShown(&box, [&narrowest](JuxMsgBox* b) {
             narrowest = INT_MAX;
-            for (QWidget* w : std::initializer_list<QWidget*>{b->button(JuxMsgBox::ButtonConfirm),
-                                                              b->button(JuxMsgBox::ButtonCancel), b->notAskAgainBox()}) {
+            for (QWidget* w :
+                 std::initializer_list<QWidget*>{b->button(JuxMsgBox::ButtonConfirm),
+                                                 b->button(JuxMsgBox::ButtonCancel), b->notAskAgainBox()}) {
                 if (w->isVisible()) {
                     narrowest = qMin(narrowest, w->width() - w->sizeHint().width());
                 }
@@ -233,3 +240,92 @@ TEST(JuxMsgBox, LongButtonTextsWidenTheBoxInsteadOfBeingCut)
         EXPECT_GE(box.width(), int(400 * box.pixelRatio())) << "never narrower than before";
     }
 }
+
+namespace {
+
+struct SmallScreenCase
+{
+    const char* name;
+    QSize screen;
+    double dpi;
+    int paragraphs; // of the message: one short line each, else one long run of words
+    bool keepsScreenRatio;
+};
+
+void PrintTo(const SmallScreenCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+QString messageOf(const SmallScreenCase& c)
+{
+    if (c.paragraphs > 0) {
+        QStringList lines{QStringLiteral("Image matching failed. Possible reasons:")};
+        for (int i = 1; i < c.paragraphs; ++i) {
+            lines << QStringLiteral("%1. The scrolling speed is too fast for the window.").arg(i);
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+    QStringList words;
+    for (int i = 0; i < 250; ++i) {
+        words << QStringLiteral("matching");
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+class MsgBoxOnScreen : public ::testing::TestWithParam<SmallScreenCase>
+{
+};
+
+} // namespace
+
+// A long message on a small screen at a high ratio: the whole box, its title, text and buttons,
+// stays in the work area; on a large screen the box keeps the screen's ratio.
+TEST_P(MsgBoxOnScreen, KeepsToTheWorkAreaWithTheButtonsInReach)
+{
+    const SmallScreenCase& c = GetParam();
+    const velmo::test::ScopedScreenDpi dpi(c.dpi);
+    const velmo::test::ScreenOverride screen(QRect(QPoint(0, 0), c.screen));
+    QCursor::setPos(c.screen.width() / 2, c.screen.height() / 2);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+
+    JuxMsgBox box;
+    box.setTitle(QStringLiteral("Match Failed"));
+    box.setMessage(messageOf(c));
+    box.setNotAskAgainVisible(true);
+    box.setButton(JuxMsgBox::ButtonConfirm, QStringLiteral("OK"), JuxMsgBox::ButtonColorMain);
+    box.setButton(JuxMsgBox::ButtonCancel, QStringLiteral("Cancel"), JuxMsgBox::ButtonColorNone);
+    QRect geometry;
+    QRect confirm;
+    int textShort = 0;
+    whenShown(&box, [&](JuxMsgBox* b) {
+        geometry = b->geometry();
+        QPushButton* ok = b->button(JuxMsgBox::ButtonConfirm);
+        confirm = QRect(ok->mapTo(b, QPoint(0, 0)) + b->pos(), ok->size());
+        QLabel* text = b->messageLabel();
+        textShort = text->heightForWidth(text->width()) - text->height();
+        b->done(0);
+    });
+    box.exec();
+    EXPECT_TRUE(area.contains(geometry))
+        << ::testing::PrintToString(geometry) << " in " << ::testing::PrintToString(area);
+    EXPECT_TRUE(geometry.contains(confirm))
+        << ::testing::PrintToString(confirm) << " in " << ::testing::PrintToString(geometry);
+    EXPECT_LE(textShort, 0) << "the message is cut";
+    if (c.keepsScreenRatio) {
+        EXPECT_DOUBLE_EQ(box.pixelRatio(), c.dpi / 96);
+    } else {
+        EXPECT_LE(box.pixelRatio(), c.dpi / 96);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(JuxMsgBox, MsgBoxOnScreen,
+                         ::testing::Values(SmallScreenCase{"Small_r1_lines", {1024, 600}, 96, 8, true},
+                                           SmallScreenCase{"Small_r1_5_lines", {1024, 600}, 144, 8, false},
+                                           SmallScreenCase{"Small_r2_lines", {1024, 600}, 192, 8, false},
+                                           SmallScreenCase{"Small_r2_manyLines", {1024, 600}, 192, 14, false},
+                                           SmallScreenCase{"Small_r1_longRun", {1024, 600}, 96, 0, true},
+                                           SmallScreenCase{"Large_r2_lines", {1920, 1080}, 192, 8, true}),
+                         [](const ::testing::TestParamInfo<SmallScreenCase>& info) {
+                             return std::string(info.param.name);
+                         });

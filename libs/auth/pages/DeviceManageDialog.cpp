@@ -7,6 +7,7 @@
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkReply.h"
 #include "style/PixelRatio.h"
+#include "widget/DialogBodyScrollArea.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +35,7 @@ DeviceManageDialog::DeviceManageDialog(QWidget* parent) : QDialog(parent), m_rat
     setObjectName(QStringLiteral("DeviceManageDialog"));
     // With the common window sheet, so the buttons follow the theme as in the other account dialogs.
     JuxAuth::applyAuthStyleSheets(this, {QStringLiteral("DeviceManageDialog.qss")}, true, m_ratio);
-    setMinimumSize(int(466 * m_ratio), int(500 * m_ratio));
+    setMinimumSize(designSize());
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
 
     auto* layout = new QVBoxLayout(this);
@@ -91,6 +92,41 @@ DeviceManageDialog::DeviceManageDialog(QWidget* parent) : QDialog(parent), m_rat
     openDialog() = this;
 }
 
+void DeviceManageDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitToScreen();
+    // Again once the window manager has framed and placed it.
+    QTimer::singleShot(0, this, &DeviceManageDialog::fitToScreen);
+}
+
+QSize DeviceManageDialog::designSize() const
+{
+    return QSize(int(466 * m_ratio), int(500 * m_ratio));
+}
+
+void DeviceManageDialog::fitToScreen()
+{
+    const QRect area = DialogBodyScrollArea::availableGeometry(this);
+    if (!area.isValid()) {
+        return;
+    }
+    // The window manager's frame once it is known; until then a title bar and thin sides.
+    const bool framed = frameGeometry().height() > height();
+    const QSize frame = framed ? frameGeometry().size() - size() : QSize(int(8 * m_ratio), int(32 * m_ratio));
+    const QSize room = area.size() - frame;
+    setMinimumSize(designSize().boundedTo(room));
+    if (width() > room.width() || height() > room.height()) {
+        resize(size().boundedTo(room));
+    }
+    if (framed) {
+        const QPoint shift = DialogBodyScrollArea::shiftIntoArea(frameGeometry(), area);
+        if (!shift.isNull()) {
+            move(pos() + shift);
+        }
+    }
+}
+
 DeviceManageDialog::~DeviceManageDialog()
 {
     if (openDialog() == this) {
@@ -142,7 +178,8 @@ void DeviceManageDialog::addPendingRows()
 void DeviceManageDialog::onListError(const QString& error)
 {
     m_loading->hide();
-    qWarning().noquote() << "[DeviceManageDialog::onListError] List request failed:" << JuxAuth::redactTextForLog(error);
+    qWarning().noquote() << "[DeviceManageDialog::onListError] List request failed:"
+                         << JuxAuth::redactTextForLog(error);
     m_errorLabel = new QLabel(m_listContainer);
     m_errorLabel->setObjectName(QStringLiteral("deviceListError"));
     m_errorLabel->setTextFormat(Qt::PlainText);

@@ -39,7 +39,14 @@ public:
 
     static constexpr int kRowsPerTurn = 50;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The list scrolls: on a work area lower or narrower than the design the window takes what
+    // there is, frame included, instead of standing past the screen's edge.
+    void fitToScreen();
+    QSize designSize() const;
     void onListReply(const QByteArray& body);
     void onListError(const QString& error);
     void addPendingRows();
