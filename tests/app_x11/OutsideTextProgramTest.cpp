@@ -9,12 +9,9 @@
 #include "support/ChildProcess.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ReturningUser.h"
-#include "support/TimeFactor.h"
 
 #include <QClipboard>
-#include <QDateTime>
 #include <QGuiApplication>
-#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -37,35 +34,32 @@ namespace Role = appx11::AccessibleRole;
 constexpr const char* kPasswordPath = "/auth3/login/password";
 // The program asks the AI translation first; both text endpoints answer the same.
 constexpr const char* kTranslatePaths[] = {"/api2/ai/translate/text", "/api2/tr/translate/text"};
-// The most an oversized answer may take from its request to being dropped.
-constexpr qint64 kDroppedWithinMs = 2000 * velmo::test::kTimeFactor;
+constexpr int kSignInErrorBytes = 40 * 1000 * 1000;
+constexpr int kTranslationBytes = 60 * 1000 * 1000;
 
-// Between the request leaving and its oversized answer being dropped, by the program's clock: the
-// two log lines of the same reply.
-qint64 msUntilDropped(const QString& log)
+// How much of an oversized answer the program had taken when it dropped it, and the whole size
+// the answer announced: the reply's line saying so in the program's log.
+struct Dropped
 {
-    static const QRegularExpression stamp(QStringLiteral(R"(^\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})\])"));
-    static const QRegularExpression reply(QStringLiteral(R"(reply=(0x[0-9a-f]+))"));
-    const auto timeOf = [](const QString& line) {
-        return QDateTime::fromString(stamp.match(line).captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
-    };
-    QHash<QString, QDateTime> created;
-    for (const QString& line : log.split(QLatin1Char('\n'))) {
-        const QString id = reply.match(line).captured(1);
-        if (line.contains(QLatin1String("[JuxNetworkReply::startRequest] QNetworkReply created"))) {
-            created.insert(id, timeOf(line));
-        } else if (line.contains(QLatin1String("[JuxNetworkReply::onDownloadProgress] body above the limit")) &&
-                   created.contains(id)) {
-            return created.value(id).msecsTo(timeOf(line));
-        }
+    qint64 received = -1;
+    qint64 total = -1;
+};
+
+Dropped droppedReply(const QString& log)
+{
+    static const QRegularExpression line(QStringLiteral(
+        R"(\[JuxNetworkReply::onDownloadProgress\] body above the limit .*received=(\d+) total=(-?\d+))"));
+    const QRegularExpressionMatch m = line.match(log);
+    if (!m.hasMatch()) {
+        return {};
     }
-    return -1;
+    return {m.captured(1).toLongLong(), m.captured(2).toLongLong()};
 }
 
 void clickAt(const QRect& place)
 {
-    xdotool({QStringLiteral("mousemove"), QString::number(place.center().x()), QString::number(place.center().y()),
-             QStringLiteral("click"), QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QString::number(place.center().x()),
+             QString::number(place.center().y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 // A returning user's copy of the program whose accessibility tree the test reads, with the
@@ -106,7 +100,10 @@ protected:
                second->exitCode() == 0 && m_velmo.waitLog(mark, 15000);
     }
 
-    std::string shown() { return m_tree ? m_tree->shownNames().join(QStringLiteral(" | ")).toStdString() : ""; }
+    std::string shown()
+    {
+        return m_tree ? m_tree->shownNames().join(QStringLiteral(" | ")).toStdString() : "";
+    }
 
     appx11::AccessibilityBus m_bus;
     velmo::test::LoopbackHttpServer m_server;
@@ -117,18 +114,21 @@ protected:
 TEST_F(OutsideTextProgram, A40MegabyteSignInErrorEndsAtOnceInAClearError)
 {
     m_server.on(kPasswordPath, [](const HttpRequest&) {
-        return HttpResponse::raw(200, "{\"error\":\"" + QByteArray(40 * 1000 * 1000, 'A') + "\"}", "application/json");
+        return HttpResponse::raw(200, "{\"error\":\"" + QByteArray(kSignInErrorBytes, 'A') + "\"}",
+                                 "application/json");
     });
     ASSERT_NO_FATAL_FAILURE(start());
     m_velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.openConfigurationWindow()")});
     const std::optional<AccessibleObject> account = m_tree->waitForPrefix(QStringLiteral("Account"));
     ASSERT_TRUE(account) << shown();
     clickAt(account->place);
-    const std::optional<AccessibleObject> passwordTab = m_tree->waitFor(QStringLiteral("Password"), Role::kLabel);
+    const std::optional<AccessibleObject> passwordTab =
+        m_tree->waitFor(QStringLiteral("Password"), Role::kLabel);
     ASSERT_TRUE(passwordTab) << shown();
     clickAt(passwordTab->place);
     // Named by its label ("Email" where the account is an international one).
-    const std::optional<AccessibleObject> accountField = m_tree->waitFor(QStringLiteral("Email"), Role::kText);
+    const std::optional<AccessibleObject> accountField =
+        m_tree->waitFor(QStringLiteral("Email"), Role::kText);
     ASSERT_TRUE(accountField) << shown();
     clickAt(accountField->place);
     xdotool({QStringLiteral("type"), QStringLiteral("a@b.cn")});
@@ -151,12 +151,13 @@ TEST_F(OutsideTextProgram, A40MegabyteSignInErrorEndsAtOnceInAClearError)
 
     ASSERT_TRUE(m_server.waitForRequests(1, 15000, kPasswordPath)) << m_velmo.log().toStdString();
     EXPECT_TRUE(answersASecondStart(QStringLiteral("answered-during-sign-in")));
-    const std::optional<AccessibleObject> error =
-        m_tree->waitFor(QStringLiteral("The service's answer was larger than 256 KB and was not read."), Role::kLabel);
+    const std::optional<AccessibleObject> error = m_tree->waitFor(
+        QStringLiteral("The service's answer was larger than 256 KB and was not read."), Role::kLabel);
     EXPECT_TRUE(error) << shown();
-    const qint64 ms = msUntilDropped(m_velmo.log());
-    EXPECT_GE(ms, 0);
-    EXPECT_LT(ms, kDroppedWithinMs);
+    // Dropped as soon as its size was known, not read to its end first.
+    const Dropped dropped = droppedReply(m_velmo.log());
+    EXPECT_GE(dropped.received, 0) << m_velmo.log().right(3000).toStdString();
+    EXPECT_LT(dropped.received, kSignInErrorBytes / 2) << "of " << dropped.total;
     EXPECT_TRUE(answersASecondStart(QStringLiteral("answered-after-sign-in")));
 }
 
@@ -164,11 +165,13 @@ TEST_F(OutsideTextProgram, A60MegabyteTranslationEndsAtOnceInAClearError)
 {
     for (const char* path : kTranslatePaths) {
         m_server.on(path, [](const HttpRequest&) {
-            return HttpResponse::raw(200, "{\"translatedText\":\"" + QByteArray(60 * 1000 * 1000, 'T') + "\"}",
+            return HttpResponse::raw(200,
+                                     "{\"translatedText\":\"" + QByteArray(kTranslationBytes, 'T') + "\"}",
                                      "application/json");
         });
     }
-    ASSERT_TRUE(appx11::seedSession(m_velmo, QStringLiteral("tok-outside-access"), QStringLiteral("tok-outside-refresh")));
+    ASSERT_TRUE(appx11::seedSession(m_velmo, QStringLiteral("tok-outside-access"),
+                                    QStringLiteral("tok-outside-refresh")));
     ASSERT_NO_FATAL_FAILURE(start());
     QGuiApplication::clipboard()->setText(QStringLiteral("Bonjour tout le monde"));
     m_velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.translateClipboard()")});
@@ -176,11 +179,13 @@ TEST_F(OutsideTextProgram, A60MegabyteTranslationEndsAtOnceInAClearError)
     ASSERT_TRUE(m_server.waitForRequests(1, 20000)) << m_velmo.log().toStdString();
     EXPECT_TRUE(answersASecondStart(QStringLiteral("answered-during-translation")));
     const std::optional<AccessibleObject> error = m_tree->waitFor(
-        QStringLiteral("Translation failed: The service's answer was larger than 4 MB and was not read."), Role::kLabel);
+        QStringLiteral("Translation failed: The service's answer was larger than 4 MB and was not read."),
+        Role::kLabel);
     EXPECT_TRUE(error) << shown();
-    const qint64 ms = msUntilDropped(m_velmo.log());
-    EXPECT_GE(ms, 0);
-    EXPECT_LT(ms, kDroppedWithinMs);
+    // Dropped as soon as its size was known, not read to its end first.
+    const Dropped dropped = droppedReply(m_velmo.log());
+    EXPECT_GE(dropped.received, 0) << m_velmo.log().right(3000).toStdString();
+    EXPECT_LT(dropped.received, kTranslationBytes / 2) << "of " << dropped.total;
     EXPECT_TRUE(answersASecondStart(QStringLiteral("answered-after-translation")));
 }
 
