@@ -377,7 +377,7 @@ protected:
     // Opens the ball's close menu by its cross. A ball left alone for 3 s docks, its cross beyond
     // the screen's edge, and a busy machine's start may take that long before the pointer comes:
     // such a ball is dragged out first, as a user would.
-    bool openCloseMenu()
+    ::testing::AssertionResult openCloseMenu()
     {
         // Hovered, the ball docks no more while the pointer stays: what it says now holds.
         const auto hovered = [this]() -> std::optional<ShownWidget> {
@@ -393,7 +393,8 @@ protected:
             ball = dragBallOut(ballBody(ball->rect)) ? hovered() : std::nullopt;
         }
         if (!ball || ball->properties.value(QStringLiteral("docked")).toBool()) {
-            return false;
+            return ::testing::AssertionFailure() << "the ball never stood hovered and undocked:\n"
+                                                 << qPrintable(shown().lastTree());
         }
         // Where the window system has the ball, once it agrees with where the program put it.
         std::optional<XWindow> window;
@@ -403,12 +404,18 @@ protected:
                     return window && window->geometry.topLeft() == ball->rect.topLeft();
                 },
                 kDeadlineMs)) {
-            return false;
+            return ::testing::AssertionFailure() << "the ball's window never stood where the program put it";
         }
         const int size = scaled(14);
         const QPoint button = window->geometry.topLeft() + QPoint(scaled(71) + size / 2, scaled(19) + size / 2);
         click(button);
-        return shown().waitActiveMenu();
+        if (!shown().waitActiveMenu()) {
+            return ::testing::AssertionFailure() << "no menu after a click at " << button.x() << "," << button.y()
+                                                 << " on the ball at " << window->geometry.x() << ","
+                                                 << window->geometry.y() << ":\n"
+                                                 << qPrintable(shown().lastTree());
+        }
+        return ::testing::AssertionSuccess();
     }
     // Drags the ball by `grip` to `to` at a hand's pace.
     void dragBall(const QPoint& grip, const QPoint& to)
