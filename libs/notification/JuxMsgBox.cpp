@@ -319,7 +319,6 @@ QSize JuxMsgBox::layOutAt(double r, int minimumWidth)
     // message adapts, a button's text cannot.
     mText->setFixedWidth(1);
     mText->setMinimumHeight(0);
-    mText->setMaximumHeight(QWIDGETSIZE_MAX);
     mCentral->updateGeometry();
     mOuterLayout->invalidate();
     mOuterLayout->activate();
@@ -327,7 +326,8 @@ QSize JuxMsgBox::layOutAt(double r, int minimumWidth)
     const int w = int(W - 2 * m - r * 40);
     mText->setFixedWidth(w);
     const int h = mText->heightForWidth(w);
-    // Fixed: the label keeps the size hint of the first width it was measured at.
+    // Measured at its height for this width: the label keeps the size hint of the first width it
+    // was asked at. Once measured it may grow into the room the box leaves, as it always did.
     if (h > 0) {
         mText->setFixedHeight(h);
     }
@@ -337,6 +337,7 @@ QSize JuxMsgBox::layOutAt(double r, int minimumWidth)
     mOuterLayout->invalidate();
     mOuterLayout->activate();
     const int H = int(r * 20 + mOuterLayout->sizeHint().height());
+    mText->setMaximumHeight(QWIDGETSIZE_MAX);
     setFixedSize(W, H);
     return QSize(W, H);
 }

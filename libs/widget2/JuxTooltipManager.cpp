@@ -100,9 +100,12 @@ JuxTooltipManager::~JuxTooltipManager()
 
 void JuxTooltipManager::destroyWindow()
 {
-    if (tooltip) {
-        tooltip->dismiss(false);
-        delete tooltip.data();
+    if (JuxTooltip* window = tooltip.data()) {
+        window->dismiss(false);
+        // Forgotten first: the events its destruction sends pass this manager's filter, which
+        // would take the half-destroyed widget for a tooltip still there.
+        tooltip.clear();
+        delete window;
     }
 }
 
