@@ -235,6 +235,20 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QJsonDocument(conf).toJson());
     }
+    // The ball as a user left it, away from every edge (at its first place, 16 px from the
+    // screen's side, it docks once the pointer has been away 3 s, which a busy start can take),
+    // on the right half where its close cross is, and clear of a first start's onboarding window.
+    void seedBallAwayFromTheEdges()
+    {
+        const QPoint place(screenRect().right() - scaled(250), screenRect().center().y() - scaled(52));
+        for (const auto& [key, value] : {std::pair{QStringLiteral("ToolBallPosX"), place.x()},
+                                         std::pair{QStringLiteral("ToolBallPosY"), place.y()}}) {
+            const auto set = runChild(QStringLiteral("crudini"), {QStringLiteral("--set"), localStoreFile(),
+                                                                  QStringLiteral("JuxDesktopBar"), key,
+                                                                  QString::number(value)});
+            ASSERT_EQ(set.exitCode, 0) << qPrintable(set.err);
+        }
+    }
     QString localStoreFile() const { return m_velmo.programDir() + QStringLiteral("/LocalStorage.data"); }
     QString configFile() const { return m_velmo.programDir() + QStringLiteral("/Config/VelmoConfig.json"); }
     QString localStoreValue(const QString& key)
@@ -575,6 +589,7 @@ TEST_F(DesktopBarProgram, AFullScreenWindowHidesTheBarUntilItLeavesFullScreen)
 
 TEST_F(DesktopBarProgram, HideForTodayLastsUntilTheNextMidnight)
 {
+    ASSERT_NO_FATAL_FAILURE(seedBallAwayFromTheEdges());
     startProgram();
     ASSERT_TRUE(waitBallShown(true));
     ASSERT_TRUE(openCloseMenu());
@@ -599,6 +614,7 @@ TEST_F(DesktopBarProgram, HideForTodayLastsUntilTheNextMidnight)
 
 TEST_F(DesktopBarProgram, ClosingForGoodStoresTheModeOff)
 {
+    ASSERT_NO_FATAL_FAILURE(seedBallAwayFromTheEdges());
     startProgram();
     ASSERT_TRUE(waitBallShown(true));
     ASSERT_TRUE(openCloseMenu());
