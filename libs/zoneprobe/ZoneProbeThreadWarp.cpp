@@ -2,9 +2,33 @@
 
 #include "zoneprobe/ProbeWorkerCore.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QSet>
 
 #include <thread>
+
+namespace {
+
+// Probes told to go whose deletion still waits for the event loop: one told at quit would wait
+// for a loop that never turns again. The application's last routine deletes what is left.
+QSet<ZoneProbeThreadWarp*>& retiring()
+{
+    static QSet<ZoneProbeThreadWarp*> probes;
+    return probes;
+}
+
+bool gRoutineAdded = false;
+
+void deleteRetiring()
+{
+    gRoutineAdded = false;
+    const QSet<ZoneProbeThreadWarp*> left = retiring();
+    retiring().clear();
+    qDeleteAll(left);
+}
+
+} // namespace
 
 ZoneProbeThreadWarp::ZoneProbeThreadWarp(const ZoneProbeParams& params)
     : d(std::make_shared<ProbeWorkerCore>(params))
@@ -19,6 +43,7 @@ ZoneProbeThreadWarp::ZoneProbeThreadWarp(const ZoneProbeParams& params)
 
 ZoneProbeThreadWarp::~ZoneProbeThreadWarp()
 {
+    retiring().remove(this);
     disconnect(this, nullptr, nullptr, nullptr);
     d->dropEmitter();
     d->stop();
@@ -103,6 +128,11 @@ void ZoneProbeThreadWarp::StopAndDeleteLater()
     disconnect(this, nullptr, nullptr, nullptr);
     d->dropEmitter();
     d->stop();
+    if (!gRoutineAdded) {
+        gRoutineAdded = true;
+        qAddPostRoutine(deleteRetiring);
+    }
+    retiring().insert(this);
     if (isFinished()) {
         deleteLater();
     } else {

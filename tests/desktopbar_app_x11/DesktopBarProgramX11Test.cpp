@@ -100,7 +100,8 @@ protected:
 // The reports of drawing on a window of another client while the test waits `waitMs`, or until
 // the first with `untilFirst`; -1 when the server has no damage extension. `meanwhile` runs once
 // the count has started.
-int damageReports(quint32 window, int waitMs, bool untilFirst = false, const std::function<void()>& meanwhile = {})
+int damageReports(quint32 window, int waitMs, bool untilFirst = false,
+                  const std::function<void()>& meanwhile = {})
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
@@ -170,7 +171,8 @@ bool stackedAbove(quint32 upper, quint32 lower)
     const xcb_window_t a = topLevel(upper);
     const xcb_window_t b = topLevel(lower);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
     int ia = -1;
     int ib = -1;
     if (tree) {
@@ -189,7 +191,8 @@ bool stackedAbove(quint32 upper, quint32 lower)
 bool resting(const QVariantMap& ball)
 {
     return ball.value(QStringLiteral("docked")).toBool() && !ball.value(QStringLiteral("hovered")).toBool() &&
-           !ball.value(QStringLiteral("animating")).toBool() && !ball.value(QStringLiteral("idleTimerActive")).toBool() &&
+           !ball.value(QStringLiteral("animating")).toBool() &&
+           !ball.value(QStringLiteral("idleTimerActive")).toBool() &&
            ball.value(QStringLiteral("opacity")).toDouble() < 1.0;
 }
 
@@ -243,9 +246,9 @@ protected:
         const QPoint place(screenRect().right() - scaled(250), screenRect().center().y() - scaled(52));
         for (const auto& [key, value] : {std::pair{QStringLiteral("ToolBallPosX"), place.x()},
                                          std::pair{QStringLiteral("ToolBallPosY"), place.y()}}) {
-            const auto set = runChild(QStringLiteral("crudini"), {QStringLiteral("--set"), localStoreFile(),
-                                                                  QStringLiteral("JuxDesktopBar"), key,
-                                                                  QString::number(value)});
+            const auto set = runChild(QStringLiteral("crudini"),
+                                      {QStringLiteral("--set"), localStoreFile(),
+                                       QStringLiteral("JuxDesktopBar"), key, QString::number(value)});
             ASSERT_EQ(set.exitCode, 0) << qPrintable(set.err);
         }
     }
@@ -303,7 +306,8 @@ protected:
         m_input.moveTo(ballBody(ball->rect));
         m_input.sync();
         const std::optional<ShownWidget> hovered = waitBall([](const QVariantMap& p) {
-            return p.value(QStringLiteral("hovered")).toBool() && !p.value(QStringLiteral("animating")).toBool();
+            return p.value(QStringLiteral("hovered")).toBool() &&
+                   !p.value(QStringLiteral("animating")).toBool();
         });
         if (!hovered) {
             return std::nullopt;
@@ -325,12 +329,13 @@ protected:
         if (!hoverBall()) {
             return std::nullopt;
         }
-        const bool unfolded = shown()
-                                  .waitFor([](const ShownWidget& w) {
-                                      return w.className == QLatin1String("ToolBallMenu") && w.exposed &&
-                                             w.properties.value(QStringLiteral("expandProgress")).toDouble() == 1.0;
-                                  })
-                                  .has_value();
+        const bool unfolded =
+            shown()
+                .waitFor([](const ShownWidget& w) {
+                    return w.className == QLatin1String("ToolBallMenu") && w.exposed &&
+                           w.properties.value(QStringLiteral("expandProgress")).toDouble() == 1.0;
+                })
+                .has_value();
         if (!unfolded || !QTest::qWaitFor([] { return toolbarWindow().has_value(); }, kDeadlineMs)) {
             return std::nullopt;
         }
@@ -379,14 +384,16 @@ protected:
                         .has_value())
             << qPrintable(shown().lastTree());
         press(kEscape);
-        ASSERT_TRUE(waitQuestion(QStringLiteral("Confirm to exit the screenshot?"))) << qPrintable(shown().lastTree());
+        ASSERT_TRUE(waitQuestion(QStringLiteral("Confirm to exit the screenshot?")))
+            << qPrintable(shown().lastTree());
         // Clicked: the overlay's tips may take the keyboard back from the question (a Return then
         // went to the overlay on a busy machine).
         ASSERT_TRUE(shown().click([](const ShownWidget& w) {
             return w.windowClass == QLatin1String("JuxMsgBox") && w.role == QLatin1String("Button") &&
                    w.name == QLatin1String("Yes");
         })) << qPrintable(shown().lastTree());
-        ASSERT_TRUE(QTest::qWaitFor([] { return !overlayShown(); }, kDeadlineMs)) << (shown().read(), qPrintable(shown().lastTree()));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !overlayShown(); }, kDeadlineMs))
+            << (shown().read(), qPrintable(shown().lastTree()));
     }
     // Opens the ball's close menu by its cross. A ball left alone for 3 s docks, its cross beyond
     // the screen's edge, and a busy machine's start may take that long before the pointer comes:
@@ -399,7 +406,8 @@ protected:
                 return std::nullopt;
             }
             return waitBall([](const QVariantMap& p) {
-                return p.value(QStringLiteral("hovered")).toBool() && !p.value(QStringLiteral("animating")).toBool();
+                return p.value(QStringLiteral("hovered")).toBool() &&
+                       !p.value(QStringLiteral("animating")).toBool();
             });
         };
         std::optional<ShownWidget> ball = hovered();
@@ -421,13 +429,14 @@ protected:
             return ::testing::AssertionFailure() << "the ball's window never stood where the program put it";
         }
         const int size = scaled(14);
-        const QPoint button = window->geometry.topLeft() + QPoint(scaled(71) + size / 2, scaled(19) + size / 2);
+        const QPoint button =
+            window->geometry.topLeft() + QPoint(scaled(71) + size / 2, scaled(19) + size / 2);
         click(button);
         if (!shown().waitActiveMenu()) {
-            return ::testing::AssertionFailure() << "no menu after a click at " << button.x() << "," << button.y()
-                                                 << " on the ball at " << window->geometry.x() << ","
-                                                 << window->geometry.y() << ":\n"
-                                                 << qPrintable(shown().lastTree());
+            return ::testing::AssertionFailure()
+                   << "no menu after a click at " << button.x() << "," << button.y() << " on the ball at "
+                   << window->geometry.x() << "," << window->geometry.y() << ":\n"
+                   << qPrintable(shown().lastTree());
         }
         return ::testing::AssertionSuccess();
     }
@@ -450,15 +459,17 @@ protected:
     {
         dragBall(grip, grip + (screenRect().center() - grip) / 3);
         return waitBall([](const QVariantMap& p) {
-                   return !p.value(QStringLiteral("docked")).toBool() && !p.value(QStringLiteral("animating")).toBool();
+                   return !p.value(QStringLiteral("docked")).toBool() &&
+                          !p.value(QStringLiteral("animating")).toBool();
                })
             .has_value();
     }
 
     QString pinRows()
     {
-        return runChild(QStringLiteral("sqlite3"), {m_velmo.programDir() + QStringLiteral("/Data/PinWindowd.sqlite"),
-                                                    QStringLiteral("SELECT count(*) FROM PinItem;")})
+        return runChild(QStringLiteral("sqlite3"),
+                        {m_velmo.programDir() + QStringLiteral("/Data/PinWindowd.sqlite"),
+                         QStringLiteral("SELECT count(*) FROM PinItem;")})
             .out.trimmed();
     }
     QString droppedPicture()
@@ -513,8 +524,8 @@ protected:
                     return zone->properties.value(QStringLiteral("dragMoves")).toInt() >= 3;
                 }
                 for (const ShownWidget& w : *tree) {
-                    if (w.className == QLatin1String("ToolBall") && w.windowClass == QLatin1String("ToolBall") &&
-                        w.exposed) {
+                    if (w.className == QLatin1String("ToolBall") &&
+                        w.windowClass == QLatin1String("ToolBall") && w.exposed) {
                         target = ballBody(w.rect);
                     }
                 }
@@ -621,7 +632,8 @@ TEST_F(DesktopBarProgram, ClosingForGoodStoresTheModeOff)
     press(kDown);
     press(kDown);
     press(kReturn);
-    ASSERT_TRUE(waitActiveWindow(QStringLiteral("JuxDesktopBarCloseConfirmDialog"))) << qPrintable(shown().lastTree());
+    ASSERT_TRUE(waitActiveWindow(QStringLiteral("JuxDesktopBarCloseConfirmDialog")))
+        << qPrintable(shown().lastTree());
     press(kReturn); // the confirmation's default button
     EXPECT_TRUE(waitBallShown(false));
     // The settings file is written at the latest when the program ends.
@@ -742,11 +754,13 @@ TEST_P(BallMargin, LetsClicksThroughAndShowsTheDesktopWhileTheBodyUnfoldsTheRow)
     EXPECT_EQ(screen.pixelColor(margin - screenRect().topLeft()), belowColour)
         << "the margin hides the desktop";
     click(margin);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, kDeadlineMs)) << "the margin kept the click";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, kDeadlineMs))
+        << "the margin kept the click";
 
     EXPECT_FALSE(toolbarWindow().has_value()) << "the row shows before any hover";
     ASSERT_TRUE(hoverBall().has_value());
-    EXPECT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, kDeadlineMs)) << "no row on hover";
+    EXPECT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, kDeadlineMs))
+        << "no row on hover";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, BallMargin, ::testing::Values(false, true),
@@ -830,7 +844,8 @@ TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWith
     for (const XWindow& w : viewableProgramWindows(true)) {
         before.insert(w.id);
     }
-    const std::optional<ShownWidget> delayed = barButton(QStringLiteral("ToolBallMenu"), QStringLiteral("Delayed Screenshot"));
+    const std::optional<ShownWidget> delayed =
+        barButton(QStringLiteral("ToolBallMenu"), QStringLiteral("Delayed Screenshot"));
     ASSERT_TRUE(delayed.has_value()) << qPrintable(shown().lastTree());
     click(delayed->rect.center());
 
@@ -843,7 +858,20 @@ TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWith
         return std::nullopt;
     };
     std::optional<XWindow> tip;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (tip = countdown()).has_value(); }, kDeadlineMs)) << "no countdown";
+    // Read together with the countdown: on a busy machine the count may be over before the
+    // checks below, and the overlay rightly up.
+    bool overlayDuringCountdown = true;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            tip = countdown();
+            if (tip) {
+                overlayDuringCountdown = overlayShown();
+            }
+            return tip.has_value();
+        },
+        kDeadlineMs))
+        << "no countdown";
+    EXPECT_FALSE(overlayDuringCountdown) << "the screenshot does not wait for the countdown";
     // A window may be mapped before the window manager has put it in its place.
     const QRect nearBall = ball.geometry.adjusted(-scaled(300), -scaled(300), scaled(300), scaled(300));
     EXPECT_TRUE(QTest::qWaitFor(
@@ -856,7 +884,6 @@ TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWith
         },
         kDeadlineMs))
         << "the countdown stands far from the ball: " << tip->geometry.x() << "," << tip->geometry.y();
-    EXPECT_FALSE(overlayShown()) << "the screenshot does not wait for the countdown";
 
     ASSERT_TRUE(QTest::qWaitFor(overlayShown, kDeadlineMs)) << "no screenshot overlay after the countdown";
     EXPECT_FALSE(ballWindow().has_value()) << "the ball stays in the delayed screenshot";
@@ -884,7 +911,8 @@ TEST_F(DesktopBarProgram, TheRowWaitsForThePointerComingFromTheBallAndItsButtonN
     const QPoint grip = docked->geometry.topLeft() + QPoint(half, half);
     const QPoint middle = screenRect().center();
     dragBall(grip, middle);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ballWindow() && ballWindow()->geometry.contains(middle); }, 5000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return ballWindow() && ballWindow()->geometry.contains(middle); }, 5000))
         << "the ball was not dragged to the middle";
     const std::optional<XWindow> row = unfoldRow();
     ASSERT_TRUE(row.has_value()) << "no row on hover";
@@ -925,7 +953,8 @@ TEST_F(DesktopBarProgram, TheRowWaitsForThePointerComingFromTheBallAndItsButtonN
         }
         return std::nullopt;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tooltip().has_value(); }, 5000)) << "no tooltip on the row's button";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tooltip().has_value(); }, 5000))
+        << "no tooltip on the row's button";
     bool rowShown = false;
     for (const XWindow& w : viewableProgramWindows(true)) {
         rowShown = rowShown || w.id == row->id;
@@ -957,8 +986,8 @@ TEST_F(DesktopBarProgram, MoreOpensAPanelOfSixButtons)
             buttons.clear();
             QList<QRect> places;
             for (const ShownWidget& w : *all) {
-                if (w.windowClass == QLatin1String("ToolBallMorePanel") && w.className == QLatin1String("ToolBallMenuItem") &&
-                    ProgramWidgets::clickable(w)) {
+                if (w.windowClass == QLatin1String("ToolBallMorePanel") &&
+                    w.className == QLatin1String("ToolBallMenuItem") && ProgramWidgets::clickable(w)) {
                     buttons << w;
                     places << w.rect;
                 }
@@ -989,8 +1018,8 @@ TEST_F(DesktopBarProgram, MoreOpensAPanelOfSixButtons)
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         const QPoint origin = screenRect().topLeft();
         // The panel's ground between the first two slots of the first row.
-        const QColor ground =
-            shot.pixelColor(QPoint(first.right() + (step.x() - first.width()) / 2 + 1, first.center().y()) - origin);
+        const QColor ground = shot.pixelColor(
+            QPoint(first.right() + (step.x() - first.width()) / 2 + 1, first.center().y()) - origin);
         QString drawnSlots;
         for (const QRect& slot : slotRects) {
             bool drawn = false;
@@ -1007,8 +1036,8 @@ TEST_F(DesktopBarProgram, MoreOpensAPanelOfSixButtons)
         return drawnSlots;
     };
     QString drawnSlots;
-    const bool settled =
-        QTest::qWaitFor([&] { return (drawnSlots = slotsDrawn()) == QLatin1String("######.."); }, kDeadlineMs);
+    const bool settled = QTest::qWaitFor(
+        [&] { return (drawnSlots = slotsDrawn()) == QLatin1String("######.."); }, kDeadlineMs);
     Q_UNUSED(settled); // the comparison below says what was drawn
     EXPECT_EQ(drawnSlots, QStringLiteral("######..")) << "buttons drawn in the panel's slots";
 }
@@ -1036,7 +1065,8 @@ TEST_P(UpgradePrompt, AnswersOnceAfterAnUpdate)
                   .exitCode,
               0);
     startProgram();
-    ASSERT_TRUE(waitActiveWindow(QStringLiteral("JuxDesktopBarCloseConfirmDialog"))) << qPrintable(shown().lastTree());
+    ASSERT_TRUE(waitActiveWindow(QStringLiteral("JuxDesktopBarCloseConfirmDialog")))
+        << qPrintable(shown().lastTree());
     press(c.key);
     EXPECT_TRUE(waitBallShown(c.wantBall)) << c.what;
     m_velmo.quitAndReadLog();
