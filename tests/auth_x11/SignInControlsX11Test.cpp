@@ -38,7 +38,10 @@ void key(const QString& name)
     xdotool({QStringLiteral("key"), name});
 }
 
-// The demo's sign-in page as another program, its lines read as they come.
+// The demo's sign-in page as another program, its lines read as they come. The deadlines only
+// bound a wait: a sanitized build on a busy machine takes seconds to show its first window.
+constexpr int kDeadlineMs = 30000;
+
 class SignInDemo
 {
 public:
@@ -54,7 +57,7 @@ public:
         process.waitForFinished(5000);
     }
     // Reads what arrived; true once a line equal to `line` was printed (since the last clear).
-    bool waitFor(const QString& line, int timeoutMs = 5000)
+    bool waitFor(const QString& line, int timeoutMs = kDeadlineMs)
     {
         return QTest::qWaitFor(
             [&] {
@@ -78,7 +81,7 @@ public:
     {
         const QString prefix = QStringLiteral("geometry ") + name + QLatin1Char(' ');
         QStringList found;
-        if (!QTest::qWaitFor([&] { return !(found = linesStartingWith(prefix)).isEmpty(); }, 10000)) {
+        if (!QTest::qWaitFor([&] { return !(found = linesStartingWith(prefix)).isEmpty(); }, kDeadlineMs)) {
             return {};
         }
         const QStringList parts = found.value(0).split(QLatin1Char(' '));
@@ -157,7 +160,7 @@ TEST_F(AuthSignInX11, ClickOnTheSecondTabGlidesThereAndSignalsOnce)
     ASSERT_TRUE(demo.waitFor(QStringLiteral("currentIndexChanged(1)"))) << demo.log().toStdString();
     // The slider ends under the second tab and has left the first.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return screenPixel(secondProbe) == slider && screenPixel(firstProbe) == track; }, 3000));
+        [&] { return screenPixel(secondProbe) == slider && screenPixel(firstProbe) == track; }, kDeadlineMs));
 
     clickAt(second.center());
     // The click on the first tab is taken after it: a signal of the second click shows before.

@@ -74,7 +74,7 @@ TEST(PlayCtrlStyleX11, TheBarIsStyledAtTheScreensRatio)
             velmo::test::TestEnvironment::binDir() + QStringLiteral("/velmo_widgets_demo"),
             {QStringLiteral("--playctrl"), QStringLiteral("--print-style"), QStringLiteral("--shot"),
              dir.filePath(QStringLiteral("shot.png"))},
-            env, 20000);
+            env, 120000); // a bound only: a sanitized child on a busy machine takes long to start
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QRegularExpressionMatch style =
             QRegularExpression(QStringLiteral("style ratio=([\\d.]+) barHeight=(\\d+) playedColor=(#\\w+)"))

@@ -393,11 +393,18 @@ TEST_F(FreeOverlay, AFreeStrokeIsCopiedTransparentOutsideTheStroke)
     input.moveTo(onCircle(0));
     input.sync();
     input.button(1, true);
-    // A hand's pace: moves that pile up while the overlay paints are merged into the last one.
+    // Moves that pile up while the overlay paints are merged into the last one, and a busy
+    // machine would cut the circle's curve short: each point is drawn before the next comes.
+    const QImage unstroked = rootImage(input.conn(), input.root());
+    const auto drawnAt = [&](const QPoint& p) {
+        const QRect around(p - QPoint(2, 2), QSize(5, 5));
+        return rootImage(input.conn(), input.root(), around) != unstroked.copy(around);
+    };
     for (int i = 1; i <= 48; ++i) {
-        input.moveTo(onCircle(2 * M_PI * i / 48));
+        const QPoint p = onCircle(2 * M_PI * i / 48);
+        input.moveTo(p);
         input.sync();
-        QTest::qWait(25);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return drawnAt(p); }, 5000)) << "no stroke at " << i;
     }
     input.button(1, false);
     input.sync();

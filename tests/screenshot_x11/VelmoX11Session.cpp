@@ -201,11 +201,15 @@ QImage desktopPicture(QSize size)
     return image;
 }
 
-QImage rootImage(xcb_connection_t* conn, xcb_window_t root)
+QImage rootImage(xcb_connection_t* conn, xcb_window_t root, const QRect& area)
 {
-    const QSize size = rootSize(conn, root);
+    const QRect r = area.isEmpty() ? QRect(QPoint(0, 0), rootSize(conn, root)) : area;
+    const QSize size = r.size();
     xcb_get_image_reply_t* reply = xcb_get_image_reply(
-        conn, xcb_get_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, size.width(), size.height(), ~0u),
+        conn,
+        xcb_get_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<int16_t>(r.x()),
+                      static_cast<int16_t>(r.y()), static_cast<uint16_t>(size.width()),
+                      static_cast<uint16_t>(size.height()), ~0u),
         nullptr);
     if (!reply) {
         return {};

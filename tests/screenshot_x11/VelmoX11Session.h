@@ -107,8 +107,9 @@ bool fullScreenWindowMapped(xcb_connection_t* conn, xcb_window_t root);
 // A desktop picture with a different colour at every pixel, so that a shifted or partial shot
 // cannot pass.
 QImage desktopPicture(QSize size);
-// The root window's pixels as the X server holds them (24-bit depth, 32 bits per pixel).
-QImage rootImage(xcb_connection_t* conn, xcb_window_t root);
+// The root window's pixels as the X server holds them (24-bit depth, 32 bits per pixel); all of
+// them, or those of `area`.
+QImage rootImage(xcb_connection_t* conn, xcb_window_t root, const QRect& area = {});
 // Shows the picture (the root window's size) as the desktop background; a null picture puts
 // back plain black.
 void setRootPicture(xcb_connection_t* conn, xcb_window_t root, const QImage& picture);
