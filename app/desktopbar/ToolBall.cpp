@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 
@@ -34,6 +35,8 @@ constexpr int kBody = 48;
 constexpr int kDockDistance = 32;
 constexpr int kIdleMs = 3000;
 constexpr int kDragThreshold = 5;
+// A window manager that keeps moving the ball away has its way after this many.
+constexpr int kMaxPlaceTakenBack = 3;
 } // namespace
 
 ToolBall::ToolBall(QWidget* parent) : QWidget(parent)
@@ -577,6 +580,28 @@ void ToolBall::moveEvent(QMoveEvent* event)
     if (m_docked) {
         updateDockMask();
     }
+    if (!event->spontaneous()) {
+        m_place = pos();
+        m_placeTakenBack = 0;
+    } else if (pos() != m_place && !m_dragging) {
+        // Moved by the window system, not the program: a window manager hidden and shown again in
+        // quick turns may map the ball at the screen's top left.
+        QTimer::singleShot(0, this, &ToolBall::keepPlace);
+    }
+}
+
+void ToolBall::keepPlace()
+{
+    if (pos() == m_place || m_dragging || m_positionAnimation->state() == QAbstractAnimation::Running) {
+        return;
+    }
+    if (m_placeTakenBack >= kMaxPlaceTakenBack) {
+        m_place = pos();
+        return;
+    }
+    const int takenBack = m_placeTakenBack + 1;
+    move(m_place);
+    m_placeTakenBack = takenBack;
 }
 
 void ToolBall::showEvent(QShowEvent* event)

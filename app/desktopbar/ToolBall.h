@@ -160,6 +160,7 @@ private:
     void animateOpacity(double to);
     void animateScale(double to);
     void updateDockMask();
+    void keepPlace();
     void undock();
     QPoint defaultPlace() const;
     QRect clampedTopLeft(const QRect& area) const;
@@ -200,6 +201,10 @@ private:
     double m_idleOpacity = 0.5;
     bool m_docked = false;
     QPoint m_preDockPos;
+    // Where the program last put the window, and how often in a row it took it back from the
+    // window system since.
+    QPoint m_place;
+    int m_placeTakenBack = 0;
     QRect m_dockScreenRect;
     std::optional<QRegion> m_dockMask;
     BarWindowShape m_shape;

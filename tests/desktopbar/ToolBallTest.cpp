@@ -318,6 +318,33 @@ TEST_F(FloatingBall, APlaceReportedLateDuringADragLosesNoneOfTheWay)
     EXPECT_EQ(ball->pos(), start.topLeft() + 2 * step);
 }
 
+// A window manager may map the ball elsewhere (openbox put it at the top left after a quick hide
+// and show): the ball goes back where the program put it, unless the manager keeps insisting.
+TEST_F(FloatingBall, APlaceTheWindowSystemChoseIsTakenBackUnlessItInsists)
+{
+    const struct
+    {
+        const char* name;
+        int reports;
+        bool kept;
+    } cases[] = {{"once", 1, true}, {"three times", 3, true}, {"four times", 4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ball = makeBall();
+        ball->move(400, 300);
+        ball->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.get()));
+        const QRect elsewhere(QPoint(0, 0), ball->size());
+        for (int i = 0; i < c.reports; ++i) {
+            QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+                ball->windowHandle(), elsewhere);
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ball->pos(), c.kept ? QPoint(400, 300) : QPoint(0, 0));
+    }
+}
+
 TEST_F(FloatingBall, ADraggedDockedBallJumpsBackToItsPlaceBeforeDockingFirst)
 {
     auto ball = makeBall();
