@@ -35,6 +35,13 @@ public:
         Q_UNUSED(window);
         return false;
     }
+    // Where the window system has the window's top left on the screen now; the toolkit learns of
+    // a window manager's placing from events it may not yet have read, or read out of turn.
+    virtual std::optional<QPoint> screenPosition(WindowId window)
+    {
+        Q_UNUSED(window);
+        return std::nullopt;
+    }
     // The managed top-level window under a global position (another program's too), 0 when none.
     virtual WindowId topLevelWindowAt(const QPoint& globalPos) = 0;
 

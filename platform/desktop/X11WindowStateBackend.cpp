@@ -321,6 +321,20 @@ quint32 X11WindowStateBackend::clientWindowBelow(quint32 window, int depth)
     return 0;
 }
 
+std::optional<QPoint> X11WindowStateBackend::screenPosition(WindowId window)
+{
+    xcb_connection_t* conn = connection("screenPosition");
+    if (!conn || !windowExists(static_cast<quint32>(window))) {
+        return std::nullopt;
+    }
+    auto place = takeReply(xcb_translate_coordinates_reply(
+        conn, xcb_translate_coordinates(conn, static_cast<quint32>(window), rootWindow(), 0, 0), nullptr));
+    if (!place) {
+        return std::nullopt;
+    }
+    return QPoint(place->dst_x, place->dst_y);
+}
+
 WindowStateService::WindowId X11WindowStateBackend::topLevelWindowAt(const QPoint& globalPos)
 {
     xcb_connection_t* conn = connection("topLevelWindowAt");

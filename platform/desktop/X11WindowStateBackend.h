@@ -28,6 +28,7 @@ public:
     bool isKeepAbove(WindowId window) override;
     bool raiseWindow(WindowId window) override;
     WindowId topLevelWindowAt(const QPoint& globalPos) override;
+    std::optional<QPoint> screenPosition(WindowId window) override;
     bool setSkipTaskbar(WindowId window, bool skip) override;
     bool setInputTransparent(WindowId window, bool transparent) override;
     bool setInputRegion(WindowId window, const std::optional<QRegion>& region) override;

@@ -5,6 +5,7 @@
 
 #include "ScreenRatio.h"
 #include "support/LogCapture.h"
+#include "support/fakes/FakeWindowStateService.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -150,6 +151,30 @@ TEST(BaseWindow, ManualMoveWhenTheSystemMoveCannotStart)
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(180, 36));
     EXPECT_FALSE(window.isMoving());
     EXPECT_EQ(end.count(), 1);
+}
+
+// The toolkit may still hold the place a window manager had the window at before placing it; a
+// move goes from where the window system has the window.
+TEST(BaseWindow, AMoveStartsFromWhereTheWindowSystemHasTheWindow)
+{
+    ScreenRatio ratio;
+    velmo::test::FakeWindowStateService windowSystem;
+    TestWindow window;
+    window.resize(400, 300);
+    window.move(100, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    windowSystem.setScreenPosition(window.winId(), QPoint(300, 250));
+    // The window system tells where the pointer is on the screen as it is.
+    const QPoint grip = QPoint(300, 250) + QPoint(150, 16);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(150, 16), grip, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(180, 36), grip + QPoint(30, 20), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+    EXPECT_EQ(window.pos(), QPoint(330, 270));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(180, 36));
 }
 
 TEST(BaseWindow, SecondWindowCannotTakeAnotherWindowsTitleBar)

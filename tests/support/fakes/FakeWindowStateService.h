@@ -46,6 +46,12 @@ public:
     bool isKeepAbove(WindowId window) override;
     bool raiseWindow(WindowId window) override;
     WindowId topLevelWindowAt(const QPoint& globalPos) override;
+    // Where the window system has a window, as a test tells it; unknown otherwise.
+    void setScreenPosition(WindowId window, const QPoint& at) { m_positions.insert(window, at); }
+    std::optional<QPoint> screenPosition(WindowId window) override
+    {
+        return m_positions.contains(window) ? std::optional<QPoint>(m_positions.value(window)) : std::nullopt;
+    }
     bool setSkipTaskbar(WindowId window, bool skip) override;
     bool setInputTransparent(WindowId window, bool transparent) override;
     bool setAcceptsActivation(WindowId window, bool accepts) override;
@@ -63,6 +69,7 @@ private:
     QHash<WindowId, State> m_states;
     QList<QPair<WindowId, QRect>> m_areas;
     QList<WindowId> m_raised;
+    QHash<WindowId, QPoint> m_positions;
     bool m_refuseUnknown = false;
     bool m_compositor = false;
     int m_calls = 0;
