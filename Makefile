@@ -70,9 +70,12 @@ fuzz: build
 # The whole suite built with AddressSanitizer and UBSan in a folder of its own; any report fails
 # the test that caused it. Suppressions for reports outside our code: tests/sanitize/*.supp.
 # Each test's time limit is set by the build (longer in a sanitized one: cmake/VelmoTargets.cmake).
+# intercept_tls_get_addr=0: gcc 12's runtime, tracking the thread-local blocks of loaded libraries
+# itself, now and then records one with a bogus range, and the leak check at exit crashes on it
+# ("Tracer caught signal 11"); the blocks are the dynamic linker's allocations, scanned all the same.
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_SUPP := $(CURDIR)/tests/sanitize
-SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:detect_stack_use_after_return=0:suppressions=$(SANITIZE_SUPP)/asan.supp \
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:detect_stack_use_after_return=0:intercept_tls_get_addr=0:suppressions=$(SANITIZE_SUPP)/asan.supp \
 	LSAN_OPTIONS=suppressions=$(SANITIZE_SUPP)/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$(SANITIZE_SUPP)/ubsan.supp
 test-sanitize: deps-test
