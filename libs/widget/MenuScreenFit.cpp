@@ -2,6 +2,7 @@
 
 #include "style/PixelRatio.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
@@ -12,17 +13,20 @@
 namespace {
 
 // Level 0: the menu's own rows; 1: rows and separators closer; 2: rows without padding.
-QString sheet(int level, double ratio)
+// `menu` selects the menu as specifically as its own sheet may (by its name), which the rules
+// then override, coming after it.
+QString sheet(int level, double ratio, const QString& menu)
 {
     // A style sheet's own hint; a menu's columns would run past the screen's side.
     QString text = QStringLiteral("\nQMenu { menu-scrollable: 1; }");
     if (level > 0) {
         const int padding = level == 1 ? int(std::lround(ratio)) : 0;
         const int margin = int(std::lround((level == 1 ? 2 : 1) * ratio));
-        text += QStringLiteral(" QMenu::item { padding-top: %1px; padding-bottom: %1px; }"
-                               " QMenu::separator { margin-top: %2px; margin-bottom: %2px; }")
+        text += QStringLiteral(" %3::item { padding-top: %1px; padding-bottom: %1px; }"
+                               " %3::separator { margin-top: %2px; margin-bottom: %2px; }")
                     .arg(padding)
-                    .arg(margin);
+                    .arg(margin)
+                    .arg(menu);
     }
     return text;
 }
@@ -41,7 +45,7 @@ MenuScreenFit::MenuScreenFit(QMenu* menu) : QObject(menu), mMenu(menu)
     setObjectName(QStringLiteral("menuScreenFit"));
     // After the menu's own handlers, which may add entries; the menu opens where the pointer is.
     connect(menu, &QMenu::aboutToShow, this, [this] { fit(QGuiApplication::screenAt(QCursor::pos())); });
-    setRules(sheet(0, 1.0));
+    setRules(sheet(0, 1.0, QStringLiteral("QMenu")));
 }
 
 // After the menu's own sheet, which its owner may set again meanwhile.
@@ -68,10 +72,23 @@ void MenuScreenFit::fit(const QScreen* screen)
     }
     const double ratio = getPixelRatio(screen);
     const int room = screen->availableGeometry().height();
+    const QString name = mMenu->objectName();
+    const QString menu = name.isEmpty() ? QStringLiteral("QMenu") : QStringLiteral("QMenu#") + name;
+    // A scrolling menu's hint is no taller than the screen: its last row then lies below it.
+    const auto tooTall = [this, room] {
+        const int height = mMenu->sizeHint().height();
+        int bottom = 0;
+        for (QAction* action : mMenu->actions()) {
+            if (action->isVisible()) {
+                bottom = qMax(bottom, mMenu->actionGeometry(action).bottom());
+            }
+        }
+        return height > room || bottom >= height;
+    };
     int level = 0;
-    setRules(sheet(level, ratio));
-    while (level < 2 && mMenu->sizeHint().height() > room) {
-        setRules(sheet(++level, ratio));
+    setRules(sheet(level, ratio, menu));
+    while (level < 2 && tooTall()) {
+        setRules(sheet(++level, ratio, menu));
     }
     mCompact = level > 0;
 }

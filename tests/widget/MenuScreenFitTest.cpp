@@ -90,6 +90,24 @@ protected:
     qreal m_dpi = 96;
 };
 
+class MenuOnALowScreenAtRatio2 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+        setDpi(192);
+        JuxStyleTheme::instance()->loadMainQss();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->styleSheet().isEmpty(); }, 5000));
+    }
+    void TearDown() override
+    {
+        qApp->setStyleSheet(QString());
+        setDpi(m_dpi);
+    }
+    qreal m_dpi = 96;
+};
+
 } // namespace
 
 // The screen is 600 pixels high: at twice the density the tray's fifteen entries broke into two
@@ -136,3 +154,27 @@ INSTANTIATE_TEST_SUITE_P(
                       // More entries than even closer rows hold: it scrolls.
                       FitCase{"Ratio2ManyEntries", 192, 20, true}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+// The desktop ball's menu sets its rows' padding by its name, which outweighed the closer rows: in
+// Chinese at twice the density its Close entry stood below the screen, to be scrolled to.
+TEST_F(MenuOnALowScreenAtRatio2, RowsAMenuSetsByItsNameAreSetCloserToo)
+{
+    auto menu = std::make_unique<QMenu>();
+    menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    menu->setObjectName(QStringLiteral("ballShaped"));
+    constexpr int ownPadding = 20;
+    menu->setStyleSheet(QStringLiteral("QMenu#ballShaped::item { padding: %1px 28px %1px 12px; }").arg(ownPadding));
+    for (int i = 0; i < 10; ++i) {
+        menu->addAction(QStringLiteral("Entry %1").arg(i));
+    }
+    MenuScreenFit::attach(menu.get());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    menu->popup(area.topLeft());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    const int text = menu->fontMetrics().height();
+    EXPECT_LT(menu->actionGeometry(menu->actions().first()).height(), text + 2 * ownPadding);
+    EXPECT_LE(menu->geometry().bottom(), area.bottom());
+    // Every entry in view, none scrolled away.
+    EXPECT_LE(menu->actionGeometry(menu->actions().last()).bottom(), menu->height());
+    menu->hide();
+}
