@@ -6,6 +6,7 @@
 #include "support/WindowManagerSession.h"
 #include "support/XcbClient.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +18,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace WindowStateNotifyX11Test {
@@ -43,8 +45,17 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return WindowManagerSession::manages(window->winId()); }, 5000));
         return window;
     }
-    // The spy sees only what comes after everything before has settled.
-    void settle() { QTest::qWait(300); }
+    // The spy sees only what comes after everything before has settled: reports stop coming
+    // (a quiet spell, however long the window manager takes before it).
+    void settle()
+    {
+        QSignalSpy reports(mNotify, &JuxWindowNotify::sigWindowStateChanged);
+        QElapsedTimer bound;
+        bound.start();
+        while (reports.wait(kQuietMs) && bound.elapsed() < 20000) {
+        }
+    }
+    static constexpr int kQuietMs = 400;
     static bool wmctrl(const QWidget& window, const QString& action)
     {
         return QProcess::execute(QStringLiteral("wmctrl"),
@@ -126,12 +137,22 @@ TEST_F(WindowStateNotify, ABurstIsReportedOnce)
         window->show();
         windows.push_back(std::move(window));
     }
-    // The requests go out, then the window manager works while the program's thread is busy (as
-    // on a loaded machine): however slowly the changes come, they meet one pending report.
+    // The requests go out, then the window manager takes every window while the program's thread
+    // is busy (as on a loaded machine): however slowly the changes come, they meet one pending
+    // report.
     QCoreApplication::processEvents();
-    QThread::msleep(1500);
-    QTest::qWait(500);
-    EXPECT_GE(spy.count(), 1);
+    QElapsedTimer busy;
+    busy.start();
+    const auto allManaged = [&] {
+        return std::all_of(windows.begin(), windows.end(),
+                           [](const auto& w) { return WindowManagerSession::manages(w->winId()); });
+    };
+    while (!allManaged() && busy.elapsed() < 20000) {
+        QThread::msleep(20);
+    }
+    ASSERT_TRUE(allManaged());
+    EXPECT_TRUE(spy.count() >= 1 || spy.wait(5000));
+    settle();
     // Several windows mapped and stacked, a dozen property changes at least, far fewer reports.
     EXPECT_LT(spy.count(), 6);
 }
