@@ -1,5 +1,6 @@
-// The password reset window: its size and close button at two pixel ratios, which presses drag it,
-// the success page, the ways out, and where its style sheets come from.
+// The password reset window: its size, close button and code link at each pixel ratio, which
+// presses drag it, the success page, the ways out, the colour of its rule in each theme, and where
+// its style sheets come from.
 #include "DialogsFixture.h"
 
 #include "auth/pages/AuthStyleSheet.h"
@@ -78,6 +79,28 @@ TEST(ResetPasswordGeometry, WidthMarginAndCloseButtonFollowTheRatio)
         EXPECT_EQ(dialog.closeButton()->iconSize(), c.iconSize);
         EXPECT_EQ(dialog.centralCard()->objectName(), "LoginDialogCentral");
         EXPECT_EQ(dialog.centralCard()->graphicsEffect() != nullptr, true);
+    }
+}
+
+// The code link's text is sized by the dialog's ratio, as the form's other texts are, and has
+// the room it asks for.
+TEST(ResetPasswordGeometry, CodeLinkFollowsTheRatio)
+{
+    velmo::test::ScreenOverride tall(QRect(0, 0, 1920, 1080));
+    const auto link = [](ResetPasswordDialog& dialog) { return dialog.form()->form().lblSendCode; };
+    ResetPasswordDialog plain(1.0);
+    plain.show();
+    const QSize base = link(plain)->sizeHint();
+    for (const double ratio : {1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        ResetPasswordDialog dialog(ratio);
+        dialog.show();
+        QLabel* label = link(dialog);
+        const QSize hint = label->sizeHint();
+        EXPECT_NEAR(double(hint.width()) / base.width(), ratio, 0.15 * ratio);
+        EXPECT_NEAR(double(hint.height()) / base.height(), ratio, 0.15 * ratio);
+        EXPECT_GE(label->width(), hint.width());
+        EXPECT_GE(label->height(), hint.height());
     }
 }
 
@@ -197,6 +220,31 @@ TEST_F(ResetPasswordWindow, CloseButtonAndBackLinkReject)
         way(dialog);
         EXPECT_EQ(rejected.size(), 1);
     }
+}
+
+// The rule between the button and the agreement is drawn in the theme's divider colour, light and
+// dark, not in the toolkit's default frame colour.
+TEST_F(ResetPasswordWindow, RuleTakesTheThemesDividerColour)
+{
+    JuxStyleTheme* theme = JuxStyleTheme::instance();
+    const JuxStyleTheme::ThemeMode previous = theme->mode();
+    for (const JuxStyleTheme::ThemeMode mode : {JuxStyleTheme::Light, JuxStyleTheme::Dark}) {
+        SCOPED_TRACE(mode == JuxStyleTheme::Light ? "light" : "dark");
+        theme->setThemeMode(mode);
+        ResetPasswordDialog dialog(1.0);
+        dialog.show();
+        const QWidget* rule = dialog.form()->form().line;
+        ASSERT_NE(rule, nullptr);
+        ASSERT_GT(rule->width(), 0);
+        ASSERT_GT(rule->height(), 0);
+        const QImage drawn = const_cast<QWidget*>(rule)->grab().toImage();
+        const QColor divider = theme->getColor(QStringLiteral("divider"));
+        ASSERT_TRUE(divider.isValid());
+        for (int y = 0; y < drawn.height(); ++y) {
+            EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, y).name(), divider.name()) << "row " << y;
+        }
+    }
+    theme->setThemeMode(previous);
 }
 
 // Each dialog's sheet, identified by a rule only a test copy holds.

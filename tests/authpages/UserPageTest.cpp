@@ -1,6 +1,7 @@
 // The signed-in account page: the masking of the profile's texts, the hide switch kept on disk,
 // the binding rows of each region, profile texts shown as plain text, the refresh button's states
-// and its failure box, sign-out, and the dialogs it opens: devices, deletion, password reset.
+// and its failure box, sign-out, the avatar at each ratio, and the dialogs it opens: devices,
+// deletion, password reset.
 #include "PagesFixture.h"
 
 #include "auth/JuxAuthConfig.h"
@@ -14,6 +15,7 @@
 #include "auth/pages/ResetPasswordDialog.h"
 #include "auth/pages/ResetPasswordWidget.h"
 #include "auth/session/JuxAuthApplication.h"
+#include "style/PixelRatio.h"
 #include "support/LogCapture.h"
 #include "support/MsgBoxAnswerer.h"
 #include "utils/JuxMetaDataClass.h"
@@ -80,6 +82,23 @@ protected:
                                                    QStringLiteral("refresh-1"), authsession_test::kDay)},
             {"userInfo", profile}};
         ASSERT_TRUE(JuxAuth::Application::instance()->onReceiveLoginInfo(login));
+    }
+
+    // Signs in with a profile whose avatar the service answers at /avatar.png: a red square.
+    void signInWithRedAvatar(int side)
+    {
+        QImage red(side, side, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+        m_server.on("/avatar.png", [png](const velmo::test::HttpRequest&) {
+            return velmo::test::HttpResponse::raw(200, png, "image/png");
+        });
+        QJsonObject profile = fullProfile();
+        profile.insert("avatar", QStringLiteral("http://127.0.0.1:%1/avatar.png").arg(m_server.port()));
+        signInProfile(profile);
     }
 
     // The page class stays inside the library; its object name marks it.
@@ -517,18 +536,7 @@ TEST_F(UserPage, AnAvatarReplyThatIsNoPictureShowsTheDefaultAvatar)
 
 TEST_F(UserPage, HiddenPageShowsTheDefaultAvatarWithoutDownloadingIt)
 {
-    QImage red(32, 32, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "PNG");
-    m_server.on("/avatar.png", [png](const velmo::test::HttpRequest&) {
-        return velmo::test::HttpResponse::raw(200, png, "image/png");
-    });
-    QJsonObject profile = fullProfile();
-    profile.insert("avatar", QStringLiteral("http://127.0.0.1:%1/avatar.png").arg(m_server.port()));
-    signInProfile(profile);
+    signInWithRedAvatar(32);
     JuxAuthWidget host(JuxAuthWidget::AccountPage);
     QWidget* page = pageOf(host);
     auto* avatar = child<QLabel>(page, "lblAvatar");
@@ -549,4 +557,32 @@ TEST_F(UserPage, HiddenPageShowsTheDefaultAvatarWithoutDownloadingIt)
     child<QPushButton>(page, "btnHideInfo")->click();
     ASSERT_TRUE(waitFor([&] { return centre() == QColor(Qt::red); }));
     EXPECT_EQ(m_server.requestCount("/avatar.png"), 2);
+}
+
+// The avatar is as large against the page's texts at every ratio (the window's own ratio, as the
+// settings window sets it below its screen's), and the downloaded picture has a pixel for each of
+// the label's device pixels rather than being enlarged from a ratio-1 copy.
+TEST_F(UserPage, AvatarFollowsThePagesRatio)
+{
+    signInWithRedAvatar(300);
+    struct Case
+    {
+        double ratio;
+        int side;
+    };
+    const Case cases[] = {{1.0, 64}, {1.5, 96}, {2.0, 128}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        QWidget window;
+        window.setProperty(kOwnPixelRatioProperty, c.ratio);
+        auto* host = new JuxAuthWidget(JuxAuthWidget::AccountPage, &window);
+        auto* avatar = child<QLabel>(pageOf(*host), "lblAvatar");
+        ASSERT_NE(avatar, nullptr);
+        EXPECT_EQ(avatar->size(), QSize(c.side, c.side));
+        EXPECT_EQ(avatar->minimumSize(), avatar->maximumSize());
+        const auto picture = [avatar] { return avatar->pixmap(Qt::ReturnByValue); };
+        ASSERT_TRUE(waitFor([&] { return picture().toImage().pixelColor(picture().rect().center()) == QColor(Qt::red); }));
+        const int devicePixels = qRound(c.side * avatar->devicePixelRatioF());
+        EXPECT_EQ(picture().size(), QSize(devicePixels, devicePixels));
+    }
 }

@@ -226,7 +226,7 @@ void AccountFormWidgets::setSendCodeLink()
 {
     m_sendCodeLink = true;
     lblSendCode->setText(
-        QStringLiteral("<a href=\"#send\" style=\"color:#3388ff; text-decoration:none; font-size:12pt;\">%1</a>")
+        QStringLiteral("<a href=\"#send\" style=\"color:#3388ff; text-decoration:none;\">%1</a>")
             .arg(translate("Get code").toHtmlEscaped()));
 }
 
@@ -234,7 +234,7 @@ void AccountFormWidgets::setSendCodeGrey(const QString& text)
 {
     m_sendCodeLink = false;
     lblSendCode->setText(
-        QStringLiteral("<span style=\"color:#888888; font-size:12pt;\">%1</span>").arg(text.toHtmlEscaped()));
+        QStringLiteral("<span style=\"color:#888888;\">%1</span>").arg(text.toHtmlEscaped()));
 }
 
 void AccountFormWidgets::showError(const QString& text)

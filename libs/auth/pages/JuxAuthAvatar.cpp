@@ -80,14 +80,18 @@ void setNetImageToQLabel(QLabel* label, const QString& url, bool rounded)
         return;
     }
     QObject::connect(reply, &JuxNetworkReply::replyFinished, label, [label, rounded](const QByteArray& body) {
-        const int radius = label->height() / 2;
-        const QPixmap image = roundedPixmap(QPixmap::fromImage(decodeAvatarImage(body, radius * 2)), radius, rounded);
+        // In device pixels: a picture of the label's logical size would be enlarged, blurred, on a
+        // denser screen.
+        const double deviceRatio = label->devicePixelRatioF();
+        const int radius = qRound(label->height() * deviceRatio) / 2;
+        QPixmap image = roundedPixmap(QPixmap::fromImage(decodeAvatarImage(body, radius * 2)), radius, rounded);
         if (image.isNull()) {
             // A page, a JSON error or a damaged file: the avatar shown before (the default) stays.
             qWarning().noquote() << QStringLiteral("[JuxAuth::setNetImageToQLabel] not a picture, bytes:")
                                  << body.size();
             return;
         }
+        image.setDevicePixelRatio(deviceRatio);
         label->setPixmap(image);
     });
     QObject::connect(reply, &JuxNetworkReply::replyError, label, [](const QString& error) {

@@ -9,13 +9,13 @@ namespace SignInCommon {
 QString linkForm(const QString& text)
 {
     return QStringLiteral(
-               "<a href=\"#\" style=\"color: #3388ff; text-decoration: none; font-size: 12pt;\">%1</a>")
+               "<a href=\"#\" style=\"color: #3388ff; text-decoration: none;\">%1</a>")
         .arg(text.toHtmlEscaped());
 }
 
 QString greyForm(const QString& text)
 {
-    return QStringLiteral("<span style=\"color: #888888; font-size: 12pt;\">%1</span>")
+    return QStringLiteral("<span style=\"color: #888888;\">%1</span>")
         .arg(text.toHtmlEscaped());
 }
 

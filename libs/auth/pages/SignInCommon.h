@@ -15,7 +15,9 @@ namespace JuxAuth {
 // line and the request form of the account service.
 namespace SignInCommon {
 
-// Enabled: a blue link around the text; disabled: a grey span. The text is escaped.
+// Enabled: a blue link around the text; disabled: a grey span. The text is escaped. Neither names
+// a size: a point size in the markup would follow the screen's density, not the page's ratio; the
+// label's style sheet sizes it.
 JUXAUTH_EXPORT QString linkForm(const QString& text);
 JUXAUTH_EXPORT QString greyForm(const QString& text);
 // A label that shows a link in the given colour around the text.

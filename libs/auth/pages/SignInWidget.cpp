@@ -55,6 +55,7 @@ QFrame* horizontalLine(const char* name, QWidget* parent)
     line->setObjectName(QLatin1String(name));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
+    line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return line;
 }
 
@@ -147,12 +148,16 @@ void SignInWidget::buildForm()
     m_socialPair = pair;
     layout->addLayout(social);
 
+    // The two rules share the row's room equally and the word keeps only its own width: a label
+    // given a share of the room would sit its word at the left of that share.
     auto* orRow = new QHBoxLayout;
     orRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    orRow->addWidget(horizontalLine("line_2", this));
     auto* lblOr = namedLabel("lblOR", tr("or"), this);
+    lblOr->setAlignment(Qt::AlignCenter);
+    lblOr->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    orRow->addWidget(horizontalLine("line_2", this), 1);
     orRow->addWidget(lblOr);
-    orRow->addWidget(horizontalLine("line", this));
+    orRow->addWidget(horizontalLine("line", this), 1);
     layout->addLayout(orRow);
 
     m_widPassOrCode = new QWidget(this);

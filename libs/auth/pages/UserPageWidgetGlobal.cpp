@@ -11,6 +11,7 @@
 #include "auth/pages/PersonalInfoMask.h"
 #include "auth/session/JuxAuthApplication.h"
 #include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -27,6 +28,9 @@ namespace {
 
 const char* const kHideKey = "Auth/hidePersonalInfo";
 const char* const kDefaultAvatar = ":/JuxAuthOS/icon/defaultAvatar.webp";
+// At ratio 1.
+constexpr int kAvatarSide = 64;
+constexpr int kAvatarSpacing = 18;
 
 QLabel* namedLabel(const char* name, const QString& text, QWidget* parent)
 {
@@ -83,8 +87,8 @@ UserPageWidgetGlobal::UserPageWidgetGlobal(JuxAuthWidget* parent) : QWidget(pare
 {
     setObjectName(QStringLiteral("UserPageWidgetGlobal"));
     setAttribute(Qt::WA_StyledBackground);
-    applyStyleSheet();
     buildUi();
+    applyStyleSheet();
 
     const int flags = config().loginMethods;
     m_widWechatBind->setVisible((flags & LoginMethod::WeChat) != 0);
@@ -121,6 +125,18 @@ void UserPageWidgetGlobal::applyStyleSheet()
     params.pixelRatio = 0;
     params.themeMode = 0;
     JuxStyleTheme::instance()->appleStyleTo(this, params);
+    fitToPixelRatio();
+}
+
+// The sheet scales the texts by the page's ratio; the avatar and its spacing follow it too. The
+// label scales its picture to its size in device pixels, so a picture of at least that many pixels
+// stays sharp on a screen of any density.
+void UserPageWidgetGlobal::fitToPixelRatio()
+{
+    const double ratio = getPixelRatio(static_cast<const QWidget*>(this));
+    const int side = qRound(kAvatarSide * ratio);
+    m_lblAvatar->setFixedSize(side, side);
+    m_accountLayout->setSpacing(qRound(kAvatarSpacing * ratio));
 }
 
 void UserPageWidgetGlobal::buildUi()
@@ -140,9 +156,8 @@ QWidget* UserPageWidgetGlobal::buildAccountFrame()
 {
     QWidget* frame = itemFrame("frameAccountBase", this);
     auto* layout = new QHBoxLayout(frame);
-    layout->setSpacing(18);
+    m_accountLayout = layout;
     m_lblAvatar = namedLabel("lblAvatar", QString(), frame);
-    m_lblAvatar->setFixedSize(64, 64);
     m_lblAvatar->setScaledContents(true);
     m_lblAvatar->setPixmap(QPixmap(QLatin1String(kDefaultAvatar)));
     layout->addWidget(m_lblAvatar);

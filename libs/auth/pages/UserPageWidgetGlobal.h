@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 
 namespace JuxAuth {
@@ -21,6 +22,7 @@ public:
 
 private:
     void applyStyleSheet();
+    void fitToPixelRatio();
     void buildUi();
     QWidget* buildAccountFrame();
     QWidget* buildManageFrame();
@@ -35,6 +37,7 @@ private:
     bool m_hidePersonalInfo = false;
     bool m_refreshing = false;
     QLabel* m_lblAvatar = nullptr;
+    QLayout* m_accountLayout = nullptr;
     QLabel* m_lblAccountTitle = nullptr;
     QLabel* m_lblAccountID = nullptr;
     QPushButton* m_btnHideInfo = nullptr;
