@@ -1,6 +1,7 @@
 #include "config/ConfWidgetSaveCommon.h"
 
 #include "config/ManualSaveVarHelpDialog.h"
+#include "config/PathPreviewEdit.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "notification/JuxMsgBox.h"
@@ -71,8 +72,7 @@ QGroupBox* ConfWidgetSaveCommon::createGroup()
 
 QLineEdit* ConfWidgetSaveCommon::createPreviewEdit(QWidget* parent)
 {
-    auto* preview = new QLineEdit(parent);
-    preview->setReadOnly(true);
+    auto* preview = new PathPreviewEdit(parent);
     preview->setStyleSheet(QLatin1String(ConfWidgetSaveCommonStyle::kPreviewNormal));
     return preview;
 }

@@ -7874,12 +7874,12 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
         <translation>Velmo auf X folgen</translation>
     </message>
     <message>
-        <source>Scan to follow us on WeChat</source>
-        <translation>Scannen, um uns auf WeChat zu folgen</translation>
+        <source>Follow Velmo on WeChat</source>
+        <translation>Velmo auf WeChat folgen</translation>
     </message>
     <message>
-        <source>Scan to follow us on Xiaohongshu</source>
-        <translation>Scannen, um uns auf Xiaohongshu zu folgen</translation>
+        <source>Follow Velmo on Xiaohongshu</source>
+        <translation>Velmo auf Xiaohongshu folgen</translation>
     </message>
 </context>
 <context>

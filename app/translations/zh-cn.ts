@@ -7872,12 +7872,12 @@ After recording completes, playback is skipped and the recording is exported dir
         <translation>在 X 上关注 Velmo</translation>
     </message>
     <message>
-        <source>Scan to follow us on WeChat</source>
-        <translation>扫码关注我们的微信</translation>
+        <source>Follow Velmo on WeChat</source>
+        <translation>在微信上关注 Velmo</translation>
     </message>
     <message>
-        <source>Scan to follow us on Xiaohongshu</source>
-        <translation>扫码关注我们的小红书</translation>
+        <source>Follow Velmo on Xiaohongshu</source>
+        <translation>在小红书上关注 Velmo</translation>
     </message>
 </context>
 <context>

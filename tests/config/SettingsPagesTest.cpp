@@ -14,6 +14,7 @@
 #include "config/ConfWidgetQuickSave.h"
 #include "config/ManualSaveVarHelpDialog.h"
 #include "config/ManualSaveVarRow.h"
+#include "config/PathPreviewEdit.h"
 #include "config/SettingsGroups.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
@@ -351,6 +352,36 @@ TEST_F(SettingsSaveRows, ALongPreviewShowsItsStart)
         ASSERT_FALSE(preview->text().isEmpty());
         EXPECT_EQ(preview->cursorPosition(), 0) << text.left(30).toStdString();
     }
+}
+
+// A path wider than its preview line shows shortened in its middle with "…", the start of its
+// folder and its file name in view, and its whole text as the tooltip; a path that fits shows
+// whole, without one.
+TEST_F(SettingsSaveRows, ALongPreviewIsElidedWithItsWholePathInTheTooltip)
+{
+    auto quick = makeRow<ZuvConf::ConfWidgetQuickSave>(QStringLiteral("Save"), QStringLiteral("Save.QuickSave"));
+    ASSERT_NE(quick, nullptr);
+    quick->resize(480, quick->sizeHint().height());
+    quick->show();
+    auto* preview = qobject_cast<ZuvConf::PathPreviewEdit*>(quick->previewEdit());
+    ASSERT_NE(preview, nullptr) << "the preview is a plain line edit, which cuts a long path";
+    const QString folder = QDir::home().filePath(QStringLiteral("a-folder-with-a-long-name/") + QString(80, QLatin1Char('n')));
+    QDir().mkpath(folder);
+    const QString whole = folder + QStringLiteral("/shot.png");
+    quick->pathEdit()->setText(whole);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ASSERT_EQ(preview->text(), whole);
+    ASSERT_GT(preview->fontMetrics().horizontalAdvance(whole), preview->width());
+    const QString shown = preview->shownText();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(preview->fontMetrics().horizontalAdvance(shown), preview->width());
+    EXPECT_EQ(shown.left(4), whole.left(4));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("shot.png"))) << shown.toStdString();
+    EXPECT_EQ(preview->toolTip(), whole);
+
+    quick->pathEdit()->setText(QDir::home().filePath(QStringLiteral("a.png")));
+    EXPECT_EQ(preview->shownText(), preview->text());
+    EXPECT_TRUE(preview->toolTip().isEmpty());
 }
 
 // Typed key by key, a pattern passes through valid prefixes; a refused final text must leave the

@@ -58,6 +58,16 @@ void report(QWidget* parent, const QString& title, const QString& text, bool fai
     }
 }
 
+// A link's text kept on one line: the footer wraps between its links, never inside one
+// ("Drittanbieter-" above "Lizenzen").
+QString unbreakable(const QString& text)
+{
+    QString kept = text;
+    kept.replace(QLatin1Char(' '), QChar(0x00A0));
+    kept.replace(QLatin1Char('-'), QChar(0x2011));
+    return kept.toHtmlEscaped();
+}
+
 bool realFeedback(QWidget* parent, const QString& message)
 {
     auto* box = new JuxMsgBox(parent);
@@ -113,6 +123,8 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     auto* logoLayout = new QHBoxLayout;
     logoLayout->setSpacing(px(8));
     logoLayout->addStretch(1);
+    // Square at any ratio: a name and version taller than the logo must not stretch it.
+    mLblLogo->setMinimumSize(px(64), px(64));
     mLblLogo->setMaximumSize(px(64), px(64));
     mLblLogo->setPixmap(QPixmap(QStringLiteral(":/icon/AppIcon")));
     mLblLogo->setScaledContents(true);
@@ -163,9 +175,10 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     const JuxMetaDataClass* meta = JuxMetaDataClass::instance();
     const QString link = QStringLiteral("<a style=\"color: gray;\" href=\"%1\">%2</a>");
     const QString gap = QStringLiteral("&nbsp;&nbsp; ");
-    mLblPolicy->setText(link.arg(meta->tosUrl().toHtmlEscaped(), tr("Terms of Service")) + gap +
-                        link.arg(meta->privacyPolicyUrl().toHtmlEscaped(), tr("Privacy Policy")) + gap +
-                        link.arg(QStringLiteral("ThirdLicenseDialog"), tr("Third Party Copyright")));
+    using ConfWidgetAboutImpl::unbreakable;
+    mLblPolicy->setText(link.arg(meta->tosUrl().toHtmlEscaped(), unbreakable(tr("Terms of Service"))) + gap +
+                        link.arg(meta->privacyPolicyUrl().toHtmlEscaped(), unbreakable(tr("Privacy Policy"))) + gap +
+                        link.arg(QStringLiteral("ThirdLicenseDialog"), unbreakable(tr("Third Party Copyright"))));
     mLblExportLogs->setText(link.arg(QStringLiteral("ExportLogs"), tr("Export Logs")));
     mLblCopyright->setText(meta->copyright());
     connect(mLblPolicy, &QLabel::linkActivated, this, &ConfWidgetAbout::onLinkActivated);

@@ -36,9 +36,12 @@ ConfWidgetTrayConfig::ConfWidgetTrayConfig(ConfItem* item, QWidget* parent)
     mRadioColor->setObjectName(QStringLiteral("radioColor"));
     mBtnColor->setObjectName(QStringLiteral("btnColorSelect"));
     mRadioHide->setObjectName(QStringLiteral("radioHide"));
+    // The program's icon and the colour button's room grow with the window's pixel ratio, as the
+    // texts beside them do.
+    const auto px = [this](int value) { return int(value * mPixelRatio); };
     mRadioSrc->setIcon(QIcon(QStringLiteral(":/icon/AppIcon")));
-    mRadioSrc->setIconSize(QSize(24, 24));
-    mBtnColor->setStyleSheet(QStringLiteral("padding: 6px;"));
+    mRadioSrc->setIconSize(QSize(px(24), px(24)));
+    mBtnColor->setStyleSheet(QStringLiteral("padding: %1px;").arg(px(6)));
     // The four choices wrap where a longer language makes them wider than the page.
     auto* layout = new JuxFlowLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout_2"));

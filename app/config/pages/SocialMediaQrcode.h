@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QButtonGroup;
@@ -14,10 +15,16 @@ class SocialMediaQrcode : public QWidget
 public:
     explicit SocialMediaQrcode(QWidget* parent);
 
-    // 0 WeChat, 1 Xiaohongshu.
+    // 0 WeChat, 1 Xiaohongshu; the code is made here, from the account's address.
     void showQrCode(int account);
+    // The address the code of an account leads to.
+    static QString followAddress(int account);
+    // The text's QR code, `side` pixels square, sharp at any size.
+    static QPixmap codePixmap(const QString& text, int side);
 
     QPushButton* xButton() const { return mBtnX; }
+    QLabel* codeLabel() const { return mLblQrcode; }
+    QLabel* captionLabel() const { return mLblCaption; }
 
 private slots:
     void onWechatClicked();
@@ -32,4 +39,5 @@ private:
     QLabel* mLblQrcode;
     QLabel* mLblCaption;
     bool mMainland = false;
+    int mCodeSide = 100;
 };
