@@ -1437,12 +1437,15 @@ def render_save_formats(program, out, size):
         settle(program)
         grab_window(program, program.window(lambda x: x["title"] == sw["title"]) or sw,
                     out("save-" + (current.strip(". ").lower() or str(i))))
-        # On a low screen the window's body scrolls: the box is wheeled into view first.
+        # On a low screen the window's body scrolls: the box is wheeled into view first, over the
+        # column's scroll bar (over the box itself the wheel would change the format instead).
         for _ in range(20):
             if "clipped" not in (box() or [{"states": []}])[0]["states"]:
                 break
-            x, y, w, h = sw["rect"]
-            program.display.x("xdotool", "mousemove", str(x + w * 3 // 4), str(y + h // 2), "click", "5")
+            bar = program.nodes(lambda n, v: v["title"] == sw["title"] and n.get("role") == "ScrollBar")
+            x, y, w, h = bar[0]["rect"] if bar else sw["rect"]
+            at = (x + w // 2, y + h // 2) if bar else (x + w * 3 // 4, y + h // 2)
+            program.display.x("xdotool", "mousemove", str(at[0]), str(at[1]), "click", "5")
         program.click(box()[0])
         listed = wait(items, 5) or []
         following = [n for n in listed if n["name"] not in seen]

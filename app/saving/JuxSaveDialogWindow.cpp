@@ -234,7 +234,14 @@ void JuxSaveDialogWindow::buildUi()
                              "color:#83838b;\">Use classic dialog</span></a>"));
     switchLayout->addStretch();
     switchLayout->addWidget(mClassicLink, 0, Qt::AlignRight | Qt::AlignVCenter);
+    // Save stands below the scrolling column: reachable and whole however low the window.
+    mSaveRow = mPanel->takeSaveRow();
+    mSaveRow->setParent(mConfigPage);
+    mSaveRow->layout()->setContentsMargins(0, roundScaled(12, r), 0, roundScaled(24, r));
+    // As wide as the settings above it, which leave room for the column's scroll bar.
+    mPanel->installEventFilter(this);
     configLayout->addWidget(panelArea, 1);
+    configLayout->addWidget(mSaveRow, 0, Qt::AlignLeft);
     configLayout->addWidget(switchBlock, 0, Qt::AlignBottom);
     mSuccessPage = buildSuccessPage();
     mRightStack->addWidget(mConfigPage);
@@ -285,6 +292,9 @@ bool JuxSaveDialogWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == mContent && event->type() == QEvent::Resize) {
         fitColumns();
+    }
+    if (watched == mPanel && event->type() == QEvent::Resize) {
+        mSaveRow->setFixedWidth(mPanel->width());
     }
     return JuxDialog::eventFilter(watched, event);
 }

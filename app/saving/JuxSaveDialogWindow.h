@@ -135,6 +135,7 @@ private:
     QHBoxLayout* mContentLayout = nullptr;
     QWidget* mPreviewColumn = nullptr;
     QVBoxLayout* mSettingsColumnLayout = nullptr;
+    QWidget* mSaveRow = nullptr;
     bool mPreviewAbove = false;
     QStackedWidget* mRightStack = nullptr;
     QWidget* mConfigPage = nullptr;

@@ -108,6 +108,7 @@ JuxSaveSettingsPanel::JuxSaveSettingsPanel(QWidget* parent) : QWidget(parent)
     mFileSizeValue->setWordWrap(true);
 
     QWidget* saveBlock = block("saveButtonBlock", int(8 * mScale));
+    mSaveRow = saveBlock;
     mSaveButton = new QPushButton(tr("Save"), saveBlock);
     mSaveButton->setObjectName(QStringLiteral("saveButton"));
     mSaveButton->setProperty("ButtonType", QStringLiteral("Main"));
@@ -165,6 +166,16 @@ JuxSaveSettingsPanel::JuxSaveSettingsPanel(QWidget* parent) : QWidget(parent)
         emit saveClicked();
     });
     refreshSaveButton();
+}
+
+QWidget* JuxSaveSettingsPanel::takeSaveRow()
+{
+    layout()->removeWidget(mSaveRow);
+    // The margin below kept the button off the window's bottom row; the caller's place does now.
+    QMargins margins = layout()->contentsMargins();
+    margins.setBottom(0);
+    layout()->setContentsMargins(margins);
+    return mSaveRow;
 }
 
 void JuxSaveSettingsPanel::refreshSaveButton()

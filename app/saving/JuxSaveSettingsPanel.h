@@ -38,6 +38,9 @@ public:
     QWidget* sizeBlock() const { return mSizeBlock; }
     QLabel* sizeQualityHint() const { return mSizeQualityHint; }
     QLabel* fileSizeValueLabel() const { return mFileSizeValue; }
+    // The Save button's row leaves the panel's layout for the caller to place, e.g. below the
+    // panel's scrolling column, where no scrolling hides or cuts it. The button stays the panel's.
+    QWidget* takeSaveRow();
 
     // The tag flows: the name dialog, then the bar's own conflict prompts.
     void runAddTagFlow(const QString& path);
@@ -63,6 +66,7 @@ private:
     JuxImageQualityControl* mQuality = nullptr;
     JuxPdfSettings* mPdfSettings = nullptr;
     QPushButton* mSaveButton = nullptr;
+    QWidget* mSaveRow = nullptr;
     QWidget* mSizeBlock = nullptr;
     QLabel* mSizeQualityHint = nullptr;
     QLabel* mFileSizeTitle = nullptr;

@@ -1,5 +1,6 @@
 // How the save window looks in light and dark mode: the main buttons' text stands out from their
-// background, and the chosen PDF page size, orientation and margins look chosen.
+// background, the chosen PDF page size, orientation and margins look chosen, the quality slider
+// shows its handle and the PDF options' headings look like the other headings.
 #include "SavingTestSupport.h"
 
 #include "platform/kits/JuxIconButton.h"
@@ -7,14 +8,18 @@
 #include "saving/JuxPdfSettings.h"
 #include "saving/JuxSaveDialogWindow.h"
 #include "saving/JuxSaveSettingsPanel.h"
+#include "saving/JuxImageQualityControl.h"
 #include "style/JuxStyleTheme.h"
 #include "utils/JuxLocalStorage.h"
+#include "widget/JuxSlider.h"
 
 #include "support/Readability.h"
 #include "support/WholeTexts.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -123,6 +128,82 @@ TEST_F(SaveWindowLook, ChosenPdfChoicesLookChosen)
     }
 }
 
+namespace {
+int colourDistance(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+} // namespace
+
+// The dialogs' common sheet gives a slider no handle (a progress bar); the quality slider is one
+// to drag, and its handle showed nowhere, at any density, in either mode.
+TEST_F(SaveWindowLook, TheQualitySliderShowsItsHandle)
+{
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    for (const qreal target : {96.0, 144.0, 192.0}) {
+        setDpi(target);
+        for (const auto mode : kModes) {
+            SCOPED_TRACE(::testing::Message() << "dpi " << target << ", mode " << mode);
+            open(mode);
+            window->settingsPanel()->nameInput()->setFormat(QStringLiteral("jpg"));
+            JuxImageQualityControl* quality = window->settingsPanel()->qualityControl();
+            quality->setQuality(50);
+            JuxSlider* slider = quality->slider();
+            ASSERT_TRUE(slider->isVisible());
+            // A high density's window is cut to the screen and its settings scroll.
+            window->findChild<QScrollArea*>(QStringLiteral("settingsPanelArea"))->ensureWidgetVisible(slider);
+            const QRectF handle = slider->handleRect();
+            // A pill a little wider than high, whatever the density.
+            EXPECT_GE(handle.width(), handle.height()) << handle.width() << "x" << handle.height();
+            EXPECT_GE(handle.height(), slider->height() / 2.0) << handle.height() << " of " << slider->height();
+            // Grabbed through the window, so that what lies behind the slider is drawn too.
+            const QImage picture = window->grab(QRect(slider->mapTo(window, QPoint(0, 0)), slider->size())).toImage();
+            const int y = int(handle.center().y());
+            const QColor middle = picture.pixelColor(handle.center().toPoint());
+            const QColor filled = picture.pixelColor(int(handle.left()) / 2, y);
+            const QColor groove = picture.pixelColor((int(handle.right()) + picture.width()) / 2, y);
+            EXPECT_GT(colourDistance(middle, filled), 120)
+                << "handle " << qPrintable(middle.name()) << " on the fill " << qPrintable(filled.name());
+            // The groove shows against the window's surface too, not a light bar in dark mode.
+            const QColor surface = picture.pixelColor(0, 0);
+            EXPECT_GT(colourDistance(groove, surface), 20)
+                << "groove " << qPrintable(groove.name()) << " on " << qPrintable(surface.name());
+            EXPECT_LT(colourDistance(groove, surface), 200)
+                << "groove " << qPrintable(groove.name()) << " on " << qPrintable(surface.name());
+        }
+    }
+    setDpi(dpi);
+}
+
+// The PDF options' headings (page size, orientation, margins, paging) were drawn in the plain
+// text's weight while every other format's headings were bold.
+TEST_F(SaveWindowLook, PdfHeadingsLookLikeTheOtherHeadings)
+{
+    open(JuxStyleTheme::Light);
+    JuxSaveSettingsPanel* panel = window->settingsPanel();
+    auto* other = panel->findChild<QLabel*>(QStringLiteral("fileNameTitleLabel"));
+    ASSERT_NE(other, nullptr);
+    panel->nameInput()->setFormat(QStringLiteral("pdf"));
+    JuxPdfSettings* pdf = panel->pdfSettings();
+    ASSERT_TRUE(QTest::qWaitFor([pdf] { return pdf->isVisible(); }, 5000));
+    const struct
+    {
+        const char* name;
+        int group;
+    } groups[] = {{"page size", JuxPdfSettings::PageSizeGroup},
+                  {"orientation", JuxPdfSettings::OrientationGroup},
+                  {"margins", JuxPdfSettings::MarginGroup},
+                  {"paging", JuxPdfSettings::PageModeGroup}};
+    for (const auto& g : groups) {
+        const QList<QLabel*> labels = pdf->block(g.group)->findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 1) << g.name;
+        const QFont font = labels.first()->font();
+        EXPECT_EQ(font.weight(), other->font().weight()) << g.name;
+        EXPECT_GE(font.weight(), int(QFont::DemiBold)) << g.name;
+        EXPECT_EQ(QFontInfo(font).pixelSize(), QFontInfo(other->font()).pixelSize()) << g.name;
+    }
+}
+
 // The format box ends in its own rounded border: the drop-down part drew a dark line of the
 // platform's style across its right end.
 TEST_F(SaveWindowLook, TheFormatBoxDrawsNoDarkLineAtItsEnd)
@@ -211,6 +292,11 @@ struct ScreenCase
     bool previewAbove;
 };
 
+QRect across(const QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
 // What reaches sideways beyond the settings' scrolling column (its scroll bar included) or beyond
 // the window's content, and every text cut: the column scrolls up and down, never sideways.
 QStringList cutSideways(JuxSaveDialogWindow* window)
@@ -221,7 +307,6 @@ QStringList cutSideways(JuxSaveDialogWindow* window)
         return cut << QStringLiteral("no settings column");
     }
     QWidget* content = window->rightStack()->parentWidget();
-    const auto across = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
     const QRect column = across(area->viewport());
     const QRect inside = across(content);
     for (QWidget* w : content->findChildren<QWidget*>()) {
@@ -243,8 +328,26 @@ QStringList cutSideways(JuxSaveDialogWindow* window)
     return cut;
 }
 
+// The window as a screen's work area of that size and density bounds it.
 class SaveWindowOnASmallScreen : public SaveWindowLook, public ::testing::WithParamInterface<ScreenCase>
 {
+protected:
+    void SetUp() override
+    {
+        SaveWindowLook::SetUp();
+        mDpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+        setDpi(GetParam().dpi);
+        open(JuxStyleTheme::Light);
+        window->setFixedSize(GetParam().screen);
+    }
+    void TearDown() override
+    {
+        SaveWindowLook::TearDown();
+        setDpi(mDpi);
+    }
+
+private:
+    qreal mDpi = 96;
 };
 
 } // namespace
@@ -256,12 +359,6 @@ class SaveWindowOnASmallScreen : public SaveWindowLook, public ::testing::WithPa
 // covering none of its controls.
 TEST_P(SaveWindowOnASmallScreen, ShowsEveryControlWhole)
 {
-    const ScreenCase& c = GetParam();
-    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-    setDpi(c.dpi);
-    open(JuxStyleTheme::Light);
-    // The window as the screen's work area bounds it.
-    window->setFixedSize(c.screen);
     QStringList cut;
     const bool whole = QTest::qWaitFor(
         [&] {
@@ -271,8 +368,31 @@ TEST_P(SaveWindowOnASmallScreen, ShowsEveryControlWhole)
         },
         3000);
     EXPECT_TRUE(whole) << qPrintable(cut.join(QStringLiteral("\n  ")));
-    EXPECT_EQ(window->isPreviewAboveSettings(), c.previewAbove);
-    setDpi(dpi);
+    EXPECT_EQ(window->isPreviewAboveSettings(), GetParam().previewAbove);
+}
+
+// The Save button stands below the scrolling column, whole at every window size: inside the
+// column it was cut at the column's edge or scrolled out of view on a low screen.
+TEST_P(SaveWindowOnASmallScreen, KeepsTheSaveButtonWholeBelowTheScrollingColumn)
+{
+    auto* area = window->findChild<QScrollArea*>(QStringLiteral("settingsPanelArea"));
+    ASSERT_NE(area, nullptr);
+    QPushButton* save = window->settingsPanel()->saveButton();
+    EXPECT_FALSE(area->isAncestorOf(save));
+    QRect shown;
+    const bool whole = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            shown = save->visibleRegion().boundingRect();
+            return save->isVisible() && shown == save->rect() && save->height() >= save->minimumSizeHint().height() &&
+                   across(window->rightStack()).contains(across(save));
+        },
+        3000);
+    EXPECT_TRUE(whole) << "shown " << shown.width() << "x" << shown.height() << " of " << save->width() << "x"
+                       << save->height();
+    EXPECT_GE(across(save).top(), across(area).bottom()) << "over the column";
+    // As wide as the settings above it.
+    EXPECT_EQ(save->width(), window->settingsPanel()->width());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SaveWindowOnASmallScreen,
