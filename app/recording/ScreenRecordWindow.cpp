@@ -1,13 +1,13 @@
 #include "ScreenRecordWindow.h"
 
 #include "PlaybackWindowLink.h"
+#include "RecordBarPlacement.h"
 #include "RecordingScratch.h"
 #include "ScreenPlaybackWindow.h"
 
-#include "actionsbar/ActionsBar.h"
 #include "actions/BuiltInShortcutManage.h"
+#include "actionsbar/ActionsBar.h"
 #include "base/StaticDefaultLists.h"
-#include "base/RectUtils.h"
 #include "base/seams/AppEventsSeam.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
@@ -200,8 +200,8 @@ QRect ScreenRecordWindow::framedRect() const
 
 void ScreenRecordWindow::adjustBar()
 {
-    if (ActionsBar* bar = actionBar()) {
-        RectUtils::AdjustActionBarByFllowRect(bar, framedRect(), QPoint(), true);
+    if (mBarPlacement) {
+        mBarPlacement->place(shotRect(), framedRect());
     }
 }
 
@@ -212,7 +212,7 @@ void ScreenRecordWindow::setRecording(bool on)
         const QSignalBlocker blocker(mRecordButton);
         mRecordButton->setRecording(on);
     }
-    setRecordAudioCtrlVisible(!on);
+    setRecordAudioCtrlEnabled(!on);
     if (!self) {
         return;
     }
@@ -258,7 +258,7 @@ void ScreenRecordWindow::setRecording(bool on)
         stopQuickRecording();
     } else if (mMultiTrackRecorder) {
         mKeyboardMouseCtrl->setRecorder(nullptr);
-        setRecordAudioCtrlVisible(true);
+        setRecordAudioCtrlEnabled(true);
         if (!self) {
             return;
         }
@@ -280,7 +280,7 @@ void ScreenRecordWindow::abandonStart()
         mRecordButton->setRecording(false);
     }
     QPointer<ScreenRecordWindow> self(this);
-    setRecordAudioCtrlVisible(true);
+    setRecordAudioCtrlEnabled(true);
     if (self) {
         mFpsLabel->setEnabled(true);
     }
@@ -348,7 +348,7 @@ void ScreenRecordWindow::startOrResumeRecording()
     updateInteractionMode();
     setBorderColor(kRecordingColor);
     QPointer<ScreenRecordWindow> self(this);
-    setRecordAudioCtrlVisible(false);
+    setRecordAudioCtrlEnabled(false);
     if (!self) {
         return;
     }
@@ -500,7 +500,7 @@ void ScreenRecordWindow::setPaused(bool pause)
     mRecordState = Paused;
     setBorderColor(kCountdownColor);
     QPointer<ScreenRecordWindow> self(this);
-    setRecordAudioCtrlVisible(false);
+    setRecordAudioCtrlEnabled(false);
     if (!self) {
         return;
     }
@@ -533,7 +533,7 @@ void ScreenRecordWindow::resetToIdle()
     mRerecordButton->setEnabled(false);
     mTimeLabel->setIsRecording(false);
     QPointer<ScreenRecordWindow> self(this);
-    setRecordAudioCtrlVisible(true);
+    setRecordAudioCtrlEnabled(true);
     if (!self) {
         return;
     }

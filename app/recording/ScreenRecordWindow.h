@@ -22,6 +22,7 @@ class QAbstractButton;
 class QTimer;
 class QuickExportProgressDialog;
 class QuickScreenRecorder;
+class RecordBarPlacement;
 class RecordModePanel;
 class TrigerGraphicEditManage;
 class TrigerGraphicView;
@@ -95,7 +96,8 @@ protected:
 
 private:
     void initActionsBar();
-    void setRecordAudioCtrlVisible(bool visible);
+    // The audio control stays in its place while recording, its options locked.
+    void setRecordAudioCtrlEnabled(bool enabled);
     void updateControlsVisibility();
     void refreshToolbar();
     void applyToolbarCaptureRule();
@@ -160,6 +162,7 @@ private:
     QuickExportProgressDialog* mExportProgress = nullptr;
     bool mFinalizing = false;
     RecordModePanel* mRecordModePanel = nullptr;
+    QPointer<RecordBarPlacement> mBarPlacement;
     JuxRecordFpsLabel* mFpsLabel = nullptr;
     // The folder the running (or last) recording writes, claimed from scratch clean-ups.
     QString mRecordingFolder;

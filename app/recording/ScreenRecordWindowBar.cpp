@@ -1,9 +1,10 @@
 // The recording window's toolbar: its controls, which of them show when, and the record mode.
 #include "ScreenRecordWindow.h"
 
+#include "RecordBarPlacement.h"
+
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
-#include "base/RectUtils.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/recorder/JuxMultiTrackRecorder.h"
@@ -32,6 +33,7 @@ void ScreenRecordWindow::initActionsBar()
     auto* bar = new ActionsBar(getPixelRatio(window()), ActionsBarModeOwnedWindow, this, nullptr,
                                {QStringLiteral(":/JuxMovie/JuxPlayCtrlWidget")});
     setActionBar(bar);
+    mBarPlacement = new RecordBarPlacement(bar);
 
     mTimeLabel = new JuxRecordTimeLable(bar);
     bar->addWidget(mTimeLabel, 0, nullptr, false);
@@ -53,14 +55,12 @@ void ScreenRecordWindow::initActionsBar()
     bar->addButton(mPauseButton, tr("Pause/Continue"), 0, 1.0);
     connect(mPauseButton, &JuxRecordPauseButton::sigPauseStateChanged, this, &ScreenRecordWindow::setPaused);
 
+    // Shown while recording too, its options locked: the bar stands right-aligned to the area, so
+    // a bar that narrowed would move Record (then Stop) and everything left of it, and a hidden
+    // control that kept its place would leave a gap.
     auto* audio = new RecordAudioCtrlWidget(bar);
     mAudioCtrl = audio;
     bar->addIconLabel(audio, 0);
-    // Hidden while recording, it keeps its place: the bar stands right-aligned to the area, so a
-    // narrower bar would move Record (then Stop) and everything left of it.
-    QSizePolicy keepPlace = audio->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    audio->setSizePolicy(keepPlace);
     mKeyboardMouseCtrl = new KeyboardMouseCtrlLabel(bar);
     connect(mKeyboardMouseCtrl, &KeyboardMouseCtrlLabel::sigConfigUpdated, this,
             &ScreenRecordWindow::onKeyboardMouseConfigUpdated);
@@ -91,36 +91,10 @@ void ScreenRecordWindow::initActionsBar()
     connect(mEditManager, &TrigerGraphicEditManage::sigActionBarChange, this, &ScreenRecordWindow::adjustBar);
 }
 
-void ScreenRecordWindow::setRecordAudioCtrlVisible(bool visible)
+void ScreenRecordWindow::setRecordAudioCtrlEnabled(bool enabled)
 {
-    QPointer<ScreenRecordWindow> self(this);
-    QPointer<RecordAudioCtrlWidget> control = mAudioCtrl;
-    QPointer<ActionsBar> bar = actionBar();
-    const QRect area = framedRect();
-    if (!control) {
-        return;
-    }
-    control->setVisible(visible);
-    if (!self || !control) {
-        qWarning() << "[ScreenRecordWindow::setRecordAudioCtrlVisible] Window or audio control was destroyed "
-                      "while changing visibility";
-        return;
-    }
-    control->setAudioOptionsEnabled(visible);
-    if (!self || !control) {
-        qWarning() << "[ScreenRecordWindow::setRecordAudioCtrlVisible] Window or audio control was destroyed "
-                      "while updating options";
-        return;
-    }
-    if (!bar) {
-        return;
-    }
-    bar->prepareReAdjustSize(true);
-    if (self && bar) {
-        RectUtils::AdjustActionBarByFllowRect(bar, area, QPoint(), true);
-    } else {
-        qWarning() << "[ScreenRecordWindow::setRecordAudioCtrlVisible] Window or action bar was destroyed "
-                      "while adjusting size";
+    if (mAudioCtrl) {
+        mAudioCtrl->setAudioOptionsEnabled(enabled);
     }
 }
 

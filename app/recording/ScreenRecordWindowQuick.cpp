@@ -197,7 +197,7 @@ void ScreenRecordWindow::stopQuickRecording()
 {
     QPointer<ScreenRecordWindow> self(this);
     mKeyboardMouseCtrl->setRecorder(nullptr);
-    setRecordAudioCtrlVisible(true);
+    setRecordAudioCtrlEnabled(true);
     if (!self) {
         return;
     }

@@ -477,6 +477,17 @@ QRect ActionsBar::calcRealGlobalGeometry() const
     return united.translated(getPosGlobal());
 }
 
+void ActionsBar::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Its items count in the layout only once they are shown, which is now, before the window
+    // system maps the window: sized and placed after the map, a window manager may leave it where
+    // it put the first, provisional one (past the screen's edge).
+    if (isWindow() && barMode != ActionsBarModeGraphicsProxyWidget && !event->spontaneous()) {
+        readjustSize(true);
+    }
+}
+
 void ActionsBar::prepareReAdjustSize(bool immediately)
 {
     relayoutTimer.stop();
@@ -683,7 +694,7 @@ void ActionsBar::readjustSize(bool force)
         ActionsBarLayer* layer = layers.at(i);
         // No wider than the screen: a layer that would be wraps into more rows.
         layer->setWrapWidth(limitRect.isValid() ? limitRect.width() : 0);
-        const QSize wanted = layer->sizeHint().expandedTo(QSize(0, layer->minimumHeight()));
+        const QSize wanted = layer->sizeHint().expandedTo(QSize(0, layer->minHeight()));
         if (!(layer->size() == wanted && layer->minimumSize() == wanted && layer->maximumSize() == wanted)) {
             layer->resize(wanted);
             layer->setFixedSize(wanted);
@@ -734,7 +745,8 @@ void ActionsBar::readjustSize(bool force)
         }
     }
     if (wanted != size()) {
-        setMinimumWidth(wanted.width());
+        // The least height its layout last gave the bar may be that of more rows than it has now.
+        setMinimumSize(wanted.width(), qMin(minimumHeight(), wanted.height()));
         resize(wanted);
     }
     if (rememberedMode == PosModeManual && g.isValid()) {

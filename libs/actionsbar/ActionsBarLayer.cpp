@@ -31,6 +31,12 @@ ActionsBarLayer::ActionsBarLayer(ActionsBar* bar)
 
 ActionsBarLayer::~ActionsBarLayer() = default;
 
+void ActionsBarLayer::setMinHeight(int height)
+{
+    mMinHeight = height;
+    setMinimumHeight(height);
+}
+
 void ActionsBarLayer::setShadowSize(int size)
 {
     if (size == mShadowSize) {
@@ -112,7 +118,7 @@ bool ActionsBarLayer::event(QEvent* event)
 {
     const bool result = QFrame::event(event);
     if (event->type() == QEvent::LayoutRequest) {
-        const QSize wanted = sizeHint().expandedTo(QSize(0, minimumHeight()));
+        const QSize wanted = sizeHint().expandedTo(QSize(0, mMinHeight));
         if (!(size() == wanted && minimumSize() == wanted && maximumSize() == wanted)) {
             mBar->prepareReAdjustSize(false);
         }

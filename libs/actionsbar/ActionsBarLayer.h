@@ -26,8 +26,10 @@ public:
     explicit ActionsBarLayer(ActionsBar* bar);
     ~ActionsBarLayer() override;
 
-    int minHeight() const { return minimumHeight(); }
-    void setMinHeight(int height) { setMinimumHeight(height); }
+    // The least height its style gives the layer: the bar fixes the layer's size at its rows,
+    // which may be more, and a layer with fewer rows again shrinks back to this.
+    int minHeight() const { return mMinHeight; }
+    void setMinHeight(int height);
     int shadowSize() const { return mShadowSize; }
     void setShadowSize(int size);
     int borderRadius() const { return mBorderRadius; }
@@ -77,6 +79,7 @@ private:
     QPointer<AdvancedLabel> mAdvancedButton;
     std::unique_ptr<JuxShadowCache> mShadowCache;
     QRect mShadowRect;
+    int mMinHeight = 0;
     int mShadowSize = 0;
     int mBorderRadius = 0;
     int mWrapWidth = 0;

@@ -22,8 +22,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -398,6 +400,70 @@ INSTANTIATE_TEST_SUITE_P(Ratios, BarOnANarrowScreen,
                              return "Ratio" + std::to_string(int(info.param.ratio * 10)) + "Width" +
                                     std::to_string(info.param.screenWidth);
                          });
+
+namespace {
+
+// A bar of 24 tools at ratio 2, following a rectangle inside the limit.
+std::unique_ptr<ActionsBar> toolsBar(QWidget* parent, const QRect& limit)
+{
+    std::unique_ptr<ActionsBar> bar(ActionsBar::create(2.0, ActionsBarModeOwnedWindow, parent));
+    for (int i = 0; i < 24; ++i) {
+        bar->addWidget(fixedWidget(nullptr, QSize(32, 32)), 0);
+    }
+    bar->updateLimitRefRectGlobal(limit);
+    bar->updatePrimaryRefRectGlobal(QRect(100, 60, 300, 150));
+    return bar;
+}
+
+} // namespace
+
+// The bar was sized as it showed, its items counted only from then on: its window was handed to
+// the window system small and at a provisional place, then grown and moved.
+TEST(ActionsBar, ItsWindowShowsAtTheSizeAndPlaceItKeeps)
+{
+    QWidget parent;
+    std::unique_ptr<ActionsBar> bar = toolsBar(&parent, QRect(0, 0, 1920, 600));
+    bar->winId();
+    class AtShow : public QObject
+    {
+    public:
+        QRect geometry;
+        ActionsBar* bar = nullptr;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            // A window is told it shows just before the window system maps it.
+            if (event->type() == QEvent::Show && geometry.isNull()) {
+                geometry = bar->geometry();
+            }
+            return false;
+        }
+    } atShow;
+    atShow.bar = bar.get();
+    bar->windowHandle()->installEventFilter(&atShow);
+    bar->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(atShow.geometry, bar->geometry());
+    EXPECT_GT(bar->width(), 24 * 32 * 2);
+}
+
+// A bar wrapped into rows for a narrow limit stayed as tall once the limit was wide again.
+TEST(ActionsBar, ALimitWideAgainTakesTheBarBackToOneRowAsLowAsBefore)
+{
+    QWidget parent;
+    const QRect wide(0, 0, 1920, 600);
+    std::unique_ptr<ActionsBar> bar = toolsBar(&parent, wide);
+    bar->show();
+    bar->prepareReAdjustSize(true);
+    const QSize oneRow = bar->size();
+    bar->updateLimitRefRectGlobal(QRect(0, 0, 640, 600));
+    ASSERT_GT(layer(*bar, 0)->rowLayout()->rows().size(), 1);
+    ASSERT_GT(bar->height(), oneRow.height());
+    bar->updateLimitRefRectGlobal(wide);
+    EXPECT_EQ(layer(*bar, 0)->rowLayout()->rows().size(), 1);
+    EXPECT_EQ(bar->size(), oneRow);
+}
 
 TEST(ActionsBar, ClampIntoLimit)
 {

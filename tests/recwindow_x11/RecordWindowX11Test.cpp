@@ -2,6 +2,9 @@
 // the close question, failed starts, re-recording and the scratch folders it shares with the
 // playback window.
 #include "actionsbar/ActionsBar.h"
+#include "actionsbar/ActionsBarLayer.h"
+#include "actionsbar/ActionsRowLayout.h"
+#include "actionsbar/AdvancedLabel.h"
 #include "recording/CameraOverlayWidget.h"
 #include "recording/RecordingScratch.h"
 #include "recording/ScreenPlaybackWindow.h"
@@ -29,9 +32,11 @@
 #include "support/fakes/FakeVideoCaptureDevices.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -316,6 +321,32 @@ TEST_F(RecordWindowX11, RerecordDropsTheRecordingAndOpensAnIdleFrameOnTheSameAre
     EXPECT_EQ(next->varMap().value(QStringLiteral("title")), QStringLiteral("t"));
 }
 
+// While recording, the sound control was hidden and kept its place: an empty slot on the bar. It
+// now stays, its options locked, and Record (then Stop) stays where it was.
+TEST_F(RecordWindowX11, WhileRecordingEveryPlaceOnTheBarHoldsAControlAndStopStandsWhereRecordWas)
+{
+    QPointer<ScreenRecordWindow> window = open(QRect(200, 150, 320, 240));
+    ActionsBar* bar = window->actionBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar));
+    const QPoint record = window->recordButton()->mapToGlobal(QPoint(0, 0));
+    ASSERT_TRUE(startWith(window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->recordButton()->mapToGlobal(QPoint(0, 0)), record);
+    for (int i = 0; i < bar->getLayerCount(); ++i) {
+        auto* layer = qobject_cast<ActionsBarLayer*>(bar->getLayer(i));
+        ASSERT_NE(layer, nullptr);
+        ActionsRowLayout* row = layer->rowLayout();
+        for (int j = 0; j < row->count(); ++j) {
+            QLayoutItem* item = row->itemAt(j);
+            if (item->widget() && !item->isEmpty()) {
+                EXPECT_TRUE(item->widget()->isVisible())
+                    << "an empty slot where " << item->widget()->metaObject()->className() << " was";
+            }
+        }
+    }
+}
+
 // The window manager's close (its button, Alt+F4) is the bar's Close: an idle frame goes, a
 // recording asks first (before, the frame went at once, a running recording with it).
 TEST_F(RecordWindowX11, AWindowManagersCloseIsTheBarsClose)
@@ -570,9 +601,39 @@ TEST_F(CameraRecordWindowX11, OneOverlaySitsInTheCornerASecondBesideItAndFailure
 
 } // namespace
 
+// Where and how large each actions bar's window was as it was handed to the window system.
+class BarsAsMapped : public QObject
+{
+public:
+    BarsAsMapped() { qApp->installEventFilter(this); }
+    ~BarsAsMapped() override { qApp->removeEventFilter(this); }
+    QRect of(ActionsBar* bar) const { return mMapped.value(bar); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A window is told it shows just before the window system maps it.
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Show && window) {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* bar = qobject_cast<ActionsBar*>(widget);
+                if (bar && bar->windowHandle() == window && !mMapped.contains(bar)) {
+                    mMapped.insert(bar, bar->geometry());
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    QHash<ActionsBar*, QRect> mMapped;
+};
+
 // A 1024x600 screen at ratios 1, 1.5 and 2: the recording bar and then the playback bar ran past
 // the screen's right edge. Each keeps inside the work area, its rows wrapped where the screen is
-// too narrow for one.
+// too narrow for one. A bar was first mapped with only some of its items counted and sized and
+// placed right after, which a window manager may undo: each is mapped where and as large as it
+// stays.
 class RecordBarsOnASmallScreen : public RecordWindowX11, public ::testing::WithParamInterface<double>
 {
 protected:
@@ -617,12 +678,14 @@ protected:
 
 TEST_P(RecordBarsOnASmallScreen, TheRecordingAndThePlaybackBarKeepInsideTheScreen)
 {
+    BarsAsMapped mapped;
     QPointer<ScreenRecordWindow> window = open(QRect(128, 100, 512, 300));
     ASSERT_NE(window->actionBar(), nullptr);
     QRect placed;
     EXPECT_TRUE(keepsInside(window->actionBar(), &placed))
         << "recording bar at " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
         << placed.height();
+    EXPECT_EQ(mapped.of(window->actionBar()), window->actionBar()->geometry()) << "the recording bar";
     ASSERT_TRUE(startWith(window));
     window->recordButton()->click();
     ScreenPlaybackWindow* playback = ScreenPlaybackWindow::current();
@@ -631,6 +694,39 @@ TEST_P(RecordBarsOnASmallScreen, TheRecordingAndThePlaybackBarKeepInsideTheScree
     EXPECT_TRUE(keepsInside(playback->actionBar(), &placed))
         << "playback bar at " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
         << placed.height();
+    EXPECT_EQ(mapped.of(playback->actionBar()), playback->actionBar()->geometry()) << "the playback bar";
+}
+
+// Neither above nor below the frame had room for the bar, which then stood over the recorded
+// area and was recorded with it. It stands beside the frame where a side has room, else it stays
+// inside the screen.
+TEST_P(RecordBarsOnASmallScreen, TheRecordingBarStandsClearOfTheAreaWhereASideHasRoom)
+{
+    const struct
+    {
+        const char* name;
+        QRect area;
+        bool roomBeside;
+    } rows[] = {
+        {"room on the right only", QRect(100, 60, 500, 480), true},
+        {"room on the left only", QRect(424, 60, 500, 480), true},
+        {"no room on any side", QRect(40, 40, 944, 520), false},
+    };
+    for (const auto& row : rows) {
+        QPointer<ScreenRecordWindow> window = open(row.area);
+        ActionsBar* bar = window->actionBar();
+        ASSERT_NE(bar, nullptr);
+        QRect placed;
+        EXPECT_TRUE(keepsInside(bar, &placed)) << row.name << ": bar at " << placed.x() << "," << placed.y()
+                                               << " " << placed.width() << "x" << placed.height();
+        const QRect frame = bar->geometry();
+        if (row.roomBeside) {
+            EXPECT_FALSE(frame.intersects(window->shotRect()))
+                << row.name << ": bar at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                << frame.height();
+        }
+        delete window;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, RecordBarsOnASmallScreen, ::testing::Values(1.0, 1.5, 2.0),
