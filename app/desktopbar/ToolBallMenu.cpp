@@ -8,6 +8,7 @@
 #include "desktopbar/ToolBallMorePanel.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
+#include "widget2/JuxTooltip.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -329,6 +330,11 @@ void ToolBallMenu::setActions(const QList<DesktopBarAction>& catalogue, const QS
     m_moreButton->setListMode(false);
     m_moreButton->setItemOpacity(m_expandProgress);
     m_morePanel->setActions(catalogue, morePanelKeys);
+    // The row's tooltips leave the open panel, its Adjust label among it, in sight.
+    for (ToolBallMenuItem* item : qAsConst(m_items)) {
+        JuxWidget2::JuxTooltip::setKeepClear(item, m_morePanel);
+    }
+    JuxWidget2::JuxTooltip::setKeepClear(m_moreButton, m_morePanel);
     relayout();
 }
 

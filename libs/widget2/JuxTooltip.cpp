@@ -15,6 +15,53 @@
 
 namespace JuxWidget2 {
 
+namespace {
+
+// Above the anchor, else below it, inside the area and clear of the cursor's image.
+QPoint usualPlacement(const QRect& b, const QSize& s, const QRect& a, const QRect& c, int g)
+{
+    const int maxX = qMax(a.left(), a.right() - s.width() + 1);
+    const int maxY = qMax(a.top(), a.bottom() - s.height() + 1);
+    int x = qMax(a.left(), qMin(maxX, b.center().x() - s.width() / 2));
+    auto above = [&] {
+        int top = b.top() - s.height() - g;
+        if (QRect(QPoint(x, top), s).intersects(c)) {
+            top = c.top() - s.height() - g;
+        }
+        return top;
+    };
+    auto below = [&] {
+        int top = b.bottom() + g + 1;
+        if (QRect(QPoint(x, top), s).intersects(c)) {
+            top = c.bottom() + g + 1;
+        }
+        return top;
+    };
+    int top = above();
+    if (top < a.top()) {
+        top = below();
+        if (!a.contains(QRect(QPoint(x, top), s))) {
+            const int aboveTop = above();
+            if (a.contains(QRect(QPoint(x, aboveTop), s))) {
+                top = aboveTop;
+            }
+        }
+    }
+    top = qBound(a.top(), top, maxY);
+    if (QRect(QPoint(x, top), s).intersects(c)) {
+        const int leftX = c.left() - s.width() - g;
+        const int rightX = c.right() + g + 1;
+        if (leftX >= a.left()) {
+            x = leftX;
+        } else if (rightX <= maxX) {
+            x = rightX;
+        }
+    }
+    return QPoint(x, top);
+}
+
+} // namespace
+
 JuxTooltip::JuxTooltip() : QWidget(nullptr), mAnimation(new QVariantAnimation(this))
 {
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
@@ -97,6 +144,13 @@ void JuxTooltip::setSize(QWidget* widget, Size size)
     }
 }
 
+void JuxTooltip::setKeepClear(QWidget* widget, QWidget* other)
+{
+    if (widget) {
+        widget->setProperty("JuxTooltipKeepClear", QVariant::fromValue(QPointer<QWidget>(other)));
+    }
+}
+
 QVector<JuxTooltip::KeyChip> JuxTooltip::keyTokens(const QKeySequence& sequence)
 {
     QVector<KeyChip> tokens;
@@ -125,46 +179,30 @@ QVector<JuxTooltip::KeyChip> JuxTooltip::keyTokens(const QKeySequence& sequence)
     return tokens;
 }
 
-QPoint JuxTooltip::placement(const QRect& b, const QSize& s, const QRect& a, const QRect& c, int g)
+QPoint JuxTooltip::placement(const QRect& b, const QSize& s, const QRect& a, const QRect& c, int g,
+                             const QRect& keep)
 {
-    const int maxX = qMax(a.left(), a.right() - s.width() + 1);
-    const int maxY = qMax(a.top(), a.bottom() - s.height() + 1);
-    int x = qMax(a.left(), qMin(maxX, b.center().x() - s.width() / 2));
-    auto above = [&] {
-        int top = b.top() - s.height() - g;
-        if (QRect(QPoint(x, top), s).intersects(c)) {
-            top = c.top() - s.height() - g;
-        }
-        return top;
-    };
-    auto below = [&] {
-        int top = b.bottom() + g + 1;
-        if (QRect(QPoint(x, top), s).intersects(c)) {
-            top = c.bottom() + g + 1;
-        }
-        return top;
-    };
-    int top = above();
-    if (top < a.top()) {
-        top = below();
-        if (!a.contains(QRect(QPoint(x, top), s))) {
-            const int aboveTop = above();
-            if (a.contains(QRect(QPoint(x, aboveTop), s))) {
-                top = aboveTop;
-            }
+    const QPoint usual = usualPlacement(b, s, a, c, g);
+    if (!keep.isValid() || !QRect(usual, s).intersects(keep)) {
+        return usual;
+    }
+    // Below, above, left and right of the anchor, each next to it or else past the cursor's image:
+    // the first inside the area and clear of both.
+    const int x = qBound(a.left(), b.center().x() - s.width() / 2, qMax(a.left(), a.right() - s.width() + 1));
+    const int y =
+        qBound(a.top(), b.center().y() - s.height() / 2, qMax(a.top(), a.bottom() - s.height() + 1));
+    const QPoint tries[] = {
+        QPoint(x, b.bottom() + g + 1),       QPoint(x, qMax(b.bottom(), c.bottom()) + g + 1),
+        QPoint(x, b.top() - s.height() - g), QPoint(x, qMin(b.top(), c.top()) - s.height() - g),
+        QPoint(b.left() - s.width() - g, y), QPoint(qMin(b.left(), c.left()) - s.width() - g, y),
+        QPoint(b.right() + g + 1, y),        QPoint(qMax(b.right(), c.right()) + g + 1, y)};
+    for (const QPoint& at : tries) {
+        const QRect r(at, s);
+        if (a.contains(r) && !r.intersects(c) && !r.intersects(keep)) {
+            return at;
         }
     }
-    top = qBound(a.top(), top, maxY);
-    if (QRect(QPoint(x, top), s).intersects(c)) {
-        const int leftX = c.left() - s.width() - g;
-        const int rightX = c.right() + g + 1;
-        if (leftX >= a.left()) {
-            x = leftX;
-        } else if (rightX <= maxX) {
-            x = rightX;
-        }
-    }
-    return QPoint(x, top);
+    return usual;
 }
 
 double JuxTooltip::pixelRatio() const
@@ -327,7 +365,14 @@ void JuxTooltip::refresh()
         anchor = mRect.isEmpty() ? QRect(mWidget->mapToGlobal(QPoint(0, 0)), mWidget->size())
                                  : QRect(mWidget->mapToGlobal(mRect.topLeft()), mRect.size());
     }
-    move(placement(anchor, size, area, mCursorRect, qRound(4 * r)));
+    QRect keepClear;
+    if (mWidget) {
+        const auto other = mWidget->property("JuxTooltipKeepClear").value<QPointer<QWidget>>();
+        if (other && other->isVisible()) {
+            keepClear = QRect(other->mapToGlobal(QPoint(0, 0)), other->size());
+        }
+    }
+    move(placement(anchor, size, area, mCursorRect, qRound(4 * r), keepClear));
     setAccessibleName(mDocument.toPlainText());
     update();
 }

@@ -49,13 +49,17 @@ public:
     static void registerApplicationTooltip();
     static void setKeySequence(QWidget* widget, const QKeySequence& sequence);
     static void setSize(QWidget* widget, Size size);
+    // The widget's tooltip stands clear of `other` while that shows (a panel the widget opened):
+    // below or beside the widget when above it would cover the other.
+    static void setKeepClear(QWidget* widget, QWidget* other);
 
     // The chips of a key sequence: Ctrl, Shift, Alt, Meta, "Num", then the key, with a ","
     // separator between combinations.
     static QVector<KeyChip> keyTokens(const QKeySequence& sequence);
-    // Where a bubble of the size goes for an anchor rectangle in the area, clear of the cursor.
+    // Where a bubble of the size goes for an anchor rectangle in the area, clear of the cursor and,
+    // where some place is, of keepClear.
     static QPoint placement(const QRect& anchor, const QSize& size, const QRect& area,
-                            const QRect& cursorRect, int gap);
+                            const QRect& cursorRect, int gap, const QRect& keepClear = QRect());
     // The window on screen, if any (for tests and the demo).
     static JuxTooltip* currentWindow();
 

@@ -9,6 +9,7 @@
 #include "desktopbar/ToolBallMenuItem.h"
 #include "desktopbar/ToolBallMorePanel.h"
 #include "utils/JuxLocalStorage.h"
+#include "widget2/JuxTooltip.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -223,6 +224,32 @@ TEST_F(BallMenu, HoveringMoreOpensThePanelBelowTheRowAtTheButtonsCentre)
     EXPECT_EQ(panel->y() + panelMargin, menu.y() + menu.height() - menu.shadowSize() + scaled(4, menu.pixelRatio()));
     menu.hideNow();
     EXPECT_FALSE(panel->isShown());
+}
+
+TEST_F(BallMenu, MoresTooltipLeavesThePanelItOpenedAboveTheRowInSight)
+{
+    ToolBallMenu menu(nullptr, nullptr);
+    menu.setActions(catalogue({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                               QStringLiteral("d"), QStringLiteral("e")}),
+                    QStringLiteral("a"), QStringLiteral("b,c,d,e"), QString());
+    const QRect area = availableArea();
+    // Too low for the panel below the row, not for a tooltip.
+    menu.move(100, area.bottom() - menu.height() - scaled(60));
+    menu.expand();
+    ToolBallMenuItem* more = menu.moreButton();
+    ASSERT_TRUE(more->isVisible());
+    sendEnter(more);
+    ToolBallMorePanel* panel = menu.morePanel();
+    ASSERT_TRUE(panel->isShown());
+    ASSERT_LT(panel->y(), menu.y()) << "the panel stands above the row";
+
+    JuxWidget2::JuxTooltip::showText(more->mapToGlobal(more->rect().center()), more->toolTip(), more);
+    ASSERT_TRUE(JuxWidget2::JuxTooltip::isVisible());
+    const QRect tip = JuxWidget2::JuxTooltip::currentWindow()->geometry();
+    EXPECT_FALSE(tip.intersects(panel->geometry()));
+    EXPECT_TRUE(area.contains(tip));
+    JuxWidget2::JuxTooltip::hideText();
+    menu.hideNow();
 }
 
 TEST_F(BallMenu, APressElsewhereClosesTheRowAndStillReachesItsTarget)

@@ -64,25 +64,41 @@ TEST(JuxTooltip, KeyTokens)
               QStringList({"Alt", "Win", "Space"}));
 }
 
+// Above the anchor, else below, clear of the cursor's image and, where some place is, of a
+// rectangle to keep clear (a panel the widget opened above it, its label among it).
 TEST(JuxTooltip, PlacementAboveBelowAndClearOfTheCursor)
 {
     const QRect area(0, 0, 800, 600);
     const QSize size(100, 30);
+    const QRect farCursor(700, 500, 32, 32);
     const struct
     {
         const char* name;
         QRect anchor;
         QRect cursor;
         QPoint expected;
+        QRect keep;
     } rows[] = {
-        {"above", QRect(300, 300, 60, 20), QRect(700, 500, 32, 32), QPoint(279, 266)},
-        {"near the top goes below", QRect(300, 10, 60, 20), QRect(700, 500, 32, 32), QPoint(279, 34)},
-        {"above the cursor image", QRect(300, 300, 60, 20), QRect(320, 280, 16, 16), QPoint(279, 246)},
-        {"kept inside on the left", QRect(0, 300, 20, 20), QRect(700, 500, 32, 32), QPoint(0, 266)},
-        {"kept inside on the right", QRect(790, 300, 10, 20), QRect(700, 500, 32, 32), QPoint(700, 266)},
+        {"above", QRect(300, 300, 60, 20), farCursor, QPoint(279, 266), QRect()},
+        {"near the top goes below", QRect(300, 10, 60, 20), farCursor, QPoint(279, 34), QRect()},
+        {"above the cursor image", QRect(300, 300, 60, 20), QRect(320, 280, 16, 16), QPoint(279, 246),
+         QRect()},
+        {"kept inside on the left", QRect(0, 300, 20, 20), farCursor, QPoint(0, 266), QRect()},
+        {"kept inside on the right", QRect(790, 300, 10, 20), farCursor, QPoint(700, 266), QRect()},
+        {"above clear of the panel", QRect(300, 300, 60, 20), farCursor, QPoint(279, 266),
+         QRect(0, 0, 50, 50)},
+        {"a panel above: below", QRect(300, 300, 60, 20), farCursor, QPoint(279, 324),
+         QRect(250, 150, 200, 140)},
+        {"a panel above: below the cursor image", QRect(300, 300, 60, 20), QRect(320, 310, 32, 32),
+         QPoint(279, 346), QRect(250, 150, 200, 140)},
+        {"a panel above, no room below: beside", QRect(300, 560, 60, 20), farCursor, QPoint(196, 554),
+         QRect(250, 400, 140, 150)},
+        {"nowhere clear of the panel: as without it", QRect(300, 300, 60, 20), farCursor, QPoint(279, 266),
+         area},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(JuxTooltip::placement(row.anchor, size, area, row.cursor, 4), row.expected) << row.name;
+        EXPECT_EQ(JuxTooltip::placement(row.anchor, size, area, row.cursor, 4, row.keep), row.expected)
+            << row.name;
     }
 }
 
