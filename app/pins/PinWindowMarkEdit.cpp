@@ -6,6 +6,7 @@
 #include "editor/TrigerGraphicEditManage.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinWriteFailures.h"
+#include "style/PixelRatio.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
 #include "utils/LogSafe.h"
@@ -85,7 +86,12 @@ void PinWindowMarkEdit::setMarkEnable(bool enable)
     }
     TrigerGraphicEditManage* manage = getEditManage();
     if (enable) {
-        ActionsBar* bar = ActionsBar::create(devicePixelRatioF(), ActionsBarModeOwnedWindow, this);
+        // The screen's ratio, as the overlay's bar takes it: the device ratio stays 1 where the
+        // window system leaves the scaling to the program.
+        QScreen* screen = markBarScreen();
+        ActionsBar* bar = ActionsBar::create(screen ? getPixelRatio(screen)
+                                                    : getPixelRatio(static_cast<const QWidget*>(this)),
+                                             ActionsBarModeOwnedWindow, this);
         if (!bar) {
             qWarning() << "[PinWindowMarkEdit::setMarkEnable] The mark bar could not be made";
             return;
@@ -150,15 +156,21 @@ void PinWindowMarkEdit::onEditModeEnable(bool enable)
     }
 }
 
+QScreen* PinWindowMarkEdit::markBarScreen() const
+{
+    QScreen* screen = QGuiApplication::screenAt(contentRect().center().toPoint());
+    if (!screen && windowHandle()) {
+        screen = windowHandle()->screen();
+    }
+    return screen;
+}
+
 void PinWindowMarkEdit::adjustActionBar()
 {
     if (!mMarkBar) {
         return;
     }
-    QScreen* screen = QGuiApplication::screenAt(contentRect().center().toPoint());
-    if (!screen && windowHandle()) {
-        screen = windowHandle()->screen();
-    }
+    QScreen* screen = markBarScreen();
     if (!screen) {
         qWarning() << "[PinWindowMarkEdit::adjustActionBar] No screen is available for the pin window";
         return;
@@ -171,7 +183,7 @@ void PinWindowMarkEdit::adjustActionBar()
     if (!mMarkBar) {
         return;
     }
-    mMarkBar->resetPixelRatio(float(devicePixelRatioF()));
+    mMarkBar->resetPixelRatio(float(getPixelRatio(screen)));
     if (!mMarkBar) {
         return;
     }

@@ -7,6 +7,7 @@
 
 class ActionsBar;
 class QAction;
+class QScreen;
 class TrigerGraphicEditManage;
 
 // Annotations ("marks") on a pin: one edit manager per pin on the pin's own scene, the mark bar
@@ -70,6 +71,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The screen the pin's content is on; its ratio sizes the mark bar.
+    QScreen* markBarScreen() const;
     void onEditModeEnable(bool enable);
     void saveMarksOutsideEditing();
 

@@ -14,12 +14,15 @@
 #include "pins/ScaleOpacityIndicateItem.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "support/LogCapture.h"
+#include "support/ScreenDpi.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMap>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -167,6 +170,35 @@ TEST_F(PinMarkEdit, MarkBarSitsBesideThePinWithSaveAndDone)
     EXPECT_FALSE(p->actionShowMarkBar()->isChecked());
     EXPECT_TRUE(QFileInfo::exists(p->marksFilePath())) << "an empty canvas is written too";
     EXPECT_TRUE(waitFor([bar = QPointer<ActionsBar>(bar)]() { return bar.isNull(); }));
+}
+
+// At 144 and 192 dpi the mark bar kept its buttons at their size at 96 while the rest of the
+// program grew: it took the window system's device ratio, 1 on X11, for the screen's.
+TEST_F(PinMarkEdit, TheMarkBarsButtonsFollowTheScreensRatio)
+{
+    QMap<double, int> doneHeight;
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const velmo::test::ScopedScreenDpi dpi(96 * ratio);
+        PinWindowPixmap* p = pin();
+        ASSERT_NE(p, nullptr);
+        p->setMarkEnable(true);
+        ActionsBar* bar = p->markBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_DOUBLE_EQ(bar->pixelRatio(), ratio);
+        QAbstractButton* done = nullptr;
+        for (QAbstractButton* button : bar->findChildren<QAbstractButton*>()) {
+            if (button->toolTip() == QLatin1String("Done")) {
+                done = button;
+            }
+        }
+        ASSERT_NE(done, nullptr);
+        doneHeight[ratio] = done->height();
+        p->setMarkEnable(false);
+        p->close();
+    }
+    EXPECT_NEAR(doneHeight[1.5], 1.5 * doneHeight[1.0], 1.0);
+    EXPECT_NEAR(doneHeight[2.0], 2 * doneHeight[1.0], 1.0);
 }
 
 TEST_F(PinMarkEdit, EditingEndsWhenThePinHidesButNotForTheSaveDialog)
