@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QGraphicsRectItem>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -474,6 +475,34 @@ TEST_F(ImageEditWindowTest, TheBarCarriesTheSixFeatureButtonsAndTheStripToggles)
     EXPECT_EQ(window->buttonGroup()->buttons().size(), 6);
 }
 
+// An inactive window shows a still picture of itself; the window lowered for its bar while the
+// bar was the active window showed that picture squeezed into the new size.
+TEST_F(ImageEditWindowTest, AnInactiveWindowsStillPictureIsTakenAgainAtItsNewSize)
+{
+    open(rowIndexedImage(200, 100));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isActiveWindow(); }, 5000));
+    auto* body = window->findChild<QWidget*>(QStringLiteral("imageEditBodyWidget"));
+    ASSERT_NE(body, nullptr);
+    const auto still = [body]() -> QLabel* {
+        for (QLabel* label : body->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (label->isVisible() && !label->pixmap(Qt::ReturnByValue).isNull()) {
+                return label;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(still(), nullptr);
+    window->resize(window->width() - 80, window->height() - 60);
+    ASSERT_NE(still(), nullptr);
+    const QPixmap shown = still()->pixmap(Qt::ReturnByValue);
+    EXPECT_EQ(shown.size() / shown.devicePixelRatio(), body->size());
+}
+
 } // namespace
 
 // The bar, with the strip buttons on it, goes at the first close; a second close (or anything
@@ -552,6 +581,15 @@ protected:
         mDpi.reset();
     }
 
+    static QRect onScreen(const QWidget* widget)
+    {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    }
+    static std::string where(const QRect& r)
+    {
+        return QString::asprintf("%d,%d %dx%d", r.x(), r.y(), r.width(), r.height()).toStdString();
+    }
+
     std::unique_ptr<velmo::test::ScopedScreenDpi> mDpi;
     std::unique_ptr<velmo::test::ScreenOverride> mScreen;
 };
@@ -568,16 +606,60 @@ TEST_P(ImageEditWindowOnASmallScreen, TheToolBarAndTheTitleKeepToTheScreen)
     const bool fits = QTest::qWaitFor(
         [&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            body = QRect(window->container()->mapToGlobal(QPoint(0, 0)), window->container()->size());
+            body = onScreen(window->container());
             placed = bar->calcRealGlobalGeometry();
             return screen.contains(placed) && screen.contains(body) && !placed.intersects(body);
         },
         5000);
-    EXPECT_TRUE(fits) << "bar " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
-                      << placed.height() << ", body " << body.x() << "," << body.y() << " " << body.width()
-                      << "x" << body.height();
+    EXPECT_TRUE(fits) << "bar " << where(placed) << ", body " << where(body);
     const QStringList cut = velmo::test::cutTexts(window->titleBar());
     EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral("\n")));
+}
+
+// A tool's settings open a row more on the bar, more when the screen's width wraps them: the
+// window makes room below it for the taller bar, which at ratio 2 lay over the title and at 1.5
+// over the picture. Text's settings at ratio 2 take more than half the screen; they lie over the
+// picture, below the title.
+TEST_P(ImageEditWindowOnASmallScreen, ATallerBarWithAToolsSettingsKeepsClearOfTheTitle)
+{
+    open(rowIndexedImage(400, 200));
+    ASSERT_NE(window->actionsBar(), nullptr);
+    ActionsBar* bar = window->actionsBar();
+    const QRect screen(0, 0, 1024, 600);
+    const auto settled = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return screen.contains(bar->calcRealGlobalGeometry());
+    };
+    ASSERT_TRUE(QTest::qWaitFor(settled, 5000));
+    const int toolless = bar->height();
+    struct Case
+    {
+        const char* tool;
+        double clearOfThePictureUpTo;
+    };
+    const Case cases[] = {{"Geometry", 2.0}, {"Text", 1.5}, {"Pencil", 2.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        window->editManage()->switchEditTypeTo(QLatin1String(c.tool));
+        ASSERT_EQ(window->editManage()->currentEditTypeName(), QLatin1String(c.tool));
+        const bool clearOfThePicture = GetParam() <= c.clearOfThePictureUpTo;
+        QRect body;
+        QRect title;
+        QRect placed;
+        const bool clear = QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                body = onScreen(window->container());
+                title = onScreen(window->titleBar());
+                placed = bar->calcRealGlobalGeometry();
+                return bar->height() > toolless && screen.contains(placed) && screen.contains(body) &&
+                       !placed.intersects(clearOfThePicture ? body : title);
+            },
+            5000);
+        EXPECT_TRUE(clear) << "bar " << where(placed) << ", body " << where(body) << ", title " << where(title);
+        window->editManage()->exitEditMode();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settled() && bar->height() == toolless; }, 5000));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ImageEditWindowOnASmallScreen, ::testing::Values(1.0, 1.5, 2.0),

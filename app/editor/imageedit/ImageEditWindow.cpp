@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ImageEditWindowParts {
 
 constexpr double kSceneExtent = 100000.0;
@@ -236,6 +238,7 @@ void ImageEditWindow::initActionsBar()
 
     bar->prepareReAdjustSize(true);
     bar->setPosMode(PosModeAuto);
+    bar->installEventFilter(this);
     bar->show();
     SetWindowTopmost(bar, isTopmost());
 }
@@ -293,9 +296,56 @@ QSize ImageEditWindow::roomAbove(const QRect& available) const
 {
     QSize room = available.size();
     if (mActionsBar) {
-        room.setHeight(std::max(room.height() / 2, room.height() - mActionsBar->height()));
+        // The shadow below the body may lie under the bar.
+        const int below =
+            std::min(available.height(), available.height() - mActionsBar->height() + outerShadowMargin());
+        room.setHeight(std::max(room.height() / 2, below));
     }
     return room;
+}
+
+void ImageEditWindow::onActionsBarResized()
+{
+    if (!mActionsBar) {
+        return;
+    }
+    const int h = mActionsBar->height();
+    if (h == mActionsBarHeight) {
+        return;
+    }
+    const bool grew = h > mActionsBarHeight;
+    mActionsBarHeight = h;
+    // Only a bar that grows moves the window: a window the user placed or sized stays so.
+    if (grew) {
+        makeRoomForActionsBar();
+    }
+    // Where it goes depends on its height, which it had not taken when it was last placed.
+    updateActionsBarPosition();
+}
+
+void ImageEditWindow::makeRoomForActionsBar()
+{
+    if (!mActionsBar || !mShownInitially || !isVisible() || isMaximized() || isFullScreen() ||
+        mActionsBar->getPosMode() == PosModeManual) {
+        return;
+    }
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (!screen) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QRect room(available.topLeft(), roomAbove(available));
+    const QRect now = geometry();
+    if (now.bottom() <= room.bottom() || actionsBarFitsBeside(bodyRectGlobal(), available)) {
+        return;
+    }
+    const int height = std::min(now.height(), room.height());
+    const int top = std::max(room.top(), std::min(now.top(), room.bottom() + 1 - height));
+    setMinimumSize(minimumSize().boundedTo(QSize(minimumWidth(), height)));
+    setGeometry(QRect(now.left(), top, now.width(), height));
 }
 
 ActionsBar* ImageEditWindow::actionsBar() const
@@ -315,8 +365,11 @@ void ImageEditWindow::resizeEvent(QResizeEvent* event)
 {
     JuxDialog::resizeEvent(event);
     updateActionsBarPosition();
-    if (mSnapshotLabel && mSnapshotLabel->isVisible() && mBodyWidget) {
-        mSnapshotLabel->setGeometry(mBodyWidget->rect());
+    if (mSnapshotShown) {
+        // Taken again at the new size: the old one stretched would show the window squeezed (the
+        // window also changes size for its bar while the bar is the active window).
+        setInactiveSnapshotVisible(false);
+        setInactiveSnapshotVisible(true);
     }
     syncSceneRect();
     if (mView) {

@@ -106,8 +106,15 @@ private:
     void initActionsBar();
     void showInitially();
     QRect defaultGeometry() const;
-    // The part of the work area the window may take, the tool bar's height left free below it.
+    // The part of the work area the window may take, the tool bar's height left free below its
+    // body.
     QSize roomAbove(const QRect& available) const;
+    // The window's visible part (inside its shadow), in global coordinates.
+    QRect bodyRectGlobal() const;
+    bool actionsBarFitsBeside(const QRect& body, const QRect& available) const;
+    void onActionsBarResized();
+    // Moves the window up, and lowers it if that is not enough, to leave the bar its room below.
+    void makeRoomForActionsBar();
     void syncSceneRect();
     void fitWithScale(double scale);
     void onToggleView(const QPointF& scenePoint);
@@ -147,6 +154,7 @@ private:
     int mSavedViewportUpdateMode = 0;
     bool mPanning = false;
     bool mBarRaiseQueued = false;
+    int mActionsBarHeight = 0;
     QPoint mLastPanPos;
     ImageEditStripMode* mStrip = nullptr;
     QString mLastToolName = QStringLiteral("Pencil");

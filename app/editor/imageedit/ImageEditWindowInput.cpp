@@ -63,6 +63,10 @@ bool ImageEditWindow::isInsideWindow(QObject* watched) const
 
 bool ImageEditWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == mActionsBar && event->type() == QEvent::Resize) {
+        // Once the bar's relayout is through: placing it again from within would re-enter it.
+        QMetaObject::invokeMethod(this, &ImageEditWindow::onActionsBarResized, Qt::QueuedConnection);
+    }
     if (!isInsideWindow(watched)) {
         return JuxDialog::eventFilter(watched, event);
     }

@@ -135,23 +135,42 @@ void ImageEditWindow::updateViewDragMode()
     }
 }
 
+QRect ImageEditWindow::bodyRectGlobal() const
+{
+    if (QWidget* body = findChild<QWidget*>(QStringLiteral("juxDialogContainer"))) {
+        return QRect(body->mapToGlobal(QPoint(0, 0)), body->size());
+    }
+    if (mBodyWidget) {
+        return QRect(mBodyWidget->mapToGlobal(QPoint(0, 0)), mBodyWidget->size());
+    }
+    return geometry();
+}
+
+bool ImageEditWindow::actionsBarFitsBeside(const QRect& body, const QRect& available) const
+{
+    // As the bar tries: below the body, else above it.
+    const int h = mActionsBar ? mActionsBar->height() : 0;
+    return body.bottom() + h <= available.bottom() || body.top() - h >= available.top();
+}
+
 void ImageEditWindow::updateActionsBarPosition()
 {
     if (!mActionsBar) {
         return;
     }
-    QRect reference = geometry();
-    if (QWidget* body = findChild<QWidget*>(QStringLiteral("juxDialogContainer"))) {
-        reference = QRect(body->mapToGlobal(QPoint(0, 0)), body->size());
-    } else if (mBodyWidget) {
-        reference = QRect(mBodyWidget->mapToGlobal(QPoint(0, 0)), mBodyWidget->size());
-    }
+    QRect reference = bodyRectGlobal();
     QScreen* screen = QGuiApplication::screenAt(reference.center());
     if (!screen) {
         screen = QGuiApplication::primaryScreen();
     }
     if (screen) {
-        mActionsBar->updateLimitRefRectGlobal(screen->availableGeometry());
+        const QRect available = screen->availableGeometry();
+        mActionsBar->updateLimitRefRectGlobal(available);
+        // Too tall for either side of the window (a tool's settings on a low screen): the bar goes
+        // below the title, over the picture, and leaves the title and its buttons to be seen.
+        if (!actionsBarFitsBeside(reference, available) && titleBar()) {
+            reference = QRect(titleBar()->mapToGlobal(QPoint(0, 0)), titleBar()->size());
+        }
     }
     mActionsBar->updatePrimaryRefRectGlobal(reference);
     const QPoint at = reference.center().isNull() ? geometry().center() : reference.center();
