@@ -1018,9 +1018,15 @@ def render_pin(program, out, work):
         settle(program)
         grab_windows(program, [pin["frame"], menu["frame"]], out("pin-menu"))
         hover_items(program, menu["class"], lambda i: out("pin-menu-sub" + i), [pin["frame"], menu["frame"]])
-        for _ in range(3):
+        # One Escape for each menu still open: one more reaches the pin, which then asks whether
+        # to close, and the mark bar below never opens.
+        menus = lambda: len(windows_of(program, lambda v: v["class"] == menu["class"]))
+        for _ in range(4):
+            left = menus()
+            if not left:
+                break
             program.display.x("xdotool", "key", "Escape")
-        wait(lambda: not windows_of(program, lambda v: v["class"] == menu["class"]), 10)
+            wait(lambda: menus() < left, 5)
     else:
         print("no pin menu", file=sys.stderr)
     program.display.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1", "key", "space")
