@@ -147,7 +147,9 @@ private:
     // Stacks the pins in this order (first on top) and activates the first, once they are mapped.
     void restackWhenShown(const QList<QPointer<PinWindow>>& stack, int triesLeft);
     static constexpr int kRestackPollMs = 20;
-    static constexpr int kRestackTries = 50;
+    // Ten seconds: a busy window manager may map the pins well after a second, and a restack
+    // before the last is mapped leaves that one on top.
+    static constexpr int kRestackTries = 500;
     // Pages of records deleted until a page is empty or nothing more could be deleted.
     bool deletePages(const std::function<QList<PinDataItem>()>& page);
 
