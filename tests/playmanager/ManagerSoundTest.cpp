@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace playsound;
@@ -37,6 +39,22 @@ protected:
                             folder.file("Voice/system_audio.wav")));
         QFile::remove(folder.file("Voice/low.wav"));
         QFile::remove(folder.file("Voice/high.wav"));
+    }
+    // The tone's level over 50 ms blocks, their median: a stream that ran dry for a moment on a
+    // busy machine starts again at another phase, and one sum over both sides can cancel a tone
+    // that plays in each.
+    static double steadyLevel(const QVector<double>& heard, int from, int to, double frequency)
+    {
+        const int block = msToSamples(50);
+        QVector<double> levels;
+        for (int at = from; at + block <= to; at += block) {
+            levels << toneLevel(heard, at, at + block, frequency);
+        }
+        if (levels.isEmpty()) {
+            return 0;
+        }
+        std::sort(levels.begin(), levels.end());
+        return levels.at(levels.size() / 2);
     }
     // The last 400 ms of sound before the pause.
     static double tailLevel(const QVector<double>& heard, double frequency)
@@ -74,8 +92,8 @@ TEST_F(ManagerSound, SourcesOfTheRecordingReachTheSinkUntilThePause)
         ASSERT_GE(on, 0) << c.system << c.microphone;
         const int from = on + msToSamples(100);
         const int to = on + msToSamples(600);
-        EXPECT_EQ(toneLevel(heard, from, to, 440) > 0.1, c.system) << c.system << c.microphone;
-        EXPECT_EQ(toneLevel(heard, from, to, 880) > 0.1, c.microphone) << c.system << c.microphone;
+        EXPECT_EQ(steadyLevel(heard, from, to, 440) > 0.1, c.system) << c.system << c.microphone;
+        EXPECT_EQ(steadyLevel(heard, from, to, 880) > 0.1, c.microphone) << c.system << c.microphone;
         EXPECT_LT(toneLevel(heard, from, to, 440), 0.1 + 0.3 * c.system); // never louder than recorded
         EXPECT_LT(rms(heard, heard.size() - msToSamples(400), heard.size()), 0.002)
             << "sound after the pause";
