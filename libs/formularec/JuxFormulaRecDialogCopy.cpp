@@ -89,7 +89,6 @@ void JuxFormulaRecDialog::initCopyMenu()
     // The menu opens at the pointer's first move over the button, placed by that move.
     mCopyButton->setMouseTracking(true);
     mCopyButton->installEventFilter(this);
-    mMainWidget->installEventFilter(this);
     mCopyMenu->installEventFilter(this);
     mEditor->installEventFilter(this);
     mEditor->viewport()->installEventFilter(this);
@@ -423,14 +422,6 @@ bool JuxFormulaRecDialog::eventFilter(QObject* watched, QEvent* event)
             break;
         default:
             break;
-        }
-    }
-    if (watched == mMainWidget && event->type() == QEvent::LayoutRequest && mMainWidget->isVisibleTo(this)) {
-        // The results page asks anew (a re-polished button, another language): the window's
-        // smallest size follows.
-        const QSize minimum = minimumDialogSize(originalShown());
-        if (minimum != minimumSize() && maximumSize().width() >= minimum.width()) {
-            setMinimumSize(minimum);
         }
     }
     return JuxDialog::eventFilter(watched, event);

@@ -532,6 +532,22 @@ void JuxFormulaRecDialog::hideNoFormulaPage()
     mMainWidget->show();
 }
 
+bool JuxFormulaRecDialog::event(QEvent* event)
+{
+    const bool handled = JuxDialog::event(event);
+    // The results page asked anew (a button's title, a re-polish, another language) and the
+    // request has climbed to the window, so every layout on the way holds the new need: the
+    // smallest size follows. Asked earlier, at the page itself, the window's layout still
+    // answered from before the change and the buttons were cut.
+    if (event->type() == QEvent::LayoutRequest && mMainWidget && mMainWidget->isVisibleTo(this)) {
+        const QSize minimum = minimumDialogSize(originalShown());
+        if (minimum != minimumSize() && maximumSize().width() >= minimum.width()) {
+            setMinimumSize(minimum);
+        }
+    }
+    return handled;
+}
+
 void JuxFormulaRecDialog::resizeEvent(QResizeEvent* event)
 {
     JuxDialog::resizeEvent(event);

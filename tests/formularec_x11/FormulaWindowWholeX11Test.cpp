@@ -1,9 +1,11 @@
-// The formula window at its own smallest size, at pixel ratios 1, 1.5 and 2, with and without the
-// source picture beside the formulas: every caption, button and pane shows whole. With
-// VELMO_WINDOW_SHOTS set to a folder, each state is also written there as a PNG.
+// The formula window at its own smallest size, at pixel ratios 1, 1.5 and 2, in every shipped
+// language, with and without the source picture beside the formulas: every caption, button and
+// pane shows whole. With VELMO_WINDOW_SHOTS set to a folder, each state is also written there as
+// a PNG.
 #include "LoopbackFormulaService.h"
 #include "formularec/JuxFormulaRecDialog.h"
 #include "support/ImportedParts.h"
+#include "support/ScopedCatalogue.h"
 #include "support/ScreenOverride.h"
 #include "support/WholeTexts.h"
 #include "widget/JuxFlatButton.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -29,23 +32,34 @@ void setScreenDpi(qreal dpi)
     QWindowSystemInterface::flushWindowSystemEvents();
 }
 
-class FormulaWindowWholeX11 : public ::testing::TestWithParam<double>
+struct Look
+{
+    double ratio;
+    // The catalogue's code; null for English.
+    const char* language;
+};
+
+class FormulaWindowWholeX11 : public ::testing::TestWithParam<Look>
 {
 protected:
     void SetUp() override
     {
         VELMO_SKIP_WITHOUT_MATHJAX();
         ASSERT_TRUE(service.isReady());
+        mCatalogue = std::make_unique<velmo::test::ScopedCatalogue>(GetParam().language);
+        ASSERT_TRUE(mCatalogue->ok());
         mDpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-        setScreenDpi(96 * GetParam());
+        setScreenDpi(96 * GetParam().ratio);
     }
     void TearDown() override
     {
         dialog.reset();
         setScreenDpi(mDpi);
+        mCatalogue.reset();
     }
 
     qreal mDpi = 96;
+    std::unique_ptr<velmo::test::ScopedCatalogue> mCatalogue;
 
     formulaservicetest::LoopbackFormulaService service;
     std::unique_ptr<JuxFormulaRecDialog> dialog;
@@ -60,7 +74,7 @@ TEST_P(FormulaWindowWholeX11, AtItsSmallestSizeEverythingShowsWhole)
     picture.fill(Qt::white);
     dialog->recognize(picture);
     QTRY_VERIFY_WITH_TIMEOUT(dialog->findChild<QWidget*>(QStringLiteral("mainWidget"))->isVisible(), 20000);
-    ASSERT_DOUBLE_EQ(dialog->pixelRatio(), GetParam());
+    ASSERT_DOUBLE_EQ(dialog->pixelRatio(), GetParam().ratio);
     auto* original = dialog->findChild<QCheckBox*>(QStringLiteral("cBoxOriginal"));
     ASSERT_NE(original, nullptr);
     const QString shots = qEnvironmentVariable("VELMO_WINDOW_SHOTS");
@@ -86,18 +100,28 @@ TEST_P(FormulaWindowWholeX11, AtItsSmallestSizeEverythingShowsWhole)
                            << qPrintable(beyond.join(QStringLiteral("\n        ")));
         if (!shots.isEmpty()) {
             QDir().mkpath(shots);
-            dialog->grab().save(QStringLiteral("%1/formula-min-%2-%3.png")
+            dialog->grab().save(QStringLiteral("%1/formula-min-%2-%3-%4.png")
                                     .arg(shots)
-                                    .arg(GetParam())
+                                    .arg(GetParam().ratio)
+                                    .arg(QLatin1String(GetParam().language ? GetParam().language : "en"))
                                     .arg(withPicture ? QStringLiteral("picture") : QStringLiteral("plain")));
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, FormulaWindowWholeX11, ::testing::Values(1.0, 1.5, 2.0),
-                         [](const ::testing::TestParamInfo<double>& info) {
-                             return "Ratio" + std::to_string(int(info.param * 10));
-                         });
+std::string lookName(const ::testing::TestParamInfo<Look>& info)
+{
+    std::string language = info.param.language ? info.param.language : "en";
+    language.erase(std::remove(language.begin(), language.end(), '-'), language.end());
+    return "Ratio" + std::to_string(int(info.param.ratio * 10)) + "_" + language;
+}
+
+// German has the longest button titles, Chinese the tallest glyphs.
+INSTANTIATE_TEST_SUITE_P(Looks, FormulaWindowWholeX11,
+                         ::testing::Values(Look{1.0, nullptr}, Look{1.5, nullptr}, Look{2.0, nullptr},
+                                           Look{1.0, "de-de"}, Look{1.5, "de-de"}, Look{2.0, "de-de"},
+                                           Look{1.0, "zh-cn"}, Look{1.5, "zh-cn"}, Look{2.0, "zh-cn"}),
+                         lookName);
 
 // A 1024x600 screen: at ratio 2 it leaves 512x300 device-independent pixels, less than the panes
 // and the action row ask for. The window keeps to the screen's work area, the panes share what
@@ -130,7 +154,7 @@ TEST_P(FormulaWindowOnASmallScreen, KeepsToTheScreenWithEverythingWhole)
     picture.fill(Qt::white);
     dialog->recognize(picture);
     QTRY_VERIFY_WITH_TIMEOUT(dialog->findChild<QWidget*>(QStringLiteral("mainWidget"))->isVisible(), 20000);
-    ASSERT_DOUBLE_EQ(dialog->pixelRatio(), GetParam());
+    ASSERT_DOUBLE_EQ(dialog->pixelRatio(), GetParam().ratio);
     auto* original = dialog->findChild<QCheckBox*>(QStringLiteral("cBoxOriginal"));
     ASSERT_NE(original, nullptr);
     for (const bool withPicture : {false, true}) {
@@ -154,9 +178,9 @@ TEST_P(FormulaWindowOnASmallScreen, KeepsToTheScreenWithEverythingWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, FormulaWindowOnASmallScreen, ::testing::Values(1.0, 1.5, 2.0),
-                         [](const ::testing::TestParamInfo<double>& info) {
-                             return "Ratio" + std::to_string(int(info.param * 10));
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, FormulaWindowOnASmallScreen,
+                         ::testing::Values(Look{1.0, nullptr}, Look{1.5, nullptr}, Look{2.0, nullptr},
+                                           Look{1.0, "de-de"}, Look{1.5, "de-de"}, Look{2.0, "de-de"}),
+                         lookName);
 
 } // namespace

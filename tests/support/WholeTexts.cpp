@@ -2,8 +2,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 namespace velmo::test {
@@ -145,6 +148,21 @@ QStringList widgetsBeyondTheirParent(const QWidget* window)
         }
     }
     return beyond;
+}
+
+QStringList cutAtSmallestSize(QWidget* window, int timeoutMs)
+{
+    QStringList cut;
+    const bool whole = QTest::qWaitFor(
+        [&] {
+            window->resize(window->minimumSize());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            cut = cutTexts(window) + widgetsBeyondTheirParent(window);
+            return cut.isEmpty();
+        },
+        timeoutMs);
+    Q_UNUSED(whole) // what is still cut says it
+    return cut;
 }
 
 QStringList overlappingWidgets(const QWidget* window)

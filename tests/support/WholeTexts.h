@@ -18,6 +18,11 @@ QStringList cutTexts(const QWidget* window);
 // edge, a row wider than its window allows.
 QStringList widgetsBeyondTheirParent(const QWidget* window);
 
+// Holds the window at its smallest size, as a window manager holds a window shrunk below it,
+// until neither cutTexts nor widgetsBeyondTheirParent finds anything or the time is up: what
+// they still find then, empty when the window shows whole.
+QStringList cutAtSmallestSize(QWidget* window, int timeoutMs = 5000);
+
 // The shown texts and fields (labels with a text, buttons, line edits) that lie over one another,
 // each pair as "<class> <object name> over <class> <object name>": a layout given less than it
 // needs.
