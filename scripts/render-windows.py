@@ -596,7 +596,8 @@ def render_formula(program, out):
 
 
 def render_table(program, out):
-    recognition_window(program, out, "table", "OcrTable", (100, 100, 500, 150), "showOriginalCheckBox", "apple")
+    # The first row of data: on a small screen at a high ratio it may be the only one in sight.
+    recognition_window(program, out, "table", "OcrTable", (100, 100, 500, 150), "showOriginalCheckBox", "name")
 
 
 def render_account(program, out, service):

@@ -10,11 +10,11 @@
 #include "tablerec/JuxTableRecExcelItemDelegate.h"
 #include "tablerec/JuxTableRecExcelTableView.h"
 #include "tablerec/JuxTableRecWorkbook.h"
+#include "tablerec/TablePictureView.h"
 #include "tablerec/TableRowFitter.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/DpiAwareCursor.h"
 #include "widget/JuxFlatButton.h"
-#include "widget/JuxImageView.h"
 #include "utils/ShownText.h"
 #include "style/ProgramStyleSheet.h"
 
@@ -221,7 +221,7 @@ void JuxTableRecDialog::initLoadingWidget(QWidget* body)
     mLoadingImageFrame->setAttribute(Qt::WA_StyledBackground);
     auto* frameLayout = new QVBoxLayout(mLoadingImageFrame);
     frameLayout->setSpacing(0);
-    mLoadingImageView = new JuxImageView(mLoadingImageFrame);
+    mLoadingImageView = new TablePictureView(mLoadingImageFrame);
     mLoadingImageView->setObjectName(QStringLiteral("loadingImageView"));
     mLoadingImageView->setDotBackgroundEnabled(true);
     mLoadingImageView->setDragMode(QGraphicsView::ScrollHandDrag);
@@ -305,7 +305,6 @@ void JuxTableRecDialog::initContentWidget(QWidget* body)
     rowLayout->addWidget(mShowOriginal, 0, Qt::AlignVCenter);
     new ButtonRowFitter(row, mActionButtons);
 
-    mContentWidget->installEventFilter(this);
     mSplitter = new QSplitter(Qt::Horizontal, mContentWidget);
     mSplitter->setObjectName(QStringLiteral("tableRecContentSplitter"));
     mSplitter->setChildrenCollapsible(false);
@@ -356,7 +355,7 @@ void JuxTableRecDialog::initContentWidget(QWidget* body)
     auto* imageLayout = new QVBoxLayout(mImageFrame);
     imageLayout->setContentsMargins(0, 0, 0, 0);
     imageLayout->setSpacing(0);
-    mOriginalImageView = new JuxImageView(mImageFrame);
+    mOriginalImageView = new TablePictureView(mImageFrame);
     mOriginalImageView->setObjectName(QStringLiteral("originalImageView"));
     mOriginalImageView->setDotBackgroundEnabled(true);
     mOriginalImageView->setDragMode(QGraphicsView::ScrollHandDrag);
@@ -378,6 +377,12 @@ void JuxTableRecDialog::initContentWidget(QWidget* body)
             &JuxTableRecDialog::showTableContextMenu);
     connect(vertical, &JuxTableRecExcelHeaderView::sigContextMenuRequested, this,
             &JuxTableRecDialog::showTableContextMenu);
+    // The first row is fitted to its text once in sight: the table's least height follows.
+    connect(vertical, &QHeaderView::sectionResized, this, [this](int row) {
+        if (row == 0) {
+            updateTableViewMinimum();
+        }
+    });
     connect(mTableView, &JuxTableRecExcelTableView::sigZoomRequested, this, &JuxTableRecDialog::zoomTable);
     connect(mTableView, &JuxTableRecExcelTableView::sigClearCellsRequested, this, &JuxTableRecDialog::clearCells);
     connect(mTableView, &JuxTableRecExcelTableView::sigDeleteSelectedRowsOrColumnsRequested, this,

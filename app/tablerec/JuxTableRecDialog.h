@@ -14,7 +14,6 @@
 #include <memory>
 
 class JuxFlatButton;
-class JuxImageView;
 class JuxNetworkReply;
 class JuxTableRecExcelTableView;
 class JuxTableRecWorkbook;
@@ -28,6 +27,7 @@ class QSplitter;
 class QTableView;
 class QVariantAnimation;
 class RotatingLabel;
+class TablePictureView;
 class TableRowFitter;
 struct TableRemovedLines;
 
@@ -142,7 +142,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     enum class LineKind
@@ -177,6 +177,10 @@ private:
     void fitDialogToStackedImage();
     void fitSizeToScreen(const QSize& size, const QPoint& centre, QScreen* screen);
     void applyButtonPixelRatio(double ratio);
+    // The table's view never lower than its column letters and its first row of data, whatever
+    // share of a small window the picture above it takes.
+    int tableViewMinimumHeight() const;
+    void updateTableViewMinimum();
     QScreen* screenAtFrameCentre() const;
 
     bool removeRowsOrColumns(LineKind kind, int first, int count, TableRemovedLines* removed);
@@ -216,7 +220,7 @@ private:
     QWidget* mLoadingStatusBlock = nullptr;
     RotatingLabel* mLoadingIcon = nullptr;
     QFrame* mLoadingImageFrame = nullptr;
-    JuxImageView* mLoadingImageView = nullptr;
+    TablePictureView* mLoadingImageView = nullptr;
     QWidget* mErrorWidget = nullptr;
     QLabel* mErrorIconLabel = nullptr;
     QLabel* mErrorTextLabel = nullptr;
@@ -231,7 +235,7 @@ private:
     JuxTableRecExcelTableView* mTableView = nullptr;
     TableRowFitter* mRowFitter = nullptr;
     QFrame* mImageFrame = nullptr;
-    JuxImageView* mOriginalImageView = nullptr;
+    TablePictureView* mOriginalImageView = nullptr;
     QMenu* mSettingsMenu = nullptr;
     int mBorderStyle = 0;
     int mContentAlignment = 0;

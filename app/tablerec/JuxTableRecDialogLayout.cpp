@@ -5,9 +5,9 @@
 #include "platform/kits/VelmoIcon.h"
 #include "style/PixelRatio.h"
 #include "tablerec/JuxTableRecExcelTableView.h"
+#include "tablerec/TablePictureView.h"
 #include "widget/DpiAwareCursor.h"
 #include "widget/JuxFlatButton.h"
-#include "widget/JuxImageView.h"
 #include "widget/LayoutHelpers.h"
 
 #include <QApplication>
@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
+#include <QtMath>
 
 namespace {
 
@@ -121,7 +122,9 @@ QList<int> JuxTableRecDialog::splitterSizes(bool shown) const
         }
         const QSize image =
             fittedImageSize(mSourceImage, mPixelRatio, qMax(mSplitter->width(), 1), kUnlimited);
-        const int t = d < image.height() + table.height() ? qMin(table.height(), d / 2) : table.height();
+        int t = d < image.height() + table.height() ? qMin(table.height(), d / 2) : table.height();
+        // Short of room the picture gives way: the table keeps its header and a row of data.
+        t = qMin(qMax(t, mTableFrame->minimumSizeHint().height()), d);
         return {qMax(d - t, 1), qMax(t, 1)};
     }
     const int d = mSplitter->width() - handle;
@@ -285,14 +288,39 @@ void JuxTableRecDialog::updateMinimumSize(double ratio, QScreen* screen)
     setMinimumSize(size);
 }
 
-bool JuxTableRecDialog::eventFilter(QObject* watched, QEvent* event)
+bool JuxTableRecDialog::event(QEvent* event)
 {
-    // The page asks anew (a re-polished button, another language): the smallest size follows.
-    if (watched == mContentWidget && event->type() == QEvent::LayoutRequest && mContentWidget->isVisibleTo(this) &&
+    const bool handled = JuxDialog::event(event);
+    // The page asked anew (a button's title, a re-polish, another language) and the request has
+    // climbed to the window, so every layout on the way holds the new need: the smallest size
+    // follows. Asked at the page itself, the window's layout still answered from before.
+    if (event->type() == QEvent::LayoutRequest && mContentWidget && mContentWidget->isVisibleTo(this) &&
         maximumWidth() == QWIDGETSIZE_MAX) {
         updateMinimumSize(mPixelRatio, nullptr);
     }
-    return JuxDialog::eventFilter(watched, event);
+    return handled;
+}
+
+int JuxTableRecDialog::tableViewMinimumHeight() const
+{
+    if (!mTableView || !mTableView->model()) {
+        return 0;
+    }
+    // The column letters and the first row of data, at the table's zoom but never more than
+    // at 100 %: zoomed in, the table scrolls instead of pushing the window past the screen.
+    const QHeaderView* letters = mTableView->horizontalHeader();
+    const int row = mTableView->model()->rowCount() > 0 ? mTableView->rowHeight(0)
+                                                         : mTableView->verticalHeader()->defaultSectionSize();
+    const int header = letters && !letters->isHidden() ? letters->sizeHint().height() : 0;
+    const double unzoom = qMin(1.0, 1.0 / qMax(mTableZoom, 0.01));
+    return qCeil((header + row) * unzoom) + 2 * mTableView->frameWidth();
+}
+
+void JuxTableRecDialog::updateTableViewMinimum()
+{
+    if (mTableView) {
+        mTableView->setMinimumHeight(tableViewMinimumHeight());
+    }
 }
 
 void JuxTableRecDialog::fitImagesInViews()
@@ -301,10 +329,10 @@ void JuxTableRecDialog::fitImagesInViews()
         return;
     }
     if (mLoadingImageView && !mLoadingImageView->image().isNull()) {
-        mLoadingImageView->fitInView(false);
+        mLoadingImageView->fitPicture();
     }
     if (mImageFrame && mImageFrame->isVisible() && mOriginalImageView) {
-        mOriginalImageView->fitInView(false);
+        mOriginalImageView->fitPicture();
     }
 }
 
@@ -403,6 +431,11 @@ void JuxTableRecDialog::applyPixelRatio(double ratio)
             view->rebuildDotBackgroundBrush();
             view->refreshDotBackground();
         }
+    }
+    if (mOriginalImageView) {
+        // The picture may shrink to a strip above the table: the scroll area's own least height
+        // left the table no room for a row of data on a 1024x600 screen at ratio 2.
+        mOriginalImageView->setMinimumHeight(scaled(16, r));
     }
     applyTableZoom();
     updateMinimumSize(r, nullptr);

@@ -301,6 +301,7 @@ void JuxTableRecDialog::applyTableZoom()
             mTableView->setColumnWidth(c, minimumWidth);
         }
     }
+    updateTableViewMinimum();
     mTableView->update();
     mTableView->viewport()->update();
     updateHeaderViewports();
