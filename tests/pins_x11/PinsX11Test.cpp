@@ -1320,16 +1320,21 @@ TEST_F(PinsOnX11, PinningTheSameImageAgainShakesTheFirstPinInPlace)
     ASSERT_TRUE(pin.isValid());
     QTest::qWait(500);
     velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(image));
-    // The shake lasts some 400 ms; its places are read as fast as the server answers.
+    // The shake lasts some 400 ms; its places are read as fast as the server answers, from the
+    // command on until the pin has moved and stands in its place again (on a busy machine the
+    // command may take seconds to arrive).
     QSet<QPair<int, int>> places;
     QElapsedTimer watch;
     watch.start();
-    while (watch.elapsed() < 3000) {
-        for (const QRect& r : visibleWindows(velmo.pid())) {
+    bool back = false;
+    while (watch.elapsed() < 30000 && !(places.size() > 1 && back)) {
+        const QList<QRect> shown = visibleWindows(velmo.pid());
+        for (const QRect& r : shown) {
             if (r.size() == pin.size()) {
                 places.insert({r.x(), r.y()});
             }
         }
+        back = shown == QList<QRect>{pin};
         QTest::qWait(5);
     }
     EXPECT_GT(places.size(), 1) << "the pin did not move";

@@ -309,7 +309,16 @@ TEST_F(PinTextOnX11, PrintedTextIsSelectableCopiedAndKeepsItsMarkAcrossARestart)
         },
         10000))
         << "the text menu over the selection";
-    EXPECT_EQ(frameAround(picture), frame) << "the pin stays where it was";
+    // Read until a listing has it: xdotool's search gives up on a window that goes while it reads
+    // (a tooltip), and one such listing holds no window at all.
+    QRect after;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            after = frameAround(picture);
+            return after.isValid();
+        },
+        10000));
+    EXPECT_EQ(after, frame) << "the pin stays where it was";
     EXPECT_GT(bluePixels(shown()), 500) << "the selection shows";
 
     // The menu's second entry, the highlighter, marks the selection (which then hides).

@@ -74,6 +74,8 @@ ImageEditWindow::~ImageEditWindow()
         mAppFilterInstalled = false;
     }
     if (mActionsBar) {
+        // Its own teardown sends it events that would reach this filter once it is no bar.
+        mActionsBar->removeEventFilter(this);
         delete mActionsBar.data();
     }
 }

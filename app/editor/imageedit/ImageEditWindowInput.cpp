@@ -63,7 +63,8 @@ bool ImageEditWindow::isInsideWindow(QObject* watched) const
 
 bool ImageEditWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mActionsBar && event->type() == QEvent::Resize) {
+    // The type first: a bar in its teardown is no bar, and the comparison casts to one.
+    if (event->type() == QEvent::Resize && watched == mActionsBar) {
         // Once the bar's relayout is through: placing it again from within would re-enter it.
         QMetaObject::invokeMethod(this, &ImageEditWindow::onActionsBarResized, Qt::QueuedConnection);
     }
