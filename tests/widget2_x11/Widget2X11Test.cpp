@@ -222,7 +222,9 @@ public:
         process.waitForFinished(5000);
     }
     // Waits for a line starting with the prefix and returns it.
-    QString waitForLine(const QString& prefix, int timeoutMs = 10000)
+    // A minute: the demo's start, sanitized and on a busy machine, with the accessibility bridge
+    // on, took more than ten seconds.
+    QString waitForLine(const QString& prefix, int timeoutMs = 60000)
     {
         QString found;
         const bool seen = QTest::qWaitFor(
