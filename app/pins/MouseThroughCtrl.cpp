@@ -64,7 +64,7 @@ void MouseThroughCtrl::buildBar()
     if (mBar || !mPin) {
         return;
     }
-    mBar = ActionsBar::create(mPin->devicePixelRatioF(), ActionsBarModeOwnedWindow, mPin, nullptr);
+    mBar = ActionsBar::create(mPin->screenPixelRatio(), ActionsBarModeOwnedWindow, mPin, nullptr);
     if (!mBar) {
         return;
     }
