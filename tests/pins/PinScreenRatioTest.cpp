@@ -13,6 +13,7 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "support/ScreenDpi.h"
 #include "utils/JuxLocalStorage.h"
+#include "widget/JuxSlider.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -201,6 +202,30 @@ TEST_F(PinScreenRatio, TitleTakesTheNewRatioOfItsScreen)
     }
     p->title()->updatePosition();
     EXPECT_EQ(p->title()->height(), before);
+}
+
+// The opacity slider on the mouse-through bar is 120 pixels at 96 dpi, as on the editor's bars;
+// made without a parent it took a window's default width, 640, and at 192 dpi ran off a small
+// screen.
+TEST_F(PinScreenRatio, MouseThroughSliderHasTheBarsSliderWidth)
+{
+    const struct
+    {
+        double ratio;
+        int width;
+    } cases[] = {{1.0, 120}, {1.5, 180}, {2.0, 240}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const velmo::test::ScopedScreenDpi dpi(96 * c.ratio);
+        PinWindowPixmap* p = pin();
+        ASSERT_NE(p, nullptr);
+        p->setMousePenetration(true);
+        ASSERT_NE(p->mouseThroughCtrl(), nullptr);
+        ASSERT_NE(p->mouseThroughCtrl()->opacitySlider(), nullptr);
+        EXPECT_EQ(p->mouseThroughCtrl()->opacitySlider()->width(), c.width);
+        p->closePinNoConfirm();
+        settle();
+    }
 }
 
 // A shake is five runs sideways of at least 30 pixels at 96 dpi, as far on the desk at any ratio.
