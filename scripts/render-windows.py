@@ -947,7 +947,8 @@ def render_one(folder, windows, size, dpi, lang, theme):
             display.close()
 
 
-# --- More windows: pin (its menu, mark bar, a tool's settings and a tooltip), editor (the image
+# --- More windows: pin (its menu, mark bar, a tool's settings and a tooltip), pinparts (what a pin
+# shows around itself: zoom note, title, mouse-through bar, thumbnail, region frame), editor (the image
 # editor with a tool's settings), record (the recording frame, the question its Close asks while
 # recording, the playback window), translate (the clipboard's text), ocr (the recognition result),
 # longshot, ballmore (the ball's More panel and a tooltip), update (About and the update card, from
@@ -1051,6 +1052,81 @@ def render_pin(program, out, work):
     if not answer_box(program, lambda: program.script("velmo.destoryAllPin()"), out("pin-destroy-ask"), "btnConfirm"):
         print("no question before ending the pins", file=sys.stderr)
     wait(lambda: not windows_of(program, lambda v: v["class"].startswith("PinWindow") or v["class"] == "ActionsBar"), 10)
+
+
+def render_pin_parts(program, out, work):
+    """What a pin shows around itself: the zoom note, the title, the mouse-through bar with its
+    guide, the thumbnail and the frame a right drag draws."""
+    png = picture(os.path.join(work, "pin-parts.png"), (480, 300), ["A pinned picture", "Ein Bild", "一张图片"])
+    program.script("velmo.pinFromFiles(['%s'])" % png)
+    is_pin = lambda v: v["class"].startswith("PinWindow")
+    pin = program.window(is_pin)
+    if not pin:
+        print("no pin", file=sys.stderr)
+        return
+    settle(program)
+    x, y, w, h = pin["rect"]
+    cx, cy = x + w // 2, y + h // 2
+    fx, fy, fw, fh = pin["frame"]
+    around = (max(0, fx - 60), max(0, fy - 60), fw + 120, fh + 120)
+    # The note shows for a second after a wheel step: grabbed at once.
+    program.display.x("xdotool", "mousemove", "--sync", str(cx), str(cy), "click", "4")
+    time.sleep(0.2)
+    program.display.grab(around, out("pin-note"))
+    print(out("pin-note"), flush=True)
+    program.display.x("xdotool", "click", "5")
+    wait(lambda: not windows_of(program, is_pin) or windows_of(program, is_pin)[0]["frame"] == pin["frame"], 5)
+
+    program.display.x("xdotool", "mousemove", str(cx), str(cy), "click", "3")
+    menu = program.window(lambda v: v["class"] in ("QMenu", "KeyPassMenu"))
+    item = program.nodes(lambda n, v: menu and v["class"] == menu["class"] and n["role"] == "MenuItem" and
+                         n.get("name") == "Set title") if menu else []
+    if item:
+        program.click(item[0])
+        if program.window(lambda v: v["class"] == "PinTitle", 10):
+            program.display.x("xdotool", "type", "--delay", "20", "Receipt 2026")
+            program.display.x("xdotool", "key", "Return")
+            time.sleep(0.3)
+            grab_shown(program, lambda v: is_pin(v) or v["class"] == "PinTitle", out("pin-title"))
+    else:
+        print("no title entry", file=sys.stderr)
+        program.display.x("xdotool", "key", "Escape")
+
+    program.display.x("xdotool", "mousemove", "--sync", str(cx), str(cy))
+    program.script("velmo.trigMousePenetration()")
+    if program.window(lambda v: v["class"] == "ActionsBar", 10):
+        settle(program)
+        grab_shown(program, lambda v: is_pin(v) or v["class"] in ("ActionsBar", "JuxFeatureGuidePanel", "PinTitle"),
+                   out("pin-mousethrough"))
+        program.script("velmo.trigMousePenetration()")
+        wait(lambda: not windows_of(program, lambda v: v["class"] == "ActionsBar"), 10)
+    else:
+        print("no mouse-through bar", file=sys.stderr)
+
+    program.script("velmo.setAllPinToRoiMode()")
+    if wait(lambda: windows_of(program, is_pin) and windows_of(program, is_pin)[0]["frame"] != pin["frame"], 10):
+        settle(program)
+        thumb = windows_of(program, is_pin)[0]["frame"]
+        program.display.grab((max(0, thumb[0] - 60), max(0, thumb[1] - 60), thumb[2] + 120, thumb[3] + 120),
+                             out("pin-thumbnail"))
+        print(out("pin-thumbnail"), flush=True)
+    else:
+        print("no thumbnail", file=sys.stderr)
+    program.script("velmo.unsetAllPinToRoiMode()")
+    wait(lambda: windows_of(program, is_pin) and windows_of(program, is_pin)[0]["frame"] == pin["frame"], 10)
+
+    program.display.x("xdotool", "mousemove", "--sync", str(x + 30), str(y + 30), "mousedown", "3")
+    for step in range(1, 6):
+        program.display.x("xdotool", "mousemove", "--sync", str(x + 30 + 30 * step), str(y + 30 + 20 * step))
+    time.sleep(0.3)
+    program.display.grab(around, out("pin-region"))
+    print(out("pin-region"), flush=True)
+    program.display.x("xdotool", "mouseup", "3")
+
+    if not answer_box(program, lambda: program.script("velmo.destoryAllPin()"), out("pin-parts-destroy-ask"),
+                      "btnConfirm"):
+        print("no question before ending the pins", file=sys.stderr)
+    wait(lambda: not windows_of(program, is_pin), 10)
 
 
 def render_editor(program, out, size):
@@ -1318,6 +1394,7 @@ def more_settings(windows):
 
 def more_steps(program, out, size, work, service, lang, theme):
     return (("pin", lambda: render_pin(program, out, work)),
+            ("pinparts", lambda: render_pin_parts(program, out, work)),
             ("editor", lambda: (desktop_picture(program, size, work), render_editor(program, out, size))),
             ("record", lambda: render_record(program, out, size)),
             ("translate", lambda: render_translate(program, out, service)),

@@ -64,7 +64,7 @@ void MouseThroughCtrl::buildBar()
     if (mBar || !mPin) {
         return;
     }
-    mBar = ActionsBar::create(mPin->devicePixelRatioF(), ActionsBarModeOwnedWindow, mPin, nullptr);
+    mBar = ActionsBar::create(mPin->screenPixelRatio(), ActionsBarModeOwnedWindow, mPin, nullptr);
     if (!mBar) {
         return;
     }
@@ -103,7 +103,9 @@ void MouseThroughCtrl::buildBar()
 
     mBar->addGapLine(0, 2, 4, 0.5);
     mBar->addLabel(tr("Opacity"), 0, 0);
-    mSlider = new JuxSlider;
+    // On its layer from the start, so that it is a child's 120 pixels wide, not a window's 640,
+    // when the bar takes its size to scale.
+    mSlider = new JuxSlider(mBar->getLayer(0));
     mSlider->setTicksVisible(false);
     mSlider->setFixedHeight(32);
     mSlider->setMinimumWidth(120);

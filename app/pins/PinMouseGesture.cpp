@@ -205,7 +205,7 @@ void PinMouseGesture::updateHoverCursor(const QPoint& global)
         cursor = QCursor(Qt::SizeBDiagCursor);
         break;
     case RectSelection::Outside:
-        cursor = JuxCursor::getJuxCursor(JuxCursor::Cross, mPin.devicePixelRatioF());
+        cursor = JuxCursor::getJuxCursor(JuxCursor::Cross, mPin.screenPixelRatio());
         break;
     default:
         break;

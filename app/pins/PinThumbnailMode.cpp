@@ -142,7 +142,7 @@ void PinThumbnailMode::setDisplayMode(int mode, QPoint globalPos)
         if (current == 0) {
             mRoiFromSelection = false;
         }
-        const double side = PinThumbnailModeDetail::kThumbnailSide * mPin.devicePixelRatioF();
+        const double side = PinThumbnailModeDetail::kThumbnailSide * mPin.screenPixelRatio();
         const QRectF content = mPin.contentRect();
         const QPointF global = globalPos.x() == INT_MIN ? content.center() : QPointF(globalPos);
         const QPointF p = mPin.globalToScene(global);
@@ -211,7 +211,7 @@ bool PinThumbnailMode::selectRoiMove(const QPoint& global)
         const QColor color = PinWindowRoute::groupManage()
                                  ? PinWindowRoute::groupManage()->currentGroupColor()
                                  : QColor(51, 136, 255);
-        mRoiItem = new RoiRegionSelectItem(mPin.devicePixelRatioF() / std::max(mPin.scale(), 1e-9), color);
+        mRoiItem = new RoiRegionSelectItem(mPin.screenPixelRatio() / std::max(mPin.scale(), 1e-9), color);
         mPin.scene()->addItem(mRoiItem);
     }
     const QRect src = mPin.srcGeometry();

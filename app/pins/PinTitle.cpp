@@ -3,6 +3,7 @@
 #include "base/GlobalSettings.h"
 #include "pins/PinWindowBase.h"
 #include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
 #include "style/ProgramStyleSheet.h"
 
 #include <QFile>
@@ -26,7 +27,7 @@ PinTitle::PinTitle(PinWindowBase* pinWindow) : QLineEdit(pinWindow), mPinWindow(
 
 void PinTitle::applyStyle()
 {
-    const double ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    const double ratio = mPinWindow ? mPinWindow->screenPixelRatio() : getPixelRatio(static_cast<const QWidget*>(this));
     if (mStyleRatio != 0 && std::abs(ratio - mStyleRatio) < 1e-9) {
         return;
     }
@@ -34,7 +35,25 @@ void PinTitle::applyStyle()
     params.qssFiles = QStringList{programStyleSheet(QStringLiteral("res/qss/PinTitle.qss"), QStringLiteral(":/qss/PinTitle"))};
     params.pixelRatio = ratio;
     JuxStyleTheme::instance()->appleStyleTo(this, params);
+    const bool restyled = mStyleRatio != 0;
     mStyleRatio = ratio;
+    if (restyled) {
+        mPreferredSize = measuredSize();
+    }
+}
+
+QSize PinTitle::measuredSize() const
+{
+    QSize size = sizeHint();
+    const int x = xAdvance();
+    if (mSizing == Sizing::Editing) {
+        if (text().size() > 16) {
+            size.rwidth() += x * std::max(0, int(text().size()) - 17);
+        }
+    } else if (mSizing == Sizing::Committed) {
+        size.setWidth(size.width() + fontMetrics().horizontalAdvance(text()) - 17 * x);
+    }
+    return size;
 }
 
 int PinTitle::xAdvance() const
@@ -48,11 +67,8 @@ void PinTitle::enterChangeTitleState()
     activateWindow();
     setFocus(Qt::OtherFocusReason);
     selectAll();
-    QSize size = sizeHint();
-    if (text().size() > 16) {
-        size.rwidth() += xAdvance() * std::max(0, int(text().size()) - 17);
-    }
-    mPreferredSize = size;
+    mSizing = Sizing::Editing;
+    mPreferredSize = measuredSize();
     updatePosition();
 }
 
@@ -67,9 +83,8 @@ void PinTitle::commit(const QString& text)
     deselect();
     emit sigTitleChangedByUser(text);
     setText(text);
-    QSize size = sizeHint();
-    size.setWidth(size.width() + fontMetrics().horizontalAdvance(text) - 17 * xAdvance());
-    mPreferredSize = size;
+    mSizing = Sizing::Committed;
+    mPreferredSize = measuredSize();
     updatePosition();
 }
 

@@ -16,8 +16,8 @@ public:
 
     void enterChangeTitleState();
     void setTitle(const QString& title);
-    // Places the title by the pin's geometry and "Pin.TitlePosition"; re-styles it when the
-    // pixel ratio changed.
+    // Places the title by the pin's geometry and "Pin.TitlePosition"; re-styles and measures it
+    // again when the ratio of the pin's screen changed.
     void updatePosition();
     double styleRatio() const { return mStyleRatio; }
     QSize preferredSize() const { return mPreferredSize; }
@@ -32,7 +32,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // What the preferred width is measured from: the hint alone, the hint grown for a long text
+    // while editing, or the committed text's own width.
+    enum class Sizing
+    {
+        Initial,
+        Editing,
+        Committed
+    };
+
     void applyStyle();
+    QSize measuredSize() const;
     void commit(const QString& text);
     void givePinTheFocus();
     int xAdvance() const;
@@ -41,4 +51,5 @@ private:
     // 0 until a sheet was applied, so a ratio of 1 is styled too.
     double mStyleRatio = 0;
     QSize mPreferredSize;
+    Sizing mSizing = Sizing::Initial;
 };

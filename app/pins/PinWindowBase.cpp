@@ -15,6 +15,7 @@
 #include "pins/PinWindowAnimation.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/PinWriteFailures.h"
+#include "style/PixelRatio.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
@@ -301,6 +302,11 @@ void PinWindowBase::showTips(const QString& text)
     qInfo().noquote() << "[PinWindowBase::showTips]" << describeTextForLog(text);
 }
 
+double PinWindowBase::screenPixelRatio() const
+{
+    return getPixelRatio(geometry());
+}
+
 QColor PinWindowBase::borderColor() const
 {
     const GlobalSettings& settings = GlobalSettings::instance();
@@ -567,7 +573,7 @@ bool PinWindowBase::feedShakePosition(const QPoint& pos, qint64 nowMs)
     if (mShakePositions.size() < 3) {
         return false;
     }
-    const int threshold = static_cast<int>(30 * devicePixelRatioF());
+    const int threshold = static_cast<int>(30 * screenPixelRatio());
     if (countShakeRuns(mShakePositions, threshold) < 5 || !PinWindowRoute::exists()) {
         return false;
     }

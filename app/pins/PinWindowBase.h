@@ -78,6 +78,10 @@ public:
     virtual void afterRestoreFromDataItem() {}
     virtual void onActivationChanged() {}
     virtual void showTips(const QString& text);
+    // The ratio of the screen the pin is on (its logical dpi / 96), which the bars, notes and
+    // distances around the pin are sized by: the device ratio stays 1 where the window system
+    // leaves the scaling to the program.
+    virtual double screenPixelRatio() const;
 
     // The glow; null before set-up.
     PinWindowAnimation* animation() const { return mAnimation; }

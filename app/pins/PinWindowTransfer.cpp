@@ -365,7 +365,7 @@ void PinWindowTransfer::showTips(const QString& text)
         mIndicator = new ScaleOpacityIndicateItem;
         scene()->addItem(mIndicator);
     }
-    mIndicator->setPixelRatio(devicePixelRatioF());
+    mIndicator->setPixelRatio(screenPixelRatio());
     mIndicator->showText(text, 1000);
 }
 
@@ -492,7 +492,7 @@ void PinWindowTransfer::repositionMouseThroughCtrl()
             area = screen->availableGeometry();
         }
     }
-    mMouseThrough->updateGeometry(content, area, devicePixelRatioF());
+    mMouseThrough->updateGeometry(content, area, screenPixelRatio());
 }
 
 QPointF PinWindowTransfer::anchorFor(int mode, const QPointF& cursor) const

@@ -64,6 +64,8 @@ public:
     void refreshPixelRatio();
     // The screen the pin is on (see PinScreenRules::pinScreen); null without screens.
     QScreen* pinScreen() const;
+    // The ratio of pinScreen().
+    double screenPixelRatio() const override;
     double currentPixelRatio() const { return mCurrentPixelRatio; }
     double initialPixelRatio() const { return mInitialPixelRatio; }
     void setDisplayRoiRect(const QRectF& roi);

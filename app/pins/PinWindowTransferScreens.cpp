@@ -6,6 +6,7 @@
 #include "pins/PinScreenRules.h"
 #include "pins/PinWindowTransferKeys.h"
 #include "pins/ScaleOpacityIndicateItem.h"
+#include "style/PixelRatio.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -22,6 +23,12 @@ QScreen* PinWindowTransfer::pinScreen() const
     const QList<QScreen*> list = QGuiApplication::screens();
     const int own = windowHandle() ? list.indexOf(windowHandle()->screen()) : -1;
     return PinScreenRules::qscreen(PinScreenRules::pinScreen(screens, own, primary, contentRect()));
+}
+
+double PinWindowTransfer::screenPixelRatio() const
+{
+    QScreen* screen = pinScreen();
+    return screen ? getPixelRatio(screen) : PinWindowBase::screenPixelRatio();
 }
 
 void PinWindowTransfer::autoFitToScreen(double ratio)

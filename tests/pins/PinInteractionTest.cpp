@@ -12,6 +12,7 @@
 #include "pins/groups/PinGroupCreateDialog.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "platform/desktop/JuxWindowNotify.h"
+#include "support/ScreenDpi.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeWindowStateService.h"
 #include "utils/JuxLocalStorage.h"
@@ -582,6 +583,8 @@ TEST_F(PinInteractionTest, ShakingHidesTheOtherPinsAndShowsThemAgain)
 
 TEST_F(PinInteractionTest, ThumbnailShowsARegionAroundTheChosenPoint)
 {
+    // The thumbnail's 60 pixels are those at 96 dpi; the offscreen screen has 100.
+    const velmo::test::ScopedScreenDpi dpi(96);
     PinWindowPixmap* p = pin(400, 300);
     ASSERT_NE(p, nullptr);
     const QRectF full = p->contentRect();
@@ -646,6 +649,8 @@ TEST_F(PinInteractionTest, BorderDragResizesKeepingTheRatioInsideDragMoves)
 
 TEST_F(PinInteractionTest, ShiftDragMovesTheRegionInsideTheSource)
 {
+    // The thumbnail's 60 pixels are those at 96 dpi; the offscreen screen has 100.
+    const velmo::test::ScopedScreenDpi dpi(96);
     PinWindowPixmap* p = pin(400, 300);
     ASSERT_NE(p, nullptr);
     const QRectF full = p->contentRect();

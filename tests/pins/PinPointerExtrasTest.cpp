@@ -3,6 +3,7 @@
 #include "base/GlobalSettings.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
+#include "support/ScreenDpi.h"
 
 #include <QCoreApplication>
 #include <QMimeData>
@@ -87,6 +88,8 @@ TEST_F(PinPointerExtrasTest, ALockedPinKeepsItsCursor)
 
 TEST_F(PinPointerExtrasTest, ThumbnailContentZoomKeepsTheThumbnailAndItsPoint)
 {
+    // The thumbnail's 60 pixels are those at 96 dpi; the offscreen screen has 100.
+    const velmo::test::ScopedScreenDpi dpi(96);
     GlobalSettings::instance().pin.thumbnailZoomMode = 1;
     PinWindowPixmap* p = pin(400, 300);
     ASSERT_NE(p, nullptr);

@@ -8,6 +8,7 @@
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeGraphicsCapture.h"
 #include "support/fakes/FakeWindowMirrorSystem.h"
+#include "support/ScreenDpi.h"
 #include "notification/JuxToastsMessage.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <memory>
@@ -457,6 +459,41 @@ TEST_F(WindowRegionFixture, CaptureFailureWhileTurningFallsBackToTheUprightMirro
     EXPECT_FALSE(pin->isRotatedCaptureRunning());
     EXPECT_TRUE(pin->roiMap()->isRunning());
     EXPECT_EQ(pin->srcGeometry().size(), QSize(100, 50));
+}
+
+// At 144 and 192 dpi the toast kept 5 pixels from the pin and the closed-source message its
+// 96-dpi margins: both took the window system's device ratio, 1 on X11.
+TEST_F(WindowRegionFixture, ToastGapAndMessageMarginsFollowTheScreensRatio)
+{
+    quint64 id = kSource;
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const velmo::test::ScopedScreenDpi dpi(96 * ratio);
+        addSource(++id, kSourceFrame);
+        PinWindowWinRoi* pin = pinRegion(QRect(150, 120, 100, 50));
+        ASSERT_NE(pin, nullptr);
+        QSet<QWidget*> before;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            before.insert(w);
+        }
+        // Offscreen the turned capture fails and says so in a toast under the pin.
+        pin->rotateToRight();
+        JuxToastsMessage* toast = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!before.contains(w) && qobject_cast<JuxToastsMessage*>(w)) {
+                toast = qobject_cast<JuxToastsMessage*>(w);
+            }
+        }
+        ASSERT_NE(toast, nullptr);
+        EXPECT_EQ(toast->y() - (pin->geometry().bottom() + 1), int(5 * ratio));
+
+        mMirrors.closeWindow(id);
+        ASSERT_TRUE(waitFor([&]() { return pin->isSourceClosed(); }, 3000));
+        EXPECT_DOUBLE_EQ(pin->messageItem()->pos().x(), 10 * ratio);
+        EXPECT_DOUBLE_EQ(pin->messageItem()->textWidth(), pin->srcGeometry().width() - 20 * ratio);
+        pin->closePinNoConfirm();
+        delete pin;
+    }
 }
 
 TEST_F(WindowRegionFixture, MenuOffersTheKindEntriesAndResetOnlyWhenSomethingChanged)

@@ -8,10 +8,10 @@
 #include "pins/kinds/winroi/WindowRoiMimeData.h"
 #include "platform/capture/CaptureTypes.h"
 #include "platform/capture/WindowMirrorSystem.h"
+#include "style/PixelRatio.h"
 #include "wincapture/JuxWinCapture.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QGraphicsPixmapItem>
@@ -499,10 +499,9 @@ void PinWindowWinRoi::layoutMessage()
     if (!mMessageItem || mMessageText.isEmpty()) {
         return;
     }
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    const double dpr = qMax(1.0, screen ? screen->devicePixelRatio() : 1.0);
+    const double ratio = qMax(1.0, screenPixelRatio());
     const QRectF area(QPointF(0, 0), QSizeF(srcGeometry().size()));
-    const double width = qMax(1.0, area.width() - 20 * dpr);
+    const double width = qMax(1.0, area.width() - 20 * ratio);
     const double maxHeight = qMax(1.0, area.height() * 0.25);
     mMessageItem->setDefaultTextColor(QColor(255, 85, 85, 255));
     mMessageItem->setPlainText(mMessageText);
@@ -511,10 +510,10 @@ void PinWindowWinRoi::layoutMessage()
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     mMessageItem->document()->setDefaultTextOption(option);
     QFont font = mMessageItem->font();
-    font.setPixelSize(fitMessageFontSize(mMessageText, width, maxHeight, dpr));
+    font.setPixelSize(fitMessageFontSize(mMessageText, width, maxHeight, ratio));
     mMessageItem->setFont(font);
     const double textHeight = mMessageItem->boundingRect().height();
-    mMessageItem->setPos(area.left() + 10 * dpr, area.top() + (area.height() - textHeight) * 0.5);
+    mMessageItem->setPos(area.left() + 10 * ratio, area.top() + (area.height() - textHeight) * 0.5);
     mMessageItem->setVisible(true);
 }
 
@@ -552,7 +551,7 @@ void PinWindowWinRoi::showToast(int kind, const QString& text, int displayMs)
     }
     toast->popup();
     if (screen) {
-        toast->move(toastPosition(geometry(), toast->size(), screen->availableGeometry(), screen->devicePixelRatio()));
+        toast->move(toastPosition(geometry(), toast->size(), screen->availableGeometry(), getPixelRatio(screen)));
     }
 }
 
