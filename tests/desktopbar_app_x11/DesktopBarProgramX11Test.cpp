@@ -296,24 +296,30 @@ protected:
         body.setX(qBound(screen.left() + 4, body.x(), screen.right() - 4));
         return body;
     }
-    // Points at the ball's body and returns the ball once it has grown under the pointer.
+    // Points at the ball's body and returns the ball once it has grown under the pointer. The
+    // pointer follows the ball from answer to answer: a ball left alone for 3 s docks, and on a
+    // busy machine it slid away between the answer that placed it and the pointer's coming.
     std::optional<XWindow> hoverBall()
     {
-        const std::optional<ShownWidget> ball = waitBall([](const QVariantMap&) { return true; });
-        if (!ball) {
-            return std::nullopt;
-        }
-        m_input.moveTo(ballBody(ball->rect));
-        m_input.sync();
-        const std::optional<ShownWidget> hovered = waitBall([](const QVariantMap& p) {
-            return p.value(QStringLiteral("hovered")).toBool() &&
-                   !p.value(QStringLiteral("animating")).toBool();
+        std::optional<QPoint> aimed;
+        const std::optional<ShownWidget> hovered = shown().waitFor([&](const ShownWidget& w) {
+            if (w.className != QLatin1String("ToolBall") || w.windowClass != QLatin1String("ToolBall") ||
+                !w.exposed) {
+                return false;
+            }
+            const QPoint body = ballBody(w.rect);
+            if (aimed != body) {
+                m_input.moveTo(body);
+                m_input.sync();
+                aimed = body;
+                return false;
+            }
+            return w.properties.value(QStringLiteral("hovered")).toBool() &&
+                   !w.properties.value(QStringLiteral("animating")).toBool();
         });
         if (!hovered) {
             return std::nullopt;
         }
-        m_input.moveTo(ballBody(hovered->rect));
-        m_input.sync();
         return ballWindow();
     }
     // A button of the row beside the ball, or of the More panel, once it stands still.
@@ -839,7 +845,7 @@ TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWith
     ASSERT_TRUE(waitBallShown(true));
     const XWindow ball = *ballWindow();
     const std::optional<XWindow> row = unfoldRow();
-    ASSERT_TRUE(row.has_value()) << "no row on hover";
+    ASSERT_TRUE(row.has_value()) << "no row on hover: " << qPrintable(shown().lastTree());
     QSet<QString> before;
     for (const XWindow& w : viewableProgramWindows(true)) {
         before.insert(w.id);
@@ -915,7 +921,7 @@ TEST_F(DesktopBarProgram, TheRowWaitsForThePointerComingFromTheBallAndItsButtonN
         QTest::qWaitFor([&] { return ballWindow() && ballWindow()->geometry.contains(middle); }, 5000))
         << "the ball was not dragged to the middle";
     const std::optional<XWindow> row = unfoldRow();
-    ASSERT_TRUE(row.has_value()) << "no row on hover";
+    ASSERT_TRUE(row.has_value()) << "no row on hover: " << qPrintable(shown().lastTree());
     const XWindow ball = *ballWindow();
     const QPoint from = ball.geometry.topLeft() + QPoint(half, half);
     // The row's first button, as the program places it.
@@ -966,7 +972,7 @@ TEST_F(DesktopBarProgram, MoreOpensAPanelOfSixButtons)
 {
     startProgram();
     ASSERT_TRUE(waitBallShown(true));
-    ASSERT_TRUE(unfoldRow().has_value()) << "no row on hover";
+    ASSERT_TRUE(unfoldRow().has_value()) << "no row on hover: " << qPrintable(shown().lastTree());
     // The row's place comes from the program once the row stands still: a row still unfolding
     // was once taken for the panel.
     const std::optional<ShownWidget> more = barButton(QStringLiteral("ToolBallMenu"), QStringLiteral("More"));

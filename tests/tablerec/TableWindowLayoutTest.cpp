@@ -14,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QScreen>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -199,7 +200,21 @@ TEST_F(TableWindowLayout, HidingThePictureGivesTheTableTheWholeSplitter)
 {
     JuxTableRecDialog dialog(params());
     dialog.show();
-    QTest::qWait(50);
+    QSplitter* splitter = dialog.contentSplitter();
+    ASSERT_NE(splitter, nullptr);
+    const auto sizesText = [splitter] {
+        QStringList parts;
+        for (const int size : splitter->sizes()) {
+            parts << QString::number(size);
+        }
+        return parts.join(QLatin1Char(',')).toStdString();
+    };
+    // The table (first) and the picture beside it, once the content has been laid out.
+    const auto bothShown = [&] {
+        const QList<int> sizes = splitter->sizes();
+        return dialog.contentWidget()->isVisible() && sizes.size() == 2 && sizes.at(0) > 1 && sizes.at(1) > 1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(bothShown, 30000)) << sizesText();
     EXPECT_GT(dialog.splitterHandleWidth(true, 1.0), 0);
     EXPECT_EQ(dialog.splitterHandleWidth(false, 1.0), 0);
     EXPECT_EQ(dialog.splitterSizes(false), (QList<int>{1, 0}));
@@ -207,6 +222,17 @@ TEST_F(TableWindowLayout, HidingThePictureGivesTheTableTheWholeSplitter)
     ASSERT_EQ(shown.size(), 2);
     EXPECT_GT(shown.at(0), 1);
     EXPECT_GT(shown.at(1), 1);
+
+    dialog.showOriginalCheckBox()->setChecked(false);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return splitter->handleWidth() == 0 && splitter->widget(0)->width() == splitter->width() &&
+                   splitter->sizes().value(1, -1) == 0;
+        },
+        30000))
+        << "the table beside a hidden picture: " << sizesText();
+    dialog.showOriginalCheckBox()->setChecked(true);
+    EXPECT_TRUE(QTest::qWaitFor(bothShown, 30000)) << "the picture does not come back: " << sizesText();
 }
 
 TEST_F(TableWindowLayout, ReachingAScreenOfAnotherRatioRescalesTheWindowOnceAndBack)
