@@ -34,11 +34,24 @@ QJsonObject readSettings(bool* ok)
     return doc.object();
 }
 
+// Every start writes the entry again: a file that holds these bytes already is left alone rather
+// than replaced, which waits for the disk.
+bool writeIfChanged(const QString& path, const QByteArray& bytes)
+{
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() &&
+        existing.readAll() == bytes) {
+        return true;
+    }
+    existing.close();
+    QDir().mkpath(QFileInfo(path).path());
+    return velmo::platform::SafeFile::writeAll(path, bytes);
+}
+
 bool writeJson(const QJsonObject& object)
 {
-    const QString path = VelmoRightMenuManage::settingsFilePath();
-    QDir().mkpath(QFileInfo(path).path());
-    return velmo::platform::SafeFile::writeAll(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
+    return writeIfChanged(VelmoRightMenuManage::settingsFilePath(),
+                          QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
 QString dataHome()
@@ -199,9 +212,7 @@ bool VelmoRightMenuManage::writeActionFile(const QJsonObject& settings)
         << "Exec=" << exec << "\n";
     out.flush();
 
-    const QString path = actionFilePath();
-    QDir().mkpath(QFileInfo(path).path());
-    return velmo::platform::SafeFile::writeAll(path, text.toUtf8());
+    return writeIfChanged(actionFilePath(), text.toUtf8());
 }
 
 bool VelmoRightMenuManage::writeSettings(const QStringList& suffixes, const QString& menuTitle,

@@ -20,6 +20,7 @@
 #include "actions/VelmoActionManage.h"
 #include "core/VelmoScript.h"
 #include "base/WidgetNotifications.h"
+#include "base/TurnQueue.h"
 #include "base/seams/LaterServicesSeam.h"
 #include "base/seams/NotificationSeam.h"
 #include "base/seams/PinSeam.h"
@@ -168,9 +169,12 @@ void MainApplication::onEventLoopStarted()
 {
     mReadyForCommands = true;
     RunPendingCommandLineScripts();
-    // The desktop bar comes a turn after the commands that waited for the start, those of later
-    // starts included (about 10 ms); a command that changes the bar applies it itself.
-    QTimer::singleShot(0, this, [] { LaterServicesSeam::current().applyDesktopBar(); });
+    // After the commands that waited for the start, those of later starts included: the main
+    // style sheet, before the desktop bar and the pins of the last run are made (a sheet that
+    // comes later polishes every widget made before it again, all in one turn), then the bar in
+    // turns of its own. A command that changes the bar applies it itself.
+    TurnQueue::post(this, [] { JuxStyleTheme::instance()->loadPendingMainQss(); });
+    TurnQueue::post(this, [] { LaterServicesSeam::current().applyDesktopBar(); });
 }
 
 MainApplication::~MainApplication()
@@ -549,27 +553,38 @@ void MainApplication::onSessionUnlocked()
 
 void MainApplication::delayInit()
 {
-    LaterServicesSeam& later = LaterServicesSeam::current();
-    startUsageStatistics();
-    // Only a browser handing a "velmo://" link over needs it.
-    Velmo::instance()->registerUrlScheme();
-    installContextMenu();
-    JuxUpgrade::CheckUpgradeSuccess();
-    later.fetchUserInfo(false);
-    later.createConfSync();
-    startUpgradeClient();
-    const QString openKey = QStringLiteral("OpenConfigurationAfterStart");
-    if (LocalStorage.contains(openKey)) {
-        ZuvConf::ZuvConfManage::instance()->ShowWindow(LocalStorage.get(openKey, QString()).toString());
-        LocalStorage.remove(openKey);
+    // One piece a turn: some wait for the disk (the URL scheme's and the file manager's entries).
+    const QList<std::function<void()>> pieces = {
+        [] { startUsageStatistics(); },
+        // Only a browser handing a "velmo://" link over needs it.
+        [] { Velmo::instance()->registerUrlScheme(); },
+        [this] { installContextMenu(); },
+        [] {
+            JuxUpgrade::CheckUpgradeSuccess();
+            LaterServicesSeam::current().fetchUserInfo(false);
+            LaterServicesSeam::current().createConfSync();
+        },
+        [this] { startUpgradeClient(); },
+        [] {
+            const QString openKey = QStringLiteral("OpenConfigurationAfterStart");
+            if (LocalStorage.contains(openKey)) {
+                ZuvConf::ZuvConfManage::instance()->ShowWindow(
+                    LocalStorage.get(openKey, QString()).toString());
+                LocalStorage.remove(openKey);
+            }
+        },
+        [] { cleanTempFiles(); },
+        [this] {
+            LaterServicesSeam::current().promptRecordingRecovery();
+            if (Velmo::instance()->isFirstRun() && mTutorial) {
+                mTutorial->show();
+            }
+            // The hotkeys are registered 100 ms after their actions exist, so conflicts are known now.
+            checkShortcutConflict();
+            mDelayInitDone = true;
+            qInfo() << "[MainApplication::delayInit] Delayed start-up finished";
+        }};
+    for (const std::function<void()>& piece : pieces) {
+        TurnQueue::post(this, piece);
     }
-    cleanTempFiles();
-    later.promptRecordingRecovery();
-    if (Velmo::instance()->isFirstRun() && mTutorial) {
-        mTutorial->show();
-    }
-    // The hotkeys are registered 100 ms after their actions exist, so conflicts are known now.
-    checkShortcutConflict();
-    mDelayInitDone = true;
-    qInfo() << "[MainApplication::delayInit] Delayed start-up finished";
 }

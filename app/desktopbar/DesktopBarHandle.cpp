@@ -183,6 +183,16 @@ void DesktopBarHandle::clearCloseUntil()
 
 void DesktopBarHandle::apply()
 {
+    applyWith(false);
+}
+
+void DesktopBarHandle::applyInTurns()
+{
+    applyWith(true);
+}
+
+void DesktopBarHandle::applyWith(bool inTurns)
+{
     if (displayMode() == static_cast<int>(DesktopBarDisplayMode::Disabled)) {
         JuxDesktopBar::destroyInstance();
         return;
@@ -200,12 +210,12 @@ void DesktopBarHandle::apply()
     if (JuxDesktopBar* bar = JuxDesktopBar::instance()) {
         bar->setDisplayMode(displayMode());
     } else {
-        create();
+        create(inTurns);
     }
     offerUpgradePrompt();
 }
 
-void DesktopBarHandle::create()
+void DesktopBarHandle::create(bool inTurns)
 {
     const BarSettings& s = settings();
     DesktopBarConfig config;
@@ -216,7 +226,7 @@ void DesktopBarHandle::create()
     config.hideProcessList = s.hideProcessList;
     config.hideOnFullscreen = s.hideOnFullscreen;
     config.hideOnScreenshot = s.hideOnScreenshot;
-    JuxDesktopBar* bar = JuxDesktopBar::create(config);
+    JuxDesktopBar* bar = inTurns ? JuxDesktopBar::createInTurns(config) : JuxDesktopBar::create(config);
     QCoreApplication::instance()->installEventFilter(new LanguageWatch(bar));
     ConfStorage* store = ConfStorage::instance();
 

@@ -16,6 +16,8 @@ public:
     static QList<DesktopBarAction> buildActions();
     // Creates, updates or deletes the controller to match the settings.
     static void apply();
+    // The same, a new controller built in turns of the event loop (JuxDesktopBar::createInTurns).
+    static void applyInTurns();
     // Hands a running controller a freshly translated catalogue.
     static void refreshActions();
     // The tutorial's floating-ball switch.
@@ -33,7 +35,8 @@ public:
     static void editHideProcessList();
 
 private:
-    static void create();
+    static void applyWith(bool inTurns);
+    static void create(bool inTurns);
     static void offerUpgradePrompt();
 };
 

@@ -9,6 +9,7 @@
 #include "desktopbar/ToolBall.h"
 #include "desktopbar/ToolBallMenu.h"
 
+#include "base/TurnQueue.h"
 #include "configuration/ConfStorage.h"
 #include "platform/desktop/JuxWindowNotify.h"
 #include "platform/desktop/WindowStateService.h"
@@ -22,6 +23,8 @@
 #include <QJsonObject>
 #include <QMimeData>
 #include <QScreen>
+
+#include <array>
 
 namespace {
 constexpr int kHoverCheckMs = 50;
@@ -61,31 +64,60 @@ using namespace JuxDesktopBarImpl;
 
 JuxDesktopBar* JuxDesktopBar::s_instance = nullptr;
 
+JuxDesktopBar* JuxDesktopBar::begin(const DesktopBarConfig& config)
+{
+    auto* bar = new JuxDesktopBar(config);
+    s_instance = bar;
+    bar->normalizeLists();
+    ConfStorage* store = ConfStorage::instance();
+    if (store->contains(kModeSetting)) {
+        bar->m_mode = store->get<int>(kModeSetting);
+    }
+    bar->m_hideOnScreenshot = config.hideOnScreenshot;
+    if (config.hideOnFullscreen) {
+        bar->m_hideOnFullscreen = true;
+        bar->m_fullscreenTimer.start();
+    }
+    return bar;
+}
+
 JuxDesktopBar* JuxDesktopBar::create(const DesktopBarConfig& config)
 {
     if (s_instance) {
         return s_instance;
     }
-    auto* bar = new JuxDesktopBar(config);
-    s_instance = bar;
-    bar->normalizeLists();
-    bar->buildWidgets();
-    bar->connectBall();
-    bar->connectMenu();
-    bar->connectSystem();
-    ConfStorage* store = ConfStorage::instance();
-    if (store->contains(kModeSetting)) {
-        bar->m_mode = store->get<int>(kModeSetting);
-    }
-    bar->applyMode();
-    bar->onScreensChanged();
-    if (config.hideOnFullscreen) {
-        bar->m_hideOnFullscreen = true;
-        bar->m_fullscreenTimer.start();
-    }
-    bar->m_hideOnScreenshot = config.hideOnScreenshot;
-    bar->checkProcessList();
+    JuxDesktopBar* bar = begin(config);
+    bar->buildBall();
+    bar->buildMenu();
+    bar->fillMenu();
+    bar->finishBuild();
     return bar;
+}
+
+JuxDesktopBar* JuxDesktopBar::createInTurns(const DesktopBarConfig& config)
+{
+    if (s_instance) {
+        return s_instance;
+    }
+    JuxDesktopBar* bar = begin(config);
+    bar->runStepsInTurns(0);
+    return bar;
+}
+
+void JuxDesktopBar::runStepsInTurns(int next)
+{
+    // Each a few milliseconds of the GUI thread: the ball, the menu with its panel and drop zone,
+    // the buttons, the native window (a dozen round trips to the X server), the first show.
+    static const std::array<void (JuxDesktopBar::*)(), 5> steps = {
+        &JuxDesktopBar::buildBall, &JuxDesktopBar::buildMenu, &JuxDesktopBar::fillMenu,
+        &JuxDesktopBar::makeWindow, &JuxDesktopBar::finishBuild};
+    if (next >= int(steps.size())) {
+        return;
+    }
+    TurnQueue::post(this, [this, next] {
+        (this->*steps[size_t(next)])();
+        runStepsInTurns(next + 1);
+    });
 }
 
 void JuxDesktopBar::setFullscreenProbe(FullscreenProbe probe)
@@ -128,12 +160,9 @@ void JuxDesktopBar::normalizeLists()
                                   &m_config.alwaysHideKeys);
 }
 
-void JuxDesktopBar::buildWidgets()
+void JuxDesktopBar::buildBall()
 {
     m_ball = new ToolBall();
-    m_menu = new ToolBallMenu(m_ball, nullptr);
-    m_menu->setActions(m_config.actions, m_config.alwaysShowKeys, m_config.morePanelKeys, m_config.alwaysHideKeys);
-    m_ball->setMenu(m_menu);
     m_ball->setActions(&m_config.actions, &m_config.alwaysShowKeys, &m_config.morePanelKeys, &m_config.alwaysHideKeys);
     m_ball->setHideProcessList(&m_config.hideProcessList);
     ToolBallHooks hooks;
@@ -144,6 +173,43 @@ void JuxDesktopBar::buildWidgets()
     hooks.requestHideOnFullscreen = [this](bool hide) { emit sigRequestHideOnFullscreen(hide); };
     hooks.requestHideOnScreenshot = [this](bool hide) { emit sigRequestHideOnScreenshot(hide); };
     m_ball->setHooks(hooks);
+    connectBall();
+    connectSystem();
+}
+
+void JuxDesktopBar::buildMenu()
+{
+    m_menu = new ToolBallMenu(m_ball, nullptr);
+    m_ball->setMenu(m_menu);
+    connectMenu();
+}
+
+void JuxDesktopBar::fillMenu()
+{
+    m_menu->setActions(m_config.actions, m_config.alwaysShowKeys, m_config.morePanelKeys,
+                       m_config.alwaysHideKeys);
+}
+
+void JuxDesktopBar::makeWindow()
+{
+    QWidget* shown = m_mode == static_cast<int>(DesktopBarDisplayMode::Toolbar)
+                         ? static_cast<QWidget*>(m_menu.data())
+                         : static_cast<QWidget*>(m_ball.data());
+    if (shown) {
+        shown->winId();
+    }
+}
+
+void JuxDesktopBar::finishBuild()
+{
+    m_built = true;
+    // A reason that came while the bar was being built keeps it out of sight; the reason's end
+    // shows it.
+    if (m_hideReasons.isEmpty()) {
+        applyMode();
+    }
+    onScreensChanged();
+    checkProcessList();
 }
 
 void JuxDesktopBar::connectBall()
@@ -317,7 +383,7 @@ void JuxDesktopBar::storeMode()
 
 void JuxDesktopBar::applyMode()
 {
-    if (!m_ball || !m_menu) {
+    if (!m_built || !m_ball || !m_menu) {
         return;
     }
     switch (static_cast<DesktopBarDisplayMode>(m_mode)) {
@@ -434,7 +500,7 @@ void JuxDesktopBar::onScreenshotStateChanged(bool started)
 
 void JuxDesktopBar::onScreensChanged()
 {
-    if (!m_ball || !m_menu) {
+    if (!m_built || !m_ball || !m_menu) {
         return;
     }
     if (m_mode != static_cast<int>(DesktopBarDisplayMode::Toolbar)) {
@@ -496,7 +562,7 @@ void JuxDesktopBar::removeHideReason(const QString& reason)
     if (m_hideReasons.isEmpty() || !m_hideReasons.remove(reason) || !m_hideReasons.isEmpty()) {
         return;
     }
-    if (!m_ball || !m_menu) {
+    if (!m_built || !m_ball || !m_menu) {
         return;
     }
     const bool toolbarForm = m_menu->isToolbarMode();

@@ -26,6 +26,12 @@ class JuxDesktopBar : public QObject
 public:
     // The running controller, or a new one built from `config`; a running one ignores `config`.
     static JuxDesktopBar* create(const DesktopBarConfig& config);
+    // The same, built a step a turn of the event loop (the ball, the menu, its buttons, the mode
+    // shown), so that a start serves input and other work between them. Until isBuilt() the bar
+    // shows nothing and ball() or menu() may be null; settings and hide reasons given meanwhile
+    // hold once it shows.
+    static JuxDesktopBar* createInTurns(const DesktopBarConfig& config);
+    bool isBuilt() const { return m_built; }
     static JuxDesktopBar* instance();
     static void destroyInstance();
     // Whether a full-screen window covers the screen geometry; the window system's answer
@@ -81,8 +87,16 @@ signals:
 
 private:
     explicit JuxDesktopBar(const DesktopBarConfig& config);
+    static JuxDesktopBar* begin(const DesktopBarConfig& config);
 
-    void buildWidgets();
+    // The steps of a build, in order.
+    void buildBall();
+    void buildMenu();
+    void fillMenu();
+    // The native window of the one that shows in the mode (in turns only).
+    void makeWindow();
+    void finishBuild();
+    void runStepsInTurns(int next);
     void connectBall();
     void connectMenu();
     void connectSystem();
@@ -108,4 +122,5 @@ private:
     DesktopBarConfig m_config;
     int m_mode = 0;
     bool m_appliedOnce = false;
+    bool m_built = false;
 };

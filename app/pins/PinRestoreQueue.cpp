@@ -1,12 +1,16 @@
 #include "pins/PinRestoreQueue.h"
 
 #include "base/ThreadWorker.h"
+#include "base/TurnQueue.h"
 #include "pins/PinWindowKind.h"
 #include "platform/kits/ThreadPriority.h"
 
 #include <QCoreApplication>
-#include <QPointer>
+#include <QEvent>
 #include <QThreadPool>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -23,6 +27,30 @@ QThreadPool* readers()
     return pool;
 }
 
+// Calls `exposed` once, when the window it watches is first exposed; the queue deletes it.
+class ExposeWatch : public QObject
+{
+public:
+    ExposeWatch(QWindow* window, std::function<void()> exposed)
+        : QObject(window), mWindow(window), mExposed(std::move(exposed))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Seen before the window handles it: the paint it starts runs before any posted step.
+        if (watched == mWindow && event->type() == QEvent::Expose && mWindow->isExposed() && mExposed) {
+            std::exchange(mExposed, {})();
+        }
+        return false;
+    }
+
+private:
+    QWindow* mWindow;
+    std::function<void()> mExposed;
+};
+
 } // namespace
 
 PinRestoreQueue::PinRestoreQueue(QList<PinDataItem> items, KindOf kindOf, Open open, QObject* parent)
@@ -32,20 +60,18 @@ PinRestoreQueue::PinRestoreQueue(QList<PinDataItem> items, KindOf kindOf, Open o
     for (PinDataItem& item : items) {
         m_entries.push_back(Entry{std::move(item), nullptr, false, QVariant()});
     }
-    // A zero timer fires once the window system's events are handled: input and painting go
-    // before the next pin.
-    m_turn.setSingleShot(true);
-    m_turn.setInterval(0);
-    connect(&m_turn, &QTimer::timeout, this, &PinRestoreQueue::openNext);
     m_showTurn.setSingleShot(true);
-    m_showTurn.setInterval(kShowAfterMs);
     m_showTurn.setTimerType(Qt::PreciseTimer);
-    connect(&m_showTurn, &QTimer::timeout, this, &PinRestoreQueue::showMade);
+    connect(&m_showTurn, &QTimer::timeout, this, [this] { post(&PinRestoreQueue::showMade); });
+    m_exposeWait.setSingleShot(true);
+    m_exposeWait.setInterval(kExposeWaitMs);
+    connect(&m_exposeWait, &QTimer::timeout, this, &PinRestoreQueue::onShownExposed);
 }
 
 PinRestoreQueue::~PinRestoreQueue()
 {
-    if (const auto show = std::exchange(m_show, {})) {
+    delete m_exposeWatch.data();
+    if (const auto show = std::exchange(m_later.show, {})) {
         show();
     }
 }
@@ -97,10 +123,15 @@ void PinRestoreQueue::onPrepared(int index, const QVariant& prepared)
     }
 }
 
+bool PinRestoreQueue::isBusy() const
+{
+    // A step queued, a pin made and not shown yet, or a shown one not exposed yet.
+    return m_posted || m_later.prepare || m_later.show || m_exposeWatch || m_exposeWait.isActive();
+}
+
 void PinRestoreQueue::scheduleNext()
 {
-    // A pin made but not shown yet: showMade() comes back here.
-    if (!m_running || m_show) {
+    if (!m_running || isBusy()) {
         return;
     }
     if (m_next >= int(m_entries.size())) {
@@ -109,27 +140,52 @@ void PinRestoreQueue::scheduleNext()
     }
     // Otherwise its picture is still being read: onPrepared() comes back here.
     if (m_entries[size_t(m_next)].ready) {
-        m_turn.start();
+        post(&PinRestoreQueue::openNext);
     }
+}
+
+void PinRestoreQueue::post(void (PinRestoreQueue::*step)())
+{
+    m_posted = true;
+    TurnQueue::post(this, [this, step] {
+        m_posted = false;
+        if (m_running) {
+            (this->*step)();
+        }
+    });
 }
 
 void PinRestoreQueue::openNext()
 {
-    if (!m_running) {
-        return;
-    }
     Entry& entry = m_entries[size_t(m_next)];
     const QVariant prepared = std::exchange(entry.prepared, QVariant());
-    std::function<void()> show;
-    if (!m_open(entry.item, prepared, &show)) {
+    Later later;
+    if (!m_open(entry.item, prepared, &later)) {
         finish(false);
         return;
     }
     ++m_next;
     prepareAhead();
-    if (show) {
-        m_show = std::move(show);
-        m_showTurn.start();
+    m_later = std::move(later);
+    m_madeAt.start();
+    if (m_later.prepare) {
+        post(&PinRestoreQueue::prepareMade);
+        return;
+    }
+    if (m_later.show) {
+        m_showTurn.start(kShowAfterMs);
+        return;
+    }
+    scheduleNext();
+}
+
+void PinRestoreQueue::prepareMade()
+{
+    if (const auto prepare = std::exchange(m_later.prepare, {})) {
+        prepare();
+    }
+    if (m_later.show) {
+        m_showTurn.start(int(qMax<qint64>(0, kShowAfterMs - m_madeAt.elapsed())));
         return;
     }
     scheduleNext();
@@ -137,8 +193,29 @@ void PinRestoreQueue::openNext()
 
 void PinRestoreQueue::showMade()
 {
-    if (const auto show = std::exchange(m_show, {})) {
-        show();
+    QWindow* shown = nullptr;
+    if (const auto show = std::exchange(m_later.show, {})) {
+        shown = show();
+    }
+    if (shown && !shown->isExposed()) {
+        watchExpose(shown);
+        return;
+    }
+    scheduleNext();
+}
+
+void PinRestoreQueue::watchExpose(QWindow* window)
+{
+    m_exposeWatch = new ExposeWatch(window, [this] { onShownExposed(); });
+    m_exposeWait.start();
+}
+
+void PinRestoreQueue::onShownExposed()
+{
+    m_exposeWait.stop();
+    if (m_exposeWatch) {
+        m_exposeWatch->deleteLater();
+        m_exposeWatch = nullptr;
     }
     scheduleNext();
 }
@@ -146,9 +223,11 @@ void PinRestoreQueue::showMade()
 void PinRestoreQueue::finish(bool ok)
 {
     m_running = false;
-    m_turn.stop();
     m_showTurn.stop();
-    if (const auto show = std::exchange(m_show, {})) {
+    m_exposeWait.stop();
+    delete m_exposeWatch.data();
+    m_later.prepare = {};
+    if (const auto show = std::exchange(m_later.show, {})) {
         show();
     }
     emit sigFinished(ok);

@@ -392,22 +392,29 @@ bool PinWindowRoute::keepHiddenWithTheOthers(PinWindow* pin, bool showWhileHidde
     return true;
 }
 
-std::function<void()> PinWindowRoute::addPinShownLater(PinWindow* pin)
+PinRestoreQueue::Later PinWindowRoute::addPinShownLater(PinWindow* pin)
 {
     registerPin(pin);
     if (keepHiddenWithTheOthers(pin, false)) {
         return {};
     }
-    // Its native window and its store, made resident on the pool, are ready before the show.
-    pin->winId();
-    PinStoreWarmup::prepare(pin);
     const QPointer<PinWindow> later(pin);
-    return [this, later] {
+    PinRestoreQueue::Later steps;
+    // Its native window and its store, made resident on the pool, are ready before the show.
+    steps.prepare = [later] {
+        if (later && !later->isVisible()) {
+            later->winId();
+            PinStoreWarmup::prepare(later);
+        }
+    };
+    steps.show = [this, later]() -> QWindow* {
         if (!later || mDestroying || later->isVisible() || keepHiddenWithTheOthers(later, false)) {
-            return;
+            return nullptr;
         }
         later->show();
+        return later->windowHandle();
     };
+    return steps;
 }
 
 void PinWindowRoute::forgetPin(PinWindow* pin)

@@ -3,6 +3,7 @@
 #include "base/seams/PinSeam.h"
 #include "pins/PinDataItem.h"
 #include "pins/PinRecordClearing.h"
+#include "pins/PinRestoreQueue.h"
 #include "pins/PinWindowKind.h"
 
 #include <QList>
@@ -15,7 +16,6 @@
 #include <functional>
 
 class PinGroupManage;
-class PinRestoreQueue;
 class PinWindow;
 class PinWindowBase;
 class QAction;
@@ -50,15 +50,15 @@ public:
     // instead (a shake, nothing, the last closed pin back); no pin was made.
     PinWindow* LoadPinWindowFromMimeData(const QMimeData* data, bool* handled, bool* repeated = nullptr);
     void addPin(PinWindow* pin, bool showWhileHidden);
-    // The same, but the show is left to the function returned (empty when the pin stays hidden
-    // with the others), to be run in a later turn of the event loop.
-    std::function<void()> addPinShownLater(PinWindow* pin);
+    // The same, but the native window and store and then the show are left to the steps returned
+    // (none when the pin stays hidden with the others), to be run in later turns of the loop.
+    PinRestoreQueue::Later addPinShownLater(PinWindow* pin);
     void openPinFromDataItem(PinDataItem& item, bool fitToScreen);
     // `prepared`: what the kind read ahead (PinWindowKind::prepareDataItem), or invalid;
     // `fadeIn` false: the pin shows its glow as it ends (PinWindowAnimation::skipFadeIn);
-    // `showLater` given: the pin is shown by the function left there (addPinShownLater).
+    // `later` given: the pin is shown by the steps left there (addPinShownLater).
     void openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen, bool fadeIn = true,
-                             std::function<void()>* showLater = nullptr);
+                             PinRestoreQueue::Later* later = nullptr);
     // Reopens the current group's pins that were on screen, all at once.
     void loadOnScreenPins(bool fitToScreen);
     // The same one pin per turn of the event loop, their pictures read on the background pool;
@@ -131,7 +131,7 @@ private:
     // each pin (false when it threw: the group's pins are then closed), the guard removed.
     bool beginReload(const QString& group, QList<PinDataItem>* items);
     bool reopenPin(const QString& group, PinDataItem& item, const QVariant& prepared, bool fitToScreen,
-                   bool fadeIn = true, std::function<void()>* showLater = nullptr);
+                   bool fadeIn = true, PinRestoreQueue::Later* later = nullptr);
     void endReload();
     void stopRestore();
     void runAfterRestore();

@@ -2,18 +2,16 @@
 // the closed-pin history.
 #include "pins/PinWindowRoute.h"
 
-#include "pins/PinRestoreQueue.h"
-
 #include "base/GlobalSettings.h"
+#include "base/TurnQueue.h"
 #include "configuration/ConfStorage.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
-#include "pins/PinWindowAnimation.h"
 #include "pins/PinWindow.h"
+#include "pins/PinWindowAnimation.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QDebug>
-#include <QTimer>
 
 #include <exception>
 
@@ -26,8 +24,8 @@ void PinWindowRoute::openPinFromDataItem(PinDataItem& item, bool fitToScreen)
     openPinFromDataItem(item, QVariant(), fitToScreen);
 }
 
-void PinWindowRoute::openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen, bool fadeIn,
-                                         std::function<void()>* showLater)
+void PinWindowRoute::openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen,
+                                         bool fadeIn, PinRestoreQueue::Later* later)
 {
     const auto kind = mKindsByName.constFind(item.type());
     if (kind == mKindsByName.cend()) {
@@ -43,8 +41,8 @@ void PinWindowRoute::openPinFromDataItem(PinDataItem& item, const QVariant& prep
         if (!fadeIn && pin->animation()) {
             pin->animation()->skipFadeIn();
         }
-        if (showLater) {
-            *showLater = addPinShownLater(pin);
+        if (later) {
+            *later = addPinShownLater(pin);
             return;
         }
         addPin(pin, false);
@@ -89,7 +87,7 @@ bool PinWindowRoute::beginReload(const QString& group, QList<PinDataItem>* items
 }
 
 bool PinWindowRoute::reopenPin(const QString& group, PinDataItem& item, const QVariant& prepared,
-                               bool fitToScreen, bool fadeIn, std::function<void()>* showLater)
+                               bool fitToScreen, bool fadeIn, PinRestoreQueue::Later* later)
 {
     for (PinWindow* pin : pins()) {
         if (pin->recordId() == item.id()) {
@@ -97,7 +95,7 @@ bool PinWindowRoute::reopenPin(const QString& group, PinDataItem& item, const QV
         }
     }
     try {
-        openPinFromDataItem(item, prepared, fitToScreen, fadeIn, showLater);
+        openPinFromDataItem(item, prepared, fitToScreen, fadeIn, later);
         return true;
     } catch (const std::exception& e) {
         qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed:" << e.what();
@@ -146,9 +144,10 @@ void PinWindowRoute::loadOnScreenPinsInTurns(bool fitToScreen)
             const auto kind = mKindsByName.constFind(type);
             return kind == mKindsByName.cend() ? nullptr : &kind.value();
         },
-        [this, group, fitToScreen](PinDataItem& item, const QVariant& prepared, std::function<void()>* show) {
+        [this, group, fitToScreen](PinDataItem& item, const QVariant& prepared,
+                                   PinRestoreQueue::Later* later) {
             // Pins of the last run come back as they were, without the fade-in of a new pin.
-            return reopenPin(group, item, prepared, fitToScreen, false, show);
+            return reopenPin(group, item, prepared, fitToScreen, false, later);
         },
         this);
     connect(mRestore, &PinRestoreQueue::sigFinished, this, [this](bool ok) {
@@ -194,7 +193,7 @@ void PinWindowRoute::runAfterRestore()
         return;
     }
     const auto next = mAfterRestore.takeFirst();
-    QTimer::singleShot(0, this, [this, next] {
+    TurnQueue::post(this, [this, next] {
         if (next.first) {
             next.second();
         }

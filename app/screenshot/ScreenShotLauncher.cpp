@@ -1,5 +1,6 @@
 #include "screenshot/ScreenShotLauncher.h"
 
+#include "base/TurnQueue.h"
 #include "base/seams/AppEventsSeam.h"
 #include "base/seams/ApplicationSeam.h"
 #include "base/IdleMemoryRelease.h"
@@ -252,7 +253,7 @@ void ScreenShotLauncher::runSpareSteps(const QPointer<ScreenShotWindow>& spare, 
     if (steps.isEmpty() || !spare) {
         return;
     }
-    QTimer::singleShot(0, spare.data(), [this, spare, steps]() mutable {
+    TurnQueue::post(spare.data(), [this, spare, steps]() mutable {
         if (!spare || spare != mSpare) {
             return;
         }

@@ -1,5 +1,6 @@
 // The GUI thread's share of pinning a 3840x2160 image (the source file is written on the
-// pool) and a 2048-character text, the start-up reload of 50 pins of 1920x1080, and the decoding
+// pool) and a 2048-character text, the start-up reload of 50 pins of 1920x1080 (with the
+// processor time of its most laden turn of the loop), and the decoding
 // of a 1920x1080 GIF by the animated pin's decoder beside QMovie.
 #include "configuration/ConfStorage.h"
 #include "pins/PinDatabaseManage.h"
@@ -7,6 +8,7 @@
 #include "pins/PinWindow.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/animation/DynamicImageDecodeThread.h"
+#include "platform/kits/LoopTurnMeter.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCoreApplication>
@@ -19,6 +21,9 @@
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -44,6 +49,12 @@ QImage benchImage(int width, int height, int seed)
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(qRgb(seed % 256, 80, 160));
     return image;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void settle()
@@ -84,21 +95,37 @@ void BM_RestoreFiftyPins1920x1080(benchmark::State& state)
         route->LoadPinWindowFromMimeData(&mime, nullptr);
     }
     settle();
+    // The loop's turns while the pins come back: the most laden one is what a start's input and
+    // commands wait for at worst, whatever the machine's load.
+    const bool metered = LoopTurnMeter::install();
+    std::vector<double> turnCpuMax, turnsOver5Ms, turns;
     for (auto _ : state) {
         state.PauseTiming();
         PinWindowRoute::instance()->shutdown();
         settle();
         PinDatabaseManage::openAt(benchDir().filePath(QStringLiteral("PinWindowd.sqlite")));
         state.ResumeTiming();
+        LoopTurnMeter::reset();
         PinWindowRoute* next = PinWindowRoute::instance();
         next->restoreOnStartup();
         // The pins come back in turns of the event loop.
         while (next->isRestoring()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
+        const LoopTurnMeter::Summary summary = LoopTurnMeter::summary();
         state.PauseTiming();
+        if (metered && !summary.longestByCpu.empty()) {
+            turnCpuMax.push_back(summary.longestByCpu.front().cpuMs);
+            turnsOver5Ms.push_back(double(summary.turnsOver5MsCpu));
+            turns.push_back(double(summary.turns));
+        }
         settle();
         state.ResumeTiming();
+    }
+    if (!turnCpuMax.empty()) {
+        state.counters["turn_cpu_max_ms"] = median(turnCpuMax);
+        state.counters["turns_over_5ms_cpu"] = median(turnsOver5Ms);
+        state.counters["turns"] = median(turns);
     }
     PinWindowRoute::instance()->clearPinsOnScreen();
     settle();

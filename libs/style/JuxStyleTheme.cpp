@@ -287,6 +287,14 @@ void JuxStyleTheme::loadMainQss()
     mLoadMainQssTimer.start();
 }
 
+void JuxStyleTheme::loadPendingMainQss()
+{
+    if (mLoadMainQssTimer.isActive()) {
+        mLoadMainQssTimer.stop();
+        realLoadMainQss();
+    }
+}
+
 void JuxStyleTheme::realLoadMainQss()
 {
     qWarning() << "Loading main QSS";

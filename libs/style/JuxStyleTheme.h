@@ -84,6 +84,8 @@ public:
 
     // Reloads the main style sheet 100 ms after the last call.
     void loadMainQss();
+    // A reload still waiting for its 100 ms runs now; nothing when none waits.
+    void loadPendingMainQss();
 
 signals:
     void sigThemeChanged();

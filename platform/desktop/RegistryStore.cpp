@@ -231,7 +231,13 @@ bool RegistryStore::setValue(const QString& keyPath, const QString& name, const 
     }
     QMutexLocker lock(&m_mutex);
     QJsonObject root = load(at.hive);
+    const QJsonObject before = root;
     setIn(root, at.path, 0, name, toJson(value));
+    // Every start registers its entries again: a write of what is stored would wait for the disk
+    // for nothing.
+    if (root == before) {
+        return true;
+    }
     return save(at.hive, root);
 }
 

@@ -123,4 +123,9 @@ Summary summary()
     return state().summary;
 }
 
+void reset()
+{
+    state().summary = Summary();
+}
+
 } // namespace LoopTurnMeter

@@ -42,5 +42,7 @@ VELMO_LOOPTURNMETER_EXPORT bool install();
 VELMO_LOOPTURNMETER_EXPORT bool isInstalled();
 // From the main thread.
 VELMO_LOOPTURNMETER_EXPORT Summary summary();
+// Forgets the turns so far (a benchmark's iteration starts); from the main thread.
+VELMO_LOOPTURNMETER_EXPORT void reset();
 
 } // namespace LoopTurnMeter

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using velmo::test::LogCapture;
 
 namespace {
@@ -99,6 +101,34 @@ TEST_F(RightMenu, RegistrationWritesTheActionAndRunsTheToolWithSeparateArguments
 
     manage.setEnabled(false);
     EXPECT_TRUE(readText(VelmoRightMenuManage::actionFilePath()).contains("Hidden=true"));
+}
+
+// Every start writes the entry again: files that hold it already are left as they were (a write
+// replaces the file and waits for the disk), a change is written.
+TEST_F(RightMenu, OnlyChangedSettingsRewriteTheirFiles)
+{
+    const auto inode = [](const QString& path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    VelmoRightMenuManage manage;
+    useRecorder(manage);
+    ASSERT_TRUE(manage.writeSettings({".png"}, "Pin with Velmo", "velmo", nullptr));
+    ASSERT_TRUE(manage.ensureRegistered());
+    const ino_t settings = inode(VelmoRightMenuManage::settingsFilePath());
+    const ino_t action = inode(VelmoRightMenuManage::actionFilePath());
+    ASSERT_NE(settings, ino_t(0));
+    ASSERT_NE(action, ino_t(0));
+
+    VelmoRightMenuManage nextStart;
+    ASSERT_TRUE(nextStart.writeSettings({".png"}, "Pin with Velmo", "velmo", nullptr));
+    EXPECT_EQ(inode(VelmoRightMenuManage::settingsFilePath()), settings);
+    EXPECT_EQ(inode(VelmoRightMenuManage::actionFilePath()), action);
+
+    ASSERT_TRUE(nextStart.writeSettings({".png"}, "Mit Velmo anheften", "velmo", nullptr));
+    EXPECT_NE(inode(VelmoRightMenuManage::settingsFilePath()), settings);
+    EXPECT_NE(inode(VelmoRightMenuManage::actionFilePath()), action);
+    EXPECT_TRUE(readText(VelmoRightMenuManage::actionFilePath()).contains("Name=Mit Velmo anheften"));
 }
 
 TEST_F(RightMenu, AnOlderActionIsReplaced)

@@ -7,7 +7,9 @@
 #include "stat/JuxTrack.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QScreen>
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace DesktopBarControllerTest {
@@ -49,14 +52,34 @@ private:
 class BarController : public ::testing::Test
 {
 protected:
-    JuxDesktopBar* create(const QStringList& keys, bool hideOnFullscreen = true, bool hideOnScreenshot = true)
+    static DesktopBarConfig configOf(const QStringList& keys, bool hideOnFullscreen, bool hideOnScreenshot)
     {
         DesktopBarConfig config;
         config.actions = catalogue(keys);
         config.alwaysShowKeys = keys.join(QLatin1Char(','));
         config.hideOnFullscreen = hideOnFullscreen;
         config.hideOnScreenshot = hideOnScreenshot;
-        return JuxDesktopBar::create(config);
+        return config;
+    }
+    JuxDesktopBar* create(const QStringList& keys, bool hideOnFullscreen = true, bool hideOnScreenshot = true)
+    {
+        return JuxDesktopBar::create(configOf(keys, hideOnFullscreen, hideOnScreenshot));
+    }
+    JuxDesktopBar* createInTurns(const QStringList& keys)
+    {
+        return JuxDesktopBar::createInTurns(configOf(keys, true, true));
+    }
+    // Turns of the loop until the bar built in turns is done (or gone); false when it is not.
+    static bool waitUntilBuilt()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (JuxDesktopBar::instance() && !JuxDesktopBar::instance()->isBuilt() &&
+               timer.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return JuxDesktopBar::instance() && JuxDesktopBar::instance()->isBuilt();
     }
     void TearDown() override
     {
@@ -305,6 +328,87 @@ TEST_F(BarController, SwitchingModesBackAndForthLeavesBallAndToolbarInPlace)
         bar->setDisplayMode(0);
         EXPECT_EQ(bar->ball()->pos(), ball) << round;
     }
+}
+
+// A bar built in turns of the loop (as at a start): nothing is made in the turn that asks for it,
+// and what is asked while it is being built holds once it shows.
+struct InTurnsCase
+{
+    const char* what;
+    std::function<void(JuxDesktopBar*)> meanwhile;
+    bool wantBall;
+    bool wantToolbar;
+};
+
+class BarInTurns : public BarController, public ::testing::WithParamInterface<InTurnsCase>
+{
+};
+
+TEST_P(BarInTurns, ShowsOnlyOnceBuiltAndKeepsWhatWasAskedMeanwhile)
+{
+    const InTurnsCase& c = GetParam();
+    JuxDesktopBar::setFullscreenProbe([](const QRect&) { return false; });
+    JuxDesktopBar* bar = createInTurns({QStringLiteral("screenshot"), QStringLiteral("pin")});
+    EXPECT_FALSE(bar->isBuilt()) << c.what;
+    EXPECT_EQ(bar->ball(), nullptr) << c.what;
+    EXPECT_EQ(bar->menu(), nullptr) << c.what;
+    if (c.meanwhile) {
+        c.meanwhile(bar);
+    }
+    ASSERT_TRUE(waitUntilBuilt()) << c.what;
+    EXPECT_EQ(bar->ball()->isVisible(), c.wantBall) << c.what;
+    EXPECT_EQ(bar->menu()->isToolbarMode() && bar->menu()->isVisible(), c.wantToolbar) << c.what;
+    EXPECT_EQ(keysOf(bar->config().actions), (QStringList{"screenshot", "pin"})) << c.what;
+    // A chosen mode is stored: the next bar starts as a ball again.
+    bar->setDisplayMode(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meanwhile, BarInTurns,
+    ::testing::Values(
+        InTurnsCase{"nothing", {}, true, false},
+        InTurnsCase{"the toolbar chosen", [](JuxDesktopBar* bar) { bar->setDisplayMode(1); }, false, true},
+        InTurnsCase{"a screenshot started", [](JuxDesktopBar* bar) { bar->onScreenshotStateChanged(true); },
+                    false, false},
+        InTurnsCase{"a screenshot started and ended",
+                    [](JuxDesktopBar* bar) {
+                        bar->onScreenshotStateChanged(true);
+                        bar->onScreenshotStateChanged(false);
+                    },
+                    true, false}));
+
+TEST_F(BarController, AScreenshotStartedWhileTheBarIsBuiltHidesItUntilTheShotEnds)
+{
+    JuxDesktopBar::setFullscreenProbe([](const QRect&) { return false; });
+    JuxDesktopBar* bar = createInTurns({QStringLiteral("screenshot")});
+    bar->onScreenshotStateChanged(true);
+    ASSERT_TRUE(waitUntilBuilt());
+    EXPECT_FALSE(bar->ball()->isVisible());
+    bar->onScreenshotStateChanged(false);
+    EXPECT_TRUE(bar->ball()->isVisible());
+}
+
+TEST_F(BarController, ABarDeletedWhileItIsBuiltLeavesNothingBehind)
+{
+    createInTurns({QStringLiteral("screenshot")});
+    // A step of the build may already have run.
+    QCoreApplication::processEvents();
+    JuxDesktopBar::destroyInstance();
+    EXPECT_FALSE(waitUntilBuilt());
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(widget->isVisible() &&
+                     (qobject_cast<ToolBall*>(widget) || qobject_cast<ToolBallMenu*>(widget)))
+            << widget->metaObject()->className();
+    }
+}
+
+TEST_F(BarController, AFullScreenSwitchTurnedOffWhileTheBarIsBuiltStaysOff)
+{
+    JuxDesktopBar* bar = createInTurns({QStringLiteral("screenshot")});
+    bar->setHideOnFullscreen(false);
+    ASSERT_TRUE(waitUntilBuilt());
+    EXPECT_FALSE(bar->isFullscreenProbeRunning());
+    EXPECT_FALSE(bar->isHideOnFullscreen());
 }
 
 } // namespace DesktopBarControllerTest

@@ -16,6 +16,7 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QAbstractEventDispatcher>
 #include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,6 +30,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -374,38 +376,51 @@ TEST_F(PinRouteTest, PinsOfTheLastRunComeBackWithoutTheFadeInOfANewPin)
     EXPECT_EQ(seen.size(), kPins);
 }
 
-// A pin of the last run is made in one turn and shown a frame later in another, with its native
-// window and its store made before the show: each half is a turn of its own.
-TEST_F(PinRouteTest, ARestoredPinIsShownInALaterTurnThanTheOneThatMadeIt)
+// A pin of the last run is made in one turn, gets its native window and its store in a later
+// one and is shown in a third, a frame after its making: no turn carries two of them.
+TEST_F(PinRouteTest, ARestoredPinIsMadePreparedAndShownInTurnsOfTheirOwn)
 {
     constexpr int kPins = 3;
     for (int i = 0; i < kPins; ++i) {
         ASSERT_NE(pinImage(makeTestImage(70 + i, 50, qRgb(i * 70, 40, 40))), nullptr);
     }
     PinWindowRoute* next = startRestore();
-    QList<PinWindow*> seen;
-    int madeVisible = 0;
-    QTimer turns;
-    turns.setInterval(0);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
+    struct Seen
+    {
+        int made = -1;
+        int prepared = -1;
+        int shown = -1;
+        bool storeReadyAtShow = false;
+    };
+    std::map<PinWindow*, Seen> seen;
+    int turn = 0;
+    // Looked at between two turns of the loop.
+    const auto look = [&] {
+        ++turn;
         for (PinWindow* pin : next->pins()) {
-            if (seen.contains(pin)) {
-                continue;
+            Seen& s = seen[pin];
+            if (s.made < 0) {
+                s.made = turn;
             }
-            seen << pin;
-            SCOPED_TRACE(seen.size());
-            madeVisible += pin->isVisible() ? 1 : 0;
-            EXPECT_NE(pin->internalWinId(), WId(0));
-            ASSERT_NE(pin->backingStore(), nullptr);
-            EXPECT_EQ(pin->backingStore()->size(), pin->size());
+            if (s.prepared < 0 && pin->internalWinId() != WId(0)) {
+                s.prepared = turn;
+            }
+            if (s.shown < 0 && pin->isVisible()) {
+                s.shown = turn;
+                s.storeReadyAtShow = pin->backingStore() && pin->backingStore()->size() == pin->size();
+            }
         }
-    });
-    turns.start();
+    };
+    const QMetaObject::Connection between =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, look);
     ASSERT_TRUE(QTest::qWaitFor([next] { return !next->isRestoring(); }, 30000));
-    turns.stop();
-    EXPECT_EQ(seen.size(), kPins);
-    EXPECT_EQ(madeVisible, 0) << "a pin was shown in the turn that made it";
-    for (PinWindow* pin : next->pins()) {
+    QObject::disconnect(between);
+    ASSERT_EQ(seen.size(), size_t(kPins));
+    for (const auto& [pin, s] : seen) {
+        SCOPED_TRACE(next->pins().indexOf(pin));
+        EXPECT_GT(s.prepared, s.made) << "its native window came in the turn that made it";
+        EXPECT_GT(s.shown, s.prepared) << "it was shown in the turn that made its native window";
+        EXPECT_TRUE(s.storeReadyAtShow);
         EXPECT_TRUE(pin->isVisible());
     }
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <sys/stat.h>
 #include <vector>
 
 using velmo::platform::RegistryStore;
@@ -107,6 +108,28 @@ TEST(RegistryStore, SurvivesAsPlainJsonFiles)
                   [QStringLiteral("values")][QStringLiteral("HDREnabled")]
                       .toInt(),
               1);
+}
+
+// Every start sets its entries again: only a change is written (a write replaces the file).
+TEST(RegistryStore, OnlyAChangedValueRewritesTheHive)
+{
+    QTemporaryDir dir;
+    RegistryStore store(dir.path());
+    const QString hive = dir.path() + QStringLiteral("/HKEY_CURRENT_USER.json");
+    const auto inode = [&hive] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(hive).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    ASSERT_TRUE(store.setValue(kScheme, QStringLiteral("URL Protocol"), QString()));
+    ASSERT_TRUE(store.setValue(kScheme, QString(), QStringLiteral("Velmo")));
+    const ino_t written = inode();
+    ASSERT_NE(written, ino_t(0));
+    EXPECT_TRUE(store.setValue(kScheme, QString(), QStringLiteral("Velmo")));
+    EXPECT_TRUE(store.setValue(kScheme, QStringLiteral("url protocol"), QString()));
+    EXPECT_EQ(inode(), written) << "the same values again rewrote the hive";
+    EXPECT_TRUE(store.setValue(kScheme, QString(), QStringLiteral("Velmo 2")));
+    EXPECT_NE(inode(), written);
+    EXPECT_EQ(store.value(kScheme, QString()), QVariant(QStringLiteral("Velmo 2")));
 }
 
 TEST(RegistryStore, MalformedPathsAndUnknownHives)

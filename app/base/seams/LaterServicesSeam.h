@@ -22,6 +22,7 @@ public:
     virtual void fetchUserInfo(bool force);
     virtual void createConfSync();
     virtual void syncConfIfLocalChanged();
+    // Brings the desktop bar in line with its settings; a new bar is built in turns of the loop.
     virtual void applyDesktopBar();
     // The screens changed: a running desktop bar places itself again.
     virtual void desktopBarScreensChanged();

@@ -39,7 +39,7 @@ void LaterServicesSeam::syncConfIfLocalChanged()
 
 void LaterServicesSeam::applyDesktopBar()
 {
-    DesktopBarHandle::apply();
+    DesktopBarHandle::applyInTurns();
 }
 
 void LaterServicesSeam::desktopBarScreensChanged()
