@@ -52,7 +52,9 @@ TEST(LoopTurnMeter, ATurnCountsItsOwnProcessorTimeAndItsWaitsApart)
     ASSERT_FALSE(after.longestByCpu.empty());
     const LoopTurnMeter::Turn& busy = after.longestByCpu.front();
     EXPECT_GE(busy.cpuMs, 30);
-    EXPECT_GE(busy.wallMs, busy.cpuMs);
+    // The two clocks are read one after the other at each end of a turn, so a turn that only
+    // computes may show a few microseconds more processor than wall time.
+    EXPECT_GE(busy.wallMs, busy.cpuMs - 0.1);
 
     bool sleeperSeen = false;
     for (const LoopTurnMeter::Turn& turn : after.longestByWall) {
