@@ -948,11 +948,12 @@ def render_one(folder, windows, size, dpi, lang, theme):
 
 
 # --- More windows: pin (its menu, mark bar, a tool's settings and a tooltip), pinparts (what a pin
-# shows around itself: zoom note, title, mouse-through bar, thumbnail, region frame), editor (the image
-# editor with a tool's settings), record (the recording frame, the question its Close asks while
-# recording, the playback window), translate (the clipboard's text), ocr (the recognition result),
-# longshot, ballmore (the ball's More panel and a tooltip), update (About and the update card, from
-# a loopback update service with a signing key of the run) and tour (a first start's onboarding).
+# shows around itself: zoom note, title, mouse-through bar, thumbnail with the note it is too small
+# for, region frame), editor (the image editor with a tool's settings), record (the recording
+# frame, the question its Close asks while recording, the playback window), translate (the
+# clipboard's text), ocr (the recognition result), longshot, ballmore (the ball's More panel and a
+# tooltip), update (About and the update card, from a loopback update service with a signing key of
+# the run) and tour (a first start's onboarding).
 
 def windows_of(program, match):
     return [w for w in (program.tree() or {}).get("windows", []) if w.get("exposed") and match(w)]
@@ -1107,9 +1108,18 @@ def render_pin_parts(program, out, work):
     if wait(lambda: windows_of(program, is_pin) and windows_of(program, is_pin)[0]["frame"] != pin["frame"], 10):
         settle(program)
         thumb = windows_of(program, is_pin)[0]["frame"]
-        program.display.grab((max(0, thumb[0] - 60), max(0, thumb[1] - 60), thumb[2] + 120, thumb[3] + 120),
-                             out("pin-thumbnail"))
-        print(out("pin-thumbnail"), flush=True)
+        # An opacity step (Ctrl and the wheel) shows its note, too wide for the thumbnail: it shows
+        # in a window of its own beside it, for a second, so grabbed at once.
+        is_note = lambda v: v["class"] == "PinNoteWindow"
+        wait(lambda: not windows_of(program, is_note), 5)
+        tx, ty = thumb[0] + thumb[2] // 2, thumb[1] + thumb[3] // 2
+        program.display.x("xdotool", "mousemove", "--sync", str(tx), str(ty), "keydown", "ctrl", "click", "5",
+                          "keyup", "ctrl")
+        notes = wait(lambda: windows_of(program, is_note), 2) or []
+        grab_windows(program, [thumb] + [v["frame"] for v in notes], out("pin-thumbnail"), 60)
+        program.display.x("xdotool", "keydown", "ctrl", "click", "4", "keyup", "ctrl")
+        # Its note goes after a second, before the region frame is grabbed.
+        time.sleep(1.2)
     else:
         print("no thumbnail", file=sys.stderr)
     program.script("velmo.unsetAllPinToRoiMode()")

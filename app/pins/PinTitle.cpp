@@ -5,6 +5,7 @@
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "style/ProgramStyleSheet.h"
+#include "systemutils/WindowStateUtils.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -15,7 +16,11 @@
 
 PinTitle::PinTitle(PinWindowBase* pinWindow) : QLineEdit(pinWindow), mPinWindow(pinWindow)
 {
-    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    // A tool window of the pin, which the window manager knows (a tooltip window it does not): it
+    // hands the keyboard back to the pin after Enter and stacks the title with the pin, under the
+    // panels shown later.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     setAlignment(Qt::AlignCenter);
     setPlaceholderText(tr("Enter title"));
@@ -81,6 +86,8 @@ void PinTitle::commit(const QString& text)
 {
     setReadOnly(true);
     deselect();
+    // Committed looks committed even while the keyboard stays with the title.
+    showEditingLook(false);
     emit sigTitleChangedByUser(text);
     setText(text);
     mSizing = Sizing::Committed;
@@ -112,11 +119,23 @@ void PinTitle::givePinTheFocus()
     }
 }
 
-void PinTitle::focusInEvent(QFocusEvent* event)
+void PinTitle::showEditingLook(bool editing)
 {
-    setProperty("editing", isReadOnly() ? "0" : "1");
+    setProperty("editing", editing ? "1" : "0");
     style()->unpolish(this);
     style()->polish(this);
+}
+
+void PinTitle::showEvent(QShowEvent* event)
+{
+    // Here, not when made: the native window is then made after the pin's, as its transient.
+    SetWindowShowInTaskbar(this, false);
+    QLineEdit::showEvent(event);
+}
+
+void PinTitle::focusInEvent(QFocusEvent* event)
+{
+    showEditingLook(!isReadOnly());
     QLineEdit::focusInEvent(event);
 }
 

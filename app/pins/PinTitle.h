@@ -6,8 +6,9 @@
 
 class PinWindowBase;
 
-// The pin's editable title, a small window straddling the pin's lower or upper margin. It is
-// read-only until editing starts; a commit (focus leaving, Enter, or setTitle) reports the text.
+// The pin's editable title, a small tool window of the pin straddling its lower or upper margin.
+// It is read-only until editing starts; a commit (focus leaving, Enter, or setTitle) reports the
+// text and looks committed at once.
 class PinTitle : public QLineEdit
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ signals:
     void sigTitleChangedByUser(const QString& title);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,6 +44,7 @@ private:
     };
 
     void applyStyle();
+    void showEditingLook(bool editing);
     QSize measuredSize() const;
     void commit(const QString& text);
     void givePinTheFocus();

@@ -123,6 +123,15 @@ void PinWindowAnimation::setBorderRadius(double radius, const QSize& contentSize
     }
 }
 
+void PinWindowAnimation::setRadius(double radius)
+{
+    mRadiusFrom = radius;
+    mRadiusTo = radius;
+    if (mGlow) {
+        mGlow->setBlurRadius(currentRadius());
+    }
+}
+
 void PinWindowAnimation::setShadowVisible(bool visible)
 {
     if (visible == mGlowVisible) {

@@ -28,6 +28,8 @@ public:
     void setDisplayMode(int mode);
     void setBorderRadius(double radius, const QSize& contentSize);
     void setShadowVisible(bool visible);
+    // The glow's reach from now on: the window's margin changed.
+    void setRadius(double radius);
     bool isShadowVisible() const { return mGlowVisible; }
     // Ignored while a shake runs.
     void shake();

@@ -236,6 +236,7 @@ void PinWindowBase::afterDataInit()
     mScene->setSceneRect(QRectF(0, 0, rect.width(), rect.height()));
     mView->setScene(mScene);
     setCentralWidget(nullptr);
+    refreshWindowMargin();
     mAnimation = new PinWindowAnimation(rect, this, mView, mWindowMargin, mWindowMargin);
     if (!GlobalSettings::instance().pin.showWindowShadow) {
         data.setBool(QStringLiteral("WindowShadow"), false);
@@ -251,8 +252,21 @@ void PinWindowBase::afterDataInit()
     }
 }
 
+void PinWindowBase::refreshWindowMargin()
+{
+    const int margin = qRound(kWindowMargin * screenPixelRatio());
+    if (margin == mWindowMargin) {
+        return;
+    }
+    mWindowMargin = margin;
+    if (mAnimation) {
+        mAnimation->setRadius(margin);
+    }
+}
+
 void PinWindowBase::layoutWindow()
 {
+    refreshWindowMargin();
     const QRect rect = srcGeometry();
     setGeometry(rect.adjusted(-mWindowMargin, -mWindowMargin, mWindowMargin, mWindowMargin));
     if (mView) {

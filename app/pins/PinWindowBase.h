@@ -106,6 +106,8 @@ public:
 
     QGraphicsScene* scene() const { return mScene; }
     PinGraphicView* view() const { return mView; }
+    // The room around the content for the glow and the border band: 15 pixels at 96 dpi, grown
+    // with the ratio of the pin's screen. The content keeps its place; the window lies around it.
     int windowMargin() const { return mWindowMargin; }
 
     // Replaces the close confirmation (tests, scripts without a screen).
@@ -131,6 +133,8 @@ protected:
     void setInitError(const QString& error, bool keepRecord);
     // Lays the window out from the stored geometry; the transfer layer does the real work.
     virtual void layoutWindow();
+    // Takes the margin for the ratio of the pin's screen, and the glow's radius with it.
+    void refreshWindowMargin();
     // The pin's files are about to go for good (destroying); writes still running must not
     // bring a file back.
     virtual void aboutToDeleteFiles() {}
@@ -167,7 +171,8 @@ private:
     QGraphicsScene* mScene = nullptr;
     PinGraphicView* mView = nullptr;
     PinWindowAnimation* mAnimation = nullptr;
-    int mWindowMargin = 15;
+    static constexpr int kWindowMargin = 15;
+    int mWindowMargin = kWindowMargin;
     QList<QPoint> mShakePositions;
     QList<qint64> mShakeTimes;
     qint64 mLastShakeTime = 0;

@@ -146,6 +146,7 @@ void PinWindowTransfer::zoomAt(const QPointF& anchor, double newScale)
 
 void PinWindowTransfer::layoutWindow()
 {
+    refreshWindowMargin();
     const QRectF content = contentRect();
     const int m = windowMargin();
     setGeometry(content.adjusted(-m, -m, m, m).toRect());

@@ -1,12 +1,16 @@
 #include "pins/ScaleOpacityIndicateItem.h"
 
+#include "pins/PinNoteWindow.h"
 #include "style/FontUtils.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 ScaleOpacityIndicateItem::ScaleOpacityIndicateItem(QGraphicsItem* parent) : QGraphicsObject(parent)
@@ -56,7 +60,8 @@ void ScaleOpacityIndicateItem::showText(const QString& text, int ms)
 {
     mMessage = text;
     measure();
-    show();
+    watchView();
+    placeNote();
     mHideTimer.start(ms);
 }
 
@@ -64,8 +69,86 @@ void ScaleOpacityIndicateItem::onFrameRefresh()
 {
     mHideTimer.stop();
     hide();
+    if (mWindow) {
+        mWindow->hide();
+    }
     mShownText.clear();
     mMessage.clear();
+}
+
+PinNoteWindow* ScaleOpacityIndicateItem::noteWindow() const
+{
+    return mWindow;
+}
+
+QGraphicsView* ScaleOpacityIndicateItem::view() const
+{
+    return scene() && !scene()->views().isEmpty() ? scene()->views().first() : nullptr;
+}
+
+void ScaleOpacityIndicateItem::watchView()
+{
+    QGraphicsView* shownIn = view();
+    if (!shownIn || shownIn == mWatched) {
+        return;
+    }
+    mWatched = shownIn;
+    // A pin that shrinks under the note (to a thumbnail) or grows again, moves or hides.
+    shownIn->viewport()->installEventFilter(this);
+    shownIn->window()->installEventFilter(this);
+}
+
+void ScaleOpacityIndicateItem::placeNote()
+{
+    QGraphicsView* shownIn = view();
+    const QSize room = shownIn ? shownIn->viewport()->size() : QSize();
+    if (!shownIn || (mRect.width() <= room.width() && mRect.height() <= room.height())) {
+        if (mWindow) {
+            mWindow->hide();
+        }
+        show();
+        return;
+    }
+    hide();
+    if (!mWindow) {
+        mWindow = new PinNoteWindow(shownIn->window());
+    }
+    mWindow->setNote(mShownText, mFont, mPixelRatio, mRect.toAlignedRect().size());
+    placeWindow();
+    mWindow->show();
+    mWindow->raise();
+}
+
+void ScaleOpacityIndicateItem::placeWindow()
+{
+    QGraphicsView* shownIn = view();
+    if (!mWindow || !shownIn) {
+        return;
+    }
+    QRect at(shownIn->viewport()->mapToGlobal(QPoint(0, 0)), mWindow->size());
+    if (QScreen* screen = shownIn->window()->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.moveLeft(std::max(area.left(), std::min(at.left(), area.right() + 1 - at.width())));
+        at.moveTop(std::max(area.top(), std::min(at.top(), area.bottom() + 1 - at.height())));
+    }
+    mWindow->move(at.topLeft());
+}
+
+bool ScaleOpacityIndicateItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!mShownText.isEmpty() && mWatched) {
+        const QEvent::Type type = event->type();
+        if (watched == mWatched->viewport() && type == QEvent::Resize) {
+            placeNote();
+        } else if (watched == mWatched->window() && mWindow && mWindow->isVisible()) {
+            if (type == QEvent::Move) {
+                placeWindow();
+            } else if (type == QEvent::Hide) {
+                mWindow->hide();
+            }
+        }
+    }
+    return QGraphicsObject::eventFilter(watched, event);
 }
 
 void ScaleOpacityIndicateItem::measure()
@@ -96,10 +179,16 @@ void ScaleOpacityIndicateItem::paint(QPainter* painter, const QStyleOptionGraphi
             setPos(corner);
         }
     }
-    painter->setPen(QPen(Qt::white, std::max(mPixelRatio, 1.0), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    paintNote(painter, mRect, mFont, mPixelRatio, mShownText);
+}
+
+void ScaleOpacityIndicateItem::paintNote(QPainter* painter, const QRectF& rect, const QFont& font, double ratio,
+                                         const QString& text)
+{
+    painter->setPen(QPen(Qt::white, std::max(ratio, 1.0), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(QColor(0, 0, 0, 180));
-    painter->drawRect(mRect);
+    painter->drawRect(rect);
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setFont(mFont);
-    painter->drawText(mRect, Qt::AlignCenter, mShownText);
+    painter->setFont(font);
+    painter->drawText(rect, Qt::AlignCenter, text);
 }

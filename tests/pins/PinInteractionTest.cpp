@@ -19,6 +19,7 @@
 #include "widget/JuxSlider.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
@@ -294,6 +295,23 @@ TEST_F(PinInteractionTest, TitleIsEditedCommittedAndRemoved)
     EXPECT_TRUE(guard.isNull());
     EXPECT_EQ(p->title(), nullptr);
     EXPECT_EQ(p->record().title(), QString());
+}
+
+// A commit while the title keeps the keyboard (set while being edited, or a window manager that
+// does not hand the keyboard back) shows the committed look, not editing's white.
+TEST_F(PinInteractionTest, CommittedTitleLooksCommittedWhileItKeepsTheKeyboard)
+{
+    PinWindowPixmap* p = pin(200, 80);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == p; }));
+    p->enterChangeTitleState();
+    PinTitle* title = p->title();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(waitFor([&] { return title->hasFocus(); }));
+    EXPECT_GT(lightShare(title->grab().toImage(), 160), 0.5) << "editing is white";
+    title->setTitle(QStringLiteral("Receipt"));
+    EXPECT_TRUE(title->hasFocus());
+    EXPECT_LT(lightShare(title->grab().toImage(), 160), 0.5);
 }
 
 TEST_F(PinInteractionTest, TitlePositionSettingReachesOpenPins)

@@ -1,17 +1,22 @@
 // What a pin shows around its content (the mouse-through bar, the zoom and opacity note, the
-// title, the thumbnail, the region frame, the cursor) and the shake distance follow the ratio of
-// the pin's screen at 96, 144 and 192 dpi; the window system's device ratio stays 1 there.
+// title, the thumbnail, the region frame, the cursor, the window's margin and the glow in it) and
+// the shake distance follow the ratio of the pin's screen at 96, 144 and 192 dpi; the window
+// system's device ratio stays 1 there. A wider margin leaves the picture where it was cut from.
 #include "PinTestSupport.h"
 
 #include "actionsbar/ActionsBar.h"
 #include "base/GlobalSettings.h"
 #include "pins/MouseThroughCtrl.h"
+#include "pins/PinGlowLayer.h"
+#include "pins/PinGraphicView.h"
+#include "pins/PinWindowAnimation.h"
 #include "pins/PinTitle.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/RoiRegionSelectItem.h"
 #include "pins/ScaleOpacityIndicateItem.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "support/ScreenDpi.h"
+#include "utils/ClipMetaData.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxSlider.h"
 
@@ -152,6 +157,17 @@ double crossCursorWidth(PinWindowPixmap* p)
     return p->cursor().shape() == Qt::BitmapCursor ? p->cursor().pixmap().width() : -1;
 }
 
+double windowMargin(PinWindowPixmap* p)
+{
+    return p->windowMargin();
+}
+
+double glowReach(PinWindowPixmap* p)
+{
+    PinGlowLayer* glow = p->animation() ? p->animation()->glow() : nullptr;
+    return glow ? glow->blurRadius() : -1;
+}
+
 TEST_P(PinPartAtTheScreensRatio, GrowsWithTheRatio)
 {
     const RatioCase& c = GetParam();
@@ -179,7 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RatioCase{"Title", titleHeight, 5.0},
                       RatioCase{"ThumbnailSide", thumbnailSide, 0.5},
                       RatioCase{"RegionFramePen", regionFramePen, 0.01},
-                      RatioCase{"CrossCursor", crossCursorWidth, 1.5}),
+                      RatioCase{"CrossCursor", crossCursorWidth, 1.5},
+                      // 22.5 at 144 dpi is rounded to whole pixels.
+                      RatioCase{"WindowMargin", windowMargin, 0.5},
+                      RatioCase{"GlowReach", glowReach, 0.5}),
     [](const ::testing::TestParamInfo<RatioCase>& info) { return std::string(info.param.name); });
 
 using PinScreenRatio = PinScreenRatioFixture;
@@ -202,6 +221,59 @@ TEST_F(PinScreenRatio, TitleTakesTheNewRatioOfItsScreen)
     }
     p->title()->updatePosition();
     EXPECT_EQ(p->title()->height(), before);
+}
+
+// A pin pasted where its picture was cut from shows the picture exactly there, with the margin of
+// its screen's ratio around it, and comes back there after a restart.
+TEST_F(PinScreenRatio, PictureStandsWhereItWasCutFromWithTheWiderMargin)
+{
+    const QPoint cut(300, 200);
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const velmo::test::ScopedScreenDpi dpi(96 * ratio);
+        QMimeData mime;
+        mime.setImageData(makeTestImage(200, 150, qRgb(20, 30, mSeed++)));
+        ClipMetaData meta;
+        meta.pastePos = cut;
+        SetClipMetaDataToMimeData(&mime, &meta);
+        auto* p = qobject_cast<PinWindowPixmap*>(route()->LoadPinWindowFromMimeData(&mime, nullptr));
+        ASSERT_NE(p, nullptr);
+        p->show();
+        const int m = qRound(15 * ratio);
+        EXPECT_EQ(p->windowMargin(), m);
+        EXPECT_EQ(QRect(p->view()->mapToGlobal(QPoint(0, 0)), p->view()->size()), QRect(cut, QSize(200, 150)));
+        EXPECT_EQ(p->geometry(), QRect(cut, QSize(200, 150)).adjusted(-m, -m, m, m));
+
+        restart();
+        ASSERT_EQ(route()->pins().size(), 1);
+        auto* back = qobject_cast<PinWindowPixmap*>(route()->pins().first());
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->windowMargin(), m);
+        EXPECT_EQ(QRect(back->view()->mapToGlobal(QPoint(0, 0)), back->view()->size()), QRect(cut, QSize(200, 150)));
+        back->closePinNoConfirm();
+        settle();
+    }
+}
+
+// A pin laid out again on a screen of another ratio takes that screen's margin and glow; its
+// picture keeps its place.
+TEST_F(PinScreenRatio, MarginAndGlowFollowANewRatio)
+{
+    const velmo::test::ScopedScreenDpi dpi(96);
+    PinWindowPixmap* p = pin();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->windowMargin(), 15);
+    const QRect picture(p->view()->mapToGlobal(QPoint(0, 0)), p->view()->size());
+    {
+        const velmo::test::ScopedScreenDpi twice(192);
+        p->setCenterPos(p->centerPos());
+        EXPECT_EQ(p->windowMargin(), 30);
+        EXPECT_DOUBLE_EQ(glowReach(p), 30);
+        EXPECT_EQ(QRect(p->view()->mapToGlobal(QPoint(0, 0)), p->view()->size()), picture);
+    }
+    p->setCenterPos(p->centerPos());
+    EXPECT_EQ(p->windowMargin(), 15);
+    EXPECT_DOUBLE_EQ(glowReach(p), 15);
 }
 
 // The opacity slider on the mouse-through bar is 120 pixels at 96 dpi, as on the editor's bars;

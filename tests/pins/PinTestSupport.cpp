@@ -174,6 +174,20 @@ QImage makeTestImage(int width, int height, QRgb seed)
     return image;
 }
 
+double lightShare(const QImage& image, int grey)
+{
+    if (image.isNull()) {
+        return 0;
+    }
+    int light = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            light += qGray(image.pixel(x, y)) > grey ? 1 : 0;
+        }
+    }
+    return double(light) / (image.width() * image.height());
+}
+
 QStringList pinMenuEntries(QMenu* menu)
 {
     QStringList texts;

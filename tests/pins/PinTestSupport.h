@@ -60,6 +60,8 @@ protected:
 };
 
 QImage makeTestImage(int width, int height, QRgb seed);
+// The share of the image's pixels lighter than `grey` (0 to 255); 0 for a null image.
+double lightShare(const QImage& image, int grey);
 // The texts of a menu's entries, separators left out.
 QStringList pinMenuEntries(QMenu* menu);
 // A press, four moves with the button held (as the window system sends them) and a release.

@@ -93,7 +93,8 @@ TEST_F(PinRouteTest, PinnedImageIsRecordedWithItsFiles)
     const QString base = pin->record().saveBasename();
     EXPECT_TRUE(QFile::exists(dataDir() + QLatin1Char('/') + base + QStringLiteral(".meta")));
     EXPECT_EQ(readPng(dataDir() + QLatin1Char('/') + base + QStringLiteral(".png")), image);
-    EXPECT_EQ(pin->geometry().size(), QSize(120 + 30, 80 + 30));
+    const int m = pin->windowMargin();
+    EXPECT_EQ(pin->geometry().size(), QSize(120 + 2 * m, 80 + 2 * m));
     EXPECT_EQ(route()->pinCount(), 1);
 }
 

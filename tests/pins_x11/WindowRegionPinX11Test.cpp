@@ -38,21 +38,6 @@ bool skipsTaskbar(quint64 window)
     return velmo::test::xpropHasWmState(QString::number(window), QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
 }
 
-// The share of an image's pixels that are light.
-double lightShare(const QImage& image)
-{
-    if (image.isNull()) {
-        return 0;
-    }
-    int light = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            light += qGray(image.pixel(x, y)) > 100 ? 1 : 0;
-        }
-    }
-    return double(light) / (image.width() * image.height());
-}
-
 class WindowRegionPinX11 : public PinFixture
 {
 protected:
@@ -79,7 +64,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&]() {
                 mBefore = xwininfoGeometry(mWindow);
-                return mBefore.size() == QSize(400, 200) && lightShare(velmo::test::rootArea(mBefore)) > 0.5;
+                return mBefore.size() == QSize(400, 200) && lightShare(velmo::test::rootArea(mBefore), 100) > 0.5;
             },
             kShownMs))
             << mBefore.width() << "x" << mBefore.height();

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,8 +25,12 @@ using namespace shotx11;
 
 constexpr int kCtrl = 0x04000000;
 constexpr int kRightDrag = 0x100;
-// A pin's window is its content with a margin of 15 on every side.
-constexpr int kPinMargin = 15;
+// A pin's window is its content with a margin on every side: 15 pixels at 96 dpi, grown with the
+// screen's dpi as the program reads it (Xvfb reports 100).
+int pinMargin()
+{
+    return qRound(15 * QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96);
+}
 
 // The program's visible window of exactly this size, once one shows.
 QRect waitForWindowOfSize(QSize size, int timeoutMs)
@@ -79,7 +85,7 @@ protected:
     QImage pinContent(const QRect& window)
     {
         return rootImage(input.conn(), input.root())
-            .copy(window.adjusted(kPinMargin, kPinMargin, -kPinMargin, -kPinMargin));
+            .copy(window.adjusted(pinMargin(), pinMargin(), -pinMargin(), -pinMargin()));
     }
     // A pin's window is mapped before its first paint reaches the screen.
     bool pinShows(const QRect& window, const QImage& expected)
@@ -137,7 +143,7 @@ TEST_F(CaptureWiring, AGestureOpensTheOverlayAndPinsTheDraggedArea)
     xdotool({QStringLiteral("mouseup"), QStringLiteral("3")});
     xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")});
     const QSize area(to.x() - from.x() + 1, to.y() - from.y() + 1);
-    const QRect pin = waitForWindowOfSize(area + QSize(2 * kPinMargin, 2 * kPinMargin), 15000);
+    const QRect pin = waitForWindowOfSize(area + QSize(2 * pinMargin(), 2 * pinMargin()), 15000);
     ASSERT_TRUE(pin.isValid()) << "no pin of the dragged area\n" << qPrintable(velmo.log().right(3000));
     EXPECT_TRUE(overlayGone());
     EXPECT_TRUE(pinShows(pin, picture.copy(QRect(from, area)))) << "the pin shows the dragged area";
@@ -155,7 +161,7 @@ TEST_F(CaptureWiring, PinWithTheOverlayOpenPinsItsSelectionNotTheClipboard)
     drag(QPoint(500, 200), QPoint(820, 440));
     settle();
     velmo.script(QStringLiteral("velmo.pinFromClipBoard()"));
-    const QRect pin = waitForWindowOfSize(QSize(321 + 2 * kPinMargin, 241 + 2 * kPinMargin), 15000);
+    const QRect pin = waitForWindowOfSize(QSize(321 + 2 * pinMargin(), 241 + 2 * pinMargin()), 15000);
     ASSERT_TRUE(pin.isValid()) << "no pin of the selection\n" << qPrintable(velmo.log().right(3000));
     EXPECT_TRUE(overlayGone());
     EXPECT_TRUE(pinShows(pin, picture.copy(QRect(500, 200, 321, 241))));

@@ -59,6 +59,43 @@ int stackingIndex(const QList<ManagedWindow>& stacking, quint32 id)
     return -1;
 }
 
+int rootStackingIndex(quint32 window)
+{
+    const XcbClient c;
+    if (!c.ok() || window == 0) {
+        return -1;
+    }
+    quint32 top = window;
+    while (true) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c.conn(), xcb_query_tree(c.conn(), top), nullptr);
+        if (!tree) {
+            return -1;
+        }
+        const quint32 parent = tree->parent;
+        std::free(tree);
+        if (parent == c.root()) {
+            break;
+        }
+        if (parent == 0) {
+            return -1;
+        }
+        top = parent;
+    }
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c.conn(), xcb_query_tree(c.conn(), c.root()), nullptr);
+    if (!tree) {
+        return -1;
+    }
+    int index = -1;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        if (children[i] == top) {
+            index = i;
+        }
+    }
+    std::free(tree);
+    return index;
+}
+
 ManagedWindow waitForModalWindow(int timeoutMs)
 {
     ManagedWindow modal;

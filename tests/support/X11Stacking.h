@@ -25,6 +25,10 @@ struct ManagedWindow
 QList<ManagedWindow> managedWindowsBottomToTop();
 // Where the window stands in that list (-1 when it is not there).
 int stackingIndex(const QList<ManagedWindow>& stacking, quint32 id);
+// Where the window stands among the root window's children, bottom first: its own place, or that
+// of the frame a window manager put it in. What shows above what, for windows the manager does
+// not list as well (override-redirect ones); -1 when the window is not there.
+int rootStackingIndex(quint32 window);
 // The first shown modal window (a question) once the manager lists one within the time; a window
 // with id 0 when none comes.
 ManagedWindow waitForModalWindow(int timeoutMs);
