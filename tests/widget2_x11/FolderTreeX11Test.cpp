@@ -27,7 +27,8 @@ void pointerTo(const QPoint& global)
 {
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
              QString::number(global.y())});
-    QTest::qWait(30);
+    // xdotool has ended once the server has the move: a round trip hands what it sent on to the tree.
+    QGuiApplication::sync();
 }
 
 void dragBetween(const QPoint& from, const QPoint& to)
@@ -36,7 +37,7 @@ void dragBetween(const QPoint& from, const QPoint& to)
         {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1"), QStringLiteral("1")});
     pointerTo(from);
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    QTest::qWait(50);
+    QGuiApplication::sync();
     for (int i = 1; i <= 6; ++i) {
         pointerTo(from + (to - from) * i / 6);
     }
@@ -120,7 +121,8 @@ TEST_F(FolderTreeX11Test, DropOnTheDeleteTargetRemovesTheSubtreeWithOneSignal)
     const QPoint target = tree->mapToGlobal(tree->deleteTargetRectForTest().center().toPoint());
     FolderTreeX11::dragBetween(rowPoint("a"), target);
     ASSERT_TRUE(QTest::qWaitFor([&] { return removed.count() >= 1; }, 5000));
-    QTest::qWait(100);
+    // Everything the drag sent is handled: a second signal would have come by now.
+    QGuiApplication::sync();
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed.at(0).at(0).toString(), QStringLiteral("a"));
     EXPECT_FALSE(tree->containsFolder(QStringLiteral("a1")));
