@@ -11,6 +11,7 @@
 #include "XTestInput.h"
 #include "desktopbar_x11/dragsource/DragSourceRun.h"
 #include "support/HeldProcess.h"
+#include "support/PointerSeen.h"
 #include "support/Readability.h"
 #include "support/ScreenShows.h"
 #include "support/TestEnvironment.h"
@@ -289,13 +290,17 @@ TEST_P(DesktopBarX11, TheToolbarIsDraggedByItsGlyphAndSnapsToTheEdge)
     const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint grip = bar.topLeft() + QPoint(int(24 * r), int(24 * r));
     const QPoint target(a.left() + int(12 * r) + int(24 * r), 500);
+    // Each step is handled before the next, as a hand sees the bar follow.
+    velmo::test::PointerSeen seen;
     xtest.moveTo(grip);
     xtest.button(1, true);
     xtest.sync();
+    ASSERT_TRUE(seen.waitFor(QEvent::MouseButtonPress, grip));
     for (int step = 1; step <= 10; ++step) {
-        xtest.moveTo(grip + (target - grip) * step / 10);
+        const QPoint at = grip + (target - grip) * step / 10;
+        xtest.moveTo(at);
         xtest.sync();
-        QGuiApplication::sync();
+        ASSERT_TRUE(seen.waitFor(QEvent::MouseMove, at)) << step;
     }
     xtest.button(1, false);
     xtest.sync();
