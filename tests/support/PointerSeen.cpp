@@ -1,8 +1,9 @@
 #include "PointerSeen.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWidget>
 
 namespace velmo::test {
 
@@ -19,6 +20,16 @@ PointerSeen::~PointerSeen()
 bool PointerSeen::waitFor(QEvent::Type type, const QPoint& global, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return m_last == type && m_at == global; }, timeoutMs);
+}
+
+bool waitUnderPointer(const QPoint& global, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QWidget* widget = QApplication::widgetAt(global);
+            return widget && widget->underMouse();
+        },
+        timeoutMs);
 }
 
 bool PointerSeen::eventFilter(QObject* watched, QEvent* event)

@@ -29,4 +29,8 @@ private:
     QPoint m_at;
 };
 
+// Waits until the widget at `global` knows that the pointer is over it: its enter event has come,
+// which needs no mouse tracking.
+bool waitUnderPointer(const QPoint& global, int timeoutMs = 10000);
+
 } // namespace velmo::test
