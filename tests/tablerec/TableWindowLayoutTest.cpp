@@ -3,6 +3,7 @@
 // reaches a screen of another pixel ratio, and the spreadsheet program's name in its texts.
 #include "TableRecTestSupport.h"
 
+#include "support/EventCount.h"
 #include "support/fakes/FakeDesktopShell.h"
 #include "tablerec/JuxTableRecDialog.h"
 #include "tablerec/JuxTableRecExcelTableView.h"
@@ -58,20 +59,6 @@ QAction* findAction(QMenu* menu, const QString& text)
     }
     return nullptr;
 }
-
-// Counts the layout requests an object has been sent.
-class LayoutRuns : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::LayoutRequest ? 1 : 0;
-        return false;
-    }
-};
 
 class TableWindowLayout : public ::testing::Test
 {
@@ -258,7 +245,7 @@ TEST_F(TableWindowLayout, ReachingAScreenOfAnotherRatioRescalesTheWindowOnceAndB
     double screenRatio = 1.0;
     JuxTableRecDialog::setScreenRatioLookup([&screenRatio](const QPoint&) { return screenRatio; });
     JuxTableRecDialog dialog(params());
-    LayoutRuns layoutRuns;
+    velmo::test::EventCount layoutRuns(QEvent::LayoutRequest);
     dialog.installEventFilter(&layoutRuns);
     dialog.show();
     // Measured once laid out: the window's first layout after the show raises its smallest size
