@@ -1,5 +1,7 @@
 #include "core/TestWidgetQuery.h"
 
+#include "keymouse/JuxKeyMouseHook.h"
+
 #include "platform/kits/LoopTurnMeter.h"
 
 #include <QAccessible>
@@ -190,7 +192,9 @@ void TestWidgetQuery::writeAnswer(const QString& name)
         });
         collect(QAccessible::queryAccessibleInterface(top), windows.size() - 1, top->geometry(), 0, &nodes);
     }
-    writeJson(name, QJsonObject{{QStringLiteral("windows"), windows}, {QStringLiteral("nodes"), nodes}});
+    writeJson(name, QJsonObject{{QStringLiteral("windows"), windows},
+                                {QStringLiteral("nodes"), nodes},
+                                {QStringLiteral("globalInput"), JuxKeyMouseHook::installedHookTypes()}});
 }
 
 bool TestWidgetQuery::writeJson(const QString& name, const QJsonObject& answer)

@@ -61,6 +61,9 @@ void ToolBallMenu::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_toolbarMode && event->button() == Qt::LeftButton) {
         if (m_dragging) {
+            // The window system may not have reported the last move yet: the snap starts from
+            // where the pointer let go, not from the place it reported last.
+            move(event->globalPos() - m_dragGrip);
             endToolbarDrag();
             return;
         }

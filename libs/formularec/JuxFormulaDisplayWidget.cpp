@@ -131,6 +131,12 @@ void JuxFormulaDisplayWidget::layoutFormulas()
     mScene->setSceneRect(bounds.adjusted(-m, -m, m, m));
 }
 
+bool JuxFormulaDisplayWidget::isLaidOut() const
+{
+    return mFormulaItems.isEmpty() || mSingleFormulaMode ||
+           (!mLayoutTimer->isActive() && viewport()->size() == mLastViewportSize);
+}
+
 void JuxFormulaDisplayWidget::scheduleLayoutFormulas()
 {
     if (mFormulaItems.isEmpty() || viewport()->size() == mLastViewportSize) {

@@ -48,6 +48,8 @@ public:
     const QList<JuxDividerItem*>& dividerItems() const { return mDividerItems; }
     double zoomScale() const { return mScale; }
     bool isSingleFormulaMode() const { return mSingleFormulaMode; }
+    // The formulas stand laid out for the view's present size: no relayout after a resize is due.
+    bool isLaidOut() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -43,8 +43,12 @@ const FeatureInfo* findRecord(const QList<FeatureInfo>& catalogue, Feature featu
 } // namespace
 
 OnboardingWindow::OnboardingWindow(QWidget* parent)
-    : BaseWindow(parent), lessonView(new LessonView(this)), viewport(new TutorialViewport(lessonView, this))
+    : BaseWindow(parent), lessonView(new LessonView(this)), viewport(new TutorialViewport(lessonView, this)),
+      activationTimer(new QTimer(this))
 {
+    activationTimer->setSingleShot(true);
+    activationTimer->setInterval(100);
+    connect(activationTimer, &QTimer::timeout, this, &OnboardingWindow::attemptActivation);
     registerFeatureMetaType();
     setObjectName(QStringLiteral("onboardingWindow"));
     auto* titleBar = new JuxWidget2::WindowTitleBar(this);
@@ -309,7 +313,9 @@ void OnboardingWindow::changeEvent(QEvent* event)
     case QEvent::ActivationChange:
         lessonView->setTaskTransitionPaused(!isActiveWindow());
         if (isActiveWindow()) {
-            activationScheduled = false;
+            // Already active: a late attempt would take the activation back from a window the
+            // user has gone to since.
+            activationTimer->stop();
             lessonView->refreshShortcuts();
             lessonView->refreshPreferences();
         }
@@ -422,11 +428,9 @@ void OnboardingWindow::invalidatePreferredSize()
 
 void OnboardingWindow::scheduleActivation()
 {
-    if (activationScheduled) {
-        return;
+    if (!activationTimer->isActive()) {
+        activationTimer->start();
     }
-    activationScheduled = true;
-    QTimer::singleShot(100, this, &OnboardingWindow::attemptActivation);
 }
 
 void OnboardingWindow::attemptActivation()

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+class QTimer;
+
 namespace JuxTutorial {
 
 class ClosingPage;
@@ -76,7 +78,8 @@ private:
     bool fitScheduled = false;
     bool preferredSizeDirty = true;
     bool fittingRatio = false;
-    bool activationScheduled = false;
+    // The activation attempted a moment after a show; dropped once the window is active.
+    QTimer* activationTimer = nullptr;
 };
 
 } // namespace JuxTutorial

@@ -11,7 +11,9 @@
 #include "XTestInput.h"
 #include "desktopbar_x11/dragsource/DragSourceRun.h"
 #include "support/HeldProcess.h"
+#include "support/PointerSeen.h"
 #include "support/Readability.h"
+#include "support/ScreenShows.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
@@ -23,6 +25,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QToolTip>
 #include <QGuiApplication>
@@ -135,7 +138,17 @@ protected:
         ball->move(700, 350);
         ball->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.get()));
-        QTest::qWait(400);
+        // Exposed is not yet painted: the window below and the ball's body stand on the screen.
+        const QPoint besideBall = below.geometry().topLeft() + QPoint(20, 20);
+        const double r = ball->pixelRatio();
+        const QPoint ballBody = ball->mapToGlobal(QPoint(int(52 * r), int(70 * r)));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                QGuiApplication::sync();
+                return near(rootPixel(besideBall), kBelowColour) && !near(rootPixel(ballBody), kBelowColour);
+            },
+            10000))
+            << "the ball or the window below is not on the screen";
     }
 
     void TearDown() override
@@ -215,7 +228,9 @@ TEST_P(DesktopBarX11, HoverUnfoldsTheRowAndMoreOpensThePanel)
     EXPECT_TRUE(menu->isBallOnLeftHalf());
     EXPECT_GT(menu->x(), ball->x());
     EXPECT_EQ(menu->items().size(), 3);
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ball->isAnimating(); }, 3000));
+    ASSERT_TRUE(velmo::test::waitScreenShows(ball.get()));
+    ASSERT_TRUE(velmo::test::waitScreenShows(menu.get()));
     shoot(QStringLiteral("ball-menu"), ball->geometry().united(menu->geometry()));
 
     // Along the row to More, which opens the panel below it.
@@ -223,12 +238,12 @@ TEST_P(DesktopBarX11, HoverUnfoldsTheRowAndMoreOpensThePanel)
     const QPoint first = menu->items().first()->mapToGlobal(menu->items().first()->rect().center());
     xtest.moveTo(first);
     xtest.sync();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isItemHovered(); }, 3000));
     xtest.moveTo(moreButton->mapToGlobal(moreButton->rect().center()));
     xtest.sync();
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->morePanel()->isShown(); }, 3000));
     EXPECT_EQ(menu->morePanel()->items().size(), 6);
-    QTest::qWait(300);
+    ASSERT_TRUE(velmo::test::waitScreenShows(menu->morePanel()));
     shoot(QStringLiteral("more-panel"), menu->geometry().united(menu->morePanel()->geometry()));
 }
 
@@ -267,19 +282,25 @@ TEST_P(DesktopBarX11, TheToolbarIsDraggedByItsGlyphAndSnapsToTheEdge)
     menu->setToolbarMode(true);
     menu->expand();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
-    QTest::qWait(300);
+    // The grip takes the pointer once the bar is painted: its input shape comes with the paint.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->expandProgress() == 1.0; }, 3000));
+    ASSERT_TRUE(velmo::test::waitScreenShows(menu.get()));
     const double r = menu->pixelRatio();
     const QRect bar = menu->toolbarGlobalRect();
     const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint grip = bar.topLeft() + QPoint(int(24 * r), int(24 * r));
     const QPoint target(a.left() + int(12 * r) + int(24 * r), 500);
+    // Each step is handled before the next, as a hand sees the bar follow.
+    velmo::test::PointerSeen seen;
     xtest.moveTo(grip);
     xtest.button(1, true);
     xtest.sync();
+    ASSERT_TRUE(seen.waitFor(QEvent::MouseButtonPress, grip));
     for (int step = 1; step <= 10; ++step) {
-        xtest.moveTo(grip + (target - grip) * step / 10);
+        const QPoint at = grip + (target - grip) * step / 10;
+        xtest.moveTo(at);
         xtest.sync();
-        QTest::qWait(20);
+        ASSERT_TRUE(seen.waitFor(QEvent::MouseMove, at)) << step;
     }
     xtest.button(1, false);
     xtest.sync();
@@ -290,7 +311,8 @@ TEST_P(DesktopBarX11, TheToolbarIsDraggedByItsGlyphAndSnapsToTheEdge)
     // The close cross shows while the pointer is over the bar.
     xtest.moveTo(menu->toolbarGlobalRect().center());
     xtest.sync();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isMouseInside(); }, 3000));
+    ASSERT_TRUE(velmo::test::waitScreenShows(menu.get()));
     shoot(QStringLiteral("toolbar"), menu->geometry());
 }
 
@@ -300,12 +322,12 @@ TEST_P(DesktopBarX11, TheDropZoneStandsInForTheBallAndTheToolbar)
     ball->hide();
     zone.showForBall(ball->geometry(), ball->ballRect(), ball->pixelRatio());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&zone));
-    QTest::qWait(300);
+    ASSERT_TRUE(velmo::test::waitScreenShows(&zone));
     const QPoint inside = ball->ballRect().center() + QPoint(0, ball->ballRect().height() / 3);
     EXPECT_FALSE(near(rootPixel(inside), kBelowColour));
     shoot(QStringLiteral("dropzone-ball"), zone.geometry());
     zone.showForToolbar(QRect(500, 600, 300, 52), 12, 1.0);
-    QTest::qWait(300);
+    ASSERT_TRUE(velmo::test::waitScreenShows(&zone));
     shoot(QStringLiteral("dropzone-toolbar"), zone.geometry());
     zone.hideZone();
 }
@@ -315,9 +337,20 @@ TEST_P(DesktopBarX11, TheBallsMenusAreReadableInEitherMode)
     for (bool context : {true, false}) {
         QRect area;
         velmo::test::AreaColours colours;
-        QTimer::singleShot(600, [&] {
+        bool shown = false;
+        // The menu runs its own loop: it is looked at from there, once the screen shows it.
+        QElapsedTimer running;
+        running.start();
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
             QWidget* popup = QApplication::activePopupWidget();
             if (popup) {
+                QGuiApplication::sync();
+                shown = velmo::test::screenShows(popup);
+                if (!shown && running.elapsed() < 10000) {
+                    return;
+                }
+                look.stop();
                 area = popup->geometry();
                 const QImage image = velmo::test::rootArea(area);
                 // The first entry's row: its text stands out from the menu's ground.
@@ -326,12 +359,14 @@ TEST_P(DesktopBarX11, TheBallsMenusAreReadableInEitherMode)
                 popup->close();
             }
         });
+        look.start(20);
         if (context) {
             ball->showContextMenu(ball->mapToGlobal(QPoint(52, 52)), false);
         } else {
             ball->showCloseMenu(ball->mapToGlobal(QPoint(80, 30)), false);
         }
         ASSERT_FALSE(area.isEmpty()) << context;
+        EXPECT_TRUE(shown) << context << ": the screen never showed the menu";
         EXPECT_GT(colours.contrasting, 20) << context;
     }
 }

@@ -4,9 +4,11 @@
 // the same picture.
 #include "PaintTestFixture.h"
 #include "XTestInput.h"
+#include "support/PointerSeen.h"
 
 #include "editor/items/magnifier/EditItemMagnifier.h"
 
+#include <QCursor>
 #include <QProcess>
 #include <QTest>
 
@@ -44,23 +46,30 @@ protected:
     {
         return canvas.view->viewport()->mapToGlobal(canvas.view->mapFromScene(scenePos));
     }
-    // A left-button drag by hand, in steps.
+    // A left-button drag by hand, in steps, each handled by the canvas before the next.
     void drag(QPointF from, QPointF to)
     {
-        input.moveTo(onScreen(from));
-        input.sync();
-        QTest::qWait(50);
-        input.button(1, true);
-        input.sync();
-        QTest::qWait(30);
-        for (int i = 1; i <= 16; ++i) {
-            input.moveTo(onScreen(from + (to - from) * i / 16.0));
+        velmo::test::PointerSeen seen;
+        const auto handled = [&](QEvent::Type type, const QPoint& at) {
             input.sync();
-            QTest::qWait(15);
+            EXPECT_TRUE(seen.waitFor(type, at)) << "the canvas has not heard of " << int(type) << " at " << at.x()
+                                                << "," << at.y();
+        };
+        const QPoint start = onScreen(from);
+        if (QCursor::pos() != start) {
+            input.moveTo(start);
+            handled(QEvent::MouseMove, start);
+        }
+        input.button(1, true);
+        handled(QEvent::MouseButtonPress, start);
+        QPoint at = start;
+        for (int i = 1; i <= 16; ++i) {
+            at = onScreen(from + (to - from) * i / 16.0);
+            input.moveTo(at);
+            handled(QEvent::MouseMove, at);
         }
         input.button(1, false);
-        input.sync();
-        QTest::qWait(200);
+        handled(QEvent::MouseButtonRelease, at);
         now += 5000;
     }
     bool passesPngcheck(const QImage& image)

@@ -8,6 +8,7 @@
 #include "formularec/convert/LatexToAsciiMath.h"
 #include "formularec/convert/LatexToTypst.h"
 #include "support/ImportedParts.h"
+#include "support/PointerSeen.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
 #include "utils/JuxLocalStorage.h"
@@ -177,8 +178,9 @@ TEST_F(FormulaCopyX11, TheMenuOpensUnderTheButtonAndStaysWhileThePointerCrossesT
     auto* menu = dialog->findChild<FormulaCopyMenu*>(QStringLiteral("formulaCopyMenu"));
     ASSERT_TRUE(button && menu);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    QCursor::setPos(dialog->mapToGlobal(QPoint(dialog->width() / 2, dialog->height() / 2)));
-    QTest::qWait(50);
+    const QPoint middle = dialog->mapToGlobal(QPoint(dialog->width() / 2, dialog->height() / 2));
+    QCursor::setPos(middle);
+    ASSERT_TRUE(velmo::test::waitUnderPointer(middle));
     EXPECT_FALSE(menu->isVisible());
 
     QCursor::setPos(button->mapToGlobal(button->rect().center()));
@@ -191,9 +193,11 @@ TEST_F(FormulaCopyX11, TheMenuOpensUnderTheButtonAndStaysWhileThePointerCrossesT
 
     // Straight onto the menu: the leave of the button must not close it.
     QCursor::setPos(menu->mapToGlobal(menu->entryRect(3).center()));
+    QTRY_COMPARE_WITH_TIMEOUT(menu->hoverIndex(), 3, 10000);
+    // The button's leave came before the menu heard of the pointer: the hide it delays by 120 ms
+    // has been due for a while when the menu is looked at.
     QTest::qWait(400);
     EXPECT_TRUE(menu->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(menu->hoverIndex(), 3, 10000);
 
     QCursor::setPos(dialog->mapToGlobal(QPoint(dialog->width() - 20, dialog->height() - 20)));
     QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 10000);
@@ -218,8 +222,9 @@ TEST_F(FormulaCopyX11, TheMenuOpensUnderTheButtonWhereTheScreenShowsIt)
         10000))
         << "the window manager has not placed the window";
     ASSERT_NE(shown.topLeft(), QPoint(0, 0));
-    QCursor::setPos(shown.topLeft() + QPoint(shown.width() / 2, shown.height() / 2));
-    QTest::qWait(50);
+    const QPoint middle = shown.topLeft() + QPoint(shown.width() / 2, shown.height() / 2);
+    QCursor::setPos(middle);
+    ASSERT_TRUE(velmo::test::waitUnderPointer(middle));
     // The toolkit is told the window stands at the screen's corner; the server keeps it in place.
     QWindowSystemInterface::handleGeometryChange(dialog->windowHandle(), QRect(QPoint(0, 0), dialog->size()));
     QWindowSystemInterface::flushWindowSystemEvents();

@@ -6,6 +6,7 @@
 #include "formularec/JuxFormulaRecDialog.h"
 #include "formularec/JuxFormulaRender.h"
 #include "support/ImportedParts.h"
+#include "support/PointerSeen.h"
 
 #include <QCursor>
 #include <QJsonArray>
@@ -43,14 +44,30 @@ protected:
         picture.fill(Qt::white);
         dialog->recognize(picture);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->findChild<QWidget*>(QStringLiteral("mainWidget"))->isVisible(), 20000);
-        QTest::qWait(300);
+        ASSERT_TRUE(waitLaidOut());
     }
 
     void moveOnto(double ratio)
     {
         screenRatio = ratio;
         dialog->move(dialog->pos() + QPoint(3, 3));
-        QTest::qWait(300);
+        ASSERT_TRUE(waitLaidOut());
+    }
+
+    // The window's layouts and the view's relayout after a resize run from the event loop, one
+    // after the other: the formulas are in place once laid out at one size twice in a row.
+    bool waitLaidOut()
+    {
+        auto* view = dialog->findChild<JuxFormulaDisplayWidget*>();
+        QSize before;
+        return view && QTest::qWaitFor(
+                           [&] {
+                               const QSize now = view->viewport()->size();
+                               const bool still = view->isLaidOut() && now == before;
+                               before = now;
+                               return still;
+                           },
+                           20000);
     }
 
     double screenRatio = 1.0;
@@ -92,8 +109,20 @@ TEST_F(FormulaWindowRatioX11, AllFormulasStayScrolledWhereTheyWere)
         for (const bool middle : {false, true}) {
             SCOPED_TRACE(std::string(pointer.name) + (middle ? ", scrolled halfway" : ", at the top"));
             moveOnto(1.0);
-            QCursor::setPos(pointer.at());
-            QTest::qWait(100);
+            // The view's resize follows the last place it heard of the pointer.
+            const QPoint at = pointer.at();
+            if (QCursor::pos() != at) {
+                velmo::test::PointerSeen seen;
+                QCursor::setPos(at);
+                const bool overView = view->viewport()->rect().contains(view->viewport()->mapFromGlobal(at));
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        return overView ? view->viewport()->underMouse() && seen.last() == QEvent::MouseMove &&
+                                              seen.at() == at
+                                        : !view->viewport()->underMouse();
+                    },
+                    10000));
+            }
             viewBar->setValue(middle ? (viewBar->minimum() + viewBar->maximum()) / 2 : viewBar->minimum());
             editorBar->setValue(middle ? editorBar->maximum() / 2 : 0);
             const double topBefore = viewTop();

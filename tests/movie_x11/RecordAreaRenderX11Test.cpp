@@ -32,6 +32,22 @@ QJsonDocument readJson(const QString& path)
     return QJsonDocument::fromJson(file.readAll());
 }
 
+// Whether the mouse track's file, as the recorder last saved it, holds the entry (the recorder
+// saves its tracks about once a second while it records).
+bool recorded(const QString& path, const QString& action, const QPoint& at)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).array()) {
+        if (v["action"].toString() == action && QPoint(v["x"].toInt(), v["y"].toInt()) == at) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool near(QRgb a, QRgb b, int tolerance)
 {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) <=
@@ -75,10 +91,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startRecordArea(recorder, "100,100,640,480", 4, s_folder));
         for (const char* x : {"200", "300", "400"}) {
             xdotool({"mousemove", x, "250"});
-            QTest::qWait(100);
         }
+        // The press comes once the recording has the pointer at its last place, and the release
+        // once it has the press.
+        const QPoint inArea(400 - 100, 250 - 100);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return recorded(s_folder + "/Mouse/mousemoves-0.json", "move", inArea); },
+                                    30000))
+            << "no move to the click's place recorded";
         xdotool({"mousedown", "1"});
-        QTest::qWait(700);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return recorded(s_folder + "/Mouse/mouseclicks-0.json", "click", inArea); },
+                                    30000))
+            << "no click recorded";
         xdotool({"mouseup", "1"});
         ASSERT_NO_FATAL_FAILURE(finishRecordArea(recorder));
     }

@@ -47,10 +47,19 @@ public:
         timer.setInterval(33);
         QObject::connect(&timer, &QTimer::timeout, [this] {
             for (auto& w : wraps) {
-                w->triggerFrame(frame);
+                const bool taken = w->triggerFrame(frame);
+                mouseFrames += taken && w == wraps.front() ? 1 : 0;
             }
             ++frame;
         });
+    }
+
+    // Waits until the mouse track has taken its pointer snapshot of a frame handed to it after
+    // this call: the pointer's place then is in its moves.
+    bool waitMouseSnapshot()
+    {
+        const int before = mouseFrames;
+        return QTest::qWaitFor([&] { return mouseFrames > before; }, 10000) && wraps.front()->waitForIdle(10000);
     }
 
     void start()
@@ -81,6 +90,27 @@ public:
     std::vector<std::unique_ptr<JuxRecordTrackThreadWrap>> wraps;
     QTimer timer;
     int frame = 0;
+    int mouseFrames = 0; // handed to the mouse track, not dropped
+};
+
+// Counts the presses, releases and keys the global input hands it. Made after the tracks, it is
+// handed each after them: once it has one, so have they.
+class InputSeen : public JuxKeyMouseHook
+{
+public:
+    InputSeen() : JuxKeyMouseHook(Keyboard | MouseButtons) {}
+    bool OnKeyboardEvent(JuxKeyboardEvent) override
+    {
+        ++keys;
+        return false;
+    }
+    bool OnMouseEvent(JuxMouseEvent event) override
+    {
+        buttons += event.button != JuxMouseEvent::NoButton ? 1 : 0;
+        return false;
+    }
+    int keys = 0;
+    int buttons = 0;
 };
 
 } // namespace
@@ -96,22 +126,26 @@ TEST(RecordTracksX11, MovesClicksAndKeysLandInTheFilesAndAPauseDropsInput)
 
     for (const char* x : {"200", "300"}) {
         xdotool({"mousemove", x, "250"});
-        QTest::qWait(200);
+        ASSERT_TRUE(rec.waitMouseSnapshot()) << x;
     }
-    xdotool({"click", "1"});
-    xdotool({"type", "ab"});
-    QTest::qWait(300);
+    {
+        InputSeen seen;
+        xdotool({"click", "1"});
+        xdotool({"type", "ab"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seen.buttons == 2 && seen.keys == 4; }, 10000))
+            << seen.buttons << " buttons, " << seen.keys << " keys";
+    }
 
     rec.pause();
     ASSERT_TRUE(hooksAre(0)) << "the hooks are off while paused";
+    // xdotool ends once the server has handled its input: this comes while nothing listens.
     xdotool({"type", "c"});
     xdotool({"click", "3"});
-    QTest::qWait(300);
 
     rec.start();
     ASSERT_TRUE(hooksAre(JuxKeyMouseHook::Keyboard | JuxKeyMouseHook::MouseButtons | JuxKeyMouseHook::MouseWheel));
     xdotool({"mousemove", "320", "260"});
-    QTest::qWait(200);
+    ASSERT_TRUE(rec.waitMouseSnapshot());
     rec.stop();
     ASSERT_TRUE(hooksAre(0));
 

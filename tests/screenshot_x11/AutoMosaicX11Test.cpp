@@ -85,20 +85,23 @@ protected:
     // The overlay over the area with the tool chosen by its key and its scan finished.
     void scanArea()
     {
-        const int before = velmo.log().count(QStringLiteral("[EditItemAutoMosaic::applyDetectedObjects]"));
+        const int scans = scansDone();
         shotAndSelect(kMosaicFrom, kMosaicTo);
         chord(kShiftL, kMosaicKey);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return velmo.log().count(QStringLiteral("[EditItemAutoMosaic::applyDetectedObjects]")) >
-                       before;
-            },
-            40000))
-            << qPrintable(velmo.log().right(3000));
+        ASSERT_TRUE(waitScanDone(scans)) << qPrintable(velmo.log().right(3000));
         settle();
-        // The masks reach a copy a moment after the scan's line: with the barrier alone a copy
-        // under load once still held the code unmasked, and nothing of the program tells when.
-        QTest::qWait(300);
+    }
+
+    // The selector's scan runs on for a second after the recognition's result: once it has
+    // ended, the selector takes clicks and the masks stand in a copy.
+    int scansDone() const
+    {
+        return velmo.log().count(
+            QStringLiteral("[JuxMosaicObjDetGraphicItem::JuxMosaicObjDetGraphicItem] scan done"));
+    }
+    bool waitScanDone(int before)
+    {
+        return QTest::qWaitFor([&] { return scansDone() > before; }, 40000);
     }
 
     QTemporaryDir dir;
@@ -149,8 +152,6 @@ TEST_F(AutoMosaicShot, AClickUnmasksTheCodeAndTheHistoryKeepsThatMosaic)
 {
     setRootPicture(input.conn(), input.root(), desktop());
     scanArea();
-    // The selector takes clicks once its scan has settled.
-    QTest::qWait(1500);
     click(kCodeCorner);
     settle();
     const QImage clicked = copyWithCtrlC();
@@ -167,7 +168,13 @@ TEST_F(AutoMosaicShot, AClickUnmasksTheCodeAndTheHistoryKeepsThatMosaic)
         QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
     ASSERT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow"))) << qPrintable(velmo.shown().lastTree());
     press(kComma); // the previous screenshot, with its annotations
-    QTest::qWait(800);
+    // Shown once the overlay reads as the entry: the number masked.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !words(rootImage(input.conn(), input.root(), QRect(kMosaicFrom, kMosaicTo))).contains(kPhone);
+        },
+        30000))
+        << "the overlay does not show the entry's mosaic";
     const QImage back = copyWithCtrlC();
     ASSERT_FALSE(back.isNull()) << qPrintable(velmo.log().right(3000));
     EXPECT_EQ(zbar(back), QStringLiteral("https://example.org/private"));
@@ -212,24 +219,31 @@ TEST_F(AutoMosaicShot, OnAPinTextAloneIsMaskedAndComesBackAfterARestart)
         },
         15000))
         << qPrintable(velmo.log().right(3000));
-    QTest::qWait(500);
     const auto shownPin = [&] { return rootImage(input.conn(), input.root()).copy(pin); };
-    ASSERT_TRUE(words(shownPin()).contains(kPhone));
+    // Read once the pin has painted its picture.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return words(shownPin()).contains(kPhone); }, 30000));
 
-    const int before = velmo.log().count(QStringLiteral("[EditItemAutoMosaic::applyDetectedObjects]"));
+    const int scans = scansDone();
+    const auto velmoWindows = [] {
+        return visibleWindows({QStringLiteral("--class"), QStringLiteral("Velmo")}).size();
+    };
+    const int windows = velmoWindows();
     click(pin.center());
+    // The click gives the pin the keyboard (through the window manager); Space opens its mark bar.
+    ASSERT_TRUE(velmo.shown()
+                    .waitWindow([&](const velmo::test::ShownWindow& w) {
+                        return w.active && w.exposed && w.rect.contains(pin.center());
+                    })
+                    .has_value())
+        << qPrintable(velmo.shown().lastTree());
     press(keysym::letter(' '));
-    QTest::qWait(800);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return velmoWindows() > windows; }, 15000)) << "no mark bar";
     chord(kShiftL, kMosaicKey);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return velmo.log().count(QStringLiteral("[EditItemAutoMosaic::applyDetectedObjects]")) > before;
-        },
-        40000))
-        << qPrintable(velmo.log().right(3000));
-    QTest::qWait(1500);
+    ASSERT_TRUE(waitScanDone(scans)) << qPrintable(velmo.log().right(3000));
     press(keysym::letter(' ')); // the mark bar closes; the marks are kept
-    QTest::qWait(800);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return velmoWindows() == windows; }, 15000)) << "the mark bar stays";
+    // The pin paints its marks once the bar has gone.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !words(shownPin()).contains(kPhone); }, 30000));
     const QString masked = words(shownPin());
     EXPECT_FALSE(masked.contains(kPhone)) << qPrintable(masked);
     EXPECT_FALSE(masked.contains(kMail)) << qPrintable(masked);

@@ -3,6 +3,7 @@
 // overlay open pins its selection rather than the clipboard, and the long screenshot's Edit and
 // "copy text" shortcuts hand the stitched picture to the image edit window and to recognition.
 #include "VelmoX11Session.h"
+#include "keymouse/JuxKeyMouseHook.h"
 #include "support/OcrTextImage.h"
 #include "support/TestEnvironment.h"
 
@@ -112,9 +113,10 @@ protected:
                          .arg(area.y())
                          .arg(area.width())
                          .arg(area.height()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return velmo.log().contains(QLatin1String("[LongShotWidget")); },
-                                    15000));
-        QTest::qWait(2000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return velmo.log().contains(QLatin1String("[LongShotWidget::captureTick] First frame")); },
+            30000))
+            << qPrintable(velmo.log().right(3000));
     }
 
     QImage picture;
@@ -126,18 +128,23 @@ TEST_F(CaptureWiring, AGestureOpensTheOverlayAndPinsTheDraggedArea)
     const QPoint to(700, 600);
     xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())});
     xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl")});
-    QTest::qWait(500);
+    // The program polls the modifiers and only then listens to the buttons: the press comes once
+    // it does, as a hand holds Ctrl a moment before it presses.
+    ASSERT_TRUE(velmo.shown().waitGlobalInput([](int hooks) {
+        return (hooks & JuxKeyMouseHook::MouseButtons) && (hooks & JuxKeyMouseHook::MouseMoves);
+    })) << "the program does not listen to the buttons while Ctrl is held";
     xdotool({QStringLiteral("mousedown"), QStringLiteral("3")});
-    QTest::qWait(200);
     for (int i = 1; i <= 10; ++i) {
         const QPoint at = from + (to - from) * i / 10;
         xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-        QTest::qWait(40);
         if (i == 5) {
             EXPECT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); },
                                         10000))
                 << "the gesture opened no overlay\n"
                 << qPrintable(velmo.log().right(3000));
+            // The rest of the drag goes to the overlay once it has the keyboard.
+            EXPECT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow")))
+                << qPrintable(velmo.shown().lastTree());
         }
     }
     xdotool({QStringLiteral("mouseup"), QStringLiteral("3")});

@@ -107,9 +107,16 @@ TEST_F(PinFromOverlay, ShapesAreDrawnWholeOnAPin)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        click(pin.topLeft() + QPoint(30, 30));
-        QTest::qWait(300);
-        // Space opens the mark bar beside the pin.
+        const QPoint onPin = pin.topLeft() + QPoint(30, 30);
+        click(onPin);
+        // The click gives the pin the keyboard (through the window manager); Space opens the mark
+        // bar beside the pin.
+        ASSERT_TRUE(velmo.shown()
+                        .waitWindow([&](const velmo::test::ShownWindow& w) {
+                            return w.active && w.exposed && w.rect.contains(onPin);
+                        })
+                        .has_value())
+            << qPrintable(velmo.shown().lastTree());
         sendKey(keysym::kSpace);
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows().size() == 2; }, 10000)) << "no mark bar";
         chord(keysym::kShiftL, keysym::digit(c.digit));

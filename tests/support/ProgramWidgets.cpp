@@ -47,6 +47,7 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
     }
     const QJsonObject answer = QJsonDocument::fromJson(file.readAll()).object();
     file.remove();
+    m_globalInput = answer.value(QStringLiteral("globalInput")).toInt();
     m_windows.clear();
     for (const QJsonValue& v : answer.value(QStringLiteral("windows")).toArray()) {
         const QJsonObject o = v.toObject();
@@ -180,6 +181,11 @@ std::optional<ShownWindow> ProgramWidgets::waitWindow(const std::function<bool(c
         },
         timeoutMs);
     return found;
+}
+
+bool ProgramWidgets::waitGlobalInput(const std::function<bool(int)>& match, int timeoutMs)
+{
+    return waitAnswer([&](const QList<ShownWidget>&) { return match(m_globalInput); }, timeoutMs);
 }
 
 bool ProgramWidgets::waitActiveWindow(const QString& className, int timeoutMs)

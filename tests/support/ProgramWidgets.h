@@ -75,6 +75,11 @@ public:
                                           int timeoutMs = kDeadlineMs);
     // A shown window of that class that has the keyboard.
     bool waitActiveWindow(const QString& className, int timeoutMs = kDeadlineMs);
+    // The kinds of system-wide input (JuxKeyMouseHook's hook types) the program listens to, as
+    // it last answered.
+    int globalInput() const { return m_globalInput; }
+    // Waits until the program listens to the system-wide input `match` takes.
+    bool waitGlobalInput(const std::function<bool(int)>& match, int timeoutMs = kDeadlineMs);
     // A popup menu (of any class) shown with the keyboard.
     bool waitActiveMenu(int timeoutMs = kDeadlineMs);
     // Clicks the middle of that element.
@@ -103,6 +108,7 @@ private:
     QString m_lastText;
     QString m_lastTree;
     QList<ShownWindow> m_windows;
+    int m_globalInput = 0;
 };
 
 } // namespace velmo::test

@@ -3,6 +3,7 @@
 // reaches a screen of another pixel ratio, and the spreadsheet program's name in its texts.
 #include "TableRecTestSupport.h"
 
+#include "support/EventCount.h"
 #include "support/fakes/FakeDesktopShell.h"
 #include "tablerec/JuxTableRecDialog.h"
 #include "tablerec/JuxTableRecExcelTableView.h"
@@ -72,6 +73,14 @@ protected:
         p.tableFilePath = dir.filePath(QStringLiteral("kept.xlsx"));
         return p;
     }
+
+    // The table (first) and the picture beside it, once the content has been laid out.
+    static bool tableAndPictureShown(const JuxTableRecDialog& dialog)
+    {
+        const QList<int> sizes = dialog.contentSplitter()->sizes();
+        return dialog.contentWidget()->isVisible() && sizes.size() == 2 && sizes.at(0) > 1 && sizes.at(1) > 1;
+    }
+
     QTemporaryDir dir;
 };
 
@@ -209,11 +218,7 @@ TEST_F(TableWindowLayout, HidingThePictureGivesTheTableTheWholeSplitter)
         }
         return parts.join(QLatin1Char(',')).toStdString();
     };
-    // The table (first) and the picture beside it, once the content has been laid out.
-    const auto bothShown = [&] {
-        const QList<int> sizes = splitter->sizes();
-        return dialog.contentWidget()->isVisible() && sizes.size() == 2 && sizes.at(0) > 1 && sizes.at(1) > 1;
-    };
+    const auto bothShown = [&] { return tableAndPictureShown(dialog); };
     ASSERT_TRUE(QTest::qWaitFor(bothShown, 30000)) << sizesText();
     EXPECT_GT(dialog.splitterHandleWidth(true, 1.0), 0);
     EXPECT_EQ(dialog.splitterHandleWidth(false, 1.0), 0);
@@ -240,8 +245,12 @@ TEST_F(TableWindowLayout, ReachingAScreenOfAnotherRatioRescalesTheWindowOnceAndB
     double screenRatio = 1.0;
     JuxTableRecDialog::setScreenRatioLookup([&screenRatio](const QPoint&) { return screenRatio; });
     JuxTableRecDialog dialog(params());
+    velmo::test::EventCount layoutRuns(QEvent::LayoutRequest);
+    dialog.installEventFilter(&layoutRuns);
     dialog.show();
-    QTest::qWait(50);
+    // Measured once laid out: the window's first layout after the show raises its smallest size
+    // to what the shown page needs.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layoutRuns.count > 0 && tableAndPictureShown(dialog); }, 30000));
     ASSERT_DOUBLE_EQ(dialog.pixelRatio(), 1.0);
     const int s = dialog.shadowMargin();
     const QSize body = dialog.frameGeometry().adjusted(s, s, -s, -s).size();

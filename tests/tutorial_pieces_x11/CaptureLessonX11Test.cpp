@@ -1,5 +1,6 @@
 // The screenshot lesson in a real window under a window manager: it plays in real time, and what
 // reaches the screen (the prompt card, the dimming) matches its frames.
+#include "support/ScreenShows.h"
 #include "support/WindowManagerSession.h"
 #include "tutorial/lessons/CaptureRecognitionAnimation.h"
 #include "tutorial/pieces/ShortcutPrompt.h"
@@ -26,10 +27,10 @@ protected:
         lesson.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&lesson));
     }
-    // The lesson's window as the screen shows it, after pending paints.
+    // The lesson's window as the screen shows it, once it shows what the lesson paints now.
     QImage onScreen()
     {
-        QTest::qWait(50);
+        EXPECT_TRUE(velmo::test::waitScreenShows(&lesson)) << "the screen never showed the lesson";
         return lesson.screen()->grabWindow(lesson.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
     static bool near(QColor a, QColor b, int tolerance = 4)
@@ -49,12 +50,14 @@ TEST_F(CaptureLessonX11, PlaysInRealTimeAndThePictureMoves)
     lesson.play();
     const QImage first = onScreen();
     const int before = lesson.currentTime();
+    // Real time is what the lesson's clock follows: half a second of it passes.
     QTest::qWait(500);
     const QImage second = onScreen();
     EXPECT_GT(lesson.currentTime() - before, 300);
     EXPECT_NE(first, second);
     lesson.hide();
     const int held = lesson.currentTime();
+    // Playing, the clock would have moved on by as much (a dozen of its frames).
     QTest::qWait(200);
     EXPECT_EQ(lesson.currentTime(), held);
     EXPECT_TRUE(lesson.isPlaying());

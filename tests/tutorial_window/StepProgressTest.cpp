@@ -121,8 +121,8 @@ TEST(StepProgress, AVisibleStripAnimatesAndAnInterruptedRunContinues)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
     strip.setStep(3);
     EXPECT_LT(strip.transitionProgress(), 1.0);
-    QTest::qWait(250);
-    EXPECT_DOUBLE_EQ(strip.transitionProgress(), 1.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip.transitionProgress() == 1.0; }, 10000))
+        << strip.transitionProgress();
     strip.setStep(2);
     strip.setEnabled(false);
     EXPECT_DOUBLE_EQ(strip.transitionProgress(), 1.0) << "disabling ends the run";

@@ -2,6 +2,7 @@
 // in both themes at pixel ratios 1 and 2: what reaches the screen on several lessons and the
 // closing page. With VELMO_TOUR_RENDER_DIR set each grab is also written there as PNG.
 #include "style/PixelRatio.h"
+#include "support/ScreenShows.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
 #include "tutorial/FeatureUsageTracker.h"
@@ -48,9 +49,11 @@ protected:
         control->setUiScaleFactor(1.0);
     }
 
+    // What the screen shows of the window once it shows the page as the window paints it now (a
+    // page's reveal and pending paints come first).
     static QImage grab(QWidget* window)
     {
-        QTest::qWait(300); // page reveal and pending paints
+        EXPECT_TRUE(velmo::test::waitScreenShows(window)) << "the window never showed as it paints itself";
         return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
     static void keep(const QImage& image, const QString& name)
@@ -139,7 +142,6 @@ TEST_F(TourOnScreen, AUseReportedWhileInactiveTicksOnceTheWindowIsActiveAgain)
     OnboardingWindow window;
     window.showAndActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 3000));
-    QTest::qWait(300); // past the deferred activation that follows a show
     QWidget other;
     other.resize(200, 200);
     other.show();
@@ -150,13 +152,14 @@ TEST_F(TourOnScreen, AUseReportedWhileInactiveTicksOnceTheWindowIsActiveAgain)
     auto* task = window.findChild<JuxWidget2::TaskCompletion*>(QStringLiteral("lessonTask"));
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->state(), JuxWidget2::TaskCompletion::State::Completed);
-    QTest::qWait(1300); // longer than the whole transition
+    // Longer than the whole transition (1,040 ms from none to done): a running one would have ended.
+    QTest::qWait(1300);
     EXPECT_LT(task->visualPositionForTest(), 0.01) << "paused while another window is active";
 
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 3000));
-    QTest::qWait(1300);
-    EXPECT_DOUBLE_EQ(task->visualPositionForTest(), 2.0) << "the mark completes once active";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return task->visualPositionForTest() == 2.0; }, 10000))
+        << "the mark completes once active: " << task->visualPositionForTest();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "widget2/ThemeControl.h"
 
 #include "support/ChildProcess.h"
+#include "support/PointerSeen.h"
 #include "support/WindowManagerSession.h"
 
 #include <QApplication>
@@ -23,24 +24,28 @@ void xdotool(const QStringList& args)
     velmo::test::runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 10000);
 }
 
+// Each input waits until the tree has heard of it, as a hand waits to see the row follow.
 void pointerTo(const QPoint& global)
 {
+    velmo::test::PointerSeen seen;
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
              QString::number(global.y())});
-    QTest::qWait(30);
+    EXPECT_TRUE(seen.waitFor(QEvent::MouseMove, global)) << global.x() << "," << global.y();
 }
 
 void dragBetween(const QPoint& from, const QPoint& to)
 {
+    velmo::test::PointerSeen seen;
     xdotool(
         {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1"), QStringLiteral("1")});
     pointerTo(from);
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    QTest::qWait(50);
+    EXPECT_TRUE(seen.waitFor(QEvent::MouseButtonPress, from));
     for (int i = 1; i <= 6; ++i) {
         pointerTo(from + (to - from) * i / 6);
     }
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    EXPECT_TRUE(seen.waitFor(QEvent::MouseButtonRelease, to));
 }
 
 void keys(const QStringList& names)
@@ -120,7 +125,7 @@ TEST_F(FolderTreeX11Test, DropOnTheDeleteTargetRemovesTheSubtreeWithOneSignal)
     const QPoint target = tree->mapToGlobal(tree->deleteTargetRectForTest().center().toPoint());
     FolderTreeX11::dragBetween(rowPoint("a"), target);
     ASSERT_TRUE(QTest::qWaitFor([&] { return removed.count() >= 1; }, 5000));
-    QTest::qWait(100);
+    // The release has been handled (the drag waits for it): a second signal would have come with it.
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed.at(0).at(0).toString(), QStringLiteral("a"));
     EXPECT_FALSE(tree->containsFolder(QStringLiteral("a1")));

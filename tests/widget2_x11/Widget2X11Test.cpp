@@ -10,6 +10,7 @@
 #include "support/PrivateBus.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
+#include "support/X11WindowTools.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -18,6 +19,7 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusReply>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QProcess>
@@ -189,9 +191,12 @@ TEST_F(Widget2X11Test, PreviewAfterRestingLetsClicksThrough)
     ASSERT_NE(preview, nullptr);
 
     pointerTo(fw.fieldCentre());
-    QTest::qWait(100);
-    EXPECT_FALSE(preview->isVisible()); // not before 300 ms
+    // The field hears of the pointer only from here on (xdotool has been waited for), and the
+    // preview comes once the pointer has rested 300 ms (a coarse timer may fire 5% early).
+    QElapsedTimer resting;
+    resting.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }, 3000));
+    EXPECT_GE(resting.elapsed(), 285) << "not before 300 ms";
     ASSERT_EQ(preview->chips().size(), 2);
     const QRect shown = preview->frameGeometry();
     EXPECT_TRUE(fw.window.geometry().contains(shown)) << shown.y();
@@ -262,8 +267,12 @@ TEST_F(Widget2X11Test, DemoPrintsTheValueChosenByClickAndKeys)
     DemoProcess demo({});
     const QRect field = demo.geometryOf(QStringLiteral("singleField"));
     ASSERT_TRUE(field.isValid()) << demo.lines.join(QLatin1Char('\n')).toStdString();
+    const qint64 pid = demo.process.processId();
+    const int windows = velmo::test::viewableWindowsOfProcess(pid).size();
     clickAt(field.center());
-    QTest::qWait(300);
+    // The keys go to the list once it is shown: its window maps once the demo has opened it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return velmo::test::viewableWindowsOfProcess(pid).size() > windows; }, 60000))
+        << demo.lines.join(QLatin1Char('\n')).toStdString();
     keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     EXPECT_EQ(demo.waitForLine(QStringLiteral("selected")), QStringLiteral("selected 3"))
         << demo.lines.join(QLatin1Char('\n')).toStdString();

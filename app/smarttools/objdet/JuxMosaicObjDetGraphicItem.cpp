@@ -70,6 +70,8 @@ JuxMosaicObjDetGraphicItem::JuxMosaicObjDetGraphicItem(const Params& params)
     QObject::connect(m_timer.get(), &QTimer::timeout, [this]() {
         m_state = Done;
         update();
+        qInfo("[JuxMosaicObjDetGraphicItem::JuxMosaicObjDetGraphicItem] scan done, %d objects take clicks",
+              int(m_objects.size()));
     });
     if (params.startDone) {
         m_state = Done;
