@@ -2,6 +2,8 @@
 
 #include "pins/PinGraphicView.h"
 #include "pins/PinWindowBase.h"
+#include "style/PixelRatio.h"
+#include "widget/MenuCornerMask.h"
 #include "widget/MenuScreenFit.h"
 
 #include <QContextMenuEvent>
@@ -37,6 +39,8 @@ void KeyPassMenu::setUp(PinWindowBase* pinWindow)
     // On a low screen one column, rows closer or scrolling: columns put the submenus over the
     // menu's own entries.
     MenuScreenFit::attach(this);
+    // The rounding of the program's sheet, whose corners show black without a compositor.
+    MenuCornerMask::install(this, qRound(6 * getPixelRatio()));
 }
 
 bool KeyPassMenu::passToView(QKeyEvent* event)

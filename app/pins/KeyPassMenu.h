@@ -8,7 +8,8 @@ class PinWindowBase;
 
 // The menu of the pins: keys go on to the pin's view first, so the pin's shortcuts keep
 // working while its menu is open; the menu closes when the view used the key. Escape, the
-// arrows and Return stay with the menu. On a screen too low for it, it keeps one column.
+// arrows and Return stay with the menu. On a screen too low for it, it keeps one column; without
+// a compositing manager it is cut to its rounded outline.
 class KeyPassMenu : public QMenu
 {
     Q_OBJECT

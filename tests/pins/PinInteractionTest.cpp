@@ -521,6 +521,47 @@ TEST_F(PinInteractionTest, MenuOnALowDenseScreenKeepsOneColumn)
     qApp->setStyleSheet(QString());
 }
 
+// Without a compositing manager the pin's rounded menus are cut to their outline, whose
+// see-through corners showed black; with one they keep their whole window.
+TEST_F(PinInteractionTest, MenusAreCutToTheirRoundedOutlineOnlyWithoutACompositor)
+{
+    velmo::test::FakeWindowStateService windows;
+    PinWindowPixmap* p = pin();
+    ASSERT_NE(p, nullptr);
+    for (const bool compositor : {false, true}) {
+        SCOPED_TRACE(compositor ? "compositor" : "none");
+        windows.setCompositorRunning(compositor);
+        QPointer<QMenu> menu(p->buildMenu());
+        QList<QMenu*> menus{menu.data()};
+        for (QAction* action : menu->actions()) {
+            if (action->menu()) {
+                menus << action->menu();
+            }
+        }
+        for (QMenu* shown : menus) {
+            SCOPED_TRACE(shown->title().toStdString());
+            shown->popup(QPoint(100, 100));
+            // A submenu filled only where its feature is set up does not open here.
+            if (shown->isEmpty()) {
+                continue;
+            }
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+            const QRegion mask = shown->mask();
+            if (compositor) {
+                EXPECT_TRUE(mask.isEmpty());
+            } else {
+                EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+                EXPECT_FALSE(mask.contains(QPoint(shown->width() - 1, shown->height() - 1)));
+                EXPECT_TRUE(mask.contains(shown->rect().center()));
+            }
+            shown->hide();
+        }
+        delete menu.data();
+    }
+    p->closePinNoConfirm();
+    settle();
+}
+
 TEST_F(PinInteractionTest, StaysOnTopQuestionIsAskedOnce)
 {
     GlobalSettings::instance().pin.showTaskbarIconWhenUnpinned = true;
