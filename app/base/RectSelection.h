@@ -59,7 +59,9 @@ public:
     double pixelRatio = 1.0;
     std::function<void()> onChanged;
     Qt::CursorShape interiorCursor = Qt::ForbiddenCursor;
-    double handleMargin = 8;
+    // How far from an edge on either side a point still grabs it.
+    static constexpr double kDefaultHandleMargin = 8;
+    double handleMargin = kDefaultHandleMargin;
 
 private:
     void notifyChanged();

@@ -53,6 +53,16 @@ bool GlowPainter::setFrameMode(int mode)
     return true;
 }
 
+bool GlowPainter::setSolidBand(int width)
+{
+    width = std::max(width, 0);
+    if (width == mSolidBand) {
+        return false;
+    }
+    mSolidBand = width;
+    return true;
+}
+
 int GlowPainter::margin() const
 {
     return static_cast<int>(std::ceil(mBlurRadius));
@@ -151,6 +161,10 @@ void GlowPainter::buildShadow(const QSize& contentSize)
 
 void GlowPainter::paint(QPainter* painter, const QRect& content)
 {
+    if (mSolidBand > 0) {
+        paintSolidBand(painter, content);
+        return;
+    }
     if (mBlurRadius == 0) {
         return;
     }
@@ -226,6 +240,49 @@ void GlowPainter::paintFrame(QPainter* painter, const QRect& content)
         painter->setPen(pen);
         painter->drawPolyline(QPolygon(QVector<QPoint>{right, r.topRight(), top}));
         painter->drawPolyline(QPolygon(QVector<QPoint>{bottom, r.bottomLeft(), left}));
+    }
+    painter->restore();
+}
+
+void GlowPainter::paintSolidBand(QPainter* painter, const QRect& content)
+{
+    const int b = mSolidBand;
+    const QRect outer = content.adjusted(-b, -b, b, b);
+    QColor colour = mColor;
+    // A glow fading out still hides what black would show.
+    colour.setAlpha(255);
+    painter->save();
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    if (mFrameMode == 0 || mFrameMode == 2) {
+        for (const QRect& r : glowRegion(content, outer)) {
+            painter->fillRect(r, colour);
+        }
+    } else {
+        // The two-tone frame: light over the top left and the bottom right halves of its sides.
+        const QColor light(230, 230, 230);
+        const int midX = content.left() + content.width() / 2;
+        const int midY = content.top() + content.height() / 2;
+        const int inL = content.left() - 1;
+        const int inT = content.top() - 1;
+        const int inR = content.right() + 1;
+        const int inB = content.bottom() + 1;
+        const struct
+        {
+            QRect piece;
+            bool isLight;
+        } pieces[] = {
+            {QRect(QPoint(outer.left(), outer.top()), QPoint(midX - 1, inT)), true},
+            {QRect(QPoint(midX, outer.top()), QPoint(outer.right(), inT)), false},
+            {QRect(QPoint(outer.left(), inB), QPoint(midX - 1, outer.bottom())), false},
+            {QRect(QPoint(midX, inB), outer.bottomRight()), true},
+            {QRect(QPoint(outer.left(), content.top()), QPoint(inL, midY - 1)), true},
+            {QRect(QPoint(outer.left(), midY), QPoint(inL, content.bottom())), false},
+            {QRect(QPoint(inR, content.top()), QPoint(outer.right(), midY - 1)), false},
+            {QRect(QPoint(inR, midY), QPoint(outer.right(), content.bottom())), true},
+        };
+        for (const auto& p : pieces) {
+            painter->fillRect(p.piece, p.isLight ? light : colour);
+        }
     }
     painter->restore();
 }

@@ -26,6 +26,11 @@ public:
     // 0 draws the halo, 2 a solid frame, any other value a two-tone frame.
     bool setFrameMode(int mode);
     int frameMode() const { return mFrameMode; }
+    // Without a compositing manager nothing shows through a see-through glow: an opaque band of
+    // this width around the content takes its place, in the colour (the halo's modes, its corners
+    // under the content's rounded ones included) or as the frame. 0: the glow.
+    bool setSolidBand(int width);
+    int solidBand() const { return mSolidBand; }
 
     // How far the glow reaches outside the content.
     int margin() const;
@@ -33,6 +38,7 @@ public:
     void paint(QPainter* painter, const QRect& content);
     void paintHalo(QPainter* painter, const QRect& content);
     void paintFrame(QPainter* painter, const QRect& content);
+    void paintSolidBand(QPainter* painter, const QRect& content);
     // Where the glow of a content can be seen: inside bounds, outside the content except for its
     // rounded corners. A new colour or radius needs only this repainted.
     QRegion glowRegion(const QRect& content, const QRect& bounds) const;
@@ -54,5 +60,6 @@ private:
     QPixmap mShadow;
     QSize mLastContentSize;
     int mFrameMode = 0;
+    int mSolidBand = 0;
     int mBuildCount = 0;
 };

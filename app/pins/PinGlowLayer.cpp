@@ -65,6 +65,13 @@ void PinGlowLayer::setFrameMode(int mode)
     }
 }
 
+void PinGlowLayer::setSolidBand(int width)
+{
+    if (mGlow.setSolidBand(width)) {
+        updateGlow();
+    }
+}
+
 bool PinGlowLayer::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();

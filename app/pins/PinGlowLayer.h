@@ -22,6 +22,9 @@ public:
     double borderRadius() const { return mGlow.borderRadius(); }
     void setFrameMode(int mode);
     int frameMode() const { return mGlow.frameMode(); }
+    // The opaque band that stands for the glow where nothing shows through it (GlowPainter).
+    void setSolidBand(int width);
+    int solidBand() const { return mGlow.solidBand(); }
     const GlowPainter& painter() const { return mGlow; }
     // The content's rectangle in this layer.
     QRect contentRect() const;

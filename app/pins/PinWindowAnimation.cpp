@@ -35,6 +35,16 @@ void PinWindowAnimation::createGlow()
     mGlow = new PinGlowLayer(mView);
     mGlow->setColor(currentColor());
     mGlow->setBlurRadius(currentRadius());
+    mGlow->setSolidBand(mSolidBand);
+    emit sigGlowChanged();
+}
+
+void PinWindowAnimation::removeGlow()
+{
+    if (mGlow) {
+        delete mGlow;
+        emit sigGlowChanged();
+    }
 }
 
 double PinWindowAnimation::easedProgress() const
@@ -72,7 +82,7 @@ void PinWindowAnimation::advance()
     if (mStep == kSteps) {
         mTimer.stop();
         if (!mGlowVisible) {
-            delete mGlow;
+            removeGlow();
         }
         return;
     }
@@ -87,7 +97,7 @@ void PinWindowAnimation::skipFadeIn()
     mTimer.stop();
     mStep = kSteps;
     if (!mGlowVisible) {
-        delete mGlow;
+        removeGlow();
         return;
     }
     applyToGlow();
@@ -132,6 +142,14 @@ void PinWindowAnimation::setRadius(double radius)
     }
 }
 
+void PinWindowAnimation::setSolidBand(int width)
+{
+    mSolidBand = width;
+    if (mGlow) {
+        mGlow->setSolidBand(width);
+    }
+}
+
 void PinWindowAnimation::setShadowVisible(bool visible)
 {
     if (visible == mGlowVisible) {
@@ -145,7 +163,7 @@ void PinWindowAnimation::setShadowVisible(bool visible)
     if (visible) {
         createGlow();
     } else {
-        delete mGlow;
+        removeGlow();
     }
 }
 

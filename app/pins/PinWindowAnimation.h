@@ -30,6 +30,9 @@ public:
     void setShadowVisible(bool visible);
     // The glow's reach from now on: the window's margin changed.
     void setRadius(double radius);
+    // The opaque band that stands for the glow without a compositing manager (GlowPainter); 0: the
+    // glow itself.
+    void setSolidBand(int width);
     bool isShadowVisible() const { return mGlowVisible; }
     // Ignored while a shake runs.
     void shake();
@@ -46,10 +49,15 @@ public:
     // whose fade-ins together would take most of the event loop's time for a second.
     void skipFadeIn();
 
+signals:
+    // The glow's layer came or went.
+    void sigGlowChanged();
+
 private:
     double easedProgress() const;
     void applyToGlow();
     void createGlow();
+    void removeGlow();
 
     QPropertyAnimation* mShakeAnimation = nullptr;
     bool mGlowVisible = true;
@@ -59,6 +67,7 @@ private:
     QColor mTargetColor = QColor(51, 136, 255);
     QTimer mTimer;
     int mStep = 0;
+    int mSolidBand = 0;
     QRect mRect;
     QPointer<QWidget> mWindow;
     QPointer<QWidget> mView;

@@ -3,12 +3,14 @@
 
 #include "actions/BuiltInShortcutManage.h"
 #include "base/GlobalSettings.h"
+#include "base/RectSelection.h"
 #include "configuration/ConfStorage.h"
 #include "base/DialogUtils.h"
 #include "base/seams/NotificationSeam.h"
 #include "editor/TrigerGraphicScene.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "notification/JuxMsgBox.h"
+#include "pins/GlowPainter.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinSaveName.h"
@@ -20,6 +22,7 @@
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/LogSafe.h"
+#include "widget/ShadowMarginCut.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -32,6 +35,8 @@
 #include <QKeyEvent>
 #include <QSysInfo>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace PinWindowBaseDetail {
@@ -64,6 +69,9 @@ PinWindowBase::PinWindowBase(QWidget* parent) : QMainWindow(parent)
 
 PinWindowBase::~PinWindowBase()
 {
+    // Not cut again while the view and the glow go.
+    delete mMarginCut;
+    mMarginCut = nullptr;
     mSaveTimer.stop();
     mPromptSave.stop();
     if (!mFilesDeleted && mInitError.isEmpty()) {
@@ -238,6 +246,7 @@ void PinWindowBase::afterDataInit()
     setCentralWidget(nullptr);
     refreshWindowMargin();
     mAnimation = new PinWindowAnimation(rect, this, mView, mWindowMargin, mWindowMargin);
+    setUpMarginCut();
     if (!GlobalSettings::instance().pin.showWindowShadow) {
         data.setBool(QStringLiteral("WindowShadow"), false);
     }
@@ -261,7 +270,43 @@ void PinWindowBase::refreshWindowMargin()
     mWindowMargin = margin;
     if (mAnimation) {
         mAnimation->setRadius(margin);
+        mAnimation->setSolidBand(solidBandWidth());
     }
+    if (mMarginCut) {
+        mMarginCut->cut();
+    }
+}
+
+void PinWindowBase::setUpMarginCut()
+{
+    mMarginCut = ShadowMarginCut::setUp(this, [this] { return marginCutRegion(); });
+    if (!mMarginCut) {
+        return;
+    }
+    mAnimation->setSolidBand(solidBandWidth());
+    mMarginCut->watch(mView);
+    connect(mAnimation, &PinWindowAnimation::sigGlowChanged, mMarginCut, &ShadowMarginCut::cut);
+}
+
+int PinWindowBase::solidBandWidth() const
+{
+    if (!ShadowMarginCut::isCut(this)) {
+        return 0;
+    }
+    // The width of the frame the glow draws in its other modes, and no less than the resize
+    // band's reach outside the content, whose presses must keep reaching the pin; within the margin.
+    const int band = std::max(GlowPainter::framePenWidth(mWindowMargin),
+                              static_cast<int>(std::ceil(RectSelection::kDefaultHandleMargin)));
+    return std::min(band, mWindowMargin);
+}
+
+QRegion PinWindowBase::marginCutRegion() const
+{
+    if (!mView) {
+        return QRegion();
+    }
+    const int band = mAnimation && mAnimation->glow() ? solidBandWidth() : 0;
+    return QRegion(mView->geometry().adjusted(-band, -band, band, band));
 }
 
 void PinWindowBase::layoutWindow()

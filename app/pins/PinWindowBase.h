@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QRect>
+#include <QRegion>
 #include <QSet>
 #include <QTimer>
 
@@ -16,6 +17,7 @@
 class PinGraphicView;
 class PinWindowAnimation;
 class QGraphicsScene;
+class ShadowMarginCut;
 
 // The root of every pin window: the frameless translucent window with its view, the pin's
 // record and property map with its data file, the periodic save and the five ways of ending.
@@ -109,6 +111,10 @@ public:
     // The room around the content for the glow and the border band: 15 pixels at 96 dpi, grown
     // with the ratio of the pin's screen. The content keeps its place; the window lies around it.
     int windowMargin() const { return mWindowMargin; }
+    // Without a compositing manager the window shows only the content and, while the glow is on,
+    // an opaque band of this width around it that stands for the glow (it keeps its place and size
+    // all the same); 0 where a compositing manager runs.
+    int solidBandWidth() const;
 
     // Replaces the close confirmation (tests, scripts without a screen).
     using ConfirmFunction = std::function<bool(QWidget* parent, const QString& text, int flagBit)>;
@@ -159,6 +165,8 @@ private:
 
     void initDataItem();
     void afterDataInit();
+    void setUpMarginCut();
+    QRegion marginCutRegion() const;
     void endPin(bool markClosed, bool destroy);
 
     QByteArray mContentHash;
@@ -171,6 +179,7 @@ private:
     QGraphicsScene* mScene = nullptr;
     PinGraphicView* mView = nullptr;
     PinWindowAnimation* mAnimation = nullptr;
+    ShadowMarginCut* mMarginCut = nullptr;
     static constexpr int kWindowMargin = 15;
     int mWindowMargin = kWindowMargin;
     QList<QPoint> mShakePositions;

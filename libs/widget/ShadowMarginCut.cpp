@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QLayout>
-#include <QRegion>
 #include <QVariant>
 #include <QWidget>
 
@@ -12,20 +11,29 @@ namespace {
 constexpr char kSquareWindow[] = "squareWindow";
 }
 
-ShadowMarginCut::ShadowMarginCut(QWidget* window) : QObject(window)
+ShadowMarginCut::ShadowMarginCut(QWidget* window, Body body) : QObject(window), mWindow(window), mBody(std::move(body))
 {
     window->installEventFilter(this);
 }
 
 bool ShadowMarginCut::setUp(QWidget* window)
 {
+    return setUp(window, [window] {
+               return window->layout() ? QRegion(window->rect().marginsRemoved(window->layout()->contentsMargins()))
+                                       : QRegion();
+           }) != nullptr;
+}
+
+ShadowMarginCut* ShadowMarginCut::setUp(QWidget* window, Body body)
+{
     const bool cut = !IsCompositingManagerRunning();
     window->setProperty(kSquareWindow, cut);
-    if (cut) {
-        new ShadowMarginCut(window);
-        apply(window);
+    if (!cut) {
+        return nullptr;
     }
-    return cut;
+    auto* made = new ShadowMarginCut(window, std::move(body));
+    made->cut();
+    return made;
 }
 
 bool ShadowMarginCut::isCut(const QWidget* window)
@@ -35,15 +43,36 @@ bool ShadowMarginCut::isCut(const QWidget* window)
 
 void ShadowMarginCut::apply(QWidget* window)
 {
-    if (isCut(window) && window->layout()) {
-        window->setMask(QRegion(window->rect().marginsRemoved(window->layout()->contentsMargins())));
+    if (auto* made = window->findChild<ShadowMarginCut*>(QString(), Qt::FindDirectChildrenOnly)) {
+        made->cut();
+    }
+}
+
+void ShadowMarginCut::watch(QWidget* widget)
+{
+    widget->installEventFilter(this);
+    cut();
+}
+
+void ShadowMarginCut::cut()
+{
+    const QRegion body = mBody();
+    if (!body.isEmpty() && body != mWindow->mask()) {
+        mWindow->setMask(body);
     }
 }
 
 bool ShadowMarginCut::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && watched == parent()) {
-        apply(static_cast<QWidget*>(watched));
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide:
+        cut();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -133,6 +133,53 @@ TEST(PinGlowTest, FrameModesDrawSolidOrTwoToneFrames)
     }
 }
 
+// Without a compositing manager an opaque band stands for the glow: the colour all round (under
+// the content's rounded corners too) for the halo and the solid frame, the two tones of the
+// frame in its other mode, nothing beyond the band; a glow fading out keeps it opaque.
+TEST(PinGlowTest, SolidBandStandsForTheGlowInEachMode)
+{
+    const QRgb blue = qRgb(0, 0, 255);
+    const QRgb light = qRgb(230, 230, 230);
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb green = kBackground.rgb();
+    const struct
+    {
+        const char* name;
+        int frameMode;
+        double cornerRadius;
+        // Left side above and below its middle, top side left and right of it, a corner pixel
+        // of the content.
+        QRgb leftUpper, leftLower, topLeft, topRight, contentCorner;
+    } cases[] = {
+        {"square halo", 0, 0, blue, blue, blue, blue, red},
+        {"rounded halo", 0, 8, blue, blue, blue, blue, blue},
+        {"solid frame", 2, 0, blue, blue, blue, blue, red},
+        {"two-tone frame", 1, 0, light, blue, light, blue, red},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlowScene scene;
+        QColor fading(0, 0, 255, 90);
+        scene.glow->setColor(fading);
+        scene.glow->setBlurRadius(15);
+        scene.glow->setFrameMode(c.frameMode);
+        scene.glow->setBorderRadius(c.cornerRadius, QSize(40, 40));
+        scene.content->radius = c.cornerRadius;
+        scene.glow->setSolidBand(8);
+        const QImage image = scene.render();
+        // The content at (30, 30, 40, 40); the band 8 pixels round it, from 22 to 77.
+        EXPECT_EQ(image.pixel(22, 38), c.leftUpper);
+        EXPECT_EQ(image.pixel(29, 62), c.leftLower);
+        EXPECT_EQ(image.pixel(38, 22), c.topLeft);
+        EXPECT_EQ(image.pixel(62, 29), c.topRight);
+        EXPECT_EQ(image.pixel(30, 30), c.contentCorner);
+        EXPECT_EQ(image.pixel(50, 50), red);
+        for (const QPoint& beyond : {QPoint(21, 50), QPoint(78, 50), QPoint(50, 21), QPoint(50, 78)}) {
+            EXPECT_EQ(image.pixel(beyond), green) << beyond.x() << "," << beyond.y();
+        }
+    }
+}
+
 TEST(PinGlowTest, FramePenIsAnOddThirdOfTheRadius)
 {
     const struct

@@ -16,6 +16,7 @@
 #include "pins/ScaleOpacityIndicateItem.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "support/ScreenDpi.h"
+#include "support/fakes/FakeWindowStateService.h"
 #include "utils/ClipMetaData.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxSlider.h"
@@ -337,3 +338,57 @@ TEST_F(PinScreenRatio, ShakeDistanceFollowsTheRatio)
 }
 
 } // namespace
+
+// Without a compositing manager the glow's margin showed black: the pin is cut to its picture and
+// an opaque band standing for the glow, as wide as the frame the glow draws otherwise and no
+// narrower than the resize band's reach (8 pixels). The window keeps its place and size, and the
+// picture its place; with the glow off only the picture shows. A compositor cuts nothing.
+TEST_F(PinScreenRatio, PinIsCutToItsPictureAndBandOnlyWithoutACompositor)
+{
+    velmo::test::FakeWindowStateService windows;
+    const struct
+    {
+        double ratio;
+        int band;
+    } cases[] = {{1.0, 8}, {1.5, 8}, {2.0, 11}};
+    for (const bool compositor : {false, true}) {
+        windows.setCompositorRunning(compositor);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2").arg(compositor ? "compositor" : "none").arg(c.ratio).toStdString());
+            const velmo::test::ScopedScreenDpi dpi(96 * c.ratio);
+            PinWindowPixmap* p = pin();
+            ASSERT_NE(p, nullptr);
+            const int m = p->windowMargin();
+            const QRect picture = p->view()->geometry();
+            EXPECT_EQ(p->geometry().size(), picture.size() + QSize(2 * m, 2 * m));
+            ASSERT_NE(p->animation()->glow(), nullptr);
+            if (compositor) {
+                EXPECT_TRUE(p->mask().isEmpty());
+                EXPECT_EQ(p->animation()->glow()->solidBand(), 0);
+                p->closePinNoConfirm();
+                settle();
+                continue;
+            }
+            EXPECT_EQ(p->solidBandWidth(), c.band);
+            EXPECT_EQ(p->animation()->glow()->solidBand(), c.band);
+            EXPECT_EQ(p->mask(), QRegion(picture.adjusted(-c.band, -c.band, c.band, c.band)));
+
+            // Zoomed, the cut follows the picture.
+            p->setScale(2.0);
+            p->setCenterPos(p->centerPos());
+            const QRect zoomed = p->view()->geometry();
+            ASSERT_NE(zoomed.size(), picture.size());
+            EXPECT_EQ(p->mask(), QRegion(zoomed.adjusted(-c.band, -c.band, c.band, c.band)));
+
+            p->animation()->skipFadeIn();
+            p->storeWindowShadow(false);
+            p->animation()->setShadowVisible(false);
+            EXPECT_EQ(p->animation()->glow(), nullptr);
+            EXPECT_EQ(p->mask(), QRegion(zoomed));
+            p->animation()->setShadowVisible(true);
+            EXPECT_EQ(p->mask(), QRegion(zoomed.adjusted(-c.band, -c.band, c.band, c.band)));
+            p->closePinNoConfirm();
+            settle();
+        }
+    }
+}

@@ -84,6 +84,48 @@ MarginLook lookAtMargin(const QWidget* window, const QRect& onScreen, const QWid
 
 } // namespace
 
+double shareShowing(const QImage& shot, const QRegion& area, const QColor& colour)
+{
+    int inArea = 0;
+    int shown = 0;
+    for (const QRect& r : area.intersected(shot.rect())) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                ++inArea;
+                shown += near(shot.pixel(x, y), colour, 12) ? 1 : 0;
+            }
+        }
+    }
+    return inArea ? double(shown) / inArea : 0;
+}
+
+QStringList sidesWithoutEdge(const QImage& shot, const QRect& body, const QColor& surrounding, int outside)
+{
+    // A step of about 8 levels a channel: the lightest divider on its surface, a faint shadow.
+    constexpr int kStandsOut = 24;
+    const struct
+    {
+        const char* name;
+        QPoint edge;
+        QPoint inward;
+    } sides[] = {{"left", QPoint(body.left(), body.center().y()), QPoint(1, 0)},
+                 {"top", QPoint(body.center().x(), body.top()), QPoint(0, 1)},
+                 {"right", QPoint(body.right(), body.center().y()), QPoint(-1, 0)},
+                 {"bottom", QPoint(body.center().x(), body.bottom()), QPoint(0, -1)}};
+    QStringList without;
+    for (const auto& side : sides) {
+        bool edge = false;
+        for (int step = -outside; step <= 2 && !edge; ++step) {
+            const QPoint p = side.edge + side.inward * step;
+            edge = shot.rect().contains(p) && !near(shot.pixel(p), surrounding, kStandsOut);
+        }
+        if (!edge) {
+            without << QLatin1String(side.name);
+        }
+    }
+    return without;
+}
+
 std::string MarginLook::describe() const
 {
     return QStringLiteral("desktop in the margin's outer band: %1, corners not square: %2")

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <string>
@@ -51,5 +53,15 @@ struct MarginLook
 // margin on each side.
 MarginLook waitForMarginLook(const QWidget* window, const QWidget* card, int margin, const Backdrop& backdrop,
                              bool composited);
+
+// The share of the pixels of `shot` inside `area` (the shot's pixels) that show `colour`, the
+// backdrop's: 1 where a window lets the desktop through there, 0 where it is drawn black.
+double shareShowing(const QImage& shot, const QRegion& area, const QColor& colour);
+
+// The sides of `body` (the shot's pixels; "left", "top", "right", "bottom") at whose middle no
+// pixel from `outside` pixels outside the body to 2 inside it stands out from `surrounding`: the
+// window shows no edge there over a desktop of its own colour. A shadow makes an edge as well as a
+// frame does.
+QStringList sidesWithoutEdge(const QImage& shot, const QRect& body, const QColor& surrounding, int outside);
 
 } // namespace velmo::test

@@ -98,3 +98,39 @@ TEST(ShadowMarginCut, CutDialogsBodyHasSquareCorners)
         }
     }
 }
+
+// A body of the window's own (a widget inside it and a band around it): the cut follows the
+// widget it watches, and a body that is gone leaves the last cut rather than none, which would
+// show the whole window black.
+TEST(ShadowMarginCut, CutToABodyOfItsOwnFollowsTheWidgetItWatches)
+{
+    velmo::test::FakeWindowStateService windows;
+    for (const bool compositor : {false, true}) {
+        SCOPED_TRACE(compositor ? "compositor" : "none");
+        windows.setCompositorRunning(compositor);
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.setAttribute(Qt::WA_TranslucentBackground);
+        window.resize(300, 200);
+        auto* body = new QWidget(&window);
+        body->setGeometry(20, 30, 100, 50);
+        ShadowMarginCut* cut = ShadowMarginCut::setUp(&window, [body] {
+            return body->isHidden() ? QRegion() : QRegion(body->geometry().adjusted(-3, -3, 3, 3));
+        });
+        ASSERT_EQ(cut != nullptr, !compositor);
+        EXPECT_EQ(ShadowMarginCut::isCut(&window), !compositor);
+        if (compositor) {
+            EXPECT_TRUE(window.mask().isEmpty());
+            continue;
+        }
+        cut->watch(body);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(window.mask(), QRegion(17, 27, 106, 56));
+        body->move(40, 60);
+        EXPECT_EQ(window.mask(), QRegion(37, 57, 106, 56));
+        body->resize(150, 80);
+        EXPECT_EQ(window.mask(), QRegion(37, 57, 156, 86));
+        body->hide();
+        EXPECT_EQ(window.mask(), QRegion(37, 57, 156, 86));
+    }
+}
