@@ -9,6 +9,7 @@
 #include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
 #include "widget/ComboBoxWheelSwitcher.h"
+#include "widget/ShadowMarginCut.h"
 #include "widget2/JuxTooltip.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,9 @@ ActionsBar::ActionsBar(double ratio, ActionsBarMode mode, QWidget* parent, QGrap
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(0);
     mainLayout->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    if (mode == ActionsBarModeIndenpWindow || mode == ActionsBarModeOwnedWindow) {
+        mCut = ShadowMarginCut::setUp(this, [this] { return bodyRegion(); });
+    }
 
     resetPixelRatio(float(ratio));
     addLayer();
@@ -135,6 +139,9 @@ ActionsBar::ActionsBar(double ratio, ActionsBarMode mode, QWidget* parent, QGrap
 
 ActionsBar::~ActionsBar()
 {
+    // Not cut again for each layer that goes.
+    delete mCut;
+    mCut = nullptr;
     while (!layers.isEmpty()) {
         delete layers.takeLast();
     }
@@ -167,6 +174,9 @@ int ActionsBar::addLayer()
     layers.append(layer);
     addLayerToLayout(layer);
     layer->show();
+    if (mCut) {
+        mCut->watch(layer);
+    }
     return layers.size() - 1;
 }
 
@@ -466,6 +476,17 @@ void ActionsBar::setIconSizeScale(double scale)
 QRect ActionsBar::geometryGlobal() const
 {
     return QRect(getPosGlobal(), size());
+}
+
+QRegion ActionsBar::bodyRegion() const
+{
+    QRegion bodies;
+    for (ActionsBarLayer* layer : layers) {
+        if (!layer->isHidden()) {
+            bodies += layer->edgedBody().translated(layer->pos());
+        }
+    }
+    return bodies;
 }
 
 QRect ActionsBar::calcRealGlobalGeometry() const

@@ -15,7 +15,9 @@ class QAbstractButton;
 class QGraphicsView;
 class QLabel;
 class QPushButton;
+class QRegion;
 class QVBoxLayout;
+class ShadowMarginCut;
 class QWheelEvent;
 
 enum ActionsBarMode : int
@@ -103,6 +105,9 @@ public:
     static void setIconSizeScale(double scale);
     QRect geometryGlobal() const;
     QRect calcRealGlobalGeometry() const;
+    // Without a compositing manager a bar window shows only its layers' bodies, each with a
+    // one-pixel edge around it: what it is cut to, in its own pixels.
+    QRegion bodyRegion() const;
 
     void updatePrimaryRefRectGlobal(QRect rect);
     void updateLimitRefRectGlobal(QRect rect);
@@ -159,4 +164,5 @@ private:
     int extraLeftMargin = 0;
     QVBoxLayout* mainLayout = nullptr;
     PosMode posMode = PosModeAuto;
+    ShadowMarginCut* mCut = nullptr;
 };

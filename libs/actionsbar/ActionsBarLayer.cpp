@@ -4,6 +4,7 @@
 #include "actionsbar/AdvancedLabel.h"
 #include "style/JuxShadowCache.h"
 #include "style/JuxStyleTheme.h"
+#include "widget/ShadowMarginCut.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -30,6 +31,17 @@ ActionsBarLayer::ActionsBarLayer(ActionsBar* bar)
 }
 
 ActionsBarLayer::~ActionsBarLayer() = default;
+
+QRect ActionsBarLayer::body() const
+{
+    return rect().adjusted(mShadowSize, mShadowSize, -mShadowSize, -mShadowSize);
+}
+
+QRect ActionsBarLayer::edgedBody() const
+{
+    const int edge = std::min(mShadowSize, 1);
+    return body().adjusted(-edge, -edge, edge, edge);
+}
 
 void ActionsBarLayer::setMinHeight(int height)
 {
@@ -189,9 +201,17 @@ void ActionsBarLayer::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        refreshShadow();
-        mShadowCache->paintTo(&painter);
+        if (ShadowMarginCut::isCut(mBar)) {
+            // Square, with an edge as a window manager's frame would draw: its rounded corners and
+            // its shadow would show black.
+            JuxStyleTheme* theme = JuxStyleTheme::instance();
+            painter.fillRect(edgedBody(), theme->getColor(QStringLiteral("divider")));
+            painter.fillRect(body(), theme->getColor(QStringLiteral("surface/surface")));
+        } else {
+            painter.setRenderHint(QPainter::Antialiasing);
+            refreshShadow();
+            mShadowCache->paintTo(&painter);
+        }
     }
     QFrame::paintEvent(event);
 }

@@ -35,6 +35,11 @@ public:
     int borderRadius() const { return mBorderRadius; }
     void setBorderRadius(int radius);
 
+    // Inside the shadow: the row and the widgets stacked with it, in the layer's pixels.
+    QRect body() const;
+    // The body with the one-pixel edge around it that the layer draws where nothing shows
+    // through it (its bar is cut to its bodies without a compositing manager).
+    QRect edgedBody() const;
     QWidget* mainWidget() const { return mMainWidget; }
     ActionsRowLayout* rowLayout() const { return mRow; }
     QVBoxLayout* outerLayout() const { return mOuter; }

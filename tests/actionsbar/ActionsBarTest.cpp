@@ -7,8 +7,10 @@
 #include "actionsbar/MoveControl.h"
 #include "style/JuxStyleTheme.h"
 #include "widget/FloatPanel.h"
+#include "widget/ShadowMarginCut.h"
 
 #include "support/LogCapture.h"
+#include "support/fakes/FakeWindowStateService.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -639,4 +641,117 @@ TEST(ActionsBar, AKeyToAFocusedBarInTheViewsSceneReachesTheViewOnce)
         EXPECT_EQ(view.deepest, 1);
         EXPECT_EQ(view.presses, 1);
     }
+}
+
+namespace {
+
+// A bar of two layers, each with a few buttons, set up to show at ratio 1.
+std::unique_ptr<ActionsBar> twoLayerBar(ActionsBarMode mode, QWidget* parent)
+{
+    std::unique_ptr<ActionsBar> bar(ActionsBar::create(1.0, mode, parent));
+    for (int i = 0; i < 6; ++i) {
+        bar->addWidget(fixedWidget(nullptr, QSize(32, 32)), 0);
+    }
+    bar->addLayer();
+    for (int i = 0; i < 3; ++i) {
+        bar->addWidget(fixedWidget(nullptr, QSize(32, 32)), 1);
+    }
+    bar->updateLimitRefRectGlobal(QRect(0, 0, 1280, 720));
+    bar->updatePrimaryRefRectGlobal(QRect(300, 100, 400, 200));
+    return bar;
+}
+
+// Each layer's body with its one-pixel edge, in the bar's pixels.
+QRegion edgedBodies(ActionsBar& bar)
+{
+    QRegion bodies;
+    for (int i = 0; i < bar.getLayerCount(); ++i) {
+        if (!layer(bar, i)->isHidden()) {
+            bodies += layer(bar, i)->edgedBody().translated(layer(bar, i)->pos());
+        }
+    }
+    return bodies;
+}
+
+} // namespace
+
+// Without a compositing manager a bar window's shadow, margins and the gaps between its layers
+// showed black: the window is cut to the layers' bodies and their edges, and follows its layers.
+// A bar inside another widget or a scene is never cut; with a compositor no window is.
+TEST(ActionsBar, WindowBarsAreCutToTheirBodiesOnlyWithoutACompositor)
+{
+    velmo::test::FakeWindowStateService windows;
+    QWidget parent;
+    QGraphicsScene scene;
+    QGraphicsView view(&scene);
+    const struct
+    {
+        ActionsBarMode mode;
+        bool isWindow;
+    } modes[] = {{ActionsBarModeOwnedWindow, true}, {ActionsBarModeIndenpWindow, true}, {ActionsBarModeSubWidget, false}};
+    for (const auto& m : modes) {
+        for (const bool compositor : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("mode %1, %2").arg(m.mode).arg(compositor ? "compositor" : "none").toStdString());
+            windows.setCompositorRunning(compositor);
+            std::unique_ptr<ActionsBar> bar =
+                twoLayerBar(m.mode, m.mode == ActionsBarModeIndenpWindow ? nullptr : &parent);
+            const bool cut = m.isWindow && !compositor;
+            EXPECT_EQ(ShadowMarginCut::isCut(bar.get()), cut);
+            bar->show();
+            bar->prepareReAdjustSize(true);
+            QCoreApplication::processEvents();
+            if (!cut) {
+                EXPECT_TRUE(bar->mask().isEmpty());
+                continue;
+            }
+            const QRegion two = edgedBodies(*bar);
+            ASSERT_EQ(two.rectCount(), 2);
+            EXPECT_EQ(bar->mask(), two);
+            EXPECT_FALSE(bar->mask().contains(QPoint(0, 0)));
+            bar->removeLayer();
+            QCoreApplication::processEvents();
+            bar->prepareReAdjustSize(true);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(bar->mask(), edgedBodies(*bar));
+            EXPECT_EQ(bar->mask().rectCount(), 1);
+        }
+    }
+    std::unique_ptr<ActionsBar> inScene(ActionsBar::create(1.0, ActionsBarModeGraphicsProxyWidget, nullptr, &view));
+    EXPECT_FALSE(ShadowMarginCut::isCut(inScene.get()));
+}
+
+// Cut, a layer is square and draws an edge in the theme's divider colour around its body, light
+// and dark: its rounded corners and its shadow would show black. With a compositor its corners
+// stay rounded over its see-through shadow.
+TEST(ActionsBar, CutLayersAreSquareWithAnEdge)
+{
+    velmo::test::FakeWindowStateService windows;
+    JuxStyleTheme* theme = JuxStyleTheme::instance();
+    const JuxStyleTheme::ThemeMode before = theme->mode();
+    QWidget parent;
+    for (const JuxStyleTheme::ThemeMode mode : {JuxStyleTheme::Light, JuxStyleTheme::Dark}) {
+        theme->setThemeMode(mode);
+        const QColor divider = theme->getColor(QStringLiteral("divider"));
+        const QColor surface = theme->getColor(QStringLiteral("surface/surface"));
+        for (const bool compositor : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(mode == JuxStyleTheme::Light ? "light" : "dark",
+                                                      compositor ? "compositor" : "none").toStdString());
+            windows.setCompositorRunning(compositor);
+            std::unique_ptr<ActionsBar> bar = twoLayerBar(ActionsBarModeOwnedWindow, &parent);
+            bar->show();
+            bar->prepareReAdjustSize(true);
+            ActionsBarLayer* first = layer(*bar, 0);
+            const QImage drawn = first->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            const QRect body = first->body();
+            ASSERT_GT(first->shadowSize(), 1);
+            EXPECT_EQ(drawn.pixelColor(body.topLeft()) == surface, !compositor);
+            EXPECT_EQ(drawn.pixelColor(body.bottomRight()) == surface, !compositor);
+            const QPoint edges[] = {{body.left() - 1, body.center().y()}, {body.right() + 1, body.center().y()},
+                                    {body.center().x(), body.top() - 1}, {body.center().x(), body.bottom() + 1}};
+            for (const QPoint& edge : edges) {
+                EXPECT_EQ(drawn.pixelColor(edge) == divider, !compositor) << edge.x() << "," << edge.y();
+            }
+        }
+    }
+    theme->setThemeMode(before);
 }

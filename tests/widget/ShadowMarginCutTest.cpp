@@ -1,5 +1,6 @@
 // Windows with a see-through shadow margin: cut to their body and marked square only where no
 // compositing manager runs, the cut following the window's size and margins.
+#include "style/JuxStyleTheme.h"
 #include "widget/JuxDialog.h"
 #include "widget/ShadowMarginCut.h"
 
@@ -97,6 +98,34 @@ TEST(ShadowMarginCut, CutDialogsBodyHasSquareCorners)
             EXPECT_EQ(body.pixelColor(corner) == background, !compositor) << corner.x() << "," << corner.y();
         }
     }
+}
+
+// Cut to its body, the dialog has no shadow to stand out by: its body's outermost pixels are an
+// edge in the theme's divider colour, light and dark, as a window manager's frame would be.
+TEST(ShadowMarginCut, CutDialogsBodyHasAnEdgeInTheDividerColour)
+{
+    velmo::test::FakeWindowStateService windows;
+    JuxStyleTheme* theme = JuxStyleTheme::instance();
+    const JuxStyleTheme::ThemeMode before = theme->mode();
+    for (const JuxStyleTheme::ThemeMode mode : {JuxStyleTheme::Light, JuxStyleTheme::Dark}) {
+        theme->setThemeMode(mode);
+        const QColor divider = theme->getColor(QStringLiteral("divider"));
+        for (const bool compositor : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(mode == JuxStyleTheme::Light ? "light" : "dark",
+                                                      compositor ? "compositor" : "none").toStdString());
+            windows.setCompositorRunning(compositor);
+            ProbeDialog dialog;
+            ASSERT_NO_FATAL_FAILURE(showAtRatio1(dialog));
+            const QImage body = dialog.container()->grab().toImage();
+            const QColor background = body.pixelColor(body.width() / 2, body.height() / 2);
+            const QPoint edges[] = {{0, body.height() / 2}, {body.width() - 1, body.height() / 2},
+                                    {body.width() / 2, 0}, {body.width() / 2, body.height() - 1}};
+            for (const QPoint& edge : edges) {
+                EXPECT_EQ(body.pixelColor(edge), compositor ? background : divider) << edge.x() << "," << edge.y();
+            }
+        }
+    }
+    theme->setThemeMode(before);
 }
 
 // A body of the window's own (a widget inside it and a band around it): the cut follows the

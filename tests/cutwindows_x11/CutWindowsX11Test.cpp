@@ -1,0 +1,224 @@
+// Windows with a see-through shadow around their body on a real X server with openbox, over a
+// desktop of one colour, with and without xcompmgr, light and dark: a tool bar's window shows the
+// desktop around its layers' bodies (blended by the compositor, or cut away without one, the
+// bodies then square), and a frameless dialog and a bar over a desktop of their own colour show an
+// edge (their shadow, or without a compositor a frame of their own). VELMO_CUTWINDOWS_SHOTS names
+// a folder to keep the pictures in.
+#include "actionsbar/ActionsBar.h"
+#include "actionsbar/ActionsBarLayer.h"
+#include "actionsbar/AdvancedLabel.h"
+#include "style/JuxStyleTheme.h"
+#include "support/Backdrop.h"
+#include "support/WindowManagerSession.h"
+#include "support/X11Stacking.h"
+#include "support/X11WindowTools.h"
+#include "widget/JuxDialog.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace cut_windows_x11_test {
+
+struct Look
+{
+    bool compositor;
+    JuxStyleTheme::ThemeMode theme;
+};
+
+const QColor kDesktop(40, 160, 90);
+
+class CutWindowsX11 : public ::testing::TestWithParam<Look>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning())
+            << qPrintable(velmo::test::WindowManagerSession::shared().error());
+        if (GetParam().compositor) {
+            QString error;
+            ASSERT_TRUE(m_compositor.start(&error)) << error.toStdString();
+        }
+        m_previousTheme = JuxStyleTheme::instance()->mode();
+        JuxStyleTheme::instance()->setThemeMode(GetParam().theme);
+    }
+    void TearDown() override { JuxStyleTheme::instance()->setThemeMode(m_previousTheme); }
+
+    // A tool bar of two layers at ratio 1, as the pins' and the editor's are: a window owned by
+    // another, below a rectangle of the screen.
+    std::unique_ptr<ActionsBar> shownBar()
+    {
+        m_owner = std::make_unique<QWidget>();
+        m_owner->setGeometry(40, 40, 120, 80);
+        m_owner->show();
+        std::unique_ptr<ActionsBar> bar(ActionsBar::create(1.0, ActionsBarModeOwnedWindow, m_owner.get()));
+        for (const QChar glyph : {QChar(0xE61D), QChar(0xE61B), QChar(0xE614), QChar(0xE605)}) {
+            bar->addButton(glyph, QStringLiteral("tool"), 0);
+        }
+        bar->addLayer();
+        for (const QChar glyph : {QChar(0xE606), QChar(0xE61D)}) {
+            bar->addButton(glyph, QStringLiteral("setting"), 1);
+        }
+        bar->updateLimitRefRectGlobal(QGuiApplication::primaryScreen()->availableGeometry());
+        bar->updatePrimaryRefRectGlobal(QRect(600, 200, 500, 300));
+        bar->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
+        return bar;
+    }
+
+    // A frameless dialog of 420 x 260 at ratio 1 in the middle of the screen.
+    std::unique_ptr<JuxDialog> shownDialog()
+    {
+        class Dialog : public JuxDialog
+        {
+        public:
+            using JuxDialog::refreshStyleSheet;
+        };
+        auto dialog = std::make_unique<Dialog>();
+        dialog->setWindowTitle(QStringLiteral("Process name"));
+        dialog->refreshStyleSheet(1.0);
+        dialog->resize(420, 260);
+        dialog->move(700, 400);
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return dialog;
+    }
+
+    // The screen over the window once the window manager has placed it; `place` its place.
+    static QImage shoot(const QWidget* window, QRect* place)
+    {
+        *place = velmo::test::waitForStillPlace(
+            [window] { return velmo::test::xwininfoGeometry(QString::number(window->winId())); }, 200, 5000);
+        return place->isEmpty() ? QImage() : velmo::test::rootArea(*place);
+    }
+
+    void keep(const QImage& shot, const QString& name) const
+    {
+        const QString review = qEnvironmentVariable("VELMO_CUTWINDOWS_SHOTS");
+        if (!review.isEmpty()) {
+            shot.save(QDir(review).filePath(QStringLiteral("%1-%2-%3.png")
+                                                .arg(name, GetParam().compositor ? "xcompmgr" : "plain",
+                                                     GetParam().theme == JuxStyleTheme::Dark ? "dark" : "light")));
+        }
+    }
+
+    std::unique_ptr<QWidget> m_owner;
+    velmo::test::CompositorSession m_compositor;
+    JuxStyleTheme::ThemeMode m_previousTheme = JuxStyleTheme::Light;
+};
+
+// The bodies of a bar's layers (inside their shadows), in the bar's pixels.
+QList<QRect> bodiesOf(ActionsBar* bar)
+{
+    QList<QRect> bodies;
+    for (int i = 0; i < bar->getLayerCount(); ++i) {
+        auto* layer = qobject_cast<ActionsBarLayer*>(bar->getLayer(i));
+        const int s = layer->shadowSize();
+        bodies << layer->geometry().adjusted(s, s, -s, -s);
+    }
+    return bodies;
+}
+
+// Without a compositor a bar's shadow, its margins and the gap between its layers showed black.
+// The desktop shows around the layers (with a compositor beyond their shadows, without one right
+// up to the bodies' one-pixel edges), and the bodies' corners are square only without one.
+TEST_P(CutWindowsX11, BarShowsTheDesktopAroundItsBodies)
+{
+    velmo::test::Backdrop below(kDesktop);
+    ASSERT_TRUE(below.showOnScreen());
+    std::unique_ptr<ActionsBar> bar = shownBar();
+    const bool composited = GetParam().compositor;
+    const QColor surface = JuxStyleTheme::instance()->getColor(QStringLiteral("surface/surface"));
+    QImage shot;
+    double around = 0;
+    QString rounded;
+    const bool expected = QTest::qWaitFor(
+        [&] {
+            QRect place;
+            shot = shoot(bar.get(), &place);
+            if (shot.isNull()) {
+                return false;
+            }
+            QRegion outside(shot.rect());
+            rounded.clear();
+            for (int i = 0; i < bar->getLayerCount(); ++i) {
+                const QRect body = bodiesOf(bar.get()).at(i);
+                outside -= composited ? bar->getLayer(i)->geometry() : body.adjusted(-1, -1, 1, 1);
+                const QPoint corners[] = {body.topLeft(), body.topRight(), body.bottomRight(), body.bottomLeft()};
+                for (const QPoint& corner : corners) {
+                    if (!shot.rect().contains(corner) || shot.pixelColor(corner) != surface) {
+                        rounded += QStringLiteral(" %1,%2").arg(corner.x()).arg(corner.y());
+                    }
+                }
+            }
+            around = velmo::test::shareShowing(shot, outside, kDesktop);
+            return around > 0.99 && rounded.isEmpty() == !composited;
+        },
+        5000);
+    keep(shot, QStringLiteral("bar"));
+    EXPECT_TRUE(expected) << "desktop around the bodies " << around << ", corners not square:" << qPrintable(rounded);
+}
+
+// Over a desktop of their own colour (a white dialog over a white window) the dialog's and the
+// bar's bodies still show where they end: their shadow does with a compositor; without one,
+// where they are cut to their bodies, a frame in the theme's divider colour.
+TEST_P(CutWindowsX11, WindowsShowAnEdgeOverADesktopOfTheirColour)
+{
+    JuxStyleTheme* theme = JuxStyleTheme::instance();
+    {
+        SCOPED_TRACE("dialog");
+        velmo::test::Backdrop below(theme->getColor(QStringLiteral("background/background")));
+        ASSERT_TRUE(below.showOnScreen());
+        std::unique_ptr<JuxDialog> dialog = shownDialog();
+        const QRect body(dialog->container()->mapTo(dialog.get(), QPoint(0, 0)), dialog->container()->size());
+        QImage shot;
+        QStringList without;
+        const bool edged = QTest::qWaitFor(
+            [&] {
+                QRect place;
+                shot = shoot(dialog.get(), &place);
+                without = velmo::test::sidesWithoutEdge(shot, body, below.colour(), 3);
+                return !shot.isNull() && without.isEmpty();
+            },
+            5000);
+        keep(shot, QStringLiteral("dialog-edge"));
+        EXPECT_TRUE(edged) << "no edge: " << qPrintable(without.join(QStringLiteral(", ")));
+    }
+    {
+        SCOPED_TRACE("bar");
+        velmo::test::Backdrop below(theme->getColor(QStringLiteral("surface/surface")));
+        ASSERT_TRUE(below.showOnScreen());
+        std::unique_ptr<ActionsBar> bar = shownBar();
+        QImage shot;
+        QStringList without;
+        const bool edged = QTest::qWaitFor(
+            [&] {
+                QRect place;
+                shot = shoot(bar.get(), &place);
+                without.clear();
+                for (const QRect& body : bodiesOf(bar.get())) {
+                    without += velmo::test::sidesWithoutEdge(shot, body, below.colour(), 3);
+                }
+                return !shot.isNull() && without.isEmpty();
+            },
+            5000);
+        keep(shot, QStringLiteral("bar-edge"));
+        EXPECT_TRUE(edged) << "no edge: " << qPrintable(without.join(QStringLiteral(", ")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CutWindowsX11,
+                         ::testing::Values(Look{false, JuxStyleTheme::Light}, Look{false, JuxStyleTheme::Dark},
+                                           Look{true, JuxStyleTheme::Light}, Look{true, JuxStyleTheme::Dark}),
+                         [](const ::testing::TestParamInfo<Look>& info) {
+                             return std::string(info.param.compositor ? "xcompmgr" : "plain") +
+                                    (info.param.theme == JuxStyleTheme::Dark ? "_dark" : "_light");
+                         });
+
+} // namespace cut_windows_x11_test
