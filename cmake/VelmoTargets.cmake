@@ -10,6 +10,7 @@
 #   velmo_add_on_demand_library(NAME <lib> SOURCES ... [QT ...] [LINKS ...])
 #       A library the program loads when first needed (OnDemandLibrary), never links.
 #   velmo_make_unloadable(<target> ...)   Libraries the program may unload again.
+#   velmo_link_in_start_order(<target>)   What a start runs of the library lies together.
 #   Libraries take PRECOMPILED NONE where their flags differ from the shared precompiled
 #   header's (cmake/VelmoPrecompiled.cmake).
 
@@ -75,6 +76,24 @@ endfunction()
 
 function(velmo_add_library)
   _velmo_library(SHARED ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "" ${ARGN})
+  velmo_link_in_start_order(${ARG_NAME})
+endfunction()
+
+# The functions a start runs, in the order of cmake/VelmoStartOrder.txt (written by
+# scripts/make-start-order.py), lie together at the front of the library's code. A start runs
+# about a tenth of the code of the libraries it loads, spread over all of it, and the kernel maps
+# a library's pages in blocks of up to a large folio around each page touched: so nearly all of
+# their code was resident (3.3 of the program library's 4 MB, 1,000 functions run). Names the
+# list has and the library does not (renamed since, or another library's) are passed over.
+function(velmo_link_in_start_order target)
+  if(NOT VELMO_LLD)
+    return()
+  endif()
+  set(order ${CMAKE_SOURCE_DIR}/cmake/VelmoStartOrder.txt)
+  target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:--symbol-ordering-file=${order}
+    LINKER:--no-warn-symbol-ordering)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
 endfunction()
 
 function(velmo_add_static)
