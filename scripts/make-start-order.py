@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-"""Writes cmake/VelmoStartOrder.txt: the functions of our libraries a start runs until it idles.
+"""Writes cmake/VelmoStartOrder.txt: the functions of ours a start runs until it idles.
 
-The libraries loaded at every start are linked with their functions in this order
-(cmake/VelmoTargets.cmake, velmo_link_in_start_order), so that what a start runs lies together
-and the rest of their code is never mapped: the kernel maps a library's file pages in blocks of
-up to a large folio around each one touched, and a start that ran about 1,000 functions spread
-over the program library's 4 MB of code had 3.3 MB of it resident.
+The program library is linked with its functions in this order (cmake/VelmoTargets.cmake,
+velmo_link_in_start_order), so that what a start runs lies together and the rest of its code is
+never mapped: the kernel maps a library's file pages in blocks of up to a large folio around
+each one touched, and a start that ran about 1,000 functions spread over the program library's
+4 MB of code had 3.3 MB of it resident.
 
 The list comes from a start as a user makes it (a returning user's data, a command handed over
 at once, then idle), run under valgrind's callgrind on a private Xvfb:
@@ -147,16 +147,16 @@ def main():
     finally:
         server.terminate()
         server.wait()
-        print(root) if os.environ.get("KEEP") else shutil.rmtree(root, ignore_errors=True)
+        shutil.rmtree(root, ignore_errors=True)
 
+    functions = 0
     with open(args.out, "w") as out:
         for library in sorted(found):
             # Unresolved stubs have no name of their own.
-            for name in sorted(n for n in found[library] if not n.startswith("0x")):
-                out.write(name + "\n")
-    with open(args.out) as written:
-        total = sum(1 for _ in written)
-    print(f"{args.out}: {total} functions of {len(found)} libraries")
+            names = sorted(n for n in found[library] if not n.startswith("0x"))
+            out.writelines(name + "\n" for name in names)
+            functions += len(names)
+    print(f"{args.out}: {functions} functions of {len(found)} libraries")
 
 
 if __name__ == "__main__":
