@@ -47,8 +47,9 @@ TEST_F(ClosingPageReveal, TheCardFadesInOnlyWithAnimationsOn)
         if (c.effectRightAfterShow) {
             EXPECT_LT(effect->opacity(), 1.0);
         }
-        QTest::qWait(300);
-        EXPECT_FALSE(effect->isEnabled()) << "painted without the effect once revealed";
+        // The reveal takes about a quarter of a second, longer on a busy machine.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !effect->isEnabled(); }, 10000))
+            << "painted without the effect once revealed";
         EXPECT_DOUBLE_EQ(effect->opacity(), 1.0);
     }
 }
