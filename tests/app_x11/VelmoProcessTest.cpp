@@ -70,7 +70,8 @@ TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
 // TBB and LAPACK, the smart tools with ONNX Runtime, libavif with its AV1 coders, the animation
 // encoders with FFmpeg's filters, Qt Multimedia with the sound server's client and the audio
 // file libraries, SQLite before a first pin, OpenSSL, GIO, the upgrade signature's Ed25519,
-// printing and the compiled spdlog. Each is named by a library of its own and one it links.
+// printing, the compiled spdlog and fmt, and the QR encoder. Each is named by a library of its
+// own and one it links.
 TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
 {
     const std::vector<const char*> sound = {"libVelmoMediaPlayback", "libQt5Multimedia", "libpulse",
@@ -95,8 +96,9 @@ TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
         "libVelmoGnomeSettings", "libVelmoSecretService", "libgio-2.0", "libsecret-1", "libdconfsettings",
         // Nettle's Ed25519 with GMP, before an upgrade package is checked; printing.
         "libhogweed", "libgmp", "libQt5PrintSupport", "libVelmoPrinting",
-        // The log's spdlog is compiled into the program with the parts it uses.
-        "libspdlog"};
+        // The log's spdlog and fmt are compiled into the program with the parts it uses; QR codes
+        // are drawn by a library of their own.
+        "libspdlog", "libfmt", "libqrcodegencpp", "libVelmoQrCodeEncoder"};
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
     velmo.unsetEnv(QStringLiteral("XDG_CURRENT_DESKTOP"));
