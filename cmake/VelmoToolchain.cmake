@@ -90,6 +90,10 @@ if(VELMO_MOLD)
   # otherwise spreads the constructors over the whole text, and a start faulted in nearly all of it.
   add_link_options(LINKER:-z,keep-text-section-prefix)
 endif()
+# Every function in a section of its own, so that a link can place them in an order of its own
+# (velmo_link_in_start_order). mold cannot order functions; lld can.
+add_compile_options(-ffunction-sections)
+find_program(VELMO_LLD ld.lld)
 
 # Sources of one target compile together in batches; a source that cannot join one is marked
 # with SKIP_UNITY_BUILD_INCLUSION where its target is declared. The batch files are ours
