@@ -92,8 +92,8 @@ void ProducerSession::run()
                 const Clock::time_point now = Clock::now();
                 const auto wait = cadence.waitFrom(now);
                 if (!demanded && wait > Clock::duration::zero()) {
-                    // Whole milliseconds, rounded up: the cadence absorbs the part of one.
-                    timeoutMs = int(std::chrono::ceil<std::chrono::milliseconds>(wait).count());
+                    // Rounded up: the cadence absorbs the part of a millisecond.
+                    timeoutMs = FrameCadence::waitMs(wait);
                 } else if (auto storage = pool->acquireBuffer()) {
                     cadence.frameStarted(now);
                     FrameInfo info;
