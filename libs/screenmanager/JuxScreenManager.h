@@ -38,7 +38,8 @@ public:
     const JuxScreen* screenAt(const QPoint& point, bool findNearest, bool nullIfOutside) const;
     const JuxScreen* widgetScreen(const QWidget* widget) const;
     QPixmap grabScreen(const QRect& rect, bool withCursor);
-    JuxScreenStreamer* createScreenStreamer(const QRect& rect, bool withCursor);
+    // `sharesFrames`: the caller reads through JuxScreenStreamer::shareFrame.
+    JuxScreenStreamer* createScreenStreamer(const QRect& rect, bool withCursor, bool sharesFrames = false);
     QString toString() const;
 
     JuxScreenManager(const JuxScreenManager&) = delete;

@@ -17,12 +17,16 @@ class JuxWinCapture;
 class JUXSCREENMANAGER_EXPORT JuxScreenStreamer
 {
 public:
-    JuxScreenStreamer(int engineType, QRect area, bool withCursor);
+    // `sharesFrames`: read through shareFrame; the live capture then keeps a frame buffer more.
+    JuxScreenStreamer(int engineType, QRect area, bool withCursor, bool sharesFrames = false);
     ~JuxScreenStreamer();
     JuxScreenStreamer(const JuxScreenStreamer&) = delete;
     JuxScreenStreamer& operator=(const JuxScreenStreamer&) = delete;
 
     void captureTo(QImage& frame);
+    // The latest picture: from the live capture's own memory where it can share it (no copy;
+    // the image keeps one of its frame buffers, so let it go once it is read), else a copy.
+    QImage shareFrame();
     bool hasFrameChanged();
     void updateArea(QRect area);
 
@@ -33,4 +37,5 @@ private:
     velmo::platform::MonitorHandle mLiveMonitor = 0;
     QRect mArea;
     bool mWithCursor;
+    bool mSharesFrames;
 };

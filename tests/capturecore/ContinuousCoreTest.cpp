@@ -343,3 +343,88 @@ TEST_F(ContinuousCore, FramesWithoutAlphaComeOutOpaque)
         EXPECT_EQ(transparent, 0);
     }
 }
+
+// A reader may share the newest frame instead of copying it: the view is the crop in the frame's
+// own memory, and the frame's buffer stays out of the source's reach until the holder goes, however
+// many frames follow.
+TEST_F(ContinuousCore, ASharedCropIsTheFrameItselfAndItsBufferWaitsForItsHolder)
+{
+    const QRect crop(8, 4, 40, 30);
+    auto p = params(crop);
+    p.frameBuffers = 3; // one shared, one kept, one drawn into
+    JuxWin32CaptureCore core(p);
+    ASSERT_TRUE(waitChanged(core));
+    ImageBuffer view;
+    std::shared_ptr<const void> holder;
+    bool alphaUndefined = true;
+    ASSERT_TRUE(core.shareLatest(&view, &holder, &alphaUndefined));
+    EXPECT_FALSE(core.hasCaptureChanged()) << "sharing clears the flag";
+    EXPECT_FALSE(alphaUndefined);
+    ASSERT_EQ(view.bytesPerPixel, 4);
+    EXPECT_EQ(QSize(view.width, view.height), crop.size());
+    const QImage first = picture.copy(crop);
+    const auto shared = [&] {
+        return QImage(view.data, view.width, view.height, view.stride, QImage::Format_ARGB32_Premultiplied)
+            .copy();
+    };
+    EXPECT_EQ(shared(), first);
+
+    // Frames keep coming through the other buffers; none is drawn into the shared one.
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+    for (const QColor& colour : colours) {
+        SCOPED_TRACE(colour.name().toStdString());
+        paint(QRect(10, 6, 8, 8), colour);
+        surface->damage({QRect(10, 6, 8, 8)});
+        ASSERT_TRUE(waitChanged(core));
+        EXPECT_EQ(read(core, crop.size()).pixel(4, 4), colour.rgb());
+        EXPECT_EQ(shared(), first);
+    }
+    holder.reset();
+    paint(QRect(10, 6, 8, 8), Qt::white);
+    surface->damage({QRect(10, 6, 8, 8)});
+    ASSERT_TRUE(waitChanged(core));
+    ASSERT_TRUE(core.shareLatest(&view, &holder, &alphaUndefined));
+    EXPECT_EQ(shared(), picture.copy(crop));
+}
+
+TEST_F(ContinuousCore, OnlyAPlainCropInsideTheFrameIsShared)
+{
+    surface->setAlphaUndefined(true);
+    ToneMapping::Constants k;
+    k.ConvertType = ToneMapping::ConvertType_TonemappingSimple;
+    struct Case
+    {
+        const char* name;
+        QRect crop;
+        bool withPass;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"inside", QRect(8, 4, 16, 8), false, true},
+        {"the whole surface", QRect(0, 0, 64, 48), false, true},
+        {"reaching beyond the right edge", QRect(56, 4, 16, 8), false, false},
+        {"above the top", QRect(8, -2, 16, 8), false, false},
+        {"through a pass", QRect(8, 4, 16, 8), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = params(c.crop);
+        if (c.withPass) {
+            p.shaderPasses.push_back(toneMappingPass(k));
+        }
+        JuxWin32CaptureCore core(p);
+        ASSERT_TRUE(waitChanged(core));
+        ImageBuffer view;
+        std::shared_ptr<const void> holder;
+        bool alphaUndefined = false;
+        EXPECT_EQ(core.shareLatest(&view, &holder, &alphaUndefined), c.shared);
+        EXPECT_EQ(core.hasCaptureChanged(), !c.shared) << "a refusal leaves the flag for the copy";
+        EXPECT_EQ(holder != nullptr, c.shared);
+        if (c.shared) {
+            EXPECT_TRUE(alphaUndefined);
+            // The fourth byte is left as the source wrote it: the reader knows it is no alpha.
+            QImage out(view.data, view.width, view.height, view.stride, QImage::Format_RGB32);
+            EXPECT_EQ(out.convertToFormat(QImage::Format_ARGB32_Premultiplied), picture.copy(c.crop));
+        }
+    }
+}

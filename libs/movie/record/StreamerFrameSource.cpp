@@ -4,7 +4,7 @@
 #include "screenmanager/JuxScreenStreamer.h"
 
 StreamerFrameSource::StreamerFrameSource(const QRect& area)
-    : m_streamer(JuxScreenManager::instance()->createScreenStreamer(area, false))
+    : m_streamer(JuxScreenManager::instance()->createScreenStreamer(area, false, true))
 {
 }
 
@@ -18,6 +18,11 @@ bool StreamerFrameSource::hasFrameChanged()
 void StreamerFrameSource::captureTo(QImage& frame)
 {
     m_streamer->captureTo(frame);
+}
+
+QImage StreamerFrameSource::latestPicture()
+{
+    return m_streamer->shareFrame();
 }
 
 void StreamerFrameSource::updateArea(const QRect& area)

@@ -16,6 +16,7 @@ public:
 
     bool hasFrameChanged() override;
     void captureTo(QImage& frame) override;
+    QImage latestPicture() override;
     void updateArea(const QRect& area) override;
 
 private:
