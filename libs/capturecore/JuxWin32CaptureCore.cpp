@@ -84,6 +84,8 @@ struct JuxWin32CaptureCore::Impl
     void copyToBuffer(ImageBuffer* buffer);
     bool shareLatest(ImageBuffer* view, std::shared_ptr<const void>* holder, bool* alphaUndefined);
     void updateRect(const Params::Rect& rect);
+    // Tells a session paced by the reader that a frame was read.
+    void readerTookFrame();
     void teardown();
 
     Params params;
@@ -162,6 +164,9 @@ void JuxWin32CaptureCore::Impl::createCaptureItem()
     framePool = FramePool::create(poolFormat, std::max(1, params.frameBuffers), lastSize);
     session = capture.createSession(item, framePool);
     ApplyCaptureSessionOptions(*session, params.captureCursor, params.keepBorder);
+    if (params.readsPerSecond > 0) {
+        session->setReaderInterval(std::chrono::microseconds(1000000 / params.readsPerSecond));
+    }
     if (dirtyRegionsSupported) {
         try {
             session->setDirtyRegionMode(DirtyRegionMode::ReportAndRender);
@@ -398,6 +403,18 @@ bool JuxWin32CaptureCore::Impl::shareLatest(ImageBuffer* view, std::shared_ptr<c
     return true;
 }
 
+void JuxWin32CaptureCore::Impl::readerTookFrame()
+{
+    if (params.readsPerSecond <= 0 || !session || closed) {
+        return;
+    }
+    try {
+        session->frameRead();
+    } catch (const CaptureError&) {
+        // the next read tries again
+    }
+}
+
 void JuxWin32CaptureCore::Impl::updateRect(const Params::Rect& rect)
 {
     if (rect.width == params.rect.width && rect.height == params.rect.height) {
@@ -511,6 +528,7 @@ void JuxWin32CaptureCore::captureToBuffer(ImageBuffer* buffer)
     }
     d->copyToBuffer(buffer);
     d->captureChanged = false;
+    d->readerTookFrame();
 }
 
 bool JuxWin32CaptureCore::shareLatest(ImageBuffer* view, std::shared_ptr<const void>* holder,
@@ -519,7 +537,11 @@ bool JuxWin32CaptureCore::shareLatest(ImageBuffer* view, std::shared_ptr<const v
     if (!d || d->closed || !view || !holder || !alphaUndefined) {
         return false;
     }
-    return d->shareLatest(view, holder, alphaUndefined);
+    if (!d->shareLatest(view, holder, alphaUndefined)) {
+        return false;
+    }
+    d->readerTookFrame();
+    return true;
 }
 
 bool JuxWin32CaptureCore::hasCaptureChanged()

@@ -36,6 +36,10 @@ public:
         // Frame buffers of the session: a reader that shares frames (shareLatest) holds one
         // while it reads it, and a third keeps the source drawing meanwhile.
         int32_t frameBuffers = 2;
+        // Pictures a second the reader takes; 0: as many as the screen changes, up to its refresh.
+        // Frames then follow the reads, one for each, taken a third of an interval before the
+        // next read is due: no grab that no read takes, and frames as evenly spaced as the reads.
+        int32_t readsPerSecond = 0;
     };
 
     // Builds everything and starts the session. Throws std::runtime_error("Failed to create capture

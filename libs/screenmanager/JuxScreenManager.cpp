@@ -231,9 +231,9 @@ QPixmap JuxScreenManager::grabScreen(const QRect& requested, bool withCursor)
 }
 
 JuxScreenStreamer* JuxScreenManager::createScreenStreamer(const QRect& rect, bool withCursor,
-                                                          bool sharesFrames)
+                                                          const JuxWinCaptureReading& reading)
 {
-    return new JuxScreenStreamer(engineType(), rect, withCursor, sharesFrames);
+    return new JuxScreenStreamer(engineType(), rect, withCursor, reading);
 }
 
 QString JuxScreenManager::toString() const

@@ -24,8 +24,9 @@ std::optional<JuxScreenInfo> monitorContaining(const QRect& area)
 }
 } // namespace
 
-JuxScreenStreamer::JuxScreenStreamer(int engineType, QRect area, bool withCursor, bool sharesFrames)
-    : mArea(area), mWithCursor(withCursor), mSharesFrames(sharesFrames)
+JuxScreenStreamer::JuxScreenStreamer(int engineType, QRect area, bool withCursor,
+                                     const JuxWinCaptureReading& reading)
+    : mArea(area), mWithCursor(withCursor), mReading(reading)
 {
     const auto caps = velmo::platform::GraphicsCapture::instance().capabilities();
     // A recording must not show a capture border.
@@ -38,7 +39,7 @@ JuxScreenStreamer::JuxScreenStreamer(int engineType, QRect area, bool withCursor
     }
     try {
         mLiveCapture = std::make_unique<JuxWinCapture>(*info, mArea.translated(-info->geometry.topLeft()),
-                                                       mWithCursor, mSharesFrames);
+                                                       mWithCursor, mReading);
         mLiveMonitor = info->monitor;
     } catch (const std::exception& e) {
         qWarning() << "[JuxScreenStreamer::JuxScreenStreamer] Failed to create JuxWinCapture:" << e.what();

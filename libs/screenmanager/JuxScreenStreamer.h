@@ -2,6 +2,8 @@
 
 #include "screenmanager/JuxScreenManagerGlobal.h"
 
+#include "wincapture/JuxWinCaptureReading.h"
+
 #include "platform/capture/CaptureTypes.h"
 
 #include <QImage>
@@ -17,8 +19,8 @@ class JuxWinCapture;
 class JUXSCREENMANAGER_EXPORT JuxScreenStreamer
 {
 public:
-    // `sharesFrames`: read through shareFrame; the live capture then keeps a frame buffer more.
-    JuxScreenStreamer(int engineType, QRect area, bool withCursor, bool sharesFrames = false);
+    JuxScreenStreamer(int engineType, QRect area, bool withCursor,
+                      const JuxWinCaptureReading& reading = JuxWinCaptureReading());
     ~JuxScreenStreamer();
     JuxScreenStreamer(const JuxScreenStreamer&) = delete;
     JuxScreenStreamer& operator=(const JuxScreenStreamer&) = delete;
@@ -37,5 +39,5 @@ private:
     velmo::platform::MonitorHandle mLiveMonitor = 0;
     QRect mArea;
     bool mWithCursor;
-    bool mSharesFrames;
+    JuxWinCaptureReading mReading;
 };

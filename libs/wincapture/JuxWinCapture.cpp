@@ -10,7 +10,7 @@ using velmo::platform::CaptureCapabilities;
 using velmo::platform::GraphicsCapture;
 
 JuxWinCapture::JuxWinCapture(const JuxScreenInfo& info, const QRect& rect, bool captureCursor,
-                             bool sharesImages)
+                             const JuxWinCaptureReading& reading)
 {
     const CaptureCapabilities caps = GraphicsCapture::instance().capabilities();
     JuxWin32CaptureCore::Params params;
@@ -21,7 +21,8 @@ JuxWinCapture::JuxWinCapture(const JuxScreenInfo& info, const QRect& rect, bool 
     params.captureCursor = captureCursor || !caps.cursorCanBeHidden;
     params.keepBorder = !caps.borderCanBeRemoved;
     params.pixelFormat = 2;
-    params.frameBuffers = sharesImages ? 3 : 2;
+    params.frameBuffers = reading.sharesImages ? 3 : 2;
+    params.readsPerSecond = reading.picturesPerSecond;
     if (info.advancedColor) {
         params.shaderPasses.push_back(JuxToneMappingPass::buildToneMappingPass(info));
         params.hdr = true;

@@ -2,6 +2,7 @@
 
 #include "wincapture/JuxScreenInfo.h"
 #include "wincapture/JuxWinCaptureGlobal.h"
+#include "wincapture/JuxWinCaptureReading.h"
 
 #include "platform/capture/CaptureTypes.h"
 
@@ -27,10 +28,9 @@ public:
         uint8_t* data = nullptr;
     };
 
-    // An invalid rect means the whole monitor. A capture read through shareImage gets a frame
-    // buffer more, so that the source draws on while a shared picture is held.
+    // An invalid rect means the whole monitor.
     JuxWinCapture(const JuxScreenInfo& info, const QRect& rect, bool captureCursor,
-                  bool sharesImages = false);
+                  const JuxWinCaptureReading& reading = JuxWinCaptureReading());
     JuxWinCapture(velmo::platform::WindowId window, const QRect& rect, bool captureCursor);
     ~JuxWinCapture();
     JuxWinCapture(const JuxWinCapture&) = delete;

@@ -64,6 +64,57 @@ protected:
 
 } // namespace
 
+// A reader that says how many pictures a second it takes paces the session: it is told the
+// reader's interval, and of every read, copied or shared.
+TEST_F(ContinuousCore, AReadersRatePacesTheSessionByItsReads)
+{
+    struct Case
+    {
+        int readsPerSecond;
+        std::optional<std::chrono::microseconds> interval;
+        int readsTold;
+    };
+    const Case cases[] = {{0, std::nullopt, 0},
+                          {30, std::chrono::microseconds(33333), 2},
+                          {24, std::chrono::microseconds(41666), 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.readsPerSecond);
+        capture.recordOptions({});
+        capture.framesRead = 0;
+        auto p = params(QRect(0, 0, 16, 16));
+        p.readsPerSecond = c.readsPerSecond;
+        JuxWin32CaptureCore core(p);
+        EXPECT_EQ(capture.lastOptions().readerInterval, c.interval);
+        ASSERT_TRUE(waitChanged(core));
+        read(core, QSize(16, 16));
+        ImageBuffer view;
+        std::shared_ptr<const void> holder;
+        bool alphaUndefined = false;
+        ASSERT_TRUE(core.shareLatest(&view, &holder, &alphaUndefined));
+        EXPECT_EQ(capture.framesRead, c.readsTold);
+    }
+}
+
+// A frame that changed only what lies beyond the crop is not read: the session paced by the reader
+// takes the next change all the same (it waited for a read that never came, and the crop showed
+// its first picture for ever).
+TEST_F(ContinuousCore, AChangeBeyondTheCropDoesNotStopAPacedCapture)
+{
+    auto p = params(QRect(0, 0, 16, 16));
+    p.readsPerSecond = 30;
+    JuxWin32CaptureCore core(p);
+    ASSERT_TRUE(waitChanged(core));
+    read(core, QSize(16, 16));
+    paint(QRect(40, 30, 8, 8), Qt::red);
+    surface->damage({QRect(40, 30, 8, 8)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface->settledAfter(2); }, 3000));
+    EXPECT_FALSE(core.hasCaptureChanged());
+    paint(QRect(4, 4, 4, 4), Qt::blue);
+    surface->damage({QRect(4, 4, 4, 4)});
+    ASSERT_TRUE(waitChanged(core));
+    EXPECT_EQ(read(core, QSize(16, 16)).pixel(5, 5), QColor(Qt::blue).rgb());
+}
+
 TEST_F(ContinuousCore, DeliversTheCropOfTheFirstFrame)
 {
     const QRect crop(8, 4, 16, 8);

@@ -98,7 +98,7 @@ TEST_F(WinCapture, ASharedImageIsTheCropInTheCapturesMemoryUntilItGoes)
         surface->setImage(picture);
         surface->setAlphaUndefined(alphaUndefined);
         const QRect crop(10, 5, 30, 20);
-        JuxWinCapture c(info, crop, false, true);
+        JuxWinCapture c(info, crop, false, JuxWinCaptureReading{true, 0});
         ASSERT_TRUE(waitChanged(c));
         QImage shared = c.shareImage();
         EXPECT_FALSE(c.hasCaptureChanged());
@@ -128,7 +128,7 @@ TEST_F(WinCapture, AToneMappedCaptureSharesNothing)
 {
     info.advancedColor = true;
     surface->fillHdr(0.5f, 0.5f, 0.5f);
-    JuxWinCapture c(info, QRect(0, 0, 8, 4), false, true);
+    JuxWinCapture c(info, QRect(0, 0, 8, 4), false, JuxWinCaptureReading{true, 0});
     ASSERT_TRUE(waitChanged(c));
     EXPECT_TRUE(c.shareImage().isNull());
     EXPECT_TRUE(c.hasCaptureChanged()) << "the change is left for the copy";

@@ -38,7 +38,7 @@ JuxAsyncEncoder::Params encoderParams(const QSize& size, const QString& path, in
 
 JuxRecordScreenTrack::JuxRecordScreenTrack(QRect area, QString dir, QObject*, int quality,
                                            bool hardwareAcceleration)
-    : JuxRecordScreenTrack(area, dir, std::make_unique<StreamerFrameSource>(area), quality,
+    : JuxRecordScreenTrack(area, dir, std::make_unique<StreamerFrameSource>(area, EncoderFps), quality,
                            hardwareAcceleration)
 {
 }

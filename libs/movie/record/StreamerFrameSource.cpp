@@ -3,8 +3,9 @@
 #include "screenmanager/JuxScreenManager.h"
 #include "screenmanager/JuxScreenStreamer.h"
 
-StreamerFrameSource::StreamerFrameSource(const QRect& area)
-    : m_streamer(JuxScreenManager::instance()->createScreenStreamer(area, false, true))
+StreamerFrameSource::StreamerFrameSource(const QRect& area, int picturesPerSecond)
+    : m_streamer(JuxScreenManager::instance()->createScreenStreamer(
+          area, false, JuxWinCaptureReading{true, picturesPerSecond}))
 {
 }
 
