@@ -90,7 +90,10 @@ TEST_F(ScreenTrackX11, ARepaintingWindowGivesAVideoAtTheAreaSizeAndAnEntryPerTic
     PatternWindow window(kArea, PatternWindow::makePattern(kArea.size(), 0));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    record(kRecordMs, [&](int tick) { window.setPicture(PatternWindow::makePattern(kArea.size(), tick)); });
+    // On until 30 ticks have come: a loaded machine's GUI thread gave 27 in the two seconds.
+    record(
+        kRecordMs, [&](int tick) { window.setPicture(PatternWindow::makePattern(kArea.size(), tick)); },
+        [&] { return ticks > 30; });
 
     EXPECT_EQ(video.codecs, QStringList{"h264"});
     EXPECT_EQ(QSize(video.width, video.height), kArea.size());
