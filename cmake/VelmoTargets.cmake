@@ -104,11 +104,16 @@ endfunction()
 # a library's pages in blocks of up to a large folio around each page touched: so nearly all of
 # their code was resident (3.3 of the program library's 4 MB, 1,000 functions run). Names the
 # list has and the library does not (renamed since, or another library's) are passed over.
+# Its relative relocations are packed where the linker can (DT_RELR): the loader reads the whole
+# table at every start, and the 17,000 relative entries took 0.4 MB of it at 24 bytes each.
 function(velmo_link_in_start_order target)
-  if(NOT VELMO_LLD)
+  if(NOT VELMO_LLD AND NOT VELMO_LLD_RELR)
     return()
   endif()
   set(order ${CMAKE_SOURCE_DIR}/cmake/VelmoStartOrder.txt)
+  if(VELMO_LLD_RELR)
+    target_link_options(${target} PRIVATE -B${CMAKE_BINARY_DIR}/velmo-lld/ LINKER:-z,pack-relative-relocs)
+  endif()
   target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:--symbol-ordering-file=${order}
     LINKER:--no-warn-symbol-ordering)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
