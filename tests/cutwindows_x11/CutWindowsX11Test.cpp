@@ -9,8 +9,8 @@
 #include "actionsbar/AdvancedLabel.h"
 #include "style/JuxStyleTheme.h"
 #include "support/Backdrop.h"
+#include "support/DesktopLook.h"
 #include "support/WindowManagerSession.h"
-#include "support/X11Stacking.h"
 #include "support/X11WindowTools.h"
 #include "widget/JuxDialog.h"
 
@@ -26,29 +26,18 @@
 
 namespace cut_windows_x11_test {
 
-struct Look
-{
-    bool compositor;
-    JuxStyleTheme::ThemeMode theme;
-};
-
 const QColor kDesktop(40, 160, 90);
 
-class CutWindowsX11 : public ::testing::TestWithParam<Look>
+class CutWindowsX11 : public ::testing::TestWithParam<velmo::test::DesktopLook>
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning())
             << qPrintable(velmo::test::WindowManagerSession::shared().error());
-        if (GetParam().compositor) {
-            QString error;
-            ASSERT_TRUE(m_compositor.start(&error)) << error.toStdString();
-        }
-        m_previousTheme = JuxStyleTheme::instance()->mode();
-        JuxStyleTheme::instance()->setThemeMode(GetParam().theme);
+        QString error;
+        ASSERT_TRUE(m_look.start(GetParam(), &error)) << error.toStdString();
     }
-    void TearDown() override { JuxStyleTheme::instance()->setThemeMode(m_previousTheme); }
 
     // A tool bar of two layers at ratio 1, as the pins' and the editor's are: a window owned by
     // another, below a rectangle of the screen.
@@ -102,15 +91,12 @@ protected:
     {
         const QString review = qEnvironmentVariable("VELMO_CUTWINDOWS_SHOTS");
         if (!review.isEmpty()) {
-            shot.save(QDir(review).filePath(QStringLiteral("%1-%2-%3.png")
-                                                .arg(name, GetParam().compositor ? "xcompmgr" : "plain",
-                                                     GetParam().theme == JuxStyleTheme::Dark ? "dark" : "light")));
+            shot.save(QDir(review).filePath(GetParam().fileName(name)));
         }
     }
 
     std::unique_ptr<QWidget> m_owner;
-    velmo::test::CompositorSession m_compositor;
-    JuxStyleTheme::ThemeMode m_previousTheme = JuxStyleTheme::Light;
+    velmo::test::DesktopLookSession m_look;
 };
 
 // The bodies of a bar's layers (inside their shadows), in the bar's pixels.
@@ -213,12 +199,6 @@ TEST_P(CutWindowsX11, WindowsShowAnEdgeOverADesktopOfTheirColour)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, CutWindowsX11,
-                         ::testing::Values(Look{false, JuxStyleTheme::Light}, Look{false, JuxStyleTheme::Dark},
-                                           Look{true, JuxStyleTheme::Light}, Look{true, JuxStyleTheme::Dark}),
-                         [](const ::testing::TestParamInfo<Look>& info) {
-                             return std::string(info.param.compositor ? "xcompmgr" : "plain") +
-                                    (info.param.theme == JuxStyleTheme::Dark ? "_dark" : "_light");
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, CutWindowsX11, velmo::test::allDesktopLooks(), velmo::test::desktopLookTestName);
 
 } // namespace cut_windows_x11_test
