@@ -150,6 +150,8 @@ void FloatPanel::updateContentMargins()
 {
     const int m = mShadowSize + mPadding;
     setContentsMargins(m, m, m, m);
+    // Called when the shadow or the arrow moves.
+    cutToBody();
 }
 
 void FloatPanel::updateQSS()
@@ -470,6 +472,12 @@ void FloatPanel::updateShadowCache()
         return;
     }
     shadowCacheRect = key;
+    shadowCache->generateShadowCache(bodyPath(), mShadowSize, mBackgroundColor);
+}
+
+QPainterPath FloatPanel::bodyPath() const
+{
+    const QRect key = rect();
     const QRectF outer = key.isEmpty() ? QRectF(0, 0, 100, 100) : QRectF(key);
     const QRectF body = outer.adjusted(mShadowSize, mShadowSize, -mShadowSize, -mShadowSize);
     const double r = mBorderRadius;
@@ -512,7 +520,37 @@ void FloatPanel::updateShadowCache()
         path.quadTo(QPointF(l, top), QPointF(l + r, top));
         path.closeSubpath();
     }
-    shadowCache->generateShadowCache(path, mShadowSize, mBackgroundColor);
+    return path;
+}
+
+void FloatPanel::cutToBody()
+{
+    // In a scene or inside another widget nothing shows black; a compositor blends the shadow.
+    if (!isWindow() || graphicsProxyWidget()) {
+        return;
+    }
+    if (IsCompositingManagerRunning()) {
+        if (!mask().isEmpty()) {
+            clearMask();
+        }
+        return;
+    }
+    const QRegion body(bodyPath().toFillPolygon().toPolygon());
+    if (body != mask()) {
+        setMask(body);
+    }
+}
+
+void FloatPanel::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    cutToBody();
+}
+
+void FloatPanel::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    cutToBody();
 }
 
 bool FloatPanel::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPainterPath>
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
@@ -62,6 +63,8 @@ public:
     void onParentHoverEvent(bool hovered);
     void updateContentMargins();
     void updateShadowCache();
+    // The bubble inside the shadow, with its arrow, in the panel's pixels.
+    QPainterPath bodyPath() const;
 
     // The side and arrow tip chosen by the last placement.
     PreferDirection chosenSide() const { return arrowSide; }
@@ -87,6 +90,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // Visible to subclasses, which may read them and aim the arrow themselves.
     double qssPixelRatio = 0;
@@ -116,5 +121,8 @@ private:
     void onAttachedWidgetDestroyed(QObject* widget);
     void forwardKeyEvent(QKeyEvent* event);
     void resetShadowImage();
+    // Without a compositing manager a panel of its own window shows black where its shadow and
+    // the corners around its bubble are: it is then cut to the bubble.
+    void cutToBody();
     QRect placeFor(const QSize& size, const QRect& workArea, PreferDirection& direction, int anchorX) const;
 };

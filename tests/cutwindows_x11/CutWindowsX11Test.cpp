@@ -1,9 +1,9 @@
 // Windows with a see-through shadow around their body on a real X server with openbox, over a
 // desktop of one colour, with and without xcompmgr, light and dark: a tool bar's window shows the
 // desktop around its layers' bodies (blended by the compositor, or cut away without one, the
-// bodies then square), and a frameless dialog and a bar over a desktop of their own colour show an
-// edge (their shadow, or without a compositor a frame of their own). VELMO_CUTWINDOWS_SHOTS names
-// a folder to keep the pictures in.
+// bodies then square), a speech bubble around its outline, and a frameless dialog and a bar over
+// a desktop of their own colour show an edge (their shadow, or without a compositor a frame of
+// their own). VELMO_CUTWINDOWS_SHOTS names a folder to keep the pictures in.
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/ActionsBarLayer.h"
 #include "actionsbar/AdvancedLabel.h"
@@ -12,10 +12,13 @@
 #include "support/DesktopLook.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
+#include "widget/FloatPanel.h"
 #include "widget/JuxDialog.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPainterPath>
 #include <QScreen>
 #include <QTest>
 
@@ -197,6 +200,59 @@ TEST_P(CutWindowsX11, WindowsShowAnEdgeOverADesktopOfTheirColour)
         keep(shot, QStringLiteral("bar-edge"));
         EXPECT_TRUE(edged) << "no edge: " << qPrintable(without.join(QStringLiteral(", ")));
     }
+}
+
+// A speech bubble of its own window (the pin's mouse-through guide): without a compositor its
+// shadow and the corners around the bubble and its arrow showed black. The desktop shows outside
+// the bubble (without a compositor right up to its outline; with one beyond its shadow), and the
+// bubble itself shows.
+TEST_P(CutWindowsX11, BubbleShowsTheDesktopAroundIt)
+{
+    velmo::test::Backdrop below(kDesktop);
+    ASSERT_TRUE(below.showOnScreen());
+    QWidget anchor;
+    anchor.setGeometry(500, 500, 120, 40);
+    anchor.show();
+    FloatPanel panel;
+    // A tool window of the anchor's, see-through around its bubble, as a guide or a hint is.
+    panel.setAttachParentWidget(&anchor);
+    panel.setShadowSize(12);
+    panel.setArrowSize(12);
+    panel.setCentralWidget(new QLabel(QStringLiteral("Press and drag the mouse")));
+    panel.setGeometry(500, 300, 320, 140);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const bool composited = GetParam().compositor;
+    QImage shot;
+    double around = 0;
+    bool bubbleShown = false;
+    const bool expected = QTest::qWaitFor(
+        [&] {
+            QRect place;
+            shot = shoot(&panel, &place);
+            if (shot.isNull()) {
+                return false;
+            }
+            const QPainterPath bubble = panel.bodyPath();
+            QRegion outside(shot.rect());
+            if (composited) {
+                const int band = 12 / 4;
+                outside -= QRegion(shot.rect().adjusted(band, band, -band, -band));
+                outside -= QRegion(bubble.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2));
+            } else {
+                // Its outline's pixels blend with what the cut leaves out.
+                for (const QRect& r : QRegion(bubble.toFillPolygon().toPolygon())) {
+                    outside -= QRegion(r.adjusted(-1, -1, 1, 1));
+                }
+            }
+            around = velmo::test::shareShowing(shot, outside, kDesktop);
+            const QPoint middle = bubble.boundingRect().center().toPoint();
+            bubbleShown = velmo::test::shareShowing(shot, QRect(middle, QSize(4, 4)), kDesktop) == 0;
+            return around > 0.99 && bubbleShown;
+        },
+        5000);
+    keep(shot, QStringLiteral("bubble"));
+    EXPECT_TRUE(expected) << "desktop around the bubble " << around << ", bubble shown " << bubbleShown;
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, CutWindowsX11, velmo::test::allDesktopLooks(), velmo::test::desktopLookTestName);
