@@ -1338,7 +1338,15 @@ TEST_F(PinsOnX11, PinningTheSameImageAgainShakesTheFirstPinInPlace)
         QTest::qWait(5);
     }
     EXPECT_GT(places.size(), 1) << "the pin did not move";
-    EXPECT_EQ(visibleWindows(velmo.pid()), QList<QRect>{pin}) << "one pin, back in its place";
+    // The shake passes its start place between its two rounds: the pin is back once it stands
+    // still (on a loaded machine the second round may start after that place was read).
+    const QRect still = velmo::test::waitForStillPlace(
+        [&] {
+            const QList<QRect> shown = visibleWindows(velmo.pid());
+            return shown.size() == 1 ? shown.first() : QRect();
+        },
+        500, 30000);
+    EXPECT_EQ(still, pin) << "one pin, back in its place";
 }
 
 // Hiding all pins and showing them again brings them back in the stacking they had, the top one
