@@ -1,7 +1,8 @@
 // The capture windows as the commands and gestures reach them in the real program: a global
 // mouse gesture typed with xdotool opens the overlay and pins the dragged area (also when the
 // program reads the gesture only once it is over), Pin with the overlay open pins its selection
-// rather than the clipboard, and the long screenshot's Edit and "copy text" shortcuts hand the stitched picture to the image edit window and to recognition.
+// rather than the clipboard, and the long screenshot's Edit and "copy text" shortcuts hand the
+// stitched picture to the image edit window and to recognition.
 #include "VelmoX11Session.h"
 #include "keymouse/JuxKeyMouseHook.h"
 #include "support/OcrTextImage.h"
