@@ -194,16 +194,7 @@ TEST_F(GlobalInputX11, ADragMadeWhileNoInputIsReadIsReportedWholeFromThePress)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return JuxKeyMouseHook::installedHookTypes() & JuxKeyMouseHook::MouseButtons; },
                         kInputDeadlineMs));
-    // A busy program: the server takes the whole drag before this process reads any of it (the
-    // server serves only the input connection meanwhile), and then hands it over at once.
-    xcb_grab_server(xtest.conn());
-    xtest.button(3, true);
-    for (int i = 1; i <= 10; ++i) {
-        xtest.moveTo(from + (to - from) * i / 10);
-    }
-    xtest.button(3, false);
-    xcb_ungrab_server(xtest.conn());
-    xtest.sync();
+    xtest.dragUnread(3, to, 10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !release.isEmpty(); }, kInputDeadlineMs));
     xtest.key(kControlL, false);
     ASSERT_EQ(start.size(), 1);

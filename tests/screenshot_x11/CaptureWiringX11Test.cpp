@@ -166,16 +166,7 @@ TEST_F(CaptureWiring, AGestureTheProgramReadsOnlyWhenItIsOverStillPinsTheWholeDr
     ASSERT_TRUE(velmo.shown().waitGlobalInput([](int hooks) {
         return (hooks & JuxKeyMouseHook::MouseButtons) && (hooks & JuxKeyMouseHook::MouseMoves);
     })) << "the program does not listen to the buttons while Ctrl is held";
-    // A busy program: the server takes the whole drag before the program reads any of it (it
-    // serves only the test's input connection meanwhile), and then hands it over at once.
-    xcb_grab_server(input.conn());
-    input.button(3, true);
-    for (int i = 1; i <= 10; ++i) {
-        input.moveTo(from + (to - from) * i / 10);
-    }
-    input.button(3, false);
-    xcb_ungrab_server(input.conn());
-    input.sync();
+    input.dragUnread(3, to, 10);
     const QSize area(to.x() - from.x() + 1, to.y() - from.y() + 1);
     const QRect pin = waitForWindowOfSize(area + QSize(2 * pinMargin(), 2 * pinMargin()), 15000);
     input.key(keysym::kControlL, false);
