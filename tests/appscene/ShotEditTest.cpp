@@ -454,17 +454,22 @@ TEST_F(ShotEditLineTools, ASpotlightFromTheBarDarkensEverythingOutsideIt)
 
 namespace {
 
-// The overlay on a 1024x600 screen at ratios 1, 1.5 and 2, an area as a user drags it: the action
-// bar ran past the screen's right edge. Its buttons keep inside the screen, clear of the area.
-class ShotEditOnASmallScreen : public ShotEdit, public ::testing::WithParamInterface<double>
+class ShotEditOn1024x600 : public ShotEdit
 {
 protected:
-    ShotEditOnASmallScreen()
+    ShotEditOn1024x600()
     {
         monitorSize = QSize(1024, 600);
         pictureA = velmo::test::overlayPattern(monitorSize, 10);
         pictureB = velmo::test::overlayPattern(monitorSize, 90);
     }
+};
+
+// The overlay on a 1024x600 screen at ratios 1, 1.5 and 2, an area as a user drags it: the action
+// bar ran past the screen's right edge. Its buttons keep inside the screen, clear of the area.
+class ShotEditOnASmallScreen : public ShotEditOn1024x600, public ::testing::WithParamInterface<double>
+{
+protected:
     void SetUp() override
     {
         mDpi = std::make_unique<velmo::test::ScopedScreenDpi>(96 * GetParam());
@@ -520,15 +525,9 @@ void PrintTo(const LoupeCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class LoupeOnASmallScreen : public ShotEdit, public ::testing::WithParamInterface<LoupeCase>
+class LoupeOnASmallScreen : public ShotEditOn1024x600, public ::testing::WithParamInterface<LoupeCase>
 {
 protected:
-    LoupeOnASmallScreen()
-    {
-        monitorSize = QSize(1024, 600);
-        pictureA = velmo::test::overlayPattern(monitorSize, 10);
-        pictureB = velmo::test::overlayPattern(monitorSize, 90);
-    }
     void SetUp() override
     {
         mCatalogue = std::make_unique<velmo::test::ScopedCatalogue>(GetParam().language, true);

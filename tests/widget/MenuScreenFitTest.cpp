@@ -71,14 +71,15 @@ void PrintTo(const FitCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class MenuOnALowScreen : public ::testing::TestWithParam<FitCase>
+// A case's screen dots per inch under the program's own sheet, whose paddings make a menu's rows.
+template <class Case>
+class MenuUnderTheSheet : public ::testing::TestWithParam<Case>
 {
 protected:
     void SetUp() override
     {
         m_dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-        setDpi(GetParam().dpi);
-        // The program's own sheet, whose paddings make a menu's rows.
+        setDpi(this->GetParam().dpi);
         JuxStyleTheme::instance()->loadMainQss();
         ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->styleSheet().isEmpty(); }, 5000));
     }
@@ -89,6 +90,8 @@ protected:
     }
     qreal m_dpi = 96;
 };
+
+using MenuOnALowScreen = MenuUnderTheSheet<FitCase>;
 
 class MenuOnALowScreenAtRatio2 : public ::testing::Test
 {
@@ -218,23 +221,7 @@ void PrintTo(const SubmenuCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class SubmenuAtTheScreensSide : public ::testing::TestWithParam<SubmenuCase>
-{
-protected:
-    void SetUp() override
-    {
-        m_dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-        setDpi(GetParam().dpi);
-        JuxStyleTheme::instance()->loadMainQss();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->styleSheet().isEmpty(); }, 5000));
-    }
-    void TearDown() override
-    {
-        qApp->setStyleSheet(QString());
-        setDpi(m_dpi);
-    }
-    qreal m_dpi = 96;
-};
+using SubmenuAtTheScreensSide = MenuUnderTheSheet<SubmenuCase>;
 
 // A pin's menu at the screen's right side: its submenu opened over the menu's own entries. Where
 // the two are wider than the screen, Qt put it at the screen's right side, over most of the menu;
