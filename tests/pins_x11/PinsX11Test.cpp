@@ -1338,15 +1338,16 @@ TEST_F(PinsOnX11, PinningTheSameImageAgainShakesTheFirstPinInPlace)
         QTest::qWait(5);
     }
     EXPECT_GT(places.size(), 1) << "the pin did not move";
-    // The shake passes its start place between its two rounds: the pin is back once it stands
-    // still (on a loaded machine the second round may start after that place was read).
-    const QRect still = velmo::test::waitForStillPlace(
+    // A read in the shake can find the pin passing its place: it is back once the shake is over.
+    QList<QRect> shown;
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            const QList<QRect> shown = visibleWindows(velmo.pid());
-            return shown.size() == 1 ? shown.first() : QRect();
+            shown = visibleWindows(velmo.pid());
+            return shown == QList<QRect>{pin};
         },
-        500, 30000);
-    EXPECT_EQ(still, pin) << "one pin, back in its place";
+        5000))
+        << "one pin, back in its place: " << shown.size() << " shown, the first at " << shown.value(0).x() << ","
+        << shown.value(0).y();
 }
 
 // Hiding all pins and showing them again brings them back in the stacking they had, the top one
