@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QtPlugin>
 
 #include <memory>
@@ -50,6 +51,20 @@ void prepareEnvironment()
     // A write past the user's file size limit fails (EFBIG) and is told as a failed save, rather
     // than ending the program with whatever it held.
     ::signal(SIGXFSZ, SIG_IGN);
+}
+
+// Qt compiles each regular expression to machine code before its first match: for the few short
+// texts the program matches, that mapped 0.2 MB of pcre2's compiler and of executable memory at
+// every start. Qt reads the switch once, at its first pattern, so the programs started from
+// here keep whatever their user set.
+void interpretRegularExpressions()
+{
+    if (qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT")) {
+        return;
+    }
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+    QRegularExpression(QStringLiteral("^")).match(QString());
+    qunsetenv("QT_ENABLE_REGEXP_JIT");
 }
 
 // Every shot allocates pictures of the whole desktop. Served from the heap and left there once
@@ -83,6 +98,7 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
     }
     keepLargeBuffersMapped();
     prepareEnvironment();
+    interpretRegularExpressions();
     QCoreApplication::setApplicationName(QStringLiteral("Velmo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMO_VERSION));
     // No window of ours draws with OpenGL. Without this the first window loads Qt's GLX

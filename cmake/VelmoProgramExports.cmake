@@ -1,7 +1,7 @@
 # Writes the version script of the program library (VelmoMain), run as a build step:
-#   cmake -DNM=<nm> -DOUT=<map> -DARCHIVES=<the static libraries linked into it>
-#         -DDEPENDANTS=<the on-demand libraries> -P VelmoProgramExports.cmake
-# Exported are its entry point, what the on-demand libraries take from it (their undefined
+#   cmake -DNM=<nm> -DOUT=<map> -DARCHIVES=<the static libraries and objects linked into it>
+#         -DDEPENDANTS=<the libraries it may load> -P VelmoProgramExports.cmake
+# Exported are its entry point, what the libraries it loads take from it (their undefined
 # symbols it defines), and its objects of vague linkage other than vtables and type data (the
 # statics of inline functions and templates, inline variables): a library holding a copy of one
 # must keep sharing the program's. Everything else stays local, which keeps its dynamic symbol

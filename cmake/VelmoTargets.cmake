@@ -10,6 +10,9 @@
 #   velmo_add_on_demand_library(NAME <lib> SOURCES ... [QT ...] [LINKS ...])
 #       A library the program loads when first needed (OnDemandLibrary), never links.
 #   velmo_make_unloadable(<target> ...)   Libraries the program may unload again.
+#   velmo_link_in_start_order(<target>)   What a start runs of the library lies together.
+#   velmo_build_into_program(<program> <core> [LOADED <libraries>])
+#       The libraries of ours the program's core links become part of the program's library.
 #   Libraries take PRECOMPILED NONE where their flags differ from the shared precompiled
 #   header's (cmake/VelmoPrecompiled.cmake).
 
@@ -75,6 +78,45 @@ endfunction()
 
 function(velmo_add_library)
   _velmo_library(SHARED ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "" ${ARGN})
+  set_property(TARGET ${ARG_NAME} PROPERTY VELMO_LIBRARY ON)
+  set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES ${ARG_NAME})
+  # A deferred call's arguments are read when it runs: the name goes in as text.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _velmo_library_links [[${ARG_NAME}]])")
+endfunction()
+
+# <library>_links: what the library links, for a target that takes its objects
+# (velmo_build_into_program). Made once the library's folder has declared all of it, in that
+# folder, where the names of the packages it found mean something.
+function(_velmo_library_links library)
+  add_library(${library}_links INTERFACE)
+  get_target_property(items ${library} LINK_LIBRARIES)
+  foreach(item ${items})
+    if(NOT item MATCHES "^::@")
+      target_link_libraries(${library}_links INTERFACE ${item})
+    endif()
+  endforeach()
+endfunction()
+
+# The functions a start runs, in the order of cmake/VelmoStartOrder.txt (written by
+# scripts/make-start-order.py), lie together at the front of the library's code. A start runs
+# about a tenth of the code of the libraries it loads, spread over all of it, and the kernel maps
+# a library's pages in blocks of up to a large folio around each page touched: so nearly all of
+# their code was resident (3.3 of the program library's 4 MB, 1,000 functions run). Names the
+# list has and the library does not (renamed since, or another library's) are passed over.
+# Its relative relocations are packed where the linker can (DT_RELR): the loader reads the whole
+# table at every start, and the 17,000 relative entries took 0.4 MB of it at 24 bytes each.
+function(velmo_link_in_start_order target)
+  if(NOT VELMO_LLD AND NOT VELMO_LLD_RELR)
+    return()
+  endif()
+  set(order ${CMAKE_SOURCE_DIR}/cmake/VelmoStartOrder.txt)
+  if(VELMO_LLD_RELR)
+    target_link_options(${target} PRIVATE -B${CMAKE_BINARY_DIR}/velmo-lld/ LINKER:-z,pack-relative-relocs)
+  endif()
+  target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:--symbol-ordering-file=${order}
+    LINKER:--no-warn-symbol-ordering)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
 endfunction()
 
 function(velmo_add_static)
@@ -191,6 +233,118 @@ function(velmo_add_on_demand_library)
   target_link_libraries(${ARG_NAME} PRIVATE ${qtlibs} ${ARG_LINKS})
   add_dependencies(VelmoOnDemandLibraries ${ARG_NAME})
   set_property(GLOBAL APPEND PROPERTY VELMO_ON_DEMAND_LIBRARIES ${ARG_NAME})
+endfunction()
+
+# The shared libraries of ours that `core` links, directly or through others, in the order their
+# static constructors must run (a library after those it links).
+function(_velmo_program_libraries core out)
+  set(order)
+  set(visiting)
+  function(_velmo_visit target)
+    if(NOT TARGET ${target} OR target IN_LIST visiting)
+      return()
+    endif()
+    list(APPEND visiting ${target})
+    set(visiting ${visiting} PARENT_SCOPE)
+    set(links)
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(items ${target} ${property})
+      if(items)
+        list(APPEND links ${items})
+      endif()
+    endforeach()
+    foreach(item ${links})
+      _velmo_visit(${item})
+    endforeach()
+    get_target_property(ours ${target} VELMO_LIBRARY)
+    if(ours)
+      list(APPEND order ${target})
+    endif()
+    set(order ${order} PARENT_SCOPE)
+    set(visiting ${visiting} PARENT_SCOPE)
+  endfunction()
+  _velmo_visit(${core})
+  set(${out} ${order} PARENT_SCOPE)
+endfunction()
+
+# The program's own library holds the code of every shared library of ours its core links,
+# instead of loading them beside it: 27 libraries each mapped its symbol tables, relocations and
+# partly used pages (6 MB of a start, with their code already in the start's order), and their
+# lookups were most of the loader's time. `program` takes their objects and what they link
+# outside ours; the libraries themselves stay for the tests and the other programs. Whatever the
+# program may load later (`LOADED`, every other library of ours and the on-demand ones) is built
+# against their headers only and takes their code from the program, as the program's own
+# classes: loading them beside it would run a second copy of each, with statics of its own.
+# Tests and programs linking such a library link the program's libraries it uses themselves.
+# Sets VELMO_PROGRAM_LIBRARIES and VELMO_PROGRAM_DEPENDANTS in the caller.
+function(velmo_build_into_program program core)
+  cmake_parse_arguments(ARG "" "" "LOADED" ${ARGN})
+  _velmo_program_libraries(${core} libraries)
+  foreach(library ${libraries})
+    target_sources(${program} PRIVATE $<TARGET_OBJECTS:${library}>)
+    target_link_libraries(${program} PRIVATE ${library}_links)
+    # Its headers, without its code.
+    add_library(${library}_headers INTERFACE)
+    target_include_directories(${library}_headers INTERFACE
+      $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${library}_headers INTERFACE
+      $<TARGET_PROPERTY:${library},INTERFACE_COMPILE_DEFINITIONS>)
+  endforeach()
+  # The libraries themselves come with the core's and their own links; nothing of theirs is used
+  # from them now (checked after the link).
+  target_link_options(${program} PRIVATE LINKER:--as-needed)
+
+  get_property(others GLOBAL PROPERTY VELMO_LIBRARIES)
+  get_property(on_demand GLOBAL PROPERTY VELMO_ON_DEMAND_LIBRARIES)
+  set(dependants)
+  set(checked $<TARGET_FILE:${program}>)
+  foreach(target ${others} ${on_demand} ${ARG_LOADED})
+    if(target IN_LIST libraries OR target IN_LIST dependants)
+      continue()
+    endif()
+    list(APPEND dependants ${target})
+    list(APPEND checked $<TARGET_FILE:${target}>)
+    set_property(TARGET ${target} PROPERTY VELMO_LOADED_BY_PROGRAM ON)
+    get_target_property(items ${target} LINK_LIBRARIES)
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    set(own)
+    set(passed)
+    foreach(item ${items})
+      if(item IN_LIST libraries)
+        list(APPEND own ${item}_headers)
+        list(APPEND passed ${item})
+      else()
+        list(APPEND own ${item})
+      endif()
+    endforeach()
+    # What links this library links the program's libraries it uses, unless that is another
+    # library the program loads.
+    set(offered)
+    foreach(item ${interface} ${passed})
+      if(item IN_LIST libraries)
+        list(APPEND offered "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:VELMO_LOADED_BY_PROGRAM>>>:${item}>")
+      elseif(item)
+        list(APPEND offered ${item})
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES offered)
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARIES ${own})
+    set_property(TARGET ${target} PROPERTY INTERFACE_LINK_LIBRARIES ${offered})
+    # Needed by this library, not by the program linking it: its link must keep them all.
+    set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_OPTIONS
+      "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:VELMO_LOADED_BY_PROGRAM>>>:-Wl,--no-as-needed>")
+  endforeach()
+
+  set(needed)
+  foreach(library ${libraries})
+    list(APPEND needed lib${library}.so)
+  endforeach()
+  add_custom_command(TARGET ${program} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} "-DFILES=${checked}"
+      "-DFORBIDDEN=${needed}" -P ${CMAKE_SOURCE_DIR}/cmake/VelmoCheckNeeded.cmake
+    VERBATIM)
+  set(VELMO_PROGRAM_LIBRARIES ${libraries} PARENT_SCOPE)
+  set(VELMO_PROGRAM_DEPENDANTS ${dependants} PARENT_SCOPE)
 endfunction()
 
 # A library the program unloads again when nothing of it is in use (OnDemandLibrary::release),

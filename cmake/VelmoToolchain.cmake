@@ -90,6 +90,18 @@ if(VELMO_MOLD)
   # otherwise spreads the constructors over the whole text, and a start faulted in nearly all of it.
   add_link_options(LINKER:-z,keep-text-section-prefix)
 endif()
+# Every function in a section of its own, so that a link can place them in an order of its own
+# (velmo_link_in_start_order). mold cannot order functions; lld can.
+add_compile_options(-ffunction-sections)
+find_program(VELMO_LLD ld.lld)
+# lld 15 and later pack the relative relocations (DT_RELR) and name the glibc version that reads
+# them; lld 14 cannot name it, and glibc refuses the library. gcc takes the linker named ld.lld
+# from the folder given with -B.
+find_program(VELMO_LLD_RELR NAMES ld.lld-16 ld.lld-15 ld.lld-17 ld.lld-18 ld.lld-19)
+if(VELMO_LLD_RELR)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/velmo-lld)
+  file(CREATE_LINK ${VELMO_LLD_RELR} ${CMAKE_BINARY_DIR}/velmo-lld/ld.lld SYMBOLIC)
+endif()
 
 # Sources of one target compile together in batches; a source that cannot join one is marked
 # with SKIP_UNITY_BUILD_INCLUSION where its target is declared. The batch files are ours

@@ -8,6 +8,10 @@ through the program's command API; widgets are found through the program's test-
 
   scripts/render-windows.py --out /tmp/look [--sizes 1024x600,1920x1080] [--dpis 96,144,192]
                             [--langs en,de,zh] [--themes light] [--windows settings,custom,...]
+                            [--compositor]
+
+--compositor runs xcompmgr beside openbox (the files' names end in "-cm"), so that see-through
+windows show as they do on a composited desktop; without it they show as on a plain one.
 
 Windows: settings, custom, overlay (with the key panel while hovering, and the save window),
 saves (the save window for each format it offers),
@@ -110,7 +114,7 @@ class Service:
 class Display:
     """A private X server with openbox at the given size and Xft.dpi."""
 
-    def __init__(self, size, dpi, work, tray=False):
+    def __init__(self, size, dpi, work, tray=False, compositor=False):
         self.run = os.path.join(work, "xrun")
         os.makedirs(self.run, mode=0o700, exist_ok=True)
         rfd, wfd = os.pipe()
@@ -132,6 +136,14 @@ class Display:
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not wait(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root")):
             raise RuntimeError("openbox did not start")
+        # A grey desktop, on which a window's margin drawn black stands out.
+        subprocess.run(["xsetroot", "-solid", "#7f8c99"], env=self.env, check=True)
+        self.compositor = None
+        if compositor:
+            self.compositor = subprocess.Popen(["xcompmgr"], env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if not wait(self.composited):
+                raise RuntimeError("xcompmgr did not start")
         # A notification area for the tray icon, there before the program starts.
         self.trayer = None
         if tray:
@@ -143,13 +155,32 @@ class Display:
     def x(self, *args):
         return subprocess.run(list(args), env=self.env, capture_output=True, text=True).stdout
 
+    def composited(self):
+        """Whether a compositing manager owns the screen's _NET_WM_CM_S0 selection."""
+        import ctypes
+        xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XInternAtom.restype = ctypes.c_ulong
+        xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        xlib.XGetSelectionOwner.restype = ctypes.c_ulong
+        xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        connection = xlib.XOpenDisplay(self.name.encode())
+        if not connection:
+            return False
+        try:
+            return xlib.XGetSelectionOwner(connection, xlib.XInternAtom(connection, b"_NET_WM_CM_S0", 0)) != 0
+        finally:
+            xlib.XCloseDisplay(connection)
+
     def grab(self, rect, path):
         x, y, w, h = rect
         subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", path],
                        env=self.env, check=True)
 
     def close(self):
-        for p in (self.trayer, self.wm, self.xvfb):
+        for p in (self.trayer, self.compositor, self.wm, self.xvfb):
             if p is None:
                 continue
             p.terminate()
@@ -284,7 +315,8 @@ class Program:
 
 
 def grab_window(program, win, path, pad=4):
-    x, y, w, h = win["frame"]
+    # A frameless window the manager has not framed yet may report a frame of one pixel.
+    x, y, w, h = win["frame"] if min(win["frame"][2:]) > 1 else win["rect"]
     program.display.grab((max(0, x - pad), max(0, y - pad), w + 2 * pad, h + 2 * pad), path)
     print(path, flush=True)
 
@@ -413,7 +445,8 @@ def close_titled(program, title):
             program.display.x("xdotool", "windowclose", wid)
         if wait(gone, 5) or (close_by_place(program, title) and wait(gone, 5)):
             return
-    print("%s stays open" % title, file=sys.stderr)
+    left = [w["class"] for w in (program.tree() or {}).get("windows", []) if w["title"] == title and w.get("exposed")]
+    print("%s (%s) stays open" % (title, ", ".join(left)), file=sys.stderr)
 
 
 def shown(program, cls):
@@ -889,6 +922,7 @@ def main():
     ap.add_argument("--dpis", default="96,144,192")
     ap.add_argument("--langs", default="en,de,zh")
     ap.add_argument("--themes", default="light")
+    ap.add_argument("--compositor", action="store_true", help="run xcompmgr beside openbox")
     ap.add_argument("--windows", default="settings,custom,overlay,ball,hide,tray,formula,table,account,"
                                          "pin,editor,record,translate,ocr,longshot,ballmore,update,tour")
     args = ap.parse_args()
@@ -899,18 +933,18 @@ def main():
             for lang in args.langs.split(","):
                 for theme in args.themes.split(","):
                     try:
-                        render_one(args.out, windows, size, dpi, lang, theme)
+                        render_one(args.out, windows, size, dpi, lang, theme, args.compositor)
                     except (RuntimeError, OSError, subprocess.SubprocessError) as e:
                         print("%s %d dpi %s %s: %s" % (size, dpi, lang, theme, e), file=sys.stderr)
 
 
-def render_one(folder, windows, size, dpi, lang, theme):
-    tag = "%s-r%g-%s-%s" % (size, dpi / 96, lang, theme)
+def render_one(folder, windows, size, dpi, lang, theme, compositor=False):
+    tag = "%s-r%g-%s-%s%s" % (size, dpi / 96, lang, theme, "-cm" if compositor else "")
 
     def out(name):
         return os.path.join(folder, "%s-%s.png" % (name, tag))
     with tempfile.TemporaryDirectory(prefix="velmo-render-") as work:
-        display = Display(size, dpi, work, tray="tray" in windows)
+        display = Display(size, dpi, work, tray="tray" in windows, compositor=compositor)
         signed_in = any(w in windows for w in ("formula", "table", "account", "accounts", "translate", "update"))
         service = Service() if signed_in else None
         ball = "ball" in windows or "hide" in windows or "ballmore" in windows

@@ -108,6 +108,9 @@ void ConfWidgetConfigManage::setInteractionForTest(const Interaction* interactio
 ConfWidgetConfigManage::ConfWidgetConfigManage(ConfItem* item, QWidget* parent)
     : ConfigItemWidget(item, parent)
 {
+    // The page's whole width: a row the page aligns at its hint's width gets a height measured for
+    // the column's width, which cuts the wrapped state line.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setVerticalSpacing(int(8 * mPixelRatio));

@@ -224,7 +224,11 @@ bool VelmoRightMenuManage::writeSettings(const QStringList& suffixes, const QStr
                                {"Suffixes", suffixes.join(';')},
                                {"ExePath", QCoreApplication::applicationFilePath()},
                                {"Enabled", "1"}};
-    if (!writeJson(settings)) {
+    // Every start gives the same settings: both files stay as they are then (the entry's file
+    // was written again each time, with the MIME database loaded for it).
+    bool stored = false;
+    const bool unchanged = readSettings(&stored) == settings && stored;
+    if (!unchanged && !writeJson(settings)) {
         qWarning() << "[VelmoRightMenuManage::writeSettings] Failed to open settings file for writing:"
                    << describePathForLog(settingsFilePath());
         return false;
@@ -234,7 +238,7 @@ bool VelmoRightMenuManage::writeSettings(const QStringList& suffixes, const QStr
     m_iconPath = iconPath;
     m_enabled = true;
     // An installed entry follows its settings at once.
-    if (QFileInfo::exists(actionFilePath())) {
+    if (!unchanged && QFileInfo::exists(actionFilePath())) {
         writeActionFile(settings);
     }
     return true;

@@ -37,6 +37,7 @@
 #include "pins/kinds/winroi/ParkedWindowJournal.h"
 #include "platform/desktop/DesktopColorScheme.h"
 #include "platform/desktop/SystemEventWatcher.h"
+#include "platform/desktop/ToolkitWindowPlaces.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "style/JuxStyleTheme.h"
 #include "widget/MenuScreenFit.h"
@@ -89,6 +90,9 @@ MainApplication::MainApplication()
     format.setSwapInterval(0);
     QSurfaceFormat::setDefaultFormat(format);
     gMainApp = this;
+    // Before any window shows: on a busy machine Qt may keep a window where its frame stood
+    // before the window manager placed it.
+    velmo::platform::ToolkitWindowPlaces::keepTrue();
     static WidgetNotifications notifications;
     NotificationSeam::install(&notifications);
     static ProgramConfDialogs confDialogs;

@@ -37,7 +37,9 @@ void applyStyle(QWidget* widget, double ratio)
     AppleStyleParams params;
     params.qssFiles = QStringList{styleSheetPath()};
     params.pixelRatio = ratio;
-    params.withCommonWindowQss = true;
+    // The dialogs' sheet styles none of the bar's widgets, and Qt parses a sheet once per
+    // window: with it, the five bar windows held 0.8 MB of parsed rules from the start on.
+    params.withCommonWindowQss = false;
     params.themeMode = 0;
     JuxStyleTheme::instance()->appleStyleTo(widget, params);
 }

@@ -65,14 +65,6 @@ ToolBall::ToolBall(QWidget* parent) : QWidget(parent)
     m_idleTimer.setInterval(kIdleMs);
     connect(&m_idleTimer, &QTimer::timeout, this, &ToolBall::onIdleTimeout);
 
-    m_dropZone = new ToolBallDropZone(nullptr);
-    connect(m_dropZone, &ToolBallDropZone::sigDropReceived, this, &ToolBall::sigDropReceived);
-    connect(m_dropZone, &ToolBallDropZone::sigZoneHidden, this, [this] {
-        show();
-        raise();
-    });
-    connect(m_dropZone, &ToolBallDropZone::sigZoneOnScreen, this, &ToolBall::hide);
-
     int x = 0;
     int y = 0;
     if (desktopbar::readStoredInt(kPosX, &x) && desktopbar::readStoredInt(kPosY, &y)) {
@@ -629,14 +621,27 @@ void ToolBall::dragEnterEvent(QDragEnterEvent* event)
         m_menu->collapse();
     }
     event->acceptProposedAction();
-    if (m_dropZone) {
-        m_dropZone->showForBall(geometry(), ballRect(), m_pixelRatio);
-        // Until the window manager has mapped the zone, nothing else stands under the pointer to
-        // take the drag on: the ball gives way once the zone is on the screen.
-        if (m_dropZone->isOnScreen()) {
-            hide();
-        }
+    dropZone()->showForBall(geometry(), ballRect(), m_pixelRatio);
+    // Until the window manager has mapped the zone, nothing else stands under the pointer to take
+    // the drag on: the ball gives way once the zone is on the screen.
+    if (m_dropZone->isOnScreen()) {
+        hide();
     }
+}
+
+ToolBallDropZone* ToolBall::dropZone()
+{
+    if (m_dropZone) {
+        return m_dropZone;
+    }
+    m_dropZone = new ToolBallDropZone(nullptr);
+    connect(m_dropZone, &ToolBallDropZone::sigDropReceived, this, &ToolBall::sigDropReceived);
+    connect(m_dropZone, &ToolBallDropZone::sigZoneHidden, this, [this] {
+        show();
+        raise();
+    });
+    connect(m_dropZone, &ToolBallDropZone::sigZoneOnScreen, this, &ToolBall::hide);
+    return m_dropZone;
 }
 
 void ToolBall::dragMoveEvent(QDragMoveEvent* event)

@@ -97,7 +97,8 @@ public:
     // A fade, a change of size or a slide to or from the edge is running.
     bool isAnimating() const;
     QPoint preDockPos() const { return m_preDockPos; }
-    ToolBallDropZone* dropZone() const { return m_dropZone; }
+    // Made at the first drag over the ball.
+    ToolBallDropZone* dropZone();
 
     // Window-local geometry of the body area and of the close button.
     QRect bodyArea() const;

@@ -59,6 +59,30 @@ ToolBallMenu::ToolBallMenu(ToolBall* ball, QWidget* parent) : QWidget(parent), m
         qApp->installEventFilter(this);
     }
 
+    hide();
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this, &ToolBallMenu::onThemeChanged);
+}
+
+ToolBallMenu::~ToolBallMenu()
+{
+    if (qApp) {
+        qApp->removeEventFilter(this);
+    }
+    if (m_morePanel) {
+        m_morePanel->hidePanel();
+        delete m_morePanel;
+    }
+    if (m_dropZone) {
+        m_dropZone->hideZone();
+        delete m_dropZone;
+    }
+}
+
+ToolBallMorePanel* ToolBallMenu::morePanel()
+{
+    if (m_morePanel) {
+        return m_morePanel;
+    }
     m_morePanel = new ToolBallMorePanel(this, nullptr);
     connect(m_morePanel, &ToolBallMorePanel::sigActionTriggered, this, [this](const QString& key, const QString& script) {
         emit sigActionTriggered(key, script);
@@ -81,7 +105,16 @@ ToolBallMenu::ToolBallMenu(ToolBall* ball, QWidget* parent) : QWidget(parent), m
             }
         });
     });
+    m_morePanel->setActions(m_actions, m_morePanelKeys);
+    keepTooltipsClearOfPanel();
+    return m_morePanel;
+}
 
+ToolBallDropZone* ToolBallMenu::dropZone()
+{
+    if (m_dropZone) {
+        return m_dropZone;
+    }
     m_dropZone = new ToolBallDropZone(nullptr);
     connect(m_dropZone, &ToolBallDropZone::sigDropReceived, this, &ToolBallMenu::sigDropReceived);
     connect(m_dropZone, &ToolBallDropZone::sigZoneHidden, this, [this] {
@@ -95,20 +128,21 @@ ToolBallMenu::ToolBallMenu(ToolBall* ball, QWidget* parent) : QWidget(parent), m
             hide();
         }
     });
-
-    hide();
-    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this, &ToolBallMenu::onThemeChanged);
+    return m_dropZone;
 }
 
-ToolBallMenu::~ToolBallMenu()
+// The row's tooltips leave the open panel, its Adjust label among it, in sight.
+void ToolBallMenu::keepTooltipsClearOfPanel()
 {
-    if (qApp) {
-        qApp->removeEventFilter(this);
+    if (!m_morePanel) {
+        return;
     }
-    m_morePanel->hidePanel();
-    delete m_morePanel;
-    m_dropZone->hideZone();
-    delete m_dropZone;
+    for (ToolBallMenuItem* item : qAsConst(m_items)) {
+        JuxWidget2::JuxTooltip::setKeepClear(item, m_morePanel);
+    }
+    if (m_moreButton) {
+        JuxWidget2::JuxTooltip::setKeepClear(m_moreButton, m_morePanel);
+    }
 }
 
 void ToolBallMenu::applyStyle()
@@ -329,12 +363,10 @@ void ToolBallMenu::setActions(const QList<DesktopBarAction>& catalogue, const QS
     m_moreButton->setObjectName(QStringLiteral("ToolBallMenuMoreButton"));
     m_moreButton->setListMode(false);
     m_moreButton->setItemOpacity(m_expandProgress);
-    m_morePanel->setActions(catalogue, morePanelKeys);
-    // The row's tooltips leave the open panel, its Adjust label among it, in sight.
-    for (ToolBallMenuItem* item : qAsConst(m_items)) {
-        JuxWidget2::JuxTooltip::setKeepClear(item, m_morePanel);
+    if (m_morePanel) {
+        m_morePanel->setActions(catalogue, morePanelKeys);
     }
-    JuxWidget2::JuxTooltip::setKeepClear(m_moreButton, m_morePanel);
+    keepTooltipsClearOfPanel();
     relayout();
 }
 
@@ -433,14 +465,14 @@ void ToolBallMenu::collapse()
         return;
     }
     if (m_toolbarMode) {
-        if (m_morePanel->isShown()) {
+        if (m_morePanel && m_morePanel->isShown()) {
             m_morePanel->hidePanel();
         }
         return;
     }
     m_expanded = false;
     m_itemHovered = false;
-    if (m_morePanel->isShown()) {
+    if (m_morePanel && m_morePanel->isShown()) {
         m_morePanel->hidePanel();
     }
     resetButtons();
@@ -453,7 +485,7 @@ void ToolBallMenu::collapse()
 void ToolBallMenu::hideNow()
 {
     m_fadeAnimation->stop();
-    if (m_morePanel->isShown()) {
+    if (m_morePanel && m_morePanel->isShown()) {
         m_morePanel->hidePanel();
     }
     m_expanded = false;
@@ -525,7 +557,7 @@ QPoint ToolBallMenu::ballModePosition() const
 
 void ToolBallMenu::openMorePanel()
 {
-    if (!m_morePanel || !m_moreButton) {
+    if (!m_moreButton) {
         return;
     }
     const QPoint t = pos();
@@ -535,7 +567,7 @@ void ToolBallMenu::openMorePanel()
                         t.y() + height() - m + px(4, m_pixelRatio));
     const QRect avoid(t.x() + m, t.y() + m + e, width() - 2 * m - e,
                       m_toolbarMode ? px(kSlot, m_pixelRatio) : height() - 2 * m);
-    m_morePanel->showAt(anchor, avoid);
+    morePanel()->showAt(anchor, avoid);
 }
 
 bool ToolBallMenu::eventFilter(QObject* watched, QEvent* event)
@@ -555,7 +587,7 @@ bool ToolBallMenu::eventFilter(QObject* watched, QEvent* event)
         const QPoint global = static_cast<QMouseEvent*>(event)->globalPos();
         const bool inMenu = geometry().contains(global);
         const bool inBall = m_ball && m_ball->geometry().contains(global);
-        const bool inPanel = m_morePanel->isShown() && m_morePanel->geometry().contains(global);
+        const bool inPanel = m_morePanel && m_morePanel->isShown() && m_morePanel->geometry().contains(global);
         if (!inMenu && !inBall && !inPanel) {
             collapse();
         }

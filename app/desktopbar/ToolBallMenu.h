@@ -71,8 +71,9 @@ public:
 
     const QList<ToolBallMenuItem*>& items() const { return m_items; }
     ToolBallMenuItem* moreButton() const { return m_moreButton; }
-    ToolBallMorePanel* morePanel() const { return m_morePanel; }
-    ToolBallDropZone* dropZone() const { return m_dropZone; }
+    // Each is made at its first use (most runs never open the panel or drag onto the bar).
+    ToolBallMorePanel* morePanel();
+    ToolBallDropZone* dropZone();
 
     // A button of the row got or lost the pointer.
     void onItemHovered(bool hovered);
@@ -115,6 +116,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void keepTooltipsClearOfPanel();
     void applyStyle();
     void updateScale();
     void setButtonScales();

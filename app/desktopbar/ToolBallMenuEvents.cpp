@@ -155,8 +155,8 @@ void ToolBallMenu::dragEnterEvent(QDragEnterEvent* event)
         return;
     }
     event->acceptProposedAction();
-    if (m_toolbarMode && m_dropZone) {
-        m_dropZone->showForToolbar(toolbarGlobalRect(), px(12, m_pixelRatio), m_pixelRatio);
+    if (m_toolbarMode) {
+        dropZone()->showForToolbar(toolbarGlobalRect(), px(12, m_pixelRatio), m_pixelRatio);
         // As the ball: the toolbar gives way once the zone is on the screen.
         if (m_dropZone->isOnScreen()) {
             hide();

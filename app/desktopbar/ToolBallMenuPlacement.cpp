@@ -121,7 +121,7 @@ void ToolBallMenu::placeToolbarAt(const QPoint& point)
 
 void ToolBallMenu::refreshForScreen()
 {
-    if (m_morePanel->isShown()) {
+    if (m_morePanel && m_morePanel->isShown()) {
         m_morePanel->hidePanel();
     }
     if (!m_toolbarMode) {

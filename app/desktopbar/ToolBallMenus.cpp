@@ -4,8 +4,8 @@
 
 #include "base/seams/UsageTrackSeam.h"
 #include "desktopbar/DesktopBarStyle.h"
-#include "desktopbar/MenuCornerMask.h"
 #include "desktopbar/ToolBallMenu.h"
+#include "widget/MenuCornerMask.h"
 #include "widget/MenuScreenFit.h"
 #include "style/JuxStyleTheme.h"
 #include "utils/JuxLocalStorage.h"

@@ -2,6 +2,9 @@
 
 #include "pins/PinGraphicView.h"
 #include "pins/PinWindowBase.h"
+#include "style/PixelRatio.h"
+#include "widget/MenuCornerMask.h"
+#include "widget/MenuScreenFit.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -10,17 +13,17 @@
 
 KeyPassMenu::KeyPassMenu(const QString& title, PinWindowBase* pinWindow) : QMenu(title, pinWindow)
 {
-    takeTarget(pinWindow);
+    setUp(pinWindow);
 }
 
 KeyPassMenu::KeyPassMenu(const QString& title, PinWindowBase* pinWindow, QWidget* parent) : QMenu(title, parent)
 {
-    takeTarget(pinWindow);
+    setUp(pinWindow);
 }
 
 KeyPassMenu::KeyPassMenu(PinWindowBase* pinWindow) : QMenu(pinWindow)
 {
-    takeTarget(pinWindow);
+    setUp(pinWindow);
 }
 
 PinGraphicView* KeyPassMenu::targetView() const
@@ -28,11 +31,16 @@ PinGraphicView* KeyPassMenu::targetView() const
     return mTargetView;
 }
 
-void KeyPassMenu::takeTarget(PinWindowBase* pinWindow)
+void KeyPassMenu::setUp(PinWindowBase* pinWindow)
 {
     if (pinWindow) {
         mTargetView = pinWindow->view();
     }
+    // On a low screen one column, rows closer or scrolling: columns put the submenus over the
+    // menu's own entries.
+    MenuScreenFit::attach(this);
+    // The rounding of the program's sheet, whose corners show black without a compositor.
+    MenuCornerMask::install(this, qRound(6 * getPixelRatio()));
 }
 
 bool KeyPassMenu::passToView(QKeyEvent* event)

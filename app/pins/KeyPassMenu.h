@@ -8,7 +8,8 @@ class PinWindowBase;
 
 // The menu of the pins: keys go on to the pin's view first, so the pin's shortcuts keep
 // working while its menu is open; the menu closes when the view used the key. Escape, the
-// arrows and Return stay with the menu.
+// arrows and Return stay with the menu. On a screen too low for it, it keeps one column; without
+// a compositing manager it is cut to its rounded outline.
 class KeyPassMenu : public QMenu
 {
     Q_OBJECT
@@ -26,7 +27,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void takeTarget(PinWindowBase* pinWindow);
+    void setUp(PinWindowBase* pinWindow);
     bool passToView(QKeyEvent* event);
     // True when the view took the key (the menu is then closed) or the menu is gone.
     bool passedToView(QKeyEvent* event);

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -189,6 +190,26 @@ qint64 paintedSoFar(const QString& countFile)
     return in.open(QIODevice::ReadOnly) ? in.readAll().trimmed().toLongLong() : 0;
 }
 
+// Until the window has painted (and, when it repaints, painted again): a loaded machine took
+// more than the two seconds once allowed, and the first recording filmed an empty screen.
+bool waitForWindow(const QString& countFile, bool still)
+{
+    QElapsedTimer waited;
+    waited.start();
+    qint64 first = 0;
+    while (waited.elapsed() < 60000) {
+        const qint64 painted = paintedSoFar(countFile);
+        if (painted > 0 && first == 0) {
+            first = painted;
+        }
+        if (first > 0 && (still || painted > first)) {
+            return true;
+        }
+        QThread::msleep(50);
+    }
+    return false;
+}
+
 void recordBoth(benchmark::State& state, bool still)
 {
     QTemporaryDir dir;
@@ -203,7 +224,10 @@ void recordBoth(benchmark::State& state, bool still)
         windowArgs << QStringLiteral("--still");
     }
     x.startProgram(binDir() + QStringLiteral("/recording_repaint_window"), windowArgs);
-    QThread::sleep(2);
+    if (!waitForWindow(countFile, still)) {
+        state.SkipWithError("The window did not paint");
+        return;
+    }
     const QString area = QStringLiteral("0,0,%1,%2").arg(kWidth).arg(kHeight);
     for (auto _ : state) {
         const qint64 paintedBeforeVelmo = paintedSoFar(countFile);
@@ -297,7 +321,10 @@ void quickBeside(benchmark::State& state)
     }
     x.startProgram(binDir() + QStringLiteral("/recording_repaint_window"),
                    {QStringLiteral("--count-file"), dir.filePath(QStringLiteral("painted"))});
-    QThread::sleep(2);
+    if (!waitForWindow(dir.filePath(QStringLiteral("painted")), false)) {
+        state.SkipWithError("The window did not paint");
+        return;
+    }
     const int interval = std::max(4 * fps, 60);
     for (auto _ : state) {
         const ChildRun quick = runMeasured(

@@ -12,6 +12,7 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -81,7 +82,10 @@ struct JuxWin32CaptureCore::Impl
     bool copyRegion(const CapturedFrame& frame, const QRect& region);
     void runShaderPasses(const QRect& rect);
     void copyToBuffer(ImageBuffer* buffer);
+    bool shareLatest(ImageBuffer* view, std::shared_ptr<const void>* holder, bool* alphaUndefined);
     void updateRect(const Params::Rect& rect);
+    // Tells a session paced by the reader that a frame was read.
+    void readerTookFrame();
     void teardown();
 
     Params params;
@@ -157,9 +161,12 @@ void JuxWin32CaptureCore::Impl::createCaptureItem()
         throw std::runtime_error("Failed to create capture item");
     }
     lastSize = item->size();
-    framePool = FramePool::create(poolFormat, 2, lastSize);
+    framePool = FramePool::create(poolFormat, std::max(1, params.frameBuffers), lastSize);
     session = capture.createSession(item, framePool);
     ApplyCaptureSessionOptions(*session, params.captureCursor, params.keepBorder);
+    if (params.readsPerSecond > 0) {
+        session->setReaderInterval(std::chrono::microseconds(1000000 / params.readsPerSecond));
+    }
     if (dirtyRegionsSupported) {
         try {
             session->setDirtyRegionMode(DirtyRegionMode::ReportAndRender);
@@ -224,7 +231,7 @@ void JuxWin32CaptureCore::Impl::handleFrame(const std::shared_ptr<CapturedFrame>
         // The surface changed size: remake the buffers; nothing of this frame is used.
         lastSize = frame->contentSize();
         try {
-            framePool->recreate(poolFormat, 2, lastSize);
+            framePool->recreate(poolFormat, std::max(1, params.frameBuffers), lastSize);
         } catch (const CaptureError&) {
         }
         return;
@@ -366,6 +373,48 @@ void JuxWin32CaptureCore::Impl::copyToBuffer(ImageBuffer* buffer)
     writeCrop(&source, all, all, all.size().boundedTo(QSize(buffer->width, buffer->height)), false, *buffer);
 }
 
+bool JuxWin32CaptureCore::Impl::shareLatest(ImageBuffer* view, std::shared_ptr<const void>* holder,
+                                            bool* alphaUndefined)
+{
+    if (!keepsFrames) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(frameLock);
+    const QRect crop = toQRect(params.rect);
+    if (!keptFrame || crop.isEmpty()) {
+        return false;
+    }
+    const QSize held = keptFrame->surfaceSize().boundedTo(keptFrame->contentSize());
+    if (!QRect(QPoint(0, 0), held).contains(crop)) {
+        return false; // the parts beyond the frame read as zero: only a copy has them
+    }
+    const int bpp = bytesPerPixel(keptFrame->format());
+    view->width = crop.width();
+    view->height = crop.height();
+    view->stride = keptFrame->stride();
+    view->bytesPerPixel = static_cast<uint8_t>(bpp);
+    // The kept frame's buffer is the pool's and nobody draws into it while it is held.
+    view->data = const_cast<uint8_t*>(keptFrame->bits()) +
+                 static_cast<size_t>(crop.y()) * keptFrame->stride() + static_cast<size_t>(crop.x()) * bpp;
+    *alphaUndefined = keptFrame->alphaUndefined();
+    *holder = keptFrame;
+    // Under the lock: a frame kept after this one sets the flag again.
+    captureChanged = false;
+    return true;
+}
+
+void JuxWin32CaptureCore::Impl::readerTookFrame()
+{
+    if (params.readsPerSecond <= 0 || !session || closed) {
+        return;
+    }
+    try {
+        session->frameRead();
+    } catch (const CaptureError&) {
+        // the next read tries again
+    }
+}
+
 void JuxWin32CaptureCore::Impl::updateRect(const Params::Rect& rect)
 {
     if (rect.width == params.rect.width && rect.height == params.rect.height) {
@@ -479,6 +528,20 @@ void JuxWin32CaptureCore::captureToBuffer(ImageBuffer* buffer)
     }
     d->copyToBuffer(buffer);
     d->captureChanged = false;
+    d->readerTookFrame();
+}
+
+bool JuxWin32CaptureCore::shareLatest(ImageBuffer* view, std::shared_ptr<const void>* holder,
+                                      bool* alphaUndefined)
+{
+    if (!d || d->closed || !view || !holder || !alphaUndefined) {
+        return false;
+    }
+    if (!d->shareLatest(view, holder, alphaUndefined)) {
+        return false;
+    }
+    d->readerTookFrame();
+    return true;
 }
 
 bool JuxWin32CaptureCore::hasCaptureChanged()

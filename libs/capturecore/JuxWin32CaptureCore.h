@@ -33,6 +33,13 @@ public:
         int32_t pixelFormat = 2; // 0 RGBA8, 1 RGBA16 float, otherwise BGRA8
         std::vector<ShaderPassDesc> shaderPasses;
         bool hdr = false; // capture in 16-bit float whatever pixelFormat says
+        // Frame buffers of the session: a reader that shares frames (shareLatest) holds one
+        // while it reads it, and a third keeps the source drawing meanwhile.
+        int32_t frameBuffers = 2;
+        // Pictures a second the reader takes; 0: as many as the screen changes, up to its refresh.
+        // Frames then follow the reads, one for each, taken a third of an interval before the
+        // next read is due: no grab that no read takes, and frames as evenly spaced as the reads.
+        int32_t readsPerSecond = 0;
     };
 
     // Builds everything and starts the session. Throws std::runtime_error("Failed to create capture
@@ -50,6 +57,12 @@ public:
     // and clears the changed flag. Throws std::invalid_argument for a buffer whose pixel size,
     // stride or total size cannot hold what would be written.
     void captureToBuffer(ImageBuffer* buffer);
+    // The latest crop without a copy, where it is a plain part of the newest frame (no passes, no
+    // float capture, inside what the frame holds): `view` points into that frame, and `holder`
+    // keeps the frame's buffer from the source until it is let go, so it is held only while the
+    // pixels are read. `alphaUndefined`: the fourth byte of each pixel is no alpha. Clears the
+    // changed flag; false, and nothing cleared, where the crop cannot be shared.
+    bool shareLatest(ImageBuffer* view, std::shared_ptr<const void>* holder, bool* alphaUndefined);
     bool hasCaptureChanged();
     void updateRect(const Params::Rect& rect);
 

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -98,8 +99,9 @@ private:
     QNetworkReply* currentReplyForSignal() const;
     QString urlForLog() const;
 
-    QNetworkAccessManager* m_manager = nullptr;
-    QNetworkReply* m_reply = nullptr;
+    // The reply goes with its manager, which may end first (the process's at the application's end).
+    QPointer<QNetworkAccessManager> m_manager;
+    QPointer<QNetworkReply> m_reply;
     QFile* m_file = nullptr;
     QCryptographicHash* m_md5 = nullptr;
     QString m_url;

@@ -17,7 +17,13 @@
 #include <QNetworkProxy>
 #include <QRegularExpression>
 
+#include <utility>
+
 JuxNetwork* JuxNetwork::sInstance = nullptr;
+
+namespace {
+QMutex sInstanceMutex;
+} // namespace
 
 JuxNetwork::JuxNetwork(QObject* parent)
     : QObject(parent), m_signatureKey(JuxRequestHeaders::defaultSignatureKey())
@@ -33,12 +39,24 @@ JuxNetwork::~JuxNetwork()
 
 JuxNetwork* JuxNetwork::instance()
 {
-    static QMutex mutex;
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&sInstanceMutex);
     if (!sInstance) {
         sInstance = new JuxNetwork();
+        // The access manager's thread may deliver an event just as ~QCoreApplication clears the
+        // application's instance, and crash the exit: it must end while the application exists.
+        qAddPostRoutine(&JuxNetwork::release);
     }
     return sInstance;
+}
+
+void JuxNetwork::release()
+{
+    JuxNetwork* instance = nullptr;
+    {
+        QMutexLocker lock(&sInstanceMutex);
+        std::swap(instance, sInstance);
+    }
+    delete instance;
 }
 
 QNetworkAccessManager* JuxNetwork::networkAccessManager()

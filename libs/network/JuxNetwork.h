@@ -77,6 +77,9 @@ public:
     ~JuxNetwork() override;
 
     static JuxNetwork* instance();
+    // Deletes the process-wide instance with its access manager, whose requests go without a
+    // signal, and ends the manager's thread; runs by itself when the application object goes.
+    static void release();
 
     QNetworkAccessManager* networkAccessManager();
     void setProxy(const QNetworkProxy& proxy);

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrlQuery>
 
@@ -108,7 +109,8 @@ private:
     qint64 m_maxBodyBytes = 0;
 
     int m_state = Requesting;
-    QNetworkReply* m_networkReply = nullptr;
+    // Goes with its access manager, which may end first (JuxNetwork::release).
+    QPointer<QNetworkReply> m_networkReply;
     int m_lastNetworkError = QNetworkReply::NoError;
     int m_lastHttpStatus = 0;
     JuxNetworkInterfaceFetchJWT* m_jwtInterface = nullptr;

@@ -16,7 +16,10 @@ const QString kDefaultLanguage = QStringLiteral("en-us");
 QString JuxRequestHeaders::userAgentText()
 {
     const QString version = JuxVersion();
-    QString language = qApp ? qApp->property("AppLanguage").toString() : QString();
+    // Not qApp: built beside a file that includes QApplication it names a widget application,
+    // and a console host has none.
+    const QCoreApplication* app = QCoreApplication::instance();
+    QString language = app ? app->property("AppLanguage").toString() : QString();
     if (language.isEmpty()) {
         language = kDefaultLanguage;
     }
@@ -26,7 +29,7 @@ QString JuxRequestHeaders::userAgentText()
                                .arg(kernel.majorVersion())
                                .arg(kernel.minorVersion())
                                .arg(kernel.microVersion());
-    const QString region = qApp ? qApp->property("AppDistRegion").toString() : QString();
+    const QString region = app ? app->property("AppDistRegion").toString() : QString();
     return QStringLiteral("Velmo;%1;%2;%3;%4;%5;%6")
         .arg(version, language, system, QSysInfo::currentCpuArchitecture(), region, language);
 }

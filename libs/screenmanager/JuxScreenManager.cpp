@@ -230,9 +230,10 @@ QPixmap JuxScreenManager::grabScreen(const QRect& requested, bool withCursor)
     return result;
 }
 
-JuxScreenStreamer* JuxScreenManager::createScreenStreamer(const QRect& rect, bool withCursor)
+JuxScreenStreamer* JuxScreenManager::createScreenStreamer(const QRect& rect, bool withCursor,
+                                                          const JuxWinCaptureReading& reading)
 {
-    return new JuxScreenStreamer(engineType(), rect, withCursor);
+    return new JuxScreenStreamer(engineType(), rect, withCursor, reading);
 }
 
 QString JuxScreenManager::toString() const

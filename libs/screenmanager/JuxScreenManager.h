@@ -3,6 +3,8 @@
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManagerGlobal.h"
 
+#include "wincapture/JuxWinCaptureReading.h"
+
 #include <QDebug>
 #include <QList>
 #include <QPixmap>
@@ -38,7 +40,8 @@ public:
     const JuxScreen* screenAt(const QPoint& point, bool findNearest, bool nullIfOutside) const;
     const JuxScreen* widgetScreen(const QWidget* widget) const;
     QPixmap grabScreen(const QRect& rect, bool withCursor);
-    JuxScreenStreamer* createScreenStreamer(const QRect& rect, bool withCursor);
+    JuxScreenStreamer* createScreenStreamer(const QRect& rect, bool withCursor,
+                                            const JuxWinCaptureReading& reading = JuxWinCaptureReading());
     QString toString() const;
 
     JuxScreenManager(const JuxScreenManager&) = delete;

@@ -24,8 +24,9 @@ std::optional<JuxScreenInfo> monitorContaining(const QRect& area)
 }
 } // namespace
 
-JuxScreenStreamer::JuxScreenStreamer(int engineType, QRect area, bool withCursor)
-    : mArea(area), mWithCursor(withCursor)
+JuxScreenStreamer::JuxScreenStreamer(int engineType, QRect area, bool withCursor,
+                                     const JuxWinCaptureReading& reading)
+    : mArea(area), mWithCursor(withCursor), mReading(reading)
 {
     const auto caps = velmo::platform::GraphicsCapture::instance().capabilities();
     // A recording must not show a capture border.
@@ -37,8 +38,8 @@ JuxScreenStreamer::JuxScreenStreamer(int engineType, QRect area, bool withCursor
         return;
     }
     try {
-        mLiveCapture =
-            std::make_unique<JuxWinCapture>(*info, mArea.translated(-info->geometry.topLeft()), mWithCursor);
+        mLiveCapture = std::make_unique<JuxWinCapture>(*info, mArea.translated(-info->geometry.topLeft()),
+                                                       mWithCursor, mReading);
         mLiveMonitor = info->monitor;
     } catch (const std::exception& e) {
         qWarning() << "[JuxScreenStreamer::JuxScreenStreamer] Failed to create JuxWinCapture:" << e.what();
@@ -63,6 +64,27 @@ void JuxScreenStreamer::captureTo(QImage& frame)
         mLiveCapture.reset();
     }
     frame = JuxScreenManager::instance()->grabScreen(mArea, mWithCursor).toImage();
+}
+
+QImage JuxScreenStreamer::shareFrame()
+{
+    if (mLiveCapture) {
+        try {
+            QImage shared = mLiveCapture->shareImage();
+            if (!shared.isNull()) {
+                return shared;
+            }
+        } catch (const std::exception& e) {
+            qWarning() << "[JuxScreenStreamer::shareFrame] JuxWinCapture failed:" << e.what();
+            mLiveCapture.reset();
+        } catch (...) {
+            qWarning() << "[JuxScreenStreamer::shareFrame] JuxWinCapture failed: unknown error";
+            mLiveCapture.reset();
+        }
+    }
+    QImage frame;
+    captureTo(frame);
+    return frame;
 }
 
 bool JuxScreenStreamer::hasFrameChanged()

@@ -2,6 +2,8 @@
 
 #include "screenmanager/JuxScreenManagerGlobal.h"
 
+#include "wincapture/JuxWinCaptureReading.h"
+
 #include "platform/capture/CaptureTypes.h"
 
 #include <QImage>
@@ -17,12 +19,16 @@ class JuxWinCapture;
 class JUXSCREENMANAGER_EXPORT JuxScreenStreamer
 {
 public:
-    JuxScreenStreamer(int engineType, QRect area, bool withCursor);
+    JuxScreenStreamer(int engineType, QRect area, bool withCursor,
+                      const JuxWinCaptureReading& reading = JuxWinCaptureReading());
     ~JuxScreenStreamer();
     JuxScreenStreamer(const JuxScreenStreamer&) = delete;
     JuxScreenStreamer& operator=(const JuxScreenStreamer&) = delete;
 
     void captureTo(QImage& frame);
+    // The latest picture: from the live capture's own memory where it can share it (no copy;
+    // the image keeps one of its frame buffers, so let it go once it is read), else a copy.
+    QImage shareFrame();
     bool hasFrameChanged();
     void updateArea(QRect area);
 
@@ -33,4 +39,5 @@ private:
     velmo::platform::MonitorHandle mLiveMonitor = 0;
     QRect mArea;
     bool mWithCursor;
+    JuxWinCaptureReading mReading;
 };

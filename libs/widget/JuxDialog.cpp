@@ -7,11 +7,11 @@
 #include "style/PixelRatio.h"
 #include "style/ShadowUtils.h"
 #include "systemutils/WindowStateUtils.h"
+#include "widget/ShadowMarginCut.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
-#include <QRegion>
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
@@ -41,14 +41,11 @@ JuxDialog::JuxDialog(QWidget* parent, QList<QString> extraStyleSheets, Qt::Windo
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowModality(parent ? Qt::WindowModal : Qt::NonModal);
-    // Without a compositing manager the see-through shadow margin would be black: the window
-    // is cut to its body, which is square then (the sheets see "squareWindow").
-    mCutToBody = !IsCompositingManagerRunning();
-    setProperty("squareWindow", mCutToBody);
 
     mOuterLayout = new QVBoxLayout(this);
     mOuterLayout->setContentsMargins(0, 0, 0, 0);
     mOuterLayout->setSpacing(0);
+    mCutToBody = ShadowMarginCut::setUp(this);
     mContainer = new QWidget(this);
     mContainer->setObjectName(QStringLiteral("juxDialogContainer"));
     mContainer->setAttribute(Qt::WA_StyledBackground);
@@ -148,7 +145,7 @@ void JuxDialog::refreshStyleSheet(double ratio)
     mAppliedRatio = ratio;
     const int shadow = int(std::floor(std::max(ratio, 0.01) * 24 + 0.5));
     mOuterLayout->setContentsMargins(shadow, shadow, shadow, shadow);
-    cutToBody();
+    ShadowMarginCut::apply(this);
     const int icon = int(ratio * 20);
     for (JuxIconButton* b :
          {mCloseButton, mMinimizeButton.data(), mMaximizeButton.data(), mTopmostButton.data()}) {
@@ -363,19 +360,6 @@ void JuxDialog::leaveEvent(QEvent* event)
 void JuxDialog::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-}
-
-void JuxDialog::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    cutToBody();
-}
-
-void JuxDialog::cutToBody()
-{
-    if (mCutToBody && mOuterLayout) {
-        setMask(QRegion(rect().marginsRemoved(mOuterLayout->contentsMargins())));
-    }
 }
 
 void JuxDialog::showEvent(QShowEvent* event)

@@ -78,12 +78,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void cutToBody();
     int hitTestResizeEdge(const QPoint& pos) const;
     void updateCursorForResizeEdge(int edge);
     void toggleMaximizeRestore();

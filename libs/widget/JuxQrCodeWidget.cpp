@@ -1,5 +1,6 @@
 #include "widget/JuxQrCodeWidget.h"
 
+#include "platform/kits/OnDemandLibrary.h"
 #include "style/JuxStyleTheme.h"
 #include "utils/LogSafe.h"
 
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
-#include <qrcodegen.hpp>
 
 JuxQrCodeWidget::JuxQrCodeWidget(QSize size, QWidget* parent)
     : QWidget(parent), mSize(size), mSpinnerTimer(new QTimer(this))
@@ -33,30 +33,18 @@ bool JuxQrCodeWidget::isSpinnerRunning() const
 
 QPixmap JuxQrCodeWidget::generateQrCodePixmap(const QString& text, Ecc ecc)
 {
-    using qrcodegen::QrCode;
-    using qrcodegen::QrSegment;
-    const QByteArray utf8 = text.toUtf8();
-    try {
-        // makeSegments stops at a NUL; such text goes in as plain bytes.
-        const std::vector<QrSegment> segments =
-            utf8.contains('\0') ? std::vector<QrSegment>{QrSegment::makeBytes(
-                                      std::vector<std::uint8_t>(utf8.begin(), utf8.end()))}
-                                : QrSegment::makeSegments(utf8.constData());
-        const QrCode code = QrCode::encodeSegments(segments, static_cast<QrCode::Ecc>(ecc));
-        const int n = code.getSize();
-        QImage image(n, n, QImage::Format_Grayscale8);
-        for (int row = 0; row < n; ++row) {
-            uchar* line = image.scanLine(row);
-            for (int column = 0; column < n; ++column) {
-                line[column] = code.getModule(column, row) ? 0 : 255;
-            }
-        }
-        return QPixmap::fromImage(image);
-    } catch (const std::exception& error) {
+    // qrcodegen comes with the first code drawn.
+    using Encode = bool (*)(const QByteArray&, int, QImage*, QString*);
+    static const auto encode =
+        reinterpret_cast<Encode>(OnDemandLibrary::resolve("VelmoQrCodeEncoder", "velmoEncodeQrCode"));
+    QImage image;
+    QString error;
+    if (!encode || !encode(text.toUtf8(), int(ecc), &image, &error)) {
         qWarning().noquote() << "[JuxQrCodeWidget::generateQrCodePixmap] no code for"
-                             << describeTextForLog(text) << ":" << error.what();
+                             << describeTextForLog(text) << ":" << error;
         return QPixmap();
     }
+    return QPixmap::fromImage(image);
 }
 
 void JuxQrCodeWidget::setQrCode(const QString& text, Ecc ecc)

@@ -1,5 +1,7 @@
 #include "widget/ProcessSelectWidgets.h"
 
+#include "widget/DialogBodyScrollArea.h"
+
 #include "platform/desktop/ProgramList.h"
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 #include <cmath>
 
 int processDialogScaled(double ratio, double value)
@@ -270,11 +274,14 @@ ManualInputDialog::ManualInputDialog(QWidget* parent)
     mEdit = new QLineEdit(body);
     mEdit->setObjectName(QStringLiteral("manualInputEdit"));
     layout->addWidget(mEdit);
+    QList<QLabel*> hints;
     for (const QString& hint : {tr("Supports wildcard *, for example D:/games/*"),
                                 tr("Use , to separate multiple process names, for example a.exe,games/*")}) {
         auto* label = new QLabel(hint, body);
         label->setObjectName(QStringLiteral("manualInputHint"));
+        label->setWordWrap(true);
         layout->addWidget(label);
+        hints << label;
     }
     layout->addStretch(0);
     auto* buttons = new QHBoxLayout;
@@ -289,7 +296,36 @@ ManualInputDialog::ManualInputDialog(QWidget* parent)
     }
     layout->addLayout(buttons);
     setMainWidget(body);
-    resize(360, 220);
+    // Sized before it shows: as wide as its hints on one line where the screen has the room, else
+    // as the screen, the hints wrapped. Placed at its nominal size, it grew past the screen's side.
+    ensurePolished();
+    QWidget::layout()->activate();
+    const QMargins inner = layout->contentsMargins();
+    const int around = minimumSizeHint().width() - body->minimumSizeHint().width() + inner.left() + inner.right();
+    const QRect area = DialogBodyScrollArea::availableGeometry(parent ? parent->window() : nullptr);
+    const int most = area.isValid() ? area.width() - around : QWIDGETSIZE_MAX;
+    // The width at which every hint takes one line, as the wrapping label measures it.
+    int line = 0;
+    for (QLabel* hint : hints) {
+        line = qMax(line, hint->fontMetrics().horizontalAdvance(hint->text()));
+    }
+    const auto oneLineEach = [&hints](int w) {
+        return std::all_of(hints.begin(), hints.end(), [w](QLabel* hint) {
+            return hint->heightForWidth(w) <= hint->fontMetrics().height() + 1;
+        });
+    };
+    while (line < most && !oneLineEach(line)) {
+        ++line;
+    }
+    int width = qMax(qMax(minimumSizeHint().width(), 360), around + line);
+    if (area.isValid()) {
+        width = qMin(width, area.width());
+    }
+    int height = qMax(QWidget::layout()->totalHeightForWidth(width), 220);
+    if (area.isValid()) {
+        height = qMin(height, area.height());
+    }
+    resize(width, height);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(save, &QPushButton::clicked, this, &QDialog::accept);
 }

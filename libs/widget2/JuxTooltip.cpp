@@ -1,6 +1,7 @@
 #include "widget2/JuxTooltip.h"
 
 #include "style/PixelRatio.h"
+#include "systemutils/WindowStateUtils.h"
 #include "widget2/JuxTooltipManager.h"
 #include "widget2/KeySequenceText.h"
 #include "widget2/ThemeControl.h"
@@ -222,6 +223,7 @@ void JuxTooltip::showFor(const QPoint& pos, const QString& text, QWidget* widget
     mKeySequence = keySequence;
     mSize = size;
     mCursorRect = cursorRect;
+    mOpaque = !IsCompositingManagerRunning();
     refresh();
     animateVisibility(true, ThemeControl::instance()->animationEnable());
 }
@@ -246,7 +248,7 @@ void JuxTooltip::animateVisibility(bool show, bool animate)
         mOpacity = 0;
     }
     const double target = show ? 1.0 : 0.0;
-    if (animate && !qFuzzyCompare(mOpacity + 1.0, target + 1.0)) {
+    if (animate && !mOpaque && !qFuzzyCompare(mOpacity + 1.0, target + 1.0)) {
         if (show) {
             QWidget::show();
             raise();
@@ -385,7 +387,13 @@ void JuxTooltip::paintEvent(QPaintEvent*)
     painter.setOpacity(mOpacity);
     painter.setBrush(mTheme.surface);
     painter.setPen(QPen(mTheme.border, r, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(r / 2, r / 2, -r / 2, -r / 2), 8 * r, 8 * r);
+    const QRectF outline = QRectF(rect()).adjusted(r / 2, r / 2, -r / 2, -r / 2);
+    if (mOpaque) {
+        painter.fillRect(rect(), mTheme.surface);
+        painter.drawRect(outline);
+    } else {
+        painter.drawRoundedRect(outline, 8 * r, 8 * r);
+    }
 
     painter.save();
     painter.translate(mTextRect.topLeft());

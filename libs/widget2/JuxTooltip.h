@@ -67,6 +67,9 @@ public:
     QRectF textRect() const { return mTextRect; }
     QRect cursorRect() const { return mCursorRect; }
     double opacity() const { return mOpacity; }
+    // Square, opaque and shown without a fade: no compositing manager blends its see-through
+    // pixels, which would show black.
+    bool isOpaque() const { return mOpaque; }
     bool isHiding() const { return mHiding; }
     QKeySequence keySequence() const { return mKeySequence; }
     QString currentText() const { return mText; }
@@ -88,6 +91,7 @@ private:
     QVariantAnimation* mAnimation;
     double mOpacity = 0;
     bool mHiding = false;
+    bool mOpaque = false;
     QPointer<QWidget> mWidget;
     QTextDocument mDocument;
     QVector<KeyChip> mKeyChips;

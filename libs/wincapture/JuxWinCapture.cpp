@@ -9,7 +9,8 @@
 using velmo::platform::CaptureCapabilities;
 using velmo::platform::GraphicsCapture;
 
-JuxWinCapture::JuxWinCapture(const JuxScreenInfo& info, const QRect& rect, bool captureCursor)
+JuxWinCapture::JuxWinCapture(const JuxScreenInfo& info, const QRect& rect, bool captureCursor,
+                             const JuxWinCaptureReading& reading)
 {
     const CaptureCapabilities caps = GraphicsCapture::instance().capabilities();
     JuxWin32CaptureCore::Params params;
@@ -20,6 +21,8 @@ JuxWinCapture::JuxWinCapture(const JuxScreenInfo& info, const QRect& rect, bool 
     params.captureCursor = captureCursor || !caps.cursorCanBeHidden;
     params.keepBorder = !caps.borderCanBeRemoved;
     params.pixelFormat = 2;
+    params.frameBuffers = reading.sharesImages ? 3 : 2;
+    params.readsPerSecond = reading.picturesPerSecond;
     if (info.advancedColor) {
         params.shaderPasses.push_back(JuxToneMappingPass::buildToneMappingPass(info));
         params.hdr = true;
@@ -68,6 +71,23 @@ void JuxWinCapture::captureToQImage(QImage& image)
     buffer.data = image.bits();
     // BGRA bytes are a premultiplied ARGB32 image's memory on little-endian machines.
     captureToBuffer(&buffer);
+}
+
+QImage JuxWinCapture::shareImage()
+{
+    ::ImageBuffer view;
+    std::shared_ptr<const void> holder;
+    bool alphaUndefined = false;
+    if (!mCore->shareLatest(&view, &holder, &alphaUndefined) || view.bytesPerPixel != 4) {
+        return QImage();
+    }
+    // BGRA bytes are an ARGB32 image's memory on little-endian machines. Made read-only: a
+    // writer gets its own copy and the frame stays untouched.
+    auto* keep = new std::shared_ptr<const void>(std::move(holder));
+    return QImage(
+        static_cast<const uchar*>(view.data), view.width, view.height, view.stride,
+        alphaUndefined ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied,
+        [](void* frame) { delete static_cast<std::shared_ptr<const void>*>(frame); }, keep);
 }
 
 bool JuxWinCapture::hasCaptureChanged()

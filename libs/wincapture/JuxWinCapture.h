@@ -2,6 +2,7 @@
 
 #include "wincapture/JuxScreenInfo.h"
 #include "wincapture/JuxWinCaptureGlobal.h"
+#include "wincapture/JuxWinCaptureReading.h"
 
 #include "platform/capture/CaptureTypes.h"
 
@@ -28,7 +29,8 @@ public:
     };
 
     // An invalid rect means the whole monitor.
-    JuxWinCapture(const JuxScreenInfo& info, const QRect& rect, bool captureCursor);
+    JuxWinCapture(const JuxScreenInfo& info, const QRect& rect, bool captureCursor,
+                  const JuxWinCaptureReading& reading = JuxWinCaptureReading());
     JuxWinCapture(velmo::platform::WindowId window, const QRect& rect, bool captureCursor);
     ~JuxWinCapture();
     JuxWinCapture(const JuxWinCapture&) = delete;
@@ -37,6 +39,11 @@ public:
     void captureToBuffer(ImageBuffer* buffer);
     // Reallocates the image at the crop's size in premultiplied ARGB32 when it differs.
     void captureToQImage(QImage& image);
+    // The latest crop as an image over the capture's own memory, without a copy (Format_RGB32
+    // where the frame has no alpha). It keeps one of the capture's few frame buffers until the
+    // image and its copies are gone: read it and let it go. Null where the capture cannot
+    // share (tone mapping, a crop beyond the monitor, no frame yet); then captureToQImage.
+    QImage shareImage();
     bool hasCaptureChanged();
     void updateRegion(const QRect& rect);
 

@@ -1,5 +1,8 @@
 #include "platform/capture/FrameCadence.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace velmo::platform {
 
 FrameCadence::FrameCadence(Clock::duration interval) : m_interval(interval)
@@ -24,6 +27,15 @@ void FrameCadence::frameStarted(Clock::time_point now)
         m_due = now + m_interval;
     }
     m_started = true;
+}
+
+int FrameCadence::waitMs(Clock::duration left)
+{
+    if (left <= Clock::duration::zero()) {
+        return 0;
+    }
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    return static_cast<int>(std::min<long long>(ms, std::numeric_limits<int>::max()));
 }
 
 } // namespace velmo::platform

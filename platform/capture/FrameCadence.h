@@ -22,6 +22,10 @@ public:
     // A frame starts at `now`.
     void frameStarted(Clock::time_point now);
 
+    // A wait of `left` in the whole milliseconds poll() takes, rounded up: cut down to zero, the
+    // last part of a wait until a deadline would spin through poll() until the deadline passed.
+    static int waitMs(Clock::duration left);
+
 private:
     Clock::duration m_interval;
     Clock::time_point m_due; // the earliest start of the next frame

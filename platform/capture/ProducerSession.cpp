@@ -1,10 +1,13 @@
 #include "platform/capture/ProducerSession.h"
 
 #include "platform/capture/FrameCadence.h"
+#include "platform/capture/ReaderCadence.h"
 
 #include <QDebug>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace velmo::platform {
@@ -50,6 +53,21 @@ void ProducerSession::setDirtyRegionMode(DirtyRegionMode mode)
     m_producer->setDirtyRegionMode(mode);
 }
 
+void ProducerSession::setReaderInterval(std::chrono::microseconds interval)
+{
+    m_readerIntervalUs = std::max<qint64>(0, interval.count());
+    m_producer->wake();
+}
+
+void ProducerSession::frameRead()
+{
+    m_lastReadNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(FrameCadence::Clock::now().time_since_epoch())
+            .count();
+    // The next frame's time moves with the read.
+    m_producer->wake();
+}
+
 void ProducerSession::close()
 {
     m_stop = true;
@@ -78,7 +96,19 @@ void ProducerSession::run()
     bool wanted = true; // the first frame follows the start at once
     bool demanded = true;
     FrameCadence cadence(kFrameInterval);
+    std::optional<ReaderCadence> reader;
+    qint64 readerIntervalUs = 0;
     while (!m_stop) {
+        if (m_readerIntervalUs != readerIntervalUs) {
+            readerIntervalUs = m_readerIntervalUs;
+            const std::chrono::microseconds interval(readerIntervalUs);
+            // A third of an interval leaves a grab time to finish before the read.
+            reader = readerIntervalUs > 0 ? std::make_optional<ReaderCadence>(interval, interval / 3)
+                                          : std::nullopt;
+        }
+        if (reader && m_lastReadNs != 0) {
+            reader->frameRead(Clock::time_point(std::chrono::nanoseconds(m_lastReadNs.load())));
+        }
         int timeoutMs = m_producer->detectsChanges() ? -1 : kSteadyIntervalMs;
         {
             auto pool = m_pool.lock();
@@ -90,12 +120,16 @@ void ProducerSession::run()
             }
             if (wanted) {
                 const Clock::time_point now = Clock::now();
-                const auto wait = cadence.waitFrom(now);
+                const auto wait =
+                    std::max(cadence.waitFrom(now), reader ? reader->waitFrom(now) : Clock::duration::zero());
                 if (!demanded && wait > Clock::duration::zero()) {
-                    // Whole milliseconds, rounded up: the cadence absorbs the part of one.
-                    timeoutMs = int(std::chrono::ceil<std::chrono::milliseconds>(wait).count());
+                    // Rounded up: the cadence absorbs the part of a millisecond.
+                    timeoutMs = FrameCadence::waitMs(wait);
                 } else if (auto storage = pool->acquireBuffer()) {
                     cadence.frameStarted(now);
+                    if (reader) {
+                        reader->frameStarted(now);
+                    }
                     FrameInfo info;
                     bool drawn = false;
                     try {
@@ -106,6 +140,9 @@ void ProducerSession::run()
                     wanted = demanded = false;
                     if (drawn) {
                         pool->deliver(std::move(storage), std::move(info));
+                        if (reader) {
+                            reader->frameTook(Clock::now() - now);
+                        }
                     } else {
                         pool->returnStorage(std::move(storage));
                     }

@@ -13,7 +13,8 @@ namespace velmo::platform {
 
 // A capture session that runs a FrameProducer on a worker thread and delivers its pictures into
 // a frame pool: one frame when the capture starts, then one whenever the picture changes (at
-// most once per frame interval) or a consumer asks for one, while the pool has a free buffer.
+// most once per frame interval, a display refresh; with a reader's interval, once for each of its
+// reads) or a consumer asks for one, while the pool has a free buffer.
 class VELMOPLATFORMCAPTURE_EXPORT ProducerSession : public CaptureSession
 {
 public:
@@ -26,6 +27,8 @@ public:
     bool supportsBorderControl() const override { return true; }
     void setBorderRequired(bool) override {} // no source of ours draws a border
     void setDirtyRegionMode(DirtyRegionMode mode) override;
+    void setReaderInterval(std::chrono::microseconds interval) override;
+    void frameRead() override;
     void close() override;
 
     // Cadence of frames that follow changes: a 60 Hz display's refresh.
@@ -41,6 +44,8 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_readerIntervalUs{0};
+    std::atomic<qint64> m_lastReadNs{0}; // steady clock; 0: no read yet
 };
 
 } // namespace velmo::platform

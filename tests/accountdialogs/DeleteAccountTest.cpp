@@ -45,13 +45,14 @@ TEST_F(DeleteAccount, VerifiesByPhoneElseWechatElseEmail)
         const char* name;
         QString phone, email, wechat;
         const char* widgetClass;
+        const char* heading;
     };
     const Case cases[] = {
-        {"phone and wechat", "13800138000", "a@example.com", "Wei", "VerifyOldPhoneWidget"},
-        {"only wechat", "", "", "Wei", "VerifyWechatWidget"},
-        {"wechat and email", "", "a@example.com", "Wei", "VerifyWechatWidget"},
-        {"only email", "", "a@example.com", "", "VerifyEmailWidget"},
-        {"nothing bound", "", "", "", "VerifyEmailWidget"},
+        {"phone and wechat", "13800138000", "a@example.com", "Wei", "VerifyOldPhoneWidget", "Use phone number to verify"},
+        {"only wechat", "", "", "Wei", "VerifyWechatWidget", "Use WeChat to verify"},
+        {"wechat and email", "", "a@example.com", "Wei", "VerifyWechatWidget", "Use WeChat to verify"},
+        {"only email", "", "a@example.com", "", "VerifyEmailWidget", "Use email to verify"},
+        {"nothing bound", "", "", "", "VerifyEmailWidget", "Use email to verify"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,6 +62,11 @@ TEST_F(DeleteAccount, VerifiesByPhoneElseWechatElseEmail)
         ASSERT_NE(verification, nullptr);
         EXPECT_STREQ(verification->metaObject()->className(), c.widgetClass);
         EXPECT_EQ(verification->parentWidget()->objectName(), "verifyWidget");
+        // One heading above the way of verifying, centred whichever way it is.
+        const QList<QLabel*> headings = page.findChildren<QLabel*>(QStringLiteral("title"));
+        ASSERT_EQ(headings.size(), 1);
+        EXPECT_EQ(headings.first()->text(), c.heading);
+        EXPECT_TRUE(headings.first()->alignment().testFlag(Qt::AlignHCenter));
         if (auto* phone = qobject_cast<VerifyOldPhoneWidget*>(verification)) {
             EXPECT_EQ(phone->verifyForTag(), "DeleteAccount");
             EXPECT_EQ(phone->titleLabel()->text(), "Use phone number to verify");

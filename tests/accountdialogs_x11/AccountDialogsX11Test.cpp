@@ -1,8 +1,8 @@
 // The account dialogs on a real X server with openbox: the password reset window top-most and
 // centred at 448 pixels (xwininfo), its close button where it belongs, dragged by its background
 // but not by its account field (xdotool); the device list signing one machine out by a click; and
-// every dialog readable with and without xcompmgr, light and dark. VELMO_ACCOUNTDIALOGS_SHOTS names
-// a folder to keep the pictures in.
+// every dialog readable with and without xcompmgr, light and dark, and the reset window's margin
+// showing the desktop below. VELMO_ACCOUNTDIALOGS_SHOTS names a folder to keep the pictures in.
 #include "DialogsFixture.h"
 
 #include "auth/pages/DeleteAccountConfirmWidget.h"
@@ -15,6 +15,7 @@
 #include "auth/pages/VerifyWechatWidget.h"
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
+#include "support/Backdrop.h"
 #include "support/ChildProcess.h"
 #include "support/MsgBoxAnswerer.h"
 #include "support/Readability.h"
@@ -22,6 +23,7 @@
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
 #include "support/X11WindowTools.h"
+#include "widget/ShadowMarginCut.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -272,6 +274,12 @@ protected:
         EXPECT_FALSE(area.isEmpty());
         const QImage shot =
             QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        keep(shot, name);
+        return shot;
+    }
+
+    void keep(const QImage& shot, const char* name)
+    {
         const QString file = QStringLiteral("%1-%2-%3.png")
                                  .arg(QLatin1String(name), GetParam().compositor ? "xcompmgr" : "plain",
                                       GetParam().theme == JuxStyleTheme::Dark ? "dark" : "light");
@@ -280,7 +288,6 @@ protected:
         if (!review.isEmpty()) {
             shot.save(QDir(review).filePath(file));
         }
-        return shot;
     }
 
     // The widget's text stands out from its background on screen. Red on the dark background
@@ -344,6 +351,22 @@ TEST_P(AccountDialogLooks, DialogsAreReadable)
         const QImage shot = shoot(reset.get(), "reset-success");
         expectReadable(shot, reset.get(), reset->successPage()->findChild<QLabel*>("lblSuccessTitle"));
     }
+}
+
+// Over a desktop of one colour, the reset window's margin shows that colour: blended by the
+// compositing manager, or, without one, because the window is cut to its card, whose corners are
+// then square rather than black.
+TEST_P(AccountDialogLooks, ResetWindowMarginShowsTheDesktopBelow)
+{
+    velmo::test::Backdrop below(QColor(40, 160, 90));
+    ASSERT_TRUE(below.showOnScreen());
+    auto reset = shownResetDialog();
+    const bool composited = GetParam().compositor;
+    const velmo::test::MarginLook look =
+        velmo::test::waitForMarginLook(reset.get(), reset->centralCard(), reset->outerMargin(), below, composited);
+    keep(look.shot, "reset-margin");
+    EXPECT_TRUE(look.expected) << look.describe();
+    EXPECT_EQ(ShadowMarginCut::isCut(reset.get()), !composited);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, AccountDialogLooks,

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -74,6 +75,36 @@ TEST_F(RightMenu, SettingsAreWrittenWholeAndReadBack)
     EXPECT_EQ(reread.suffixes(), QStringList({".png", ".jpg"}));
     EXPECT_EQ(reread.menuTitle(), "T");
     EXPECT_TRUE(reread.isEnabled());
+}
+
+// A start gives the same settings as the one before: neither file is written again; other
+// settings reach both at once.
+TEST_F(RightMenu, OnlyChangedSettingsRewriteTheSettingsAndTheEntry)
+{
+    VelmoRightMenuManage manage;
+    ASSERT_TRUE(manage.writeSettings({".png"}, "Pin with Velmo", "velmo", nullptr));
+    // Marks on both files that a rewrite would lose: the settings written on one line (the same
+    // object), a comment after the entry.
+    const QByteArray compact =
+        QJsonDocument(readJson(VelmoRightMenuManage::settingsFilePath())).toJson(QJsonDocument::Compact);
+    {
+        QFile settings(VelmoRightMenuManage::settingsFilePath());
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(compact);
+        QDir().mkpath(QFileInfo(VelmoRightMenuManage::actionFilePath()).path());
+        QFile entry(VelmoRightMenuManage::actionFilePath());
+        ASSERT_TRUE(entry.open(QIODevice::Append));
+        entry.write("\n# marker\n");
+    }
+    ASSERT_TRUE(manage.writeSettings({".png"}, "Pin with Velmo", "velmo", nullptr));
+    EXPECT_EQ(readText(VelmoRightMenuManage::settingsFilePath()), QString::fromUtf8(compact));
+    EXPECT_TRUE(readText(VelmoRightMenuManage::actionFilePath()).contains("# marker"));
+
+    ASSERT_TRUE(manage.writeSettings({".png"}, "Pin with Velmo too", "velmo", nullptr));
+    EXPECT_NE(readText(VelmoRightMenuManage::settingsFilePath()), QString::fromUtf8(compact));
+    const QString action = readText(VelmoRightMenuManage::actionFilePath());
+    EXPECT_FALSE(action.contains("# marker"));
+    EXPECT_TRUE(action.contains("Name=Pin with Velmo too")) << qPrintable(action);
 }
 
 TEST_F(RightMenu, RegistrationWritesTheActionAndRunsTheToolWithSeparateArguments)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -68,8 +69,9 @@ TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
 // libraries it links, OpenGL (Mesa and LLVM), which no window of the program uses, OpenCV with
 // TBB and LAPACK, the smart tools with ONNX Runtime, libavif with its AV1 coders, the animation
 // encoders with FFmpeg's filters, Qt Multimedia with the sound server's client and the audio
-// file libraries, SQLite before a first pin, OpenSSL, GIO, the upgrade signature's Ed25519 and
-// printing. Each is named by a library of its own and one it links.
+// file libraries, SQLite before a first pin, OpenSSL, GIO, the upgrade signature's Ed25519,
+// printing, the compiled spdlog and fmt, and the QR encoder. Each is named by a library of its
+// own and one it links.
 TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
 {
     const std::vector<const char*> sound = {"libVelmoMediaPlayback", "libQt5Multimedia", "libpulse",
@@ -93,7 +95,10 @@ TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
         // asked of the key ring (libsecret).
         "libVelmoGnomeSettings", "libVelmoSecretService", "libgio-2.0", "libsecret-1", "libdconfsettings",
         // Nettle's Ed25519 with GMP, before an upgrade package is checked; printing.
-        "libhogweed", "libgmp", "libQt5PrintSupport", "libVelmoPrinting"};
+        "libhogweed", "libgmp", "libQt5PrintSupport", "libVelmoPrinting",
+        // The log's spdlog and fmt are compiled into the program with the parts it uses; QR codes
+        // are drawn by a library of their own.
+        "libspdlog", "libfmt", "libqrcodegencpp", "libVelmoQrCodeEncoder"};
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
     velmo.unsetEnv(QStringLiteral("XDG_CURRENT_DESKTOP"));
@@ -119,6 +124,49 @@ TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
     ASSERT_TRUE(velmo.waitLog(QStringLiteral("Shown title=Repeat run")));
     SCOPED_TRACE("notice shown");
     expectUnmapped(others);
+}
+
+// The libraries of ours the program uses from its start are part of its program library; what it
+// loads later takes their code from there. Mapped beside it, one of them would run a second
+// copy of its code with statics of its own (settings, theme, screens).
+TEST(VelmoProgram, ItsOwnLibrariesComeInsideTheProgramLibraryAndNeverAsSecondCopies)
+{
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(velmo.waitRunning());
+    const QString folder =
+        QFileInfo(velmo.env().value(QStringLiteral("LD_LIBRARY_PATH")).section(QLatin1Char(':'), 0, 0))
+            .canonicalFilePath();
+    ASSERT_FALSE(folder.isEmpty());
+    // The libraries of that folder the running copy has mapped, by file name.
+    const auto mappedFromFolder = [&] {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(velmo.primary().processId()));
+        QStringList names;
+        if (maps.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : maps.readAll().split('\n')) {
+                const QFileInfo file(QString::fromUtf8(line.mid(line.indexOf('/'))));
+                if (line.contains('/') && file.canonicalPath() == folder && !names.contains(file.fileName())) {
+                    names << file.fileName();
+                }
+            }
+        }
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(mappedFromFolder(), QStringList{QStringLiteral("libVelmoMain.so")});
+    // The "Repeat run" notice plays its sound through an on-demand library built on the
+    // program's media library.
+    velmo.second({});
+    ASSERT_TRUE(velmo.waitLog(QStringLiteral("Shown title=Repeat run")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return mappedFromFolder().contains(QStringLiteral("libVelmoMediaPlayback.so")); }, 15000))
+        << qPrintable(mappedFromFolder().join(QLatin1Char(' ')));
+    for (const QString& name : mappedFromFolder()) {
+        EXPECT_TRUE(name == QLatin1String("libVelmoMain.so") || name == QLatin1String("libVelmoMediaPlayback.so") ||
+                    name == QLatin1String("libVelmoSoundServer.so"))
+            << qPrintable(name);
+    }
 }
 
 TEST(VelmoProgram, AQuitScriptEndsTheFirstInOrderWithBothStoresWritten)

@@ -1,5 +1,5 @@
-// The encoder's chroma is the BT.601 mean of each 2x2 block, in every lane of the vector loop,
-// its scalar tail, an odd last column or row, and NV12's interleaved plane.
+// The encoder's chroma is the BT.601 mean of each 2x2 block, in every lane of the vector loops,
+// their scalar tail, an odd last column or row, and NV12's interleaved plane.
 #include "platform/media/avcodec/JuxBlockChroma.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +49,10 @@ void expectedAt(const Plane& p, int bx, int by, double* u, double* v)
 
 TEST(BlockChroma, EveryBlockIsItsMeanInBothLayouts)
 {
-    // Widths around the four blocks a vector step takes, odd ones, and one block.
-    const int sizes[][2] = {{1, 1}, {2, 2}, {3, 5}, {7, 3}, {8, 2}, {9, 4}, {16, 6}, {17, 9}, {31, 2}, {66, 7}};
+    // Widths around the eight and four blocks the vector steps take (each lane of the wider one,
+    // the narrower one on what is left), odd ones, and one block.
+    const int sizes[][2] = {{1, 1},  {2, 2},  {3, 5},  {7, 3},  {8, 2},  {9, 4},   {16, 6},  {17, 9},
+                            {24, 3}, {31, 2}, {32, 2}, {33, 3}, {48, 5}, {66, 7}, {104, 3}, {1920, 2}};
     for (const auto& size : sizes) {
         const Plane p = randomPicture(size[0], size[1], static_cast<unsigned>(size[0] * 100 + size[1]));
         const int blocks = (p.width + 1) / 2;

@@ -64,6 +64,57 @@ protected:
 
 } // namespace
 
+// A reader that says how many pictures a second it takes paces the session: it is told the
+// reader's interval, and of every read, copied or shared.
+TEST_F(ContinuousCore, AReadersRatePacesTheSessionByItsReads)
+{
+    struct Case
+    {
+        int readsPerSecond;
+        std::optional<std::chrono::microseconds> interval;
+        int readsTold;
+    };
+    const Case cases[] = {{0, std::nullopt, 0},
+                          {30, std::chrono::microseconds(33333), 2},
+                          {24, std::chrono::microseconds(41666), 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.readsPerSecond);
+        capture.recordOptions({});
+        capture.framesRead = 0;
+        auto p = params(QRect(0, 0, 16, 16));
+        p.readsPerSecond = c.readsPerSecond;
+        JuxWin32CaptureCore core(p);
+        EXPECT_EQ(capture.lastOptions().readerInterval, c.interval);
+        ASSERT_TRUE(waitChanged(core));
+        read(core, QSize(16, 16));
+        ImageBuffer view;
+        std::shared_ptr<const void> holder;
+        bool alphaUndefined = false;
+        ASSERT_TRUE(core.shareLatest(&view, &holder, &alphaUndefined));
+        EXPECT_EQ(capture.framesRead, c.readsTold);
+    }
+}
+
+// A frame that changed only what lies beyond the crop is not read: the session paced by the reader
+// takes the next change all the same (it waited for a read that never came, and the crop showed
+// its first picture for ever).
+TEST_F(ContinuousCore, AChangeBeyondTheCropDoesNotStopAPacedCapture)
+{
+    auto p = params(QRect(0, 0, 16, 16));
+    p.readsPerSecond = 30;
+    JuxWin32CaptureCore core(p);
+    ASSERT_TRUE(waitChanged(core));
+    read(core, QSize(16, 16));
+    paint(QRect(40, 30, 8, 8), Qt::red);
+    surface->damage({QRect(40, 30, 8, 8)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface->settledAfter(2); }, 3000));
+    EXPECT_FALSE(core.hasCaptureChanged());
+    paint(QRect(4, 4, 4, 4), Qt::blue);
+    surface->damage({QRect(4, 4, 4, 4)});
+    ASSERT_TRUE(waitChanged(core));
+    EXPECT_EQ(read(core, QSize(16, 16)).pixel(5, 5), QColor(Qt::blue).rgb());
+}
+
 TEST_F(ContinuousCore, DeliversTheCropOfTheFirstFrame)
 {
     const QRect crop(8, 4, 16, 8);
@@ -341,5 +392,90 @@ TEST_F(ContinuousCore, FramesWithoutAlphaComeOutOpaque)
             }
         }
         EXPECT_EQ(transparent, 0);
+    }
+}
+
+// A reader may share the newest frame instead of copying it: the view is the crop in the frame's
+// own memory, and the frame's buffer stays out of the source's reach until the holder goes, however
+// many frames follow.
+TEST_F(ContinuousCore, ASharedCropIsTheFrameItselfAndItsBufferWaitsForItsHolder)
+{
+    const QRect crop(8, 4, 40, 30);
+    auto p = params(crop);
+    p.frameBuffers = 3; // one shared, one kept, one drawn into
+    JuxWin32CaptureCore core(p);
+    ASSERT_TRUE(waitChanged(core));
+    ImageBuffer view;
+    std::shared_ptr<const void> holder;
+    bool alphaUndefined = true;
+    ASSERT_TRUE(core.shareLatest(&view, &holder, &alphaUndefined));
+    EXPECT_FALSE(core.hasCaptureChanged()) << "sharing clears the flag";
+    EXPECT_FALSE(alphaUndefined);
+    ASSERT_EQ(view.bytesPerPixel, 4);
+    EXPECT_EQ(QSize(view.width, view.height), crop.size());
+    const QImage first = picture.copy(crop);
+    const auto shared = [&] {
+        return QImage(view.data, view.width, view.height, view.stride, QImage::Format_ARGB32_Premultiplied)
+            .copy();
+    };
+    EXPECT_EQ(shared(), first);
+
+    // Frames keep coming through the other buffers; none is drawn into the shared one.
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+    for (const QColor& colour : colours) {
+        SCOPED_TRACE(colour.name().toStdString());
+        paint(QRect(10, 6, 8, 8), colour);
+        surface->damage({QRect(10, 6, 8, 8)});
+        ASSERT_TRUE(waitChanged(core));
+        EXPECT_EQ(read(core, crop.size()).pixel(4, 4), colour.rgb());
+        EXPECT_EQ(shared(), first);
+    }
+    holder.reset();
+    paint(QRect(10, 6, 8, 8), Qt::white);
+    surface->damage({QRect(10, 6, 8, 8)});
+    ASSERT_TRUE(waitChanged(core));
+    ASSERT_TRUE(core.shareLatest(&view, &holder, &alphaUndefined));
+    EXPECT_EQ(shared(), picture.copy(crop));
+}
+
+TEST_F(ContinuousCore, OnlyAPlainCropInsideTheFrameIsShared)
+{
+    surface->setAlphaUndefined(true);
+    ToneMapping::Constants k;
+    k.ConvertType = ToneMapping::ConvertType_TonemappingSimple;
+    struct Case
+    {
+        const char* name;
+        QRect crop;
+        bool withPass;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"inside", QRect(8, 4, 16, 8), false, true},
+        {"the whole surface", QRect(0, 0, 64, 48), false, true},
+        {"reaching beyond the right edge", QRect(56, 4, 16, 8), false, false},
+        {"above the top", QRect(8, -2, 16, 8), false, false},
+        {"through a pass", QRect(8, 4, 16, 8), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = params(c.crop);
+        if (c.withPass) {
+            p.shaderPasses.push_back(toneMappingPass(k));
+        }
+        JuxWin32CaptureCore core(p);
+        ASSERT_TRUE(waitChanged(core));
+        ImageBuffer view;
+        std::shared_ptr<const void> holder;
+        bool alphaUndefined = false;
+        EXPECT_EQ(core.shareLatest(&view, &holder, &alphaUndefined), c.shared);
+        EXPECT_EQ(core.hasCaptureChanged(), !c.shared) << "a refusal leaves the flag for the copy";
+        EXPECT_EQ(holder != nullptr, c.shared);
+        if (c.shared) {
+            EXPECT_TRUE(alphaUndefined);
+            // The fourth byte is left as the source wrote it: the reader knows it is no alpha.
+            QImage out(view.data, view.width, view.height, view.stride, QImage::Format_RGB32);
+            EXPECT_EQ(out.convertToFormat(QImage::Format_ARGB32_Premultiplied), picture.copy(c.crop));
+        }
     }
 }

@@ -8,11 +8,13 @@
 #include "base/GlobalSettings.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
+#include "configuration/ConfigurationWindow.h"
 #include "configuration/ZuvConfManage.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "network/JuxNetwork.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/WholeTexts.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -275,6 +277,43 @@ TEST_F(ConfigSync, SettingsPageShowsTheRunningAndTheFailedSync)
     const QString when = ConfSync::instance()->lastSyncTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     EXPECT_TRUE(page.stateLabel()->text().startsWith(QStringLiteral("Last sync failed at: ") + when + ", "))
         << page.stateLabel()->text().toStdString();
+}
+
+// In the settings window, the line that tells of a failed sync shows whole, wrapped over as many
+// lines as its reason needs: for a sync that failed before the window opened, and again while it
+// shows.
+TEST_F(ConfigSync, FailedSyncLineShowsWholeInTheSettingsWindow)
+{
+    server.on("/config/get", [](const HttpRequest&) { return HttpResponse::raw(404, "not here"); });
+    ConfSync::instance()->pull();
+    ASSERT_TRUE(waitIdle());
+    ZuvConf::ConfigurationWindow* window = ZuvConf::ConfigurationWindow::showWindow(ZuvConf::ZuvConfManage::instance());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->switchToView(QStringLiteral("Export/Import"));
+    ZuvConf::ConfWidgetConfigManage* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* shown : window->findChildren<ZuvConf::ConfWidgetConfigManage*>()) {
+                page = shown->stateLabel()->isVisible() ? shown : page;
+            }
+            return page != nullptr;
+        },
+        5000));
+    for (const char* when : {"failed before", "failed again"}) {
+        SCOPED_TRACE(when);
+        QStringList cut;
+        const bool whole = QTest::qWaitFor(
+            [&] {
+                cut = velmo::test::cutTexts(window).filter(QStringLiteral("lblState"));
+                return cut.isEmpty();
+            },
+            3000);
+        EXPECT_TRUE(whole) << qPrintable(cut.join(QStringLiteral("\n")));
+        page->syncButton()->click();
+        ASSERT_TRUE(waitIdle());
+    }
+    delete window;
 }
 
 } // namespace

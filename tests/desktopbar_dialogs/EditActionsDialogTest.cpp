@@ -348,12 +348,21 @@ TEST_F(ActionsDialog, ExecSizesTheDialogAndCentresIt)
     EditToolBallActionsDialog dialog(&data.actions, &data.show, &data.more, &data.hide);
     QRect geometry;
     QPoint position;
-    QTimer::singleShot(50, &dialog, [&]() {
+    // exec() lets events through before the dialog shows: a timer that fired then and rejected it
+    // would leave the dialog's own loop running for ever. Only a shown dialog is in that loop.
+    QTimer shown;
+    shown.setInterval(10);
+    QObject::connect(&shown, &QTimer::timeout, &dialog, [&]() {
+        if (!dialog.isVisible()) {
+            return;
+        }
+        shown.stop();
         geometry = dialog.geometry();
         // Where it was moved to (the frame's corner, as move() places it).
         position = dialog.pos();
         dialog.reject();
     });
+    shown.start();
     dialog.exec();
     // The set width and the height of the rows plus the fixed parts, at the ratio under the cursor.
     const double r = getPixelRatio(QRect(QCursor::pos(), QSize(1, 1)));

@@ -1,5 +1,6 @@
 #include "download/JuxDownload.h"
 #include "download/JuxDownloadItem.h"
+#include "network/JuxNetwork.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -530,21 +531,28 @@ TEST_F(Download, CancelRemovesThePartFileAndReportsNothing)
     half.truncateBodyAt = 1000;
     half.hangAfterTruncate = true;
     server.on("/slow", [half](const HttpRequest&) { return half; });
-    JuxDownloadItem* item = registry->download(QStringLiteral("cancel me"), server.url("/slow"),
-                                               path(QStringLiteral("c.bin")), {});
-    QSignalSpy finished(item, &JuxDownloadItem::sigDownloadFinished);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return QFileInfo(partPath(QStringLiteral("cancel me"))).size() == 1000; }, 5000));
-    ASSERT_TRUE(QFile::exists(metaPath(QStringLiteral("cancel me"))));
-    QPointer<JuxDownloadItem> guard(item);
-    registry->cancel(item);
-    EXPECT_FALSE(QFile::exists(partPath(QStringLiteral("cancel me"))));
-    EXPECT_FALSE(QFile::exists(metaPath(QStringLiteral("cancel me"))));
-    EXPECT_TRUE(registry->downloadItems().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
-    QTest::qWait(50);
-    EXPECT_EQ(finished.count(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 2000));
+    // Also once the process's network client, and with it the download's reply, has ended: so
+    // the registry's items end at the program's exit.
+    for (const bool clientEnded : {false, true}) {
+        SCOPED_TRACE(clientEnded ? "client ended first" : "client running");
+        const QString task = clientEnded ? QStringLiteral("cancel late") : QStringLiteral("cancel me");
+        JuxDownloadItem* item = registry->download(task, server.url("/slow"), path(task + ".bin"), {});
+        QSignalSpy finished(item, &JuxDownloadItem::sigDownloadFinished);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(partPath(task)).size() == 1000; }, 5000));
+        ASSERT_TRUE(QFile::exists(metaPath(task)));
+        if (clientEnded) {
+            JuxNetwork::release();
+        }
+        QPointer<JuxDownloadItem> guard(item);
+        registry->cancel(item);
+        EXPECT_FALSE(QFile::exists(partPath(task)));
+        EXPECT_FALSE(QFile::exists(metaPath(task)));
+        EXPECT_TRUE(registry->downloadItems().isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
+        QTest::qWait(50);
+        EXPECT_EQ(finished.count(), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 2000));
+    }
 }
 
 TEST_F(Download, TheSidecarDescribesThePartFile)

@@ -82,6 +82,20 @@ void XTestInput::tremble(const QPoint& around, int nth)
     moveTo(around + QPoint(nth % 2 == 0 ? 3 : -3, 0));
 }
 
+bool XTestInput::waitButtonUp(int button, int timeoutMs)
+{
+    const quint16 held = quint16(XCB_BUTTON_MASK_1 << (button - 1));
+    return QTest::qWaitFor(
+        [&] {
+            xcb_query_pointer_reply_t* pointer =
+                xcb_query_pointer_reply(m_conn, xcb_query_pointer(m_conn, m_root), nullptr);
+            const bool up = pointer && !(pointer->mask & held);
+            std::free(pointer);
+            return up;
+        },
+        timeoutMs);
+}
+
 void XTestInput::sync()
 {
     std::free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));

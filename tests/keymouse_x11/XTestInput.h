@@ -33,6 +33,11 @@ public:
     void tremble(const QPoint& around, int nth);
     // Waits until the server has handled everything sent so far.
     void sync();
+    // Waits until the server has handed out the button's release. A window manager's
+    // click-to-focus grab holds the pointer's events from a press until it lets the click through,
+    // and a release held so goes out with the place the pointer has by then: moved away at once,
+    // the click ends off its button. False when the release is still held after `timeoutMs`.
+    bool waitButtonUp(int button, int timeoutMs = 10000);
 
 private:
     xcb_connection_t* m_conn = nullptr;

@@ -15,6 +15,9 @@
 #include "support/ScreenDpi.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeWindowStateService.h"
+#include "support/ScreenDpi.h"
+#include "support/ScreenOverride.h"
+#include "style/JuxStyleTheme.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxSlider.h"
 
@@ -24,6 +27,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -470,6 +474,92 @@ TEST_F(PinInteractionTest, KeysInTheMenuReachThePinExceptTheMenusOwn)
         p->closePinNoConfirm();
         settle();
     }
+}
+
+// On a 1024 x 600 screen at twice the density the pin's menu broke into two columns, and its
+// submenus opened over the second one; it keeps one column inside the work area, and so do its
+// submenus (the translation languages, the longest).
+TEST_F(PinInteractionTest, MenuOnALowDenseScreenKeepsOneColumn)
+{
+    velmo::test::ScopedScreenDpi dense(192);
+    velmo::test::ScreenOverride low(QRect(0, 0, 1024, 600));
+    JuxStyleTheme::instance()->loadMainQss();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->styleSheet().isEmpty(); }, 5000));
+    PinWindowPixmap* p = pin();
+    ASSERT_NE(p, nullptr);
+    QPointer<QMenu> menu(p->buildMenu());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QList<QMenu*> menus{menu.data()};
+    for (QAction* action : menu->actions()) {
+        if (action->menu()) {
+            menus << action->menu();
+        }
+    }
+    int laidOut = 0;
+    for (QMenu* shown : menus) {
+        SCOPED_TRACE(shown->title().toStdString());
+        shown->popup(area.topLeft());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        QSet<int> columns;
+        for (QAction* action : shown->actions()) {
+            if (action->isVisible()) {
+                columns.insert(shown->actionGeometry(action).x());
+            }
+        }
+        // A submenu filled only where its feature is set up has nothing to lay out here.
+        if (!columns.isEmpty()) {
+            ++laidOut;
+            EXPECT_EQ(columns.size(), 1);
+            EXPECT_LE(shown->geometry().bottom(), area.bottom());
+        }
+        shown->hide();
+    }
+    EXPECT_GE(laidOut, 3);
+    delete menu.data();
+    p->closePinNoConfirm();
+    settle();
+    qApp->setStyleSheet(QString());
+}
+
+// Without a compositing manager the pin's rounded menus are cut to their outline, whose
+// see-through corners showed black; with one they keep their whole window.
+TEST_F(PinInteractionTest, MenusAreCutToTheirRoundedOutlineOnlyWithoutACompositor)
+{
+    velmo::test::FakeWindowStateService windows;
+    PinWindowPixmap* p = pin();
+    ASSERT_NE(p, nullptr);
+    for (const bool compositor : {false, true}) {
+        SCOPED_TRACE(compositor ? "compositor" : "none");
+        windows.setCompositorRunning(compositor);
+        QPointer<QMenu> menu(p->buildMenu());
+        QList<QMenu*> menus{menu.data()};
+        for (QAction* action : menu->actions()) {
+            if (action->menu()) {
+                menus << action->menu();
+            }
+        }
+        for (QMenu* shown : menus) {
+            SCOPED_TRACE(shown->title().toStdString());
+            shown->popup(QPoint(100, 100));
+            // A submenu filled only where its feature is set up does not open here.
+            if (shown->isEmpty()) {
+                continue;
+            }
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+            const QRegion mask = shown->mask();
+            if (compositor) {
+                EXPECT_TRUE(mask.isEmpty());
+            } else {
+                EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+                EXPECT_FALSE(mask.contains(QPoint(shown->width() - 1, shown->height() - 1)));
+                EXPECT_TRUE(mask.contains(shown->rect().center()));
+            }
+            shown->hide();
+        }
+        delete menu.data();
+    }
+    p->closePinNoConfirm();
+    settle();
 }
 
 TEST_F(PinInteractionTest, StaysOnTopQuestionIsAskedOnce)

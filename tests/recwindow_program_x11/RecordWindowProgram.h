@@ -162,6 +162,8 @@ protected:
         QTest::qWait(kPressMs);
         input.button(1, false);
         input.sync();
+        // Released where it was pressed, before the pointer leaves.
+        EXPECT_TRUE(input.waitButtonUp(1)) << "the release was never handed out";
         settle();
         // Off the bar again, so that no panel opens on hover.
         input.moveTo(QPoint(1500, 900));

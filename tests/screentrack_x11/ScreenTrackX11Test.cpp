@@ -1,9 +1,12 @@
 // The screen track recording an area of the X server as the manager drives it (a 30 fps tick
 // timer on the GUI thread, the track on its own thread): a repainting window gives an H.264
-// video at the area's size and an index entry per tick, a still screen gives few pictures, and
-// the area may be moved from the GUI thread while pictures are taken.
+// video at the area's size and an index entry per tick showing the area as it is on the screen, a
+// still screen gives few pictures, and the area may be moved from the GUI thread while pictures
+// are taken.
 #include "movie/record/JuxRecordScreenTrack.h"
 #include "movie/record/JuxRecordTrackThreadWrap.h"
+
+#include "platform/media/avcodec/h264Decoder.h"
 
 #include "avcodec/AvTestSupport.h"
 #include "screenmanager/JuxScreenManager.h"
@@ -65,7 +68,8 @@ protected:
         timer.stop();
         wrap.stopRecording(ticks, qMax<qint64>(ms, elapsed.elapsed()));
         ASSERT_TRUE(wrap.waitForIdle(-1));
-        video = avtest::probe(track->videoPath());
+        videoPath = track->videoPath(); // the wrapper deletes the track
+        video = avtest::probe(videoPath);
         index = readFrameIndexFile(track->frameIndexPath());
         track->releaseBuffers();
     }
@@ -74,6 +78,7 @@ protected:
     QTemporaryDir dir;
     JuxRecordScreenTrack* track = nullptr;
     int ticks = 0;
+    QString videoPath;
     avtest::VideoProbe video;
     screentrack::FrameIndexFile index;
 };
@@ -85,7 +90,10 @@ TEST_F(ScreenTrackX11, ARepaintingWindowGivesAVideoAtTheAreaSizeAndAnEntryPerTic
     PatternWindow window(kArea, PatternWindow::makePattern(kArea.size(), 0));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    record(kRecordMs, [&](int tick) { window.setPicture(PatternWindow::makePattern(kArea.size(), tick)); });
+    // On until 30 ticks have come: a loaded machine's GUI thread gave 27 in the two seconds.
+    record(
+        kRecordMs, [&](int tick) { window.setPicture(PatternWindow::makePattern(kArea.size(), tick)); },
+        [&] { return ticks > 30; });
 
     EXPECT_EQ(video.codecs, QStringList{"h264"});
     EXPECT_EQ(QSize(video.width, video.height), kArea.size());
@@ -110,6 +118,28 @@ TEST_F(ScreenTrackX11, AStillScreenStoresFarFewerPicturesThanTicks)
     EXPECT_GE(video.videoFrames, 1);
     EXPECT_LE(video.videoFrames, ticks / 10) << ticks << " ticks";
     EXPECT_EQ(video.videoFrames, index.entries.last() + 1);
+}
+
+// The pictures go to the encoder straight from the capture's memory: the video shows the area
+// where it lies on the screen, in its colours (the X server leaves the fourth byte undefined).
+TEST_F(ScreenTrackX11, TheVideoShowsTheAreaAsItIsOnTheScreen)
+{
+    const QImage screen = avtest::patternFrame(3, QSize(1200, 900));
+    PatternWindow window(QRect(0, 0, 1200, 900), screen);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    record(1000);
+
+    ASSERT_GE(video.videoFrames, 1);
+    h264Decoder decoder(videoPath, H264DecodeParams{});
+    ASSERT_TRUE(decoder.isValid());
+    const QImage last = decoder.decodeFrame(video.videoFrames - 1);
+    const double there = avtest::meanDifference(last, screen.copy(kArea));
+    EXPECT_LT(there, 6.1);
+    for (const QPoint shift : {QPoint(4, 0), QPoint(0, 4)}) {
+        EXPECT_GT(avtest::meanDifference(last, screen.copy(kArea.translated(shift))), 2 * there)
+            << shift.x() << "," << shift.y();
+    }
 }
 
 TEST_F(ScreenTrackX11, MovingTheAreaFromTheGuiThreadWhileRecordingIsSafe)

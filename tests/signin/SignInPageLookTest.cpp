@@ -1,10 +1,12 @@
 // The sign-in page in a window at its own pixel ratio (as the settings window lays itself out
 // below its screen's), in each shipped language: the word between the sign-in choices sits in the
-// middle of its two rules, and the code link's text follows the ratio with the room it asks for.
+// middle of its two rules, the code link's text follows the ratio with the room it asks for, and
+// so does the social sign-in page's headline.
 #include "SignInFixture.h"
 
 #include "auth/pages/LoginWidget.h"
 #include "auth/pages/SignInWidget.h"
+#include "auth/pages/SignInWithWidget.h"
 #include "style/PixelRatio.h"
 #include "support/ScopedCatalogue.h"
 
@@ -17,6 +19,8 @@
 
 using namespace JuxAuth;
 using namespace signin_test;
+using velmo::test::HttpRequest;
+using velmo::test::HttpResponse;
 
 namespace {
 
@@ -32,6 +36,7 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
     SignInWidget* page() const { return qobject_cast<SignInWidget*>(m_login->currentPage()); }
+    SignInWithWidget* socialPage() const { return qobject_cast<SignInWithWidget*>(m_login->currentPage()); }
 
 private:
     QWidget m_window;
@@ -54,6 +59,32 @@ QPair<int, int> inkColumns(QLabel* label)
         }
     }
     return {label->x() + left, label->x() + right};
+}
+
+// The heights of the runs of rows in which the label's text leaves ink, top to bottom: one for
+// each line of text.
+QList<int> inkLineHeights(QLabel* label)
+{
+    const QImage drawn = label->grab().toImage();
+    const QRgb ground = drawn.pixel(0, 0);
+    QList<int> heights;
+    int run = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < drawn.width() && !ink; ++x) {
+            ink = drawn.pixel(x, y) != ground;
+        }
+        if (ink) {
+            ++run;
+        } else if (run > 0) {
+            heights << run;
+            run = 0;
+        }
+    }
+    if (run > 0) {
+        heights << run;
+    }
+    return heights;
 }
 
 struct LookCase
@@ -119,6 +150,35 @@ TEST_P(SignInPageLook, CodeLinkFollowsTheRatio)
     EXPECT_NEAR(double(hint.height()) / base.height(), c.ratio, 0.15 * c.ratio);
     EXPECT_GE(link->width(), hint.width());
     EXPECT_GE(link->height(), hint.height());
+}
+
+// Signing in from the browser, the page's headline above the hint grows with the page's ratio.
+TEST_P(SignInPageLook, SocialHeadlineFollowsTheRatio)
+{
+    const LookCase& c = GetParam();
+    const velmo::test::ScopedCatalogue catalogue(c.language);
+    ASSERT_TRUE(catalogue.ok());
+    m_server.on(kSocialNewPath, [](const HttpRequest&) {
+        return HttpResponse::json({{"sid", "soc-1"}, {"url", "https://id.example.com/auth"}});
+    });
+    m_server.on(kSocialCheckPath, [](const HttpRequest&) { return HttpResponse::json({{"state", 0}}); });
+    // The ink of each line of the hint label once it shows the headline and the browser's links.
+    const auto lines = [](double ratio) {
+        RatioWindow window(ratio);
+        emit window.page()->sigSignInWith(QStringLiteral("Google"));
+        SignInWithWidget* social = window.socialPage();
+        QList<int> heights;
+        if (!social || !waitFor([&] { return social->tipsLabel()->text().contains(QLatin1String("OpenManally")); }))
+            return heights;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return inkLineHeights(social->tipsLabel());
+    };
+    const QList<int> base = lines(1.0);
+    const QList<int> scaled = lines(c.ratio);
+    ASSERT_FALSE(base.isEmpty());
+    ASSERT_FALSE(scaled.isEmpty());
+    EXPECT_NEAR(double(scaled.first()) / base.first(), c.ratio, 0.15 * c.ratio)
+        << "headline " << base.first() << " pixels high at ratio 1, " << scaled.first() << " at " << c.ratio;
 }
 
 INSTANTIATE_TEST_SUITE_P(RatiosAndLanguages, SignInPageLook,

@@ -1,5 +1,6 @@
 // The sign-in window on a real X server with openbox: the WeChat QR code read from a grab of the
-// screen, and every page of the window readable with and without xcompmgr, light and dark.
+// screen, every page of the window readable with and without xcompmgr, light and dark, and what
+// shows of the desktop around its card.
 #include "SignInFixture.h"
 
 #include "auth/pages/LoginDialog.h"
@@ -9,9 +10,11 @@
 #include "auth/pages/SignInWithWidget.h"
 #include "auth/session/JuxAuthApplication.h"
 #include "style/JuxStyleTheme.h"
+#include "support/Backdrop.h"
 #include "support/ChildProcess.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
+#include "widget/ShadowMarginCut.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -221,6 +224,23 @@ TEST_P(SignInWindowLooks, PagesAreReadable)
     expectReadable(shot, dialog, social->centerContent()->findChild<QLabel*>(QStringLiteral("errorText")));
     expectReadable(shot, dialog, social->titleLabel());
     EXPECT_TRUE(m_browser.opened.isEmpty());
+}
+
+// Over a desktop of one colour, the margin around the card shows that colour: blended by the
+// compositing manager, or, without one, because the window is cut to its card, whose corners are
+// then square rather than black.
+TEST_P(SignInWindowLooks, MarginShowsTheDesktopBelow)
+{
+    velmo::test::Backdrop below(QColor(40, 160, 90));
+    ASSERT_TRUE(below.showOnScreen());
+    LoginDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    const bool composited = GetParam().compositor;
+    const velmo::test::MarginLook look =
+        velmo::test::waitForMarginLook(dialog, dialog->centralCard(), dialog->shadowMargin(), below, composited);
+    keep(look.shot, name("margin"));
+    EXPECT_TRUE(look.expected) << look.describe();
+    EXPECT_EQ(ShadowMarginCut::isCut(dialog), !composited);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SignInWindowLooks,

@@ -1,6 +1,8 @@
 #include "platform/desktop/ProgramList.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeProcessTable.h"
+#include "support/ScopedCatalogue.h"
+#include "support/ScreenDpi.h"
 #include "support/WholeTexts.h"
 #include "widget/JuxProcessSelectDialog.h"
 #include "style/JuxStyleTheme.h"
@@ -18,7 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <qpa/qwindowsysteminterface.h>
+
+#include <memory>
 
 using velmo::platform::ProcessEntry;
 
@@ -252,14 +255,25 @@ struct ScreenCase
     bool longTexts;
 };
 
+// At the case's density, with the program's own sheet, whose narrow scroll bars let the lists be
+// low.
 class ProcessPickerOnScreen : public ProcessPickerTest, public ::testing::WithParamInterface<ScreenCase>
 {
 protected:
-    static void setDpi(qreal value)
+    void SetUp() override
     {
-        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(QGuiApplication::primaryScreen(), value, value);
-        QWindowSystemInterface::flushWindowSystemEvents();
+        ProcessPickerTest::SetUp();
+        m_density = std::make_unique<velmo::test::ScopedScreenDpi>(GetParam().dpi);
+        JuxStyleTheme::instance()->loadMainQss();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->styleSheet().isEmpty(); }, 5000));
     }
+    void TearDown() override
+    {
+        qApp->setStyleSheet(QString());
+        m_density.reset();
+        ProcessPickerTest::TearDown();
+    }
+    std::unique_ptr<velmo::test::ScopedScreenDpi> m_density;
 };
 
 } // namespace
@@ -272,11 +286,6 @@ protected:
 TEST_P(ProcessPickerOnScreen, FitsTheScreenWithEveryTextWhole)
 {
     const ScreenCase& c = GetParam();
-    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-    setDpi(c.dpi);
-    // The program's own sheet, whose narrow scroll bars let the lists be low.
-    JuxStyleTheme::instance()->loadMainQss();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->styleSheet().isEmpty(); }, 5000));
     {
         JuxProcessSelectDialog dialog(QStringLiteral("gimp,*/FIREFOX"));
         if (c.longTexts) {
@@ -300,8 +309,6 @@ TEST_P(ProcessPickerOnScreen, FitsTheScreenWithEveryTextWhole)
         EXPECT_TRUE(whole) << dialog.width() << "x" << dialog.height() << " on " << area.width() << "x"
                            << area.height() << ":\n  " << qPrintable(cut.join(QStringLiteral("\n  ")));
     }
-    qApp->setStyleSheet(QString());
-    setDpi(dpi);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ProcessPickerOnScreen,
@@ -309,3 +316,40 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ProcessPickerOnScreen,
                                            ScreenCase{"Ratio15", 144, false}, ScreenCase{"Ratio15Long", 144, true},
                                            ScreenCase{"Ratio2", 192, false}, ScreenCase{"Ratio2Long", 192, true}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// The manual input over a picker at the screen's right side, in the longest language at each
+// density: it stays on the screen with its hints whole. Sized only once shown, it was placed for
+// its nominal width and grew past the screen's side with the hints' longer German.
+TEST_P(ProcessPickerOnScreen, ManualInputStaysOnTheScreen)
+{
+    const ScreenCase& c = GetParam();
+    {
+        const velmo::test::ScopedCatalogue german(c.longTexts ? "de-de" : nullptr);
+        ASSERT_TRUE(german.ok());
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        JuxProcessSelectDialog picker(QStringLiteral("gimp"));
+        picker.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+        picker.move(area.right() - picker.width() / 2, area.top());
+        ManualInputDialog input(&picker);
+        input.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&input));
+        QStringList cut;
+        const bool whole = QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                cut = velmo::test::cutTexts(&input);
+                return cut.isEmpty() && area.contains(input.geometry());
+            },
+            3000);
+        // Each hint on one line where the screen has the room for it.
+        if (input.width() < area.width()) {
+            for (QLabel* hint : input.findChildren<QLabel*>(QStringLiteral("manualInputHint"))) {
+                EXPECT_LE(hint->height(), hint->fontMetrics().height() + 1) << qPrintable(hint->text());
+            }
+        }
+        EXPECT_TRUE(whole) << "at " << input.x() << "," << input.y() << " " << input.width() << "x"
+                           << input.height() << " on " << area.width() << "x" << area.height() << ":\n  "
+                           << qPrintable(cut.join(QStringLiteral("\n  ")));
+    }
+}

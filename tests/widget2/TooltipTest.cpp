@@ -1,4 +1,5 @@
 #include "support/fakes/FakeCursorSystem.h"
+#include "support/fakes/FakeWindowStateService.h"
 #include "widget2/JuxTooltip.h"
 #include "widget2/JuxTooltipManager.h"
 #include "widget2/KeySequenceText.h"
@@ -212,6 +213,9 @@ TEST(JuxTooltip, DestroyedOwnerHidesAtOnceAndRegionNeedsAWidget)
 
 TEST(JuxTooltip, TurningAnimationsOffCompletesAFadeAtOnce)
 {
+    // It fades only where a compositing manager blends it.
+    velmo::test::FakeWindowStateService windows;
+    windows.setCompositorRunning(true);
     ThemeControl::instance()->setAnimationEnable(true);
     QPushButton button(QStringLiteral("b"));
     button.show();
@@ -224,4 +228,30 @@ TEST(JuxTooltip, TurningAnimationsOffCompletesAFadeAtOnce)
     ThemeControl::instance()->setAnimationEnable(true);
     JuxTooltip::hideText();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000));
+}
+
+// Without a compositing manager the tooltip is square, opaque and shown at once: the see-through
+// pixels of its rounded corners and of a fade would show black. With one it is rounded and fades.
+TEST(JuxTooltip, RoundedAndFadingOnlyWithACompositor)
+{
+    velmo::test::FakeWindowStateService windows;
+    ThemeControl::instance()->setAnimationEnable(true);
+    QPushButton button(QStringLiteral("b"));
+    button.show();
+    for (const bool compositor : {false, true}) {
+        SCOPED_TRACE(compositor ? "compositor" : "none");
+        windows.setCompositorRunning(compositor);
+        JuxTooltip::showText(QPoint(10, 10), QStringLiteral("Corner"), &button);
+        JuxTooltip* window = JuxTooltip::currentWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->isOpaque(), !compositor);
+        EXPECT_EQ(window->opacity() < 1.0, compositor);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->opacity() == 1.0; }, 2000));
+        const QImage drawn = window->grab().toImage();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(drawn.width() - 1, drawn.height() - 1)}) {
+            EXPECT_EQ(drawn.pixelColor(corner).alpha() == 255, !compositor) << corner.x() << "," << corner.y();
+        }
+        JuxTooltip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000));
+    }
 }

@@ -1,6 +1,6 @@
 // The cadence of continuous capture: frames that follow changes start a display refresh apart
 // however long each grab takes, keep the beat when one starts a little late, and start anew after
-// a pause or a frame asked for early.
+// a pause or a frame asked for early; its waits are whole milliseconds, rounded up.
 #include "platform/capture/FrameCadence.h"
 
 #include <gtest/gtest.h>
@@ -63,5 +63,23 @@ TEST(FrameCadence, ALittleLateKeepsTheBeatAWholeIntervalLateStartsAnew)
         cadence.frameStarted(at(c.secondStart));
         const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(cadence.waitFrom(at(c.secondStart)));
         EXPECT_EQ(c.secondStart + wait, c.thirdDue) << c.name;
+    }
+}
+
+TEST(FrameCadence, AWaitIsRoundedUpToWholeMilliseconds)
+{
+    // A wait cut down to zero returns at once: the last part of every wait for the next frame
+    // spun through poll() until its deadline.
+    struct Case
+    {
+        FrameCadence::Clock::duration left;
+        int ms;
+    };
+    const Case cases[] = {
+        {-3ms, 0}, {0us, 0}, {1ns, 1}, {300us, 1}, {1ms, 1}, {1001us, 2}, {kInterval, 17}, {std::chrono::hours(1000), 2147483647},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FrameCadence::waitMs(c.left), c.ms)
+            << std::chrono::duration_cast<std::chrono::microseconds>(c.left).count() << " us";
     }
 }

@@ -88,6 +88,52 @@ TEST_F(WinCapture, ImageIsReusedOnlyWhenItFits)
         3000));
 }
 
+// A shared image is the capture's own memory: the crop as it is on the monitor, opaque where the
+// source left the fourth byte undefined, read-only (a writer gets a copy), and it keeps its frame
+// buffer from the source while it or a copy of it lives.
+TEST_F(WinCapture, ASharedImageIsTheCropInTheCapturesMemoryUntilItGoes)
+{
+    for (const bool alphaUndefined : {false, true}) {
+        SCOPED_TRACE(alphaUndefined ? "no alpha" : "alpha");
+        surface->setImage(picture);
+        surface->setAlphaUndefined(alphaUndefined);
+        const QRect crop(10, 5, 30, 20);
+        JuxWinCapture c(info, crop, false, JuxWinCaptureReading{true, 0});
+        ASSERT_TRUE(waitChanged(c));
+        QImage shared = c.shareImage();
+        EXPECT_FALSE(c.hasCaptureChanged());
+        ASSERT_EQ(shared.size(), crop.size());
+        EXPECT_EQ(shared.format(),
+                  alphaUndefined ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shared.convertToFormat(QImage::Format_ARGB32_Premultiplied), picture.copy(crop));
+
+        const QImage kept = shared;
+        const uchar* memory = kept.constBits();
+        shared.setPixel(0, 0, qRgb(1, 2, 3));
+        EXPECT_NE(shared.constBits(), memory) << "a write detaches";
+        shared = QImage();
+        // The copy still holds the frame while the monitor changes twice over.
+        for (const QColor& colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
+            surface->fill(colour);
+            surface->damage({QRect(QPoint(0, 0), info.geometry.size())});
+            ASSERT_TRUE(waitChanged(c));
+            EXPECT_EQ(c.shareImage().pixel(3, 3), colour.rgb());
+        }
+        EXPECT_EQ(kept.constBits(), memory);
+        EXPECT_EQ(kept.convertToFormat(QImage::Format_ARGB32_Premultiplied), picture.copy(crop));
+    }
+}
+
+TEST_F(WinCapture, AToneMappedCaptureSharesNothing)
+{
+    info.advancedColor = true;
+    surface->fillHdr(0.5f, 0.5f, 0.5f);
+    JuxWinCapture c(info, QRect(0, 0, 8, 4), false, JuxWinCaptureReading{true, 0});
+    ASSERT_TRUE(waitChanged(c));
+    EXPECT_TRUE(c.shareImage().isNull());
+    EXPECT_TRUE(c.hasCaptureChanged()) << "the change is left for the copy";
+}
+
 TEST_F(WinCapture, OptionsFollowWhatTheSystemCanDo)
 {
     capture.caps.cursorCanBeHidden = false;

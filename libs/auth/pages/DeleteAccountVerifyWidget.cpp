@@ -43,12 +43,9 @@ DeleteAccountVerifyWidget::DeleteAccountVerifyWidget(QWidget* parent) : QWidget(
         connect(phone, &VerifyCodePage::verificationFailed, this, &DeleteAccountVerifyWidget::onVerificationFailed);
         m_verification = phone;
     } else if (!user->wechat().isEmpty()) {
-        // The WeChat page has no title line of its own.
-        auto* wechatTitle = new QLabel(tr("Use WeChat to verify"), holder);
-        wechatTitle->setObjectName(QStringLiteral("title"));
-        holderLayout->addWidget(wechatTitle);
         auto* wechat = new VerifyWechatWidget(holder);
         wechat->setVerifyFor(kPurpose);
+        wechat->titleLabel()->setText(tr("Use WeChat to verify"));
         connect(wechat, &VerifyWechatWidget::verificationCompleted, this,
                 &DeleteAccountVerifyWidget::onVerificationCompleted);
         connect(wechat, &VerifyWechatWidget::verificationFailed, this, &DeleteAccountVerifyWidget::onVerificationFailed);

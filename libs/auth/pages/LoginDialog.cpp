@@ -9,6 +9,7 @@
 #include "style/ShadowUtils.h"
 #include "utils/GeometryUtils.h"
 #include "widget/DialogBodyScrollArea.h"
+#include "widget/ShadowMarginCut.h"
 
 #include <QAbstractButton>
 #include <QCursor>
@@ -76,6 +77,7 @@ LoginDialog::LoginDialog(double ratio) : QDialog(nullptr), m_pixelRatio(ratio), 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(m_shadowMargin, m_shadowMargin, m_shadowMargin, m_shadowMargin);
     outer->setSpacing(0);
+    ShadowMarginCut::setUp(this);
     m_central = new QWidget(this);
     m_central->setObjectName(QStringLiteral("LoginDialogCentral"));
     m_central->setAttribute(Qt::WA_StyledBackground);

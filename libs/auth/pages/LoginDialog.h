@@ -17,7 +17,7 @@ namespace JuxAuth {
 class LoginWidget;
 
 // The frameless, shadowed, draggable sign-in window; one at a time, closed by a completed
-// sign-in or its close button.
+// sign-in or its close button. Where no compositing manager runs it is cut to its card.
 class JUXAUTH_EXPORT LoginDialog : public QDialog
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include "systemutils/WindowStateUtils.h"
 #include "utils/GeometryUtils.h"
 #include "widget/DialogBodyScrollArea.h"
+#include "widget/ShadowMarginCut.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -32,6 +33,7 @@ ResetPasswordDialog::ResetPasswordDialog(double ratio) : QDialog(nullptr), m_rat
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(m_margin, m_margin, m_margin, m_margin);
     outer->setSpacing(0);
+    ShadowMarginCut::setUp(this);
     m_central = new QWidget(this);
     m_central->setObjectName(QStringLiteral("LoginDialogCentral"));
     m_central->setAttribute(Qt::WA_StyledBackground);

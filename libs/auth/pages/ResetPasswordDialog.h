@@ -16,6 +16,7 @@ class ResetPasswordWidget;
 
 // The frameless, top-most, shadowed window in which a signed-in user sets a new password with a
 // code; dragged by its background. exec() is Accepted after a confirmed reset and "Return".
+// Where no compositing manager runs it is cut to its card.
 class JUXAUTH_EXPORT ResetPasswordDialog : public QDialog
 {
     Q_OBJECT

@@ -141,11 +141,13 @@ void SignInWithWidget::onSessionCreated(const QByteArray& body)
     showLoginPage();
 }
 
+// The headline's size is relative to the label's, which the page's sheet sets at the page's
+// ratio: a point size here would follow the screen's density instead.
 QString SignInWithWidget::browserMarkup(const QString& headline) const
 {
     const QString linkStyle = QStringLiteral(" text-decoration: underline; color:#3388ff;");
     return QStringLiteral(
-               "<p align=\"center\"><span style=\" font-size:14pt; font-weight:600;\">%1</span></p>"
+               "<p align=\"center\"><span style=\" font-size:x-large; font-weight:600;\">%1</span></p>"
                "<p align=\"center\">%2<a href=\"OpenManally\"><span style=\"%6\">%3</span></a>%4"
                "<a href=\"CopyUrl\"><span style=\"%6\">%5</span></a></p>")
         .arg(headline.toHtmlEscaped(), tr("If your browser does not open the login page, ").toHtmlEscaped(),

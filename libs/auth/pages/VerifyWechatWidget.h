@@ -28,6 +28,7 @@ public:
 
     void setVerifyFor(const QString& verifyFor);
     QString verifyForTag() const { return verifyFor; }
+    QLabel* titleLabel() const { return title; }
     // The code on screen, or null.
     JuxQrCodeWidget* qrCodeWidget() const;
     // The line under the code (or the failure line), or null.

@@ -38,7 +38,7 @@ JuxAsyncEncoder::Params encoderParams(const QSize& size, const QString& path, in
 
 JuxRecordScreenTrack::JuxRecordScreenTrack(QRect area, QString dir, QObject*, int quality,
                                            bool hardwareAcceleration)
-    : JuxRecordScreenTrack(area, dir, std::make_unique<StreamerFrameSource>(area), quality,
+    : JuxRecordScreenTrack(area, dir, std::make_unique<StreamerFrameSource>(area, EncoderFps), quality,
                            hardwareAcceleration)
 {
 }
@@ -49,7 +49,7 @@ JuxRecordScreenTrack::JuxRecordScreenTrack(QRect area, QString dir, std::unique_
       m_frameIndexPath(dir + QStringLiteral("/frame_indexes.dat")), m_pixelSize(pixelSizeOf(area)),
       m_encoder(std::make_unique<JuxAsyncEncoder>(
           encoderParams(m_pixelSize, m_videoPath, EncoderFps, quality, hardwareAcceleration))),
-      m_source(std::move(source)), m_captureImage(area.size(), QImage::Format_ARGB32_Premultiplied)
+      m_source(std::move(source))
 {
     if (!m_encoder->isValid()) {
         qWarning().noquote()
@@ -104,16 +104,17 @@ void JuxRecordScreenTrack::captureChangedPicture(int frameIndex)
         }
         return;
     }
-    m_source->captureTo(m_captureImage);
-    if (m_captureImage.isNull()) {
+    // Handed to the encoder as it is: the capture's own memory, given back once it is converted.
+    QImage picture = m_source->latestPicture();
+    if (picture.isNull()) {
         return;
     }
-    if (m_captureImage.size() != m_pixelSize) {
-        qWarning() << "[Performance Warning] Unexpected frame size mismatch:" << m_captureImage.size()
+    if (picture.size() != m_pixelSize) {
+        qWarning() << "[Performance Warning] Unexpected frame size mismatch:" << picture.size()
                    << "expected:" << m_pixelSize;
-        m_captureImage = m_captureImage.scaled(m_pixelSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        picture = picture.scaled(m_pixelSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
-    const quint64 given = m_encoder->addFrame(m_encodedCount, m_captureImage);
+    const quint64 given = m_encoder->addFrame(m_encodedCount, picture);
     if (given == JuxAsyncEncoder::Refused) {
         // No picture was queued: the tick keeps showing the previous one.
         return;
@@ -169,7 +170,6 @@ void JuxRecordScreenTrack::updateRecordArea(const QRect& area)
 void JuxRecordScreenTrack::releaseBuffers()
 {
     QMutexLocker lock(&m_lock);
-    m_captureImage = QImage();
     m_frameIndexes.clear();
     m_source.reset();
 }

@@ -4,7 +4,6 @@
 #include "movie/record/JuxRecordTrack.h"
 #include "movie/record/PeriodicSave.h"
 
-#include <QImage>
 #include <QMutex>
 #include <QSize>
 
@@ -62,11 +61,10 @@ private:
     const QString m_videoPath;
     const QString m_frameIndexPath;
     const QSize m_pixelSize;
-    // Guards the encoder, the source, the capture image, the count and the index list.
+    // Guards the encoder, the source, the count and the index list.
     mutable QMutex m_lock;
     std::unique_ptr<JuxAsyncEncoder> m_encoder;
     std::unique_ptr<ScreenFrameSource> m_source;
-    QImage m_captureImage;
     int m_encodedCount = 0;
     FrameIndexList m_frameIndexes;
     std::atomic<int> m_skippedPictures{0};

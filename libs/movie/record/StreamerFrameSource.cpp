@@ -3,8 +3,9 @@
 #include "screenmanager/JuxScreenManager.h"
 #include "screenmanager/JuxScreenStreamer.h"
 
-StreamerFrameSource::StreamerFrameSource(const QRect& area)
-    : m_streamer(JuxScreenManager::instance()->createScreenStreamer(area, false))
+StreamerFrameSource::StreamerFrameSource(const QRect& area, int picturesPerSecond)
+    : m_streamer(JuxScreenManager::instance()->createScreenStreamer(
+          area, false, JuxWinCaptureReading{true, picturesPerSecond}))
 {
 }
 
@@ -18,6 +19,11 @@ bool StreamerFrameSource::hasFrameChanged()
 void StreamerFrameSource::captureTo(QImage& frame)
 {
     m_streamer->captureTo(frame);
+}
+
+QImage StreamerFrameSource::latestPicture()
+{
+    return m_streamer->shareFrame();
 }
 
 void StreamerFrameSource::updateArea(const QRect& area)

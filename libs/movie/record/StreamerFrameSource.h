@@ -7,15 +7,17 @@
 
 class JuxScreenStreamer;
 
-// The desktop's pictures of an area, without the cursor (the mouse track records it).
+// The desktop's pictures of an area, without the cursor (the mouse track records it), shared
+// with the capture and grabbed as often as the track takes them.
 class JUXMOVIE_EXPORT StreamerFrameSource : public ScreenFrameSource
 {
 public:
-    explicit StreamerFrameSource(const QRect& area);
+    StreamerFrameSource(const QRect& area, int picturesPerSecond);
     ~StreamerFrameSource() override;
 
     bool hasFrameChanged() override;
     void captureTo(QImage& frame) override;
+    QImage latestPicture() override;
     void updateArea(const QRect& area) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/capture/x11/X11Producer.h"
 
+#include "platform/capture/FrameCadence.h"
 #include "platform/capture/PixelConvert.h"
 #include "platform/capture/x11/X11Connection.h"
 #include "platform/capture/x11/X11CursorSystem.h"
@@ -131,9 +132,7 @@ FrameProducer::WaitResult X11Producer::waitForChange(int timeoutMs)
         }
         int waitMs = -1;
         if (timeoutMs >= 0) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            waitMs = static_cast<int>(std::max<qint64>(0, left));
+            waitMs = FrameCadence::waitMs(deadline - Clock::now());
         }
         if (m_cursorCapture) {
             waitMs = waitMs < 0 ? kPointerPollMs : std::min(waitMs, kPointerPollMs);

@@ -2,6 +2,7 @@
 
 #include "JuxH264EncodeSession.h"
 #include "JuxImageFrameConverter.h"
+#include "JuxLiveEncoderThreads.h"
 
 #include <QDebug>
 #include <QThread>
@@ -35,7 +36,10 @@ JuxAsyncEncoder::JuxAsyncEncoder(Params params)
     JuxH264EncodeSession::Settings settings(m_params.frameSize, m_params.frameRate, m_params.quality,
                                             m_params.hardwareAcceleration, m_params.keyframeInterval,
                                             m_params.framesPerFragment, m_params.fragmented);
-    settings.threads = m_params.encoderThreads;
+    settings.threads = m_params.encoderThreads > 0
+                           ? m_params.encoderThreads
+                           : JuxLiveEncoderThreads::forPictures(m_params.frameSize, m_params.frameRate,
+                                                                JuxLiveEncoderThreads::usableCores());
     settings.live = true;
     if (!m_session->open(m_params.outputPath, settings)) {
         qWarning() << "[JuxAsyncEncoder::JuxAsyncEncoder] The encoder could not be opened";

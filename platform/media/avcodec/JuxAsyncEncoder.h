@@ -36,8 +36,8 @@ public:
         int framesPerFragment = 10; // at most about this many are lost to a crash
         int queueLimit = 4;        // pictures accepted but not yet encoded (each a full picture in memory)
         bool fragmented = true;
-        // libx264's threads; 0: its own choice for the cores the process may use, as the ffmpeg
-        // program makes it. One thread cannot keep up with a full-HD screen at 60 fps.
+        // libx264's slice threads; 0: as many as the pictures' size and rate need
+        // (JuxLiveEncoderThreads), within the cores the process may use.
         int encoderThreads = 0;
         // A fragment goes to disk at the latest this long after its first picture was accepted,
         // also when no further picture comes (a still screen); 0: only by pictures.

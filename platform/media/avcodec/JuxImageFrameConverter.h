@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JuxAVCodecGlobal.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -16,7 +18,7 @@ struct AVFrame;
 // bicubic conversion, and fewer bits for x264 than a sharpened chroma. Opaque pictures (RGB32, premultiplied ARGB) are
 // read in place; alpha is ignored, so translucent pixels come out as if over black. Stateless:
 // one converter may serve several threads.
-class JuxImageFrameConverter
+class JUXAVCODEC_EXPORT JuxImageFrameConverter
 {
 public:
     // `format`: AV_PIX_FMT_YUV420P or AV_PIX_FMT_NV12; anything else converts nothing.

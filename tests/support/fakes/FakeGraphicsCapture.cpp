@@ -311,6 +311,18 @@ public:
         m_owner.recordOptions(o);
         ProducerSession::setDirtyRegionMode(mode);
     }
+    void setReaderInterval(std::chrono::microseconds interval) override
+    {
+        auto o = m_owner.lastOptions();
+        o.readerInterval = interval;
+        m_owner.recordOptions(o);
+        ProducerSession::setReaderInterval(interval);
+    }
+    void frameRead() override
+    {
+        ++m_owner.framesRead;
+        ProducerSession::frameRead();
+    }
 
 private:
     FakeGraphicsCapture& m_owner;

@@ -8,6 +8,7 @@
 #include <QMap>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -126,6 +127,7 @@ public:
         std::optional<bool> cursor;
         std::optional<bool> borderRequired;
         std::optional<platform::DirtyRegionMode> dirtyMode;
+        std::optional<std::chrono::microseconds> readerInterval;
     };
     Options lastOptions() const;
     void recordOptions(const Options& o);
@@ -139,6 +141,7 @@ public:
     std::atomic<int> itemsCreated{0};
     std::atomic<bool> offersStills{false};
     std::atomic<int> stillsGrabbed{0};
+    std::atomic<int> framesRead{0}; // reads a session paced by its reader was told of
 
 private:
     mutable std::mutex m_mutex;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "widget/JuxWidgetGlobal.h"
+
 #include <QObject>
 
 class QMenu;
 
 // Without a compositing manager the see-through corners of a rounded menu show black: the menu
 // is then cut to its rounded outline whenever it is shown or resized.
-class MenuCornerMask : public QObject
+class JUXWIDGET_EXPORT MenuCornerMask : public QObject
 {
     Q_OBJECT
 public:

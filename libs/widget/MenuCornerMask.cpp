@@ -1,4 +1,4 @@
-#include "desktopbar/MenuCornerMask.h"
+#include "widget/MenuCornerMask.h"
 
 #include "platform/desktop/WindowStateService.h"
 

@@ -1,0 +1,16 @@
+# Fails when one of FILES needs (DT_NEEDED) one of the libraries FORBIDDEN names:
+#   cmake -DREADELF=<readelf> -DFILES=<libraries> -DFORBIDDEN=<names> -P VelmoCheckNeeded.cmake
+cmake_policy(SET CMP0057 NEW)
+foreach(file ${FILES})
+  execute_process(COMMAND ${READELF} -d ${file} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "readelf could not read ${file}")
+  endif()
+  string(REGEX MATCHALL "Shared library: \\[[^]]+\\]" lines "${dynamic}")
+  foreach(line ${lines})
+    string(REGEX REPLACE "Shared library: \\[([^]]+)\\]" "\\1" name "${line}")
+    if(name IN_LIST FORBIDDEN)
+      message(FATAL_ERROR "${file} loads ${name}, whose code is the program's own")
+    endif()
+  endforeach()
+endforeach()
