@@ -509,7 +509,16 @@ protected:
         const int half = scaled(28) + scaled(48) / 2;
         QPoint target = ball->geometry.topLeft() + QPoint(half, half);
         target.setX(qMin(target.x(), screenRect().right() - 6));
-        m_input.pressAndDrag(from.center(), target, 20, 0);
+        QByteArray told;
+        const bool dragging = m_input.pressAndDrag(from.center(), target, 20, [&] {
+            told += source.readAllStandardError();
+            return told.contains("dragging\n");
+        });
+        EXPECT_TRUE(dragging) << "the drag source never began its drag";
+        if (!dragging) {
+            m_input.button(1, false);
+            return QString();
+        }
         // The ball gives way to its drop zone, a window of its own: the button goes up once the
         // source knows the zone takes the drop. Each small move makes the source look again at
         // the window under the pointer; until the zone shows, the pointer follows the ball, which
