@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QtPlugin>
 
 #include <memory>
@@ -54,17 +53,16 @@ void prepareEnvironment()
 }
 
 // Qt compiles each regular expression to machine code before its first match: for the few short
-// texts the program matches, that mapped 0.2 MB of pcre2's compiler and of executable memory at
-// every start. Qt reads the switch once, at its first pattern, so the programs started from
-// here keep whatever their user set.
+// texts the program matches, that mapped 0.2 MB of pcre2's compiler and of executable memory.
+// Qt reads the switch at its first pattern, which may come at any time (a start matches none), so
+// it stays set; programs started from here inherit it unless their user set it, and for them too
+// it only decides how patterns run, not what they match.
 void interpretRegularExpressions()
 {
     if (qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT")) {
         return;
     }
     qputenv("QT_ENABLE_REGEXP_JIT", "0");
-    QRegularExpression(QStringLiteral("^")).match(QString());
-    qunsetenv("QT_ENABLE_REGEXP_JIT");
 }
 
 // Every shot allocates pictures of the whole desktop. Served from the heap and left there once

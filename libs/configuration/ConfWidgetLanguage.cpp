@@ -89,9 +89,12 @@ QStringList& ConfWidgetLanguage::loadSupportLanguageCode()
     }
     list << kAuto << kSourceLanguage;
     const QDir folder(programFolder() + QStringLiteral("/language/"));
-    const QStringList files =
-        folder.entryList({QStringLiteral("*.qm")}, QDir::Files | QDir::Readable, QDir::Name);
+    // Filtered by hand: QDir's name filters are regular expressions, run at every start.
+    const QStringList files = folder.entryList(QDir::Files | QDir::Readable, QDir::Name);
     for (const QString& file : files) {
+        if (!file.endsWith(QLatin1String(".qm"), Qt::CaseInsensitive)) {
+            continue;
+        }
         const QString code = file.section(QLatin1Char('.'), 0, 0).toLower();
         // A catalogue of the source language adds nothing: it is listed already.
         if (!code.isEmpty() && !list.contains(code)) {

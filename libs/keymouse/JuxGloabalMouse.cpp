@@ -116,20 +116,61 @@ void JuxGloabalMouse::setIgnoreProcessList(const QString& list)
 
 void JuxGloabalMouse::resetStateToWaitModifier()
 {
+    // The gesture is given up: nothing more of it is reported.
+    m_dragReports.clear();
     endGesture(false);
 }
 
 void JuxGloabalMouse::onTimeout()
 {
+    if (m_state == Dragging) {
+        reportDrag(DragReport::Release, m_action, cursorPos());
+        sendDragReports();
+    }
     endGesture(true);
+}
+
+void JuxGloabalMouse::reportDrag(DragReport::Kind kind, int action, QPoint pos)
+{
+    m_dragReports.append({kind, action, pos});
+    if (!m_dragReportsPosted) {
+        m_dragReportsPosted = true;
+        QTimer::singleShot(0, this, [this] {
+            m_dragReportsPosted = false;
+            sendDragReports();
+        });
+    }
+}
+
+void JuxGloabalMouse::sendDragReports()
+{
+    // A receiver that runs a nested loop (the overlay opening) must not hear the moves before the
+    // start has returned: the reports made meanwhile are sent by the loop below.
+    if (m_sendingDragReports) {
+        return;
+    }
+    m_sendingDragReports = true;
+    // One at a time: a receiver may give the gesture up, which drops the rest.
+    while (!m_dragReports.isEmpty()) {
+        const DragReport report = m_dragReports.takeFirst();
+        switch (report.kind) {
+        case DragReport::Start:
+            emit sigGlobalMouseDragStart(report.action, report.pos);
+            break;
+        case DragReport::Move:
+            emit sigGlobalMouseDragMove(report.action, report.pos);
+            break;
+        case DragReport::Release:
+            emit sigGlobalMouseDragRelease(report.action, report.pos);
+            break;
+        }
+    }
+    m_sendingDragReports = false;
 }
 
 void JuxGloabalMouse::endGesture(bool fromTimer)
 {
     m_timer.stop();
-    if (fromTimer && m_state == Dragging) {
-        emit sigGlobalMouseDragRelease(m_action, cursorPos());
-    }
     m_state = WaitModifier;
     m_pressedButton = 0;
     m_action = 0;
@@ -146,6 +187,7 @@ void JuxGloabalMouse::endGesture(bool fromTimer)
 
 void JuxGloabalMouse::dropGesture()
 {
+    m_dragReports.clear();
     m_timer.stop();
     m_state = WaitModifier;
     m_pressedButton = 0;
@@ -174,9 +216,10 @@ void JuxGloabalMouse::onModifierLeave()
         return;
     }
     if (m_state == Dragging) {
-        emit sigGlobalMouseDragRelease(m_action, cursorPos());
+        reportDrag(DragReport::Release, m_action, cursorPos());
+        sendDragReports();
     }
-    resetStateToWaitModifier();
+    endGesture(false);
 }
 
 bool JuxGloabalMouse::isVaildMouseAction(int code, bool allowWithoutModifier)
@@ -250,19 +293,11 @@ bool JuxGloabalMouse::OnMouseEvent(JuxMouseEvent event)
             const int action = m_action;
             if (m_state == Pressed && (event.pos - m_pressPos).manhattanLength() > m_dragThreshold) {
                 m_state = Dragging;
-                const QPoint press = m_pressPos;
-                QTimer::singleShot(0, this, [this, action, press] {
-                    if (m_state == Dragging) {
-                        emit sigGlobalMouseDragStart(action, press);
-                    }
-                });
+                reportDrag(DragReport::Start, action, m_pressPos);
             }
-            const QPoint pos = event.pos;
-            QTimer::singleShot(0, this, [this, action, pos] {
-                if (m_state == Dragging) {
-                    emit sigGlobalMouseDragMove(action, pos);
-                }
-            });
+            if (m_state == Dragging) {
+                reportDrag(DragReport::Move, action, event.pos);
+            }
         }
         return false;
     }
@@ -291,8 +326,9 @@ bool JuxGloabalMouse::OnMouseEvent(JuxMouseEvent event)
             }
             return true;
         }
-        QTimer::singleShot(0, this, [this, action, pos] { emit sigGlobalMouseDragRelease(action, pos); });
-        resetStateToWaitModifier();
+        // The moves still to be reported go first: a busy loop may get to them only after this.
+        reportDrag(DragReport::Release, action, pos);
+        endGesture(false);
         return true;
     }
     default:

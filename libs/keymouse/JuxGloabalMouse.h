@@ -65,11 +65,26 @@ signals:
     void sigMouseActionFailed(QString reason);
 
 private:
+    // What the hook saw of a drag, reported after its callback has returned and in its order.
+    struct DragReport
+    {
+        enum Kind
+        {
+            Start,
+            Move,
+            Release
+        } kind;
+        int action;
+        QPoint pos;
+    };
+
     void onModifierEnter();
     void onModifierLeave();
     void onTimeout();
     void endGesture(bool fromTimer);
     void dropGesture();
+    void reportDrag(DragReport::Kind kind, int action, QPoint pos);
+    void sendDragReports();
     bool isProcessIgnoredAt(QPoint p) const;
     int isHitMouseButton(int button, int modifiers) const;
     void replayClick(int button, QPoint from, QPoint to);
@@ -86,4 +101,7 @@ private:
     QVector<int> m_actions;
     QString m_ignoreList;
     QTimer m_timer;
+    QList<DragReport> m_dragReports;
+    bool m_dragReportsPosted = false;
+    bool m_sendingDragReports = false;
 };

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 using velmo::platform::DesktopShell;
 using velmo::platform::RegistryStore;
@@ -20,13 +19,6 @@ const QString kImagePinKey =
     QStringLiteral("commandName");
 const QString kMonitorDataStore = QStringLiteral(
     "HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\GraphicsDrivers\\MonitorDataStore");
-
-// A scheme is a key name and part of a file name: only the characters URLs allow in it.
-bool isValidScheme(const QString& scheme)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*$"));
-    return pattern.match(scheme).hasMatch();
-}
 
 } // namespace
 
@@ -55,7 +47,8 @@ QString quoteCommandLineArgument(const QString& argument)
 
 void RegisterUrlScheme(const QString& scheme, const QString& description)
 {
-    if (!isValidScheme(scheme)) {
+    // A scheme is a key name and part of a file name: only the characters URLs allow in it.
+    if (!DesktopShell::isValidUrlScheme(scheme)) {
         qWarning() << "[RegisterUrlScheme] not a valid URL scheme";
         return;
     }

@@ -7,9 +7,10 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
-#include <QRegularExpression>
 #include <QSysInfo>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,8 +49,12 @@ JuxDeviceInfo* JuxDeviceInfo::instance()
 
 QString JuxDeviceInfo::deviceIdFromMachineId(const QString& machineId)
 {
-    static const QRegularExpression linuxMachineId(QStringLiteral("^[0-9a-fA-F]{32}$"));
-    if (!linuxMachineId.match(machineId).hasMatch()) {
+    const bool isLinuxMachineId =
+        machineId.size() == 32 && std::all_of(machineId.cbegin(), machineId.cend(), [](QChar c) {
+            return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+                   (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        });
+    if (!isLinuxMachineId) {
         return machineId;
     }
     const QByteArray key = QByteArray::fromHex(machineId.toLatin1());

@@ -13,6 +13,8 @@ public:
 
     static DesktopShell& instance();
     static void setBackendForTest(DesktopShell* fake);
+    // RFC 3986: a letter, then letters, digits, "+", "-" and ".".
+    static bool isValidUrlScheme(const QString& scheme);
 
     // Links of the scheme start the program with the link as its one argument.
     virtual bool registerUrlScheme(const QString& scheme, const QString& description,

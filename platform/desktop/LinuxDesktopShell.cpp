@@ -13,7 +13,6 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <grp.h>
@@ -33,8 +32,7 @@ constexpr int kDBusTimeoutMs = 5000;
 // entry's file name out of the applications folder.
 bool isValidScheme(const QString& scheme)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]{0,63}$"));
-    return pattern.match(scheme).hasMatch();
+    return scheme.size() <= 64 && DesktopShell::isValidUrlScheme(scheme);
 }
 
 QByteArray fileBytes(const QString& path)

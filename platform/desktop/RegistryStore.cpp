@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <optional>
@@ -158,8 +157,22 @@ QString RegistryStore::folder() const
 
 bool RegistryStore::locate(const QString& keyPath, Location* out) const
 {
-    static const QRegularExpression separators(QStringLiteral("[\\\\/]+"));
-    QStringList parts = keyPath.split(separators, Qt::SkipEmptyParts);
+    // Either slash separates. Split by hand: a pattern here brought pcre2 into memory at every start.
+    QStringList parts;
+    QString part;
+    for (QChar c : keyPath) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('/')) {
+            if (!part.isEmpty()) {
+                parts << part;
+                part.clear();
+            }
+        } else {
+            part += c;
+        }
+    }
+    if (!part.isEmpty()) {
+        parts << part;
+    }
     if (parts.isEmpty()) {
         return false;
     }

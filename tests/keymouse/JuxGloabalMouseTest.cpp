@@ -10,6 +10,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using velmo::test::FakeDesktopModel;
 using velmo::test::FakeGlobalInput;
 
@@ -38,6 +42,37 @@ protected:
 
     FakeGlobalInput input;
     FakeDesktopModel desktop;
+};
+
+// The drag reports of a gesture object as text, in the order they came.
+struct DragLog
+{
+    explicit DragLog(JuxGloabalMouse& mouse)
+    {
+        QObject::connect(&mouse, &JuxGloabalMouse::sigGlobalMouseDragStart, [this](int, QPoint p) {
+            note("start", p);
+            if (onStart) {
+                onStart();
+            }
+        });
+        QObject::connect(&mouse, &JuxGloabalMouse::sigGlobalMouseDragMove,
+                         [this](int, QPoint p) { note("move", p); });
+        QObject::connect(&mouse, &JuxGloabalMouse::sigGlobalMouseDragRelease,
+                         [this](int, QPoint p) { note("release", p); });
+    }
+    void note(const char* what, QPoint p)
+    {
+        reports.push_back(QStringLiteral("%1 %2,%3%4")
+                              .arg(QLatin1String(what))
+                              .arg(p.x())
+                              .arg(p.y())
+                              .arg(inStart ? QStringLiteral(" (inside the start)") : QString())
+                              .toStdString());
+    }
+
+    std::vector<std::string> reports;
+    std::function<void()> onStart;
+    bool inStart = false;
 };
 
 } // namespace
@@ -77,6 +112,74 @@ TEST_F(JuxGloabalMouseTest, CtrlRightDragIsReportedAndItsPressKeptFromPrograms)
     // Back to waiting: the hook and the grabs go once the event loop has turned.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !input.mouseHook; }, 2000));
     EXPECT_TRUE(input.grabs.isEmpty());
+}
+
+// A busy program reads the input late: the whole drag reaches the hook before the loop turns
+// once, and is still reported whole, in order, from the press on.
+TEST_F(JuxGloabalMouseTest, ADragTheHookSawBeforeTheLoopTurnedIsReportedWhole)
+{
+    JuxGloabalMouse mouse;
+    DragLog log(mouse);
+    const std::vector<std::string>& reports = log.reports;
+    mouse.onSettingChanged({kCtrlRightDrag});
+    ASSERT_TRUE(hold(mouse, Qt::ControlModifier, JuxGloabalMouse::ModifierHeld));
+    EXPECT_TRUE(input.press(Qt::RightButton, QPoint(300, 300)));
+    input.move(QPoint(340, 330));
+    input.move(QPoint(380, 360));
+    input.move(QPoint(420, 390));
+    EXPECT_TRUE(input.release(Qt::RightButton, QPoint(420, 390)));
+    EXPECT_TRUE(reports.empty()); // never from inside the hook
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports.size() >= 5; }, 2000));
+    EXPECT_EQ(reports, (std::vector<std::string>{"start 300,300", "move 340,330", "move 380,360",
+                                                 "move 420,390", "release 420,390"}));
+    EXPECT_EQ(mouse.state(), int(JuxGloabalMouse::WaitModifier));
+}
+
+// A receiver that ends the gesture (the program's hotkeys are off) hears nothing more of it,
+// however much of the drag was still to be reported.
+TEST_F(JuxGloabalMouseTest, ADragItsReceiverEndsReportsNothingMore)
+{
+    JuxGloabalMouse mouse;
+    QSignalSpy move(&mouse, &JuxGloabalMouse::sigGlobalMouseDragMove);
+    QSignalSpy release(&mouse, &JuxGloabalMouse::sigGlobalMouseDragRelease);
+    int starts = 0;
+    QObject::connect(&mouse, &JuxGloabalMouse::sigGlobalMouseDragStart, [&] {
+        ++starts;
+        mouse.resetStateToWaitModifier();
+    });
+    mouse.onSettingChanged({kCtrlRightDrag});
+    ASSERT_TRUE(hold(mouse, Qt::ControlModifier, JuxGloabalMouse::ModifierHeld));
+    input.press(Qt::RightButton, QPoint(10, 10));
+    input.move(QPoint(20, 20));
+    input.move(QPoint(30, 30));
+    input.release(Qt::RightButton, QPoint(30, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return starts == 1; }, 2000));
+    // The hook goes on the loop's next turn: when it has gone, every report due has been made.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !input.mouseHook; }, 2000));
+    EXPECT_TRUE(move.isEmpty());
+    EXPECT_TRUE(release.isEmpty());
+}
+
+// Opening the overlay runs a nested event loop; what the hook sees meanwhile is reported after
+// the start has been handled, so the press reaches the overlay before the moves and the release.
+TEST_F(JuxGloabalMouseTest, ADragGoingOnWhileItsStartIsHandledIsReportedAfterTheStart)
+{
+    JuxGloabalMouse mouse;
+    DragLog log(mouse);
+    log.onStart = [&] {
+        log.inStart = true;
+        input.move(QPoint(40, 40));
+        input.release(Qt::RightButton, QPoint(40, 40));
+        QCoreApplication::processEvents();
+        log.inStart = false;
+    };
+    mouse.onSettingChanged({kCtrlRightDrag});
+    ASSERT_TRUE(hold(mouse, Qt::ControlModifier, JuxGloabalMouse::ModifierHeld));
+    input.press(Qt::RightButton, QPoint(10, 10));
+    input.move(QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.reports.size() >= 4; }, 2000));
+    EXPECT_EQ(log.reports,
+              (std::vector<std::string>{"start 10,10", "move 20,20", "move 40,40", "release 40,40"}));
 }
 
 TEST_F(JuxGloabalMouseTest, APressWithoutDragOfADragGestureIsReplayedAsAClick)

@@ -202,3 +202,28 @@ TEST_F(GlobalInputX11, ACtrlRightClickWithoutDragReachesTheWindowBelow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.rightPresses.size() == 1; }, kInputDeadlineMs));
     xtest.key(kControlL, false);
 }
+
+TEST_F(GlobalInputX11, ADragMadeWhileNoInputIsReadIsReportedWholeFromThePress)
+{
+    JuxGloabalMouse mouse;
+    QSignalSpy start(&mouse, &JuxGloabalMouse::sigGlobalMouseDragStart);
+    QSignalSpy move(&mouse, &JuxGloabalMouse::sigGlobalMouseDragMove);
+    QSignalSpy release(&mouse, &JuxGloabalMouse::sigGlobalMouseDragRelease);
+    mouse.onSettingChanged({kCtrlRightDrag});
+    const QPoint from(300, 300);
+    const QPoint to(700, 600);
+    xtest.moveTo(from);
+    xtest.key(kControlL, true);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return JuxKeyMouseHook::installedHookTypes() & JuxKeyMouseHook::MouseButtons; },
+                        kInputDeadlineMs));
+    xtest.dragUnread(3, to, 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !release.isEmpty(); }, kInputDeadlineMs));
+    xtest.key(kControlL, false);
+    ASSERT_EQ(start.size(), 1);
+    EXPECT_EQ(start[0][1].toPoint(), from);
+    ASSERT_FALSE(move.isEmpty());
+    EXPECT_EQ(move.last()[1].toPoint(), to);
+    ASSERT_EQ(release.size(), 1);
+    EXPECT_EQ(release[0][1].toPoint(), to);
+}

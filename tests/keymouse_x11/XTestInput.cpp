@@ -77,6 +77,21 @@ bool XTestInput::pressAndDrag(const QPoint& from, const QPoint& to, int steps,
     return true;
 }
 
+void XTestInput::dragUnread(int button, const QPoint& to, int steps)
+{
+    auto pointer = xcb_query_pointer_reply(m_conn, xcb_query_pointer(m_conn, m_root), nullptr);
+    const QPoint from = pointer ? QPoint(pointer->root_x, pointer->root_y) : QPoint();
+    std::free(pointer);
+    xcb_grab_server(m_conn);
+    this->button(button, true);
+    for (int step = 1; step <= steps; ++step) {
+        moveTo(from + (to - from) * step / steps);
+    }
+    this->button(button, false);
+    xcb_ungrab_server(m_conn);
+    sync();
+}
+
 void XTestInput::tremble(const QPoint& around, int nth)
 {
     moveTo(around + QPoint(nth % 2 == 0 ? 3 : -3, 0));

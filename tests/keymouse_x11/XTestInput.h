@@ -34,6 +34,10 @@ public:
     // a busy target program may answer for another of its windows instead, so the answer never
     // comes, and moves of a pixel would keep the source silent for good.
     void tremble(const QPoint& around, int nth);
+    // Presses `button` where the pointer is, moves to `to` in `steps` steps and releases, with the
+    // server serving this connection alone: as with a busy program, other clients read the whole
+    // drag only once it is over.
+    void dragUnread(int button, const QPoint& to, int steps);
     // Waits until the server has handled everything sent so far.
     void sync();
     // Waits until the server has handed out the button's release. A window manager's

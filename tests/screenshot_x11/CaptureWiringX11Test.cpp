@@ -1,7 +1,8 @@
 // The capture windows as the commands and gestures reach them in the real program: a global
-// mouse gesture typed with xdotool opens the overlay and pins the dragged area, Pin with the
-// overlay open pins its selection rather than the clipboard, and the long screenshot's Edit and
-// "copy text" shortcuts hand the stitched picture to the image edit window and to recognition.
+// mouse gesture typed with xdotool opens the overlay and pins the dragged area (also when the
+// program reads the gesture only once it is over), Pin with the overlay open pins its selection
+// rather than the clipboard, and the long screenshot's Edit and "copy text" shortcuts hand the
+// stitched picture to the image edit window and to recognition.
 #include "VelmoX11Session.h"
 #include "keymouse/JuxKeyMouseHook.h"
 #include "support/OcrTextImage.h"
@@ -151,6 +152,24 @@ TEST_F(CaptureWiring, AGestureOpensTheOverlayAndPinsTheDraggedArea)
     xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")});
     const QSize area(to.x() - from.x() + 1, to.y() - from.y() + 1);
     const QRect pin = waitForWindowOfSize(area + QSize(2 * pinMargin(), 2 * pinMargin()), 15000);
+    ASSERT_TRUE(pin.isValid()) << "no pin of the dragged area\n" << qPrintable(velmo.log().right(3000));
+    EXPECT_TRUE(overlayGone());
+    EXPECT_TRUE(pinShows(pin, picture.copy(QRect(from, area)))) << "the pin shows the dragged area";
+}
+
+TEST_F(CaptureWiring, AGestureTheProgramReadsOnlyWhenItIsOverStillPinsTheWholeDraggedArea)
+{
+    const QPoint from(300, 300);
+    const QPoint to(700, 600);
+    input.moveTo(from);
+    input.key(keysym::kControlL, true);
+    ASSERT_TRUE(velmo.shown().waitGlobalInput([](int hooks) {
+        return (hooks & JuxKeyMouseHook::MouseButtons) && (hooks & JuxKeyMouseHook::MouseMoves);
+    })) << "the program does not listen to the buttons while Ctrl is held";
+    input.dragUnread(3, to, 10);
+    const QSize area(to.x() - from.x() + 1, to.y() - from.y() + 1);
+    const QRect pin = waitForWindowOfSize(area + QSize(2 * pinMargin(), 2 * pinMargin()), 15000);
+    input.key(keysym::kControlL, false);
     ASSERT_TRUE(pin.isValid()) << "no pin of the dragged area\n" << qPrintable(velmo.log().right(3000));
     EXPECT_TRUE(overlayGone());
     EXPECT_TRUE(pinShows(pin, picture.copy(QRect(from, area)))) << "the pin shows the dragged area";

@@ -74,12 +74,13 @@ TEST_F(ShellIntegration, UrlSchemeIsRegisteredInBothPlaces)
 TEST_F(ShellIntegration, SchemeThatIsNoSchemeWritesNothing)
 {
     LogCapture log;
-    for (const char* bad : {"../evil", "velmo\\shell", "", "1abc", "a b"}) {
+    // Letters beyond ASCII are letters to Unicode, not to URLs.
+    for (const char* bad : {"../evil", "velmo\\shell", "", "1abc", "a b", "v\xc3\xa9lo"}) {
         RegisterUrlScheme(QString::fromUtf8(bad), QStringLiteral("x"));
     }
     EXPECT_TRUE(shell.schemes.isEmpty());
     EXPECT_TRUE(registry.subKeys(kClasses).isEmpty());
-    EXPECT_EQ(log.count(QStringLiteral("[RegisterUrlScheme] not a valid URL scheme")), 5);
+    EXPECT_EQ(log.count(QStringLiteral("[RegisterUrlScheme] not a valid URL scheme")), 6);
 }
 
 TEST_F(ShellIntegration, ImagePinEntryComesAndGoesAlone)

@@ -75,20 +75,14 @@ X11MonitorSystem::X11MonitorSystem(QByteArray displayName) : m_displayName(std::
 
 X11MonitorSystem::~X11MonitorSystem() = default;
 
-X11Connection* X11MonitorSystem::connection()
+std::unique_ptr<X11Connection> X11MonitorSystem::connect() const
 {
-    if (m_connection && m_connection->hasError()) {
-        m_connection.reset();
+    try {
+        return std::make_unique<X11Connection>(m_displayName);
+    } catch (const CaptureError& e) {
+        qWarning().noquote() << "[X11MonitorSystem::connect]" << e.message();
+        return nullptr;
     }
-    if (!m_connection) {
-        try {
-            m_connection = std::make_unique<X11Connection>(m_displayName);
-        } catch (const CaptureError& e) {
-            qWarning().noquote() << "[X11MonitorSystem::connection]" << e.message();
-            return nullptr;
-        }
-    }
-    return m_connection.get();
 }
 
 QVector<MonitorRecord> X11MonitorSystem::listMonitors(const X11Connection& c)
@@ -152,8 +146,7 @@ std::optional<QRect> X11MonitorSystem::monitorGeometry(const X11Connection& c, M
 
 QVector<MonitorRecord> X11MonitorSystem::monitors()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    X11Connection* c = connection();
+    const std::unique_ptr<X11Connection> c = connect();
     return c ? listMonitors(*c) : QVector<MonitorRecord>();
 }
 
@@ -166,9 +159,8 @@ bool X11MonitorSystem::displayPaths(QVector<DisplayPathInfo>& paths)
 
 AdapterList X11MonitorSystem::adapters()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     AdapterList list;
-    X11Connection* c = connection();
+    const std::unique_ptr<X11Connection> c = connect();
     if (!c) {
         list.factoryError = CaptureErrorCode::Fail;
         return list;

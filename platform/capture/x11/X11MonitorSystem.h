@@ -5,7 +5,6 @@
 #include <QByteArray>
 
 #include <memory>
-#include <mutex>
 #include <optional>
 
 namespace velmo::platform {
@@ -30,11 +29,11 @@ public:
     static std::optional<QRect> monitorGeometry(const X11Connection& connection, MonitorHandle monitor);
 
 private:
-    X11Connection* connection();
+    // A connection for one question: monitors are asked at a start and when screens change, and
+    // a connection kept between those held its buffers and the server's setup (about 50 kB).
+    std::unique_ptr<X11Connection> connect() const;
 
     QByteArray m_displayName;
-    std::mutex m_mutex;
-    std::unique_ptr<X11Connection> m_connection;
 };
 
 } // namespace velmo::platform
