@@ -21,8 +21,11 @@ bool waitPageLaidOut(ZuvConf::ConfigurationWindow* window, int timeoutMs)
             const QList<ZuvConf::ConfigItemWidget*>& rows = window->pageRows();
             // A row hidden on purpose stays so; the others show.
             return std::all_of(rows.begin(), rows.end(),
-                               [](QWidget* r) { return r->isVisible() || r->testAttribute(Qt::WA_WState_ExplicitShowHide); }) &&
-                   area->widget() && area->widget()->layout() && !area->widget()->layout()->geometry().isEmpty();
+                               [](QWidget* r) {
+                                   return r->isVisible() || r->testAttribute(Qt::WA_WState_ExplicitShowHide);
+                               }) &&
+                   area->widget() && area->widget()->layout() &&
+                   !area->widget()->layout()->geometry().isEmpty();
         },
         timeoutMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
