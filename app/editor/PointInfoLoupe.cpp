@@ -86,12 +86,13 @@ bool PointInfoLoupe::canShowRelativeCoordinate() const
     return relativePoint() != (mGlobalCoordinates ? cursor : mCurrentPos);
 }
 
-void PointInfoLoupe::setAvoidRects(const QVector<QRect>& rects)
+void PointInfoLoupe::setAvoidRects(const QVector<QRect>& firm, const QVector<QRect>& soft)
 {
-    if (rects == mAvoidRects) {
+    if (firm == mFirmAvoidRects && soft == mSoftAvoidRects) {
         return;
     }
-    mAvoidRects = rects;
+    mFirmAvoidRects = firm;
+    mSoftAvoidRects = soft;
     onAvoidRectChanged();
 }
 

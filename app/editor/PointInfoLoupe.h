@@ -48,9 +48,11 @@ public:
     void setSelectionRect(QRect rect);
     QRect selectionRect() const { return mSelectionRect; }
     // Rectangles on the screen (global) the loupe keeps clear of where a side of the cursor
-    // leaves room: the overlay's key panel and its action bar.
-    void setAvoidRects(const QVector<QRect>& rects);
-    const QVector<QRect>& avoidRects() const { return mAvoidRects; }
+    // leaves room: `firm` ones (the overlay's action bar) before all, even at the cost of its
+    // tips, then `soft` ones (the key panel, which gives way where the loupe covers it).
+    void setAvoidRects(const QVector<QRect>& firm, const QVector<QRect>& soft = QVector<QRect>());
+    const QVector<QRect>& firmAvoidRects() const { return mFirmAvoidRects; }
+    const QVector<QRect>& softAvoidRects() const { return mSoftAvoidRects; }
     bool isRelativeMode() const { return mRelativeMode; }
     void setRelativeMode(bool relative) { mRelativeMode = relative; }
     // Relative coordinates say something: a selection that is not the whole screen under the
@@ -84,6 +86,7 @@ private:
     QPoint mCurrentPos;
     QPointF mCanvasPos;
     QRect mSelectionRect;
-    QVector<QRect> mAvoidRects;
+    QVector<QRect> mFirmAvoidRects;
+    QVector<QRect> mSoftAvoidRects;
     bool mRelativeMode = false;
 };

@@ -98,10 +98,17 @@ void PointInfoWidget::buildWidgets()
     mColorLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     row->addWidget(mColorLabel);
     labels->addWidget(mColorBox, 0, Qt::AlignHCenter);
-    mTipFormat = centredLabel("lblTips2", mLabelBg);
-    labels->addWidget(mTipFormat);
-    mTipCopy = centredLabel("lblTip1", mLabelBg);
-    labels->addWidget(mTipCopy);
+    // The tips fold away where the loupe with them has no place clear of the bars (placeNear).
+    mTips = new QWidget(mLabelBg);
+    mTips->setObjectName(QStringLiteral("widTips"));
+    auto* tips = new QVBoxLayout(mTips);
+    tips->setSpacing(0);
+    tips->setContentsMargins(0, 0, 0, 0);
+    labels->addWidget(mTips);
+    mTipFormat = centredLabel("lblTips2", mTips);
+    tips->addWidget(mTipFormat);
+    mTipCopy = centredLabel("lblTip1", mTips);
+    tips->addWidget(mTipCopy);
 
     const GlobalSettings::Screenshot& settings = GlobalSettings::instance().screenshot;
     if (settings.magnifyingShortCutTips) {
@@ -111,13 +118,13 @@ void PointInfoWidget::buildWidgets()
         mTipFormat->setText(PointInfoWidgetDetail::shortcutTip(
             QT_TRANSLATE_NOOP("PointInfoWidget", "%1: Switch color format"),
             PointInfoWidgetDetail::kSwitchFormatShortcut));
-        mRelativeTip = centredLabel("", mLabelBg);
+        mRelativeTip = centredLabel("", mTips);
         mRelativeTip->setText(PointInfoWidgetDetail::shortcutTip(
             QT_TRANSLATE_NOOP("PointInfoWidget", "%1: Switch global/relative coordinates"),
             PointInfoWidgetDetail::kSwitchCoordinateShortcut));
         mRelativeTip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
         mRelativeTip->hide();
-        labels->addWidget(mRelativeTip);
+        tips->addWidget(mRelativeTip);
     } else {
         mTipCopy->hide();
         mTipFormat->hide();
@@ -222,8 +229,11 @@ QPoint PointInfoWidget::placement(QPoint g, QSize size, QPoint offset, const QRe
 }
 
 QPoint PointInfoWidget::placement(QPoint g, QSize size, QPoint offset, const QRect& screen,
-                                  const QVector<QRect>& avoid)
+                                  const QVector<QRect>& avoid, bool* clearOfAvoid)
 {
+    if (clearOfAvoid) {
+        *clearOfAvoid = true;
+    }
     QPoint t = g + offset;
     if (screen.isEmpty()) {
         return t;
@@ -253,6 +263,9 @@ QPoint PointInfoWidget::placement(QPoint g, QSize size, QPoint offset, const QRe
             return side;
         }
     }
+    if (clearOfAvoid) {
+        *clearOfAvoid = false;
+    }
     return t;
 }
 
@@ -274,8 +287,54 @@ void PointInfoWidget::placeNear(QPoint globalPos)
             mScreenRect = screen ? screen->geometry() : QRect();
         }
     }
-    const QSize size = sizeHint();
-    setGeometry(QRect(placement(globalPos, size, mOffset, mScreenRect, avoidRects()), size));
+    // Clear of the bar and the key panel, else of the bar alone (the panel gives way), with the
+    // tips and then without them (a small screen at a high ratio, taller lines in Chinese); where
+    // nothing is clear of the bar, with the tips where it first went.
+    const QVector<QRect> firm = firmAvoidRects();
+    const QVector<QRect> all = firm + softAvoidRects();
+    setTipsFolded(false);
+    const QSize whole = sizeHint();
+    bool clear = true;
+    const QPoint first = placement(globalPos, whole, mOffset, mScreenRect, all, &clear);
+    if (clear) {
+        setGeometry(QRect(first, whole));
+        return;
+    }
+    QPoint at = placement(globalPos, whole, mOffset, mScreenRect, firm, &clear);
+    if (clear || mTips->sizeHint().height() <= 0) {
+        setGeometry(QRect(clear ? at : first, whole));
+        return;
+    }
+    setTipsFolded(true);
+    const QSize folded = sizeHint();
+    for (const QVector<QRect>* avoid : {&all, &firm}) {
+        at = placement(globalPos, folded, mOffset, mScreenRect, *avoid, &clear);
+        if (clear) {
+            setGeometry(QRect(at, folded));
+            return;
+        }
+    }
+    setTipsFolded(false);
+    setGeometry(QRect(first, whole));
+}
+
+void PointInfoWidget::setTipsFolded(bool folded)
+{
+    if (mTips->isHidden() == folded) {
+        return;
+    }
+    mTips->setVisible(!folded);
+    // Laid out at once, before the layouts hear of the change in their turn: the size asked for
+    // next and the window's smallest size follow the rows shown.
+    mLabelBg->layout()->invalidate();
+    mLabelBg->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+}
+
+bool PointInfoWidget::areTipsFolded() const
+{
+    return mTips->isHidden();
 }
 
 void PointInfoWidget::mouseMoveEvent(QMouseEvent* event)

@@ -27,13 +27,16 @@ public:
     bool hasCoordinateModeTip() const override { return mRelativeTip != nullptr; }
 
     void applyPixelRatio(double ratio);
-    // Moves the loupe beside the global cursor position on the screen below it.
+    // Moves the loupe beside the global cursor position on the screen below it; where it covers one
+    // of the rectangles to avoid on every side, its shortcut tips fold away if that clears them.
     void placeNear(QPoint globalPos);
+    bool areTipsFolded() const;
     // Where a loupe of the size goes beside the cursor: right and below, else above and left,
     // never beyond the screen's left and top edges. Where that covers one of `avoid`, the first
-    // other side of the cursor that is clear of them all and inside the screen.
+    // other side of the cursor that is clear of them all and inside the screen; `clearOfAvoid`
+    // tells whether one was.
     static QPoint placement(QPoint globalPos, QSize size, QPoint offset, const QRect& screen,
-                            const QVector<QRect>& avoid);
+                            const QVector<QRect>& avoid, bool* clearOfAvoid = nullptr);
     static QPoint placement(QPoint globalPos, QSize size, QPoint offset, const QRect& screen,
                             const QRect& avoid = QRect());
 
@@ -56,6 +59,7 @@ protected:
 
 private:
     void buildWidgets();
+    void setTipsFolded(bool folded);
 
     ZoomWidget* mZoom = nullptr;
     QWidget* mLabelBg = nullptr;
@@ -63,6 +67,7 @@ private:
     QWidget* mColorBox = nullptr;
     CenterColorBlock* mColorBlock = nullptr;
     QLabel* mColorLabel = nullptr;
+    QWidget* mTips = nullptr;
     QLabel* mTipFormat = nullptr;
     QLabel* mTipCopy = nullptr;
     QLabel* mRelativeTip = nullptr;

@@ -1,5 +1,7 @@
 #include "screenshot/QKeyLabel.h"
 
+#include "keymouse/KeyNames.h"
+
 #include <QStringList>
 
 QKeyLabel::QKeyLabel(QWidget* parent) : QLabel(parent) {}
@@ -11,17 +13,10 @@ QString QKeyLabel::keyText(const QKeySequence& key)
         return key.toString(QKeySequence::NativeText);
     }
     QString text;
-    if (first & Qt::ControlModifier) {
-        text += QStringLiteral("Ctrl+");
-    }
-    if (first & Qt::ShiftModifier) {
-        text += QStringLiteral("Shift+");
-    }
-    if (first & Qt::AltModifier) {
-        text += QStringLiteral("Alt+");
-    }
-    if (first & Qt::MetaModifier) {
-        text += QStringLiteral("Win+");
+    for (const Qt::KeyboardModifier m : {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier, Qt::MetaModifier}) {
+        if (first & m) {
+            text += modifierKeyName(m) + QLatin1Char('+');
+        }
     }
     return text + tr("Wheel");
 }

@@ -151,6 +151,7 @@ void ScreenShotEdit::initActionBar()
         if (ShortcutTipsWidget* tips = view->shortcutTips()) {
             tips->setAvoidRect(1, bar->calcRealGlobalGeometry());
         }
+        view->updateLoupeAvoidRects();
         if (auto* bars = view->findChild<ShotInfoBars*>(QString(), Qt::FindDirectChildrenOnly)) {
             QPointer<ScreenShotEdit> self(this);
             bars->setToolBarRectProvider(

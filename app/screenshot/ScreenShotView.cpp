@@ -864,20 +864,27 @@ void ScreenShotView::updateForMousePos(QPoint viewPos)
     }
     mQRCode.onHover(mapToScene(viewPos));
     updatePointInfoVisible();
+    updateLoupeAvoidRects();
+}
+
+void ScreenShotView::updateLoupeAvoidRects()
+{
     PointInfoLoupe* loupe = pointInfo();
     ShortcutTipsWidget* tips = mShortcutTips.tips();
     if (loupe) {
         // On a small screen the loupe meets the key panel and the action bar below the selection:
-        // it goes to a side clear of them, and where none is left the panel gives way.
-        QVector<QRect> avoid;
+        // it goes to a side clear of them; where none is left the panel gives way, and where the
+        // bar would still be covered the loupe folds its tips.
+        QVector<QRect> bars;
+        QVector<QRect> panels;
         if (tips) {
-            avoid << tips->panelRect();
+            panels << tips->panelRect();
         }
         if (isMarkBarVisible()) {
             const QRect bar = mapFromScene(QRectF(mShotEdit->actionBarRect())).boundingRect();
-            avoid << QRect(viewport()->mapToGlobal(bar.topLeft()), bar.size());
+            bars << QRect(viewport()->mapToGlobal(bar.topLeft()), bar.size());
         }
-        loupe->setAvoidRects(avoid);
+        loupe->setAvoidRects(bars, panels);
     }
     if (tips) {
         tips->setLoupeRect(loupe && loupe->isVisible() ? loupe->geometry() : QRect());

@@ -135,6 +135,9 @@ public:
     void setShotEdit(ShotEditHook* edit) { mShotEdit = edit; }
     ShotEditHook* shotEdit() const { return mShotEdit; }
     void updateForMousePos(QPoint viewPos);
+    // The loupe keeps clear of the action bar and the key panel where they are now: on each
+    // pointer move, and when the bar comes or moves with the pointer at rest (after a drag).
+    void updateLoupeAvoidRects();
     // The clock of the refresh time, for tests.
     static void setClockForTest(std::function<qint64()> clock);
 

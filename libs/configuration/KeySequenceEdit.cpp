@@ -2,6 +2,7 @@
 
 #include "configuration/ConfDialogs.h"
 #include "keymouse/KeyMouseHelpers.h"
+#include "keymouse/KeyNames.h"
 #include "platform/desktop/RegistryStore.h"
 #include "platform/kits/VelmoIcon.h"
 
@@ -9,6 +10,8 @@
 #include <QContextMenuEvent>
 #include <QDebug>
 #include <QKeyEvent>
+
+#include <utility>
 
 const char* const KeySequenceEdit::kPrintScreenRegistryKey = "HKEY_CURRENT_USER\\Control Panel\\Keyboard";
 const char* const KeySequenceEdit::kPrintScreenRegistryValue = "PrintScreenKeyForSnippingEnabled";
@@ -42,20 +45,17 @@ QSize KeySequenceEdit::minimumSizeHint() const
 
 QString KeySequenceEdit::QKeySeqToStr(const QKeySequence& sequence)
 {
-    if (sequence == QKeySequence(Qt::Key_Alt)) {
-        return QStringLiteral("Alt");
+    static const std::pair<int, Qt::KeyboardModifier> lone[] = {{Qt::Key_Alt, Qt::AltModifier},
+                                                                {Qt::Key_Control, Qt::ControlModifier},
+                                                                {Qt::Key_Shift, Qt::ShiftModifier},
+                                                                {Qt::Key_Meta, Qt::MetaModifier}};
+    for (const auto& key : lone) {
+        if (sequence == QKeySequence(key.first)) {
+            return modifierKeyName(key.second);
+        }
     }
-    if (sequence == QKeySequence(Qt::Key_Control)) {
-        return QStringLiteral("Ctrl");
-    }
-    if (sequence == QKeySequence(Qt::Key_Shift)) {
-        return QStringLiteral("Shift");
-    }
-    if (sequence == QKeySequence(Qt::Key_Meta)) {
-        return QStringLiteral("Win");
-    }
-    return sequence.toString(QKeySequence::PortableText)
-        .replace(QStringLiteral("Num+"), QStringLiteral("Num "));
+    // The native text names keys as the menus do, in the interface language.
+    return sequence.toString(QKeySequence::NativeText).replace(QStringLiteral("Num+"), QStringLiteral("Num "));
 }
 
 bool KeySequenceEdit::isTooSimple(const QKeySequence& sequence)

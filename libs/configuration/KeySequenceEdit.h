@@ -32,7 +32,8 @@ public:
     // Wide enough for the whole sequence beside the icons: a squeezed row must not cut it.
     QSize minimumSizeHint() const override;
 
-    // The text shown for a sequence: lone modifiers by name, the keypad marker as "Num ".
+    // The text shown for a sequence, its keys named as the menus name them (lone modifiers by
+    // modifierKeyName), the keypad marker as "Num ".
     static QString QKeySeqToStr(const QKeySequence& sequence);
     // A single key without modifiers that is easily pressed by accident.
     static bool isTooSimple(const QKeySequence& sequence);

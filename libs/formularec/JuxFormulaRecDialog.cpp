@@ -248,6 +248,9 @@ void JuxFormulaRecDialog::refreshLatexEditorText()
         mEditor->setWordWrapMode(ShownText::wrapModeFor(text));
         mEditor->setPlainText(text);
     }
+    if (mSplitter) {
+        updateLatexPaneMinimums();
+    }
     setLatexEditorInvalid(false);
 }
 

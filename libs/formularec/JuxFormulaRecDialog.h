@@ -177,6 +177,7 @@ private:
     bool originalShown() const;
     void applyOriginalImageVisibility(bool show, bool adjustWindow);
     void updateContentSplitterMinimums();
+    void updateLatexPaneMinimums();
     void resetContentSplitterSizes();
     void updateErrorPageIconSize();
     void updateFormulaCountBadgeShape();

@@ -216,9 +216,6 @@ void JuxFormulaRecDialog::refreshLayoutMetricsForDpi()
     }
     updateFormulaCountBadgeShape();
     setFormulaLayoutMetrics(mLatexFrame, 0, S(6));
-    if (mLatexEditorFrame->layout()) {
-        mLatexEditorFrame->layout()->setContentsMargins(S(16), S(16), S(16), S(8));
-    }
     mLatexErrorLabel->setFixedHeight(mLatexErrorLabel->isVisibleTo(this) ? S(20) : 0);
     for (const char* name : {"formulaImageFrame", "sourceImageFrame"}) {
         setFormulaLayoutMetrics(findChild<QFrame*>(QString::fromLatin1(name)), S(4), -1);

@@ -5,6 +5,7 @@
 #include "formularec/JuxFormulaDisplayWidget.h"
 #include "formularec/JuxFormulaListWidget.h"
 #include "formularec/JuxFormulaRecDialog.h"
+#include "formularec/LatexFormat.h"
 #include "formularec/SrcImageView.h"
 #include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
@@ -13,19 +14,23 @@
 #include "widget/JuxFlatButton.h"
 #include "widget/RotatingLabel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMargins>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
@@ -308,6 +313,12 @@ QWidget* JuxFormulaRecDialog::setupLatexPane()
     mEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     mEditor->setMinimumSize(S(200), 0);
     editorLayout->addWidget(mEditor);
+    // The field's lines wrap anew as its width changes: its room for the first formula follows.
+    connect(mEditor->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
+        if (mSplitter) {
+            updateLatexPaneMinimums();
+        }
+    });
     layout->addWidget(mLatexEditorFrame, 1);
     mLatexErrorLabel = new QLabel(tr("LaTeX parsing failed. Please revise it."), mLatexFrame);
     mLatexErrorLabel->setObjectName(QStringLiteral("latexErrorLabel"));
@@ -445,13 +456,44 @@ void JuxFormulaRecDialog::updateContentSplitterMinimums()
     mMidWidget->setMinimumWidth(paneS(300, Qt::Horizontal));
     mMidWidget->setMaximumWidth(kUnbounded);
     mEditor->setMinimumSize(paneS(200, Qt::Horizontal), 0);
-    mLatexFrame->setMinimumHeight(paneS(kPaneMinimumHeight, Qt::Vertical));
-    mDisplay->setMinimumHeight(paneS(kPaneMinimumHeight, Qt::Vertical));
+    updateLatexPaneMinimums();
     const int src = originalShown() ? paneS(200, Qt::Horizontal) : 0;
     mSrcImagePane->setMinimumWidth(src);
     mSrcImagePane->setMaximumWidth(kUnbounded);
     mList->setMinimumWidth(0);
     mViewOriginal->setMinimumWidth(sourceViewMinimumWidth());
+}
+
+void JuxFormulaRecDialog::updateLatexPaneMinimums()
+{
+    // In a low window (a small screen at a high ratio) the two panes at their planned share left
+    // the field one line: the opening delimiter alone. There the field's font and margins give
+    // way, and the typeset view gives it the room for a formula with its delimiters' lines.
+    const bool low = paneScale().height() < 1.0;
+    if (mEditor->property("low").toBool() != low) {
+        mEditor->setProperty("low", low);
+        mEditor->style()->unpolish(mEditor);
+        mEditor->style()->polish(mEditor);
+    }
+    QMargins margins(S(16), paneS(16, Qt::Vertical), S(16), paneS(8, Qt::Vertical));
+    if (QLayout* layout = mLatexEditorFrame->layout()) {
+        layout->setContentsMargins(margins);
+    }
+    // The first formula's lines as laid out at the field's width (a long one wraps).
+    const int lines = qMin(3, wrapLatex(QString(), mLatexFormat).count(QLatin1Char('\n')) + 1);
+    qreal text = 0;
+    QTextBlock block = mEditor->document()->begin();
+    for (int i = 0; i < lines && block.isValid(); ++i, block = block.next()) {
+        text += mEditor->document()->documentLayout()->blockBoundingRect(block).height();
+    }
+    text = qMax(text, qreal(lines * mEditor->fontMetrics().lineSpacing()));
+    const int field = qCeil(text) + 2 * qCeil(mEditor->document()->documentMargin()) + 2 * mEditor->frameWidth() +
+                      margins.top() + margins.bottom() + 2 * S(1);
+    const int pane = paneS(kPaneMinimumHeight, Qt::Vertical);
+    // The typeset view keeps half its share at least.
+    const int latex = qBound(pane, field, 2 * pane - pane / 2);
+    mLatexFrame->setMinimumHeight(latex);
+    mDisplay->setMinimumHeight(qMax(pane / 2, 2 * pane - latex));
 }
 
 void JuxFormulaRecDialog::resetContentSplitterSizes()

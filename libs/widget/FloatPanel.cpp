@@ -391,8 +391,8 @@ void FloatPanel::refreshVisible()
         updateQSS();
     }
     beforeVisible(show);
-    setVisible(show);
     if (!show) {
+        setVisible(false);
         emit sigVisibleChanged(false);
         refreshPending = false;
         return;
@@ -415,6 +415,7 @@ void FloatPanel::refreshVisible()
     const int anchorX = widget->mapToGlobal(QPoint(widget->width() / 2, 0)).x();
     QScreen* screen = JuxScreenAt(widget->mapToGlobal(QPoint(0, widget->height())));
     if (!screen) {
+        setVisible(true);
         refreshPending = false;
         return;
     }
@@ -443,6 +444,8 @@ void FloatPanel::refreshVisible()
     }
     move(rect.topLeft() - QPoint(1, 1));
     setGeometry(rect);
+    // Sized and placed before it is mapped: a window manager may keep a window where it first stood.
+    setVisible(true);
 
     if (QWidget* window = widget->window()) {
         const QVariant exclude = window->property("ExcludeFromCapture");

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -46,6 +47,56 @@ MenuScreenFit::MenuScreenFit(QMenu* menu) : QObject(menu), mMenu(menu)
     // After the menu's own handlers, which may add entries; the menu opens where the pointer is.
     connect(menu, &QMenu::aboutToShow, this, [this] { fit(QGuiApplication::screenAt(QCursor::pos())); });
     setRules(sheet(0, 1.0, QStringLiteral("QMenu")));
+    // Qt has placed a submenu when it is shown, before its window is mapped.
+    menu->installEventFilter(this);
+}
+
+bool MenuScreenFit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mMenu && event->type() == QEvent::Show) {
+        placeBesideParent();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QPoint MenuScreenFit::besideParent(const QRect& parent, const QRect& placed, const QRect& area)
+{
+    if (placed.right() < parent.left() || placed.left() > parent.right() || area.isEmpty()) {
+        return placed.topLeft();
+    }
+    const int w = placed.width();
+    const int leftRoom = parent.left() - area.left();
+    const int rightRoom = area.right() - parent.right();
+    int x;
+    if (w <= rightRoom) {
+        x = parent.right() + 1;
+    } else if (w <= leftRoom || leftRoom > rightRoom) {
+        x = qMax(area.left(), parent.left() - w);
+    } else {
+        x = qMax(area.left(), area.right() + 1 - w);
+    }
+    return QPoint(x, placed.top());
+}
+
+void MenuScreenFit::placeBesideParent()
+{
+    QAction* own = mMenu->menuAction();
+    QMenu* parent = nullptr;
+    for (QWidget* widget : own->associatedWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(widget);
+        if (menu && menu != mMenu && menu->isVisible() && menu->activeAction() == own) {
+            parent = menu;
+        }
+    }
+    if (!parent) {
+        return;
+    }
+    const QScreen* screen = parent->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QPoint at = besideParent(parent->geometry(), mMenu->geometry(), area);
+    if (at != mMenu->pos()) {
+        mMenu->move(at);
+    }
 }
 
 // After the menu's own sheet, which its owner may set again meanwhile.

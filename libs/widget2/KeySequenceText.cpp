@@ -1,5 +1,7 @@
 #include "widget2/KeySequenceText.h"
 
+#include "keymouse/KeyNames.h"
+
 #include <QStringList>
 
 namespace JuxWidget2 {
@@ -13,28 +15,22 @@ QString keySequenceDisplayText(const QKeySequence& sequence)
         const int chord = sequence[0];
         switch (chord) {
         case Qt::Key_Alt:
-            return QStringLiteral("Alt");
+            return modifierKeyName(Qt::AltModifier);
         case Qt::Key_Control:
-            return QStringLiteral("Ctrl");
+            return modifierKeyName(Qt::ControlModifier);
         case Qt::Key_Shift:
-            return QStringLiteral("Shift");
+            return modifierKeyName(Qt::ShiftModifier);
         case Qt::Key_Meta:
-            return QStringLiteral("Win");
+            return modifierKeyName(Qt::MetaModifier);
         default:
             break;
         }
         QStringList parts;
-        if (chord & Qt::ControlModifier) {
-            parts << QStringLiteral("Ctrl");
-        }
-        if (chord & Qt::AltModifier) {
-            parts << QStringLiteral("Alt");
-        }
-        if (chord & Qt::ShiftModifier) {
-            parts << QStringLiteral("Shift");
-        }
-        if (chord & Qt::MetaModifier) {
-            parts << QStringLiteral("Win");
+        for (const Qt::KeyboardModifier m :
+             {Qt::ControlModifier, Qt::AltModifier, Qt::ShiftModifier, Qt::MetaModifier}) {
+            if (chord & m) {
+                parts << modifierKeyName(m);
+            }
         }
         if (chord & Qt::KeypadModifier) {
             parts << QStringLiteral("Num");

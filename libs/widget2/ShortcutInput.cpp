@@ -1,6 +1,7 @@
 #include "widget2/ShortcutInput.h"
 
 #include "keymouse/KeyMouseHelpers.h"
+#include "keymouse/KeyNames.h"
 #include "platform/desktop/RegistryStore.h"
 #include "widget2/FocusBorderAnimator.h"
 #include "widget2/InputHelpers.h"
@@ -237,17 +238,10 @@ bool ShortcutInput::isCapturing() const
 QString ShortcutInput::capturedKeyText() const
 {
     QStringList parts;
-    if (mHeldModifiers & Qt::ControlModifier) {
-        parts << QStringLiteral("Ctrl");
-    }
-    if (mHeldModifiers & Qt::AltModifier) {
-        parts << QStringLiteral("Alt");
-    }
-    if (mHeldModifiers & Qt::ShiftModifier) {
-        parts << QStringLiteral("Shift");
-    }
-    if (mHeldModifiers & Qt::MetaModifier) {
-        parts << QStringLiteral("Win");
+    for (const Qt::KeyboardModifier m : {Qt::ControlModifier, Qt::AltModifier, Qt::ShiftModifier, Qt::MetaModifier}) {
+        if (mHeldModifiers & m) {
+            parts << modifierKeyName(m);
+        }
     }
     return parts.join(QStringLiteral(" + "));
 }

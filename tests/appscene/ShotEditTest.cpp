@@ -25,6 +25,7 @@
 #include "pins/ScreenshotHistory.h"
 #include "pins/ShotRectHistory.h"
 #include "screenshot/ScreenShotEdit.h"
+#include "support/ScopedCatalogue.h"
 #include "support/ScreenDpi.h"
 #include "widget/JuxPopupButton.h"
 
@@ -453,17 +454,22 @@ TEST_F(ShotEditLineTools, ASpotlightFromTheBarDarkensEverythingOutsideIt)
 
 namespace {
 
-// The overlay on a 1024x600 screen at ratios 1, 1.5 and 2, an area as a user drags it: the action
-// bar ran past the screen's right edge. Its buttons keep inside the screen, clear of the area.
-class ShotEditOnASmallScreen : public ShotEdit, public ::testing::WithParamInterface<double>
+class ShotEditOn1024x600 : public ShotEdit
 {
 protected:
-    ShotEditOnASmallScreen()
+    ShotEditOn1024x600()
     {
         monitorSize = QSize(1024, 600);
         pictureA = velmo::test::overlayPattern(monitorSize, 10);
         pictureB = velmo::test::overlayPattern(monitorSize, 90);
     }
+};
+
+// The overlay on a 1024x600 screen at ratios 1, 1.5 and 2, an area as a user drags it: the action
+// bar ran past the screen's right edge. Its buttons keep inside the screen, clear of the area.
+class ShotEditOnASmallScreen : public ShotEditOn1024x600, public ::testing::WithParamInterface<double>
+{
+protected:
     void SetUp() override
     {
         mDpi = std::make_unique<velmo::test::ScopedScreenDpi>(96 * GetParam());
@@ -504,9 +510,45 @@ TEST_P(ShotEditOnASmallScreen, TheActionBarKeepsInsideTheScreen)
 
 // The pointer resting on the selection's corner after the drag: the loupe beside it lay over the
 // bar's last buttons (ratio 1). It takes a side of the pointer clear of the bar where one is
-// inside the screen; at ratio 2 none is (the loupe is higher than the room above the bar).
-TEST_P(ShotEditOnASmallScreen, TheLoupeKeepsClearOfTheBar)
+// inside the screen; at ratio 2 none is (the loupe is higher than the room above the bar, the
+// more so in Chinese), and there its shortcut tips fold away, which leaves it room above.
+struct LoupeCase
 {
+    const char* name;
+    double ratio;
+    const char* language; // null: English
+    bool folds;           // the tips fold away to keep clear of the bar
+};
+
+void PrintTo(const LoupeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LoupeOnASmallScreen : public ShotEditOn1024x600, public ::testing::WithParamInterface<LoupeCase>
+{
+protected:
+    void SetUp() override
+    {
+        mCatalogue = std::make_unique<velmo::test::ScopedCatalogue>(GetParam().language, true);
+        mDpi = std::make_unique<velmo::test::ScopedScreenDpi>(96 * GetParam().ratio);
+        ShotEdit::SetUp();
+    }
+    void TearDown() override
+    {
+        ShotEdit::TearDown();
+        mDpi.reset();
+        mCatalogue.reset();
+    }
+
+    std::unique_ptr<velmo::test::ScopedCatalogue> mCatalogue;
+    std::unique_ptr<velmo::test::ScopedScreenDpi> mDpi;
+};
+
+TEST_P(LoupeOnASmallScreen, KeepsClearOfTheBar)
+{
+    const LoupeCase& c = GetParam();
+    ASSERT_TRUE(mCatalogue->ok());
     view->show();
     view->setShowAuxiliary(true);
     const QRect area(256, 150, 359, 211);
@@ -530,16 +572,25 @@ TEST_P(ShotEditOnASmallScreen, TheLoupeKeepsClearOfTheBar)
     }
     ASSERT_NE(loupe, nullptr);
     EXPECT_TRUE(screen.contains(loupe->geometry()));
-    if (GetParam() >= 2.0) {
-        return;
-    }
     const QRect placed = bar->calcRealGlobalGeometry();
     const QRect covered = loupe->geometry().intersected(placed);
-    EXPECT_TRUE(covered.isEmpty()) << "the loupe at " << loupe->x() << "," << loupe->y() << " covers "
-                                   << covered.width() << "x" << covered.height() << " of the bar at "
-                                   << placed.x() << "," << placed.y() << " " << placed.width() << "x"
-                                   << placed.height();
+    EXPECT_TRUE(covered.isEmpty()) << "the loupe at " << loupe->x() << "," << loupe->y() << " "
+                                   << loupe->width() << "x" << loupe->height() << " covers " << covered.width()
+                                   << "x" << covered.height() << " of the bar at " << placed.x() << ","
+                                   << placed.y() << " " << placed.width() << "x" << placed.height();
+    EXPECT_EQ(loupe->areTipsFolded(), c.folds);
+    // Its own layout agrees with its size: the tips' rows are gone, not cut.
+    EXPECT_EQ(loupe->size(), loupe->sizeHint());
 }
+
+INSTANTIATE_TEST_SUITE_P(RatiosAndLanguages, LoupeOnASmallScreen,
+                         ::testing::Values(LoupeCase{"Ratio10", 1.0, nullptr, false},
+                                           LoupeCase{"Ratio10Chinese", 1.0, "zh-cn", false},
+                                           LoupeCase{"Ratio15German", 1.5, "de-de", false},
+                                           LoupeCase{"Ratio20", 2.0, nullptr, true},
+                                           LoupeCase{"Ratio20German", 2.0, "de-de", true},
+                                           LoupeCase{"Ratio20Chinese", 2.0, "zh-cn", true}),
+                         [](const ::testing::TestParamInfo<LoupeCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ShotEditOnASmallScreen, ::testing::Values(1.0, 1.5, 2.0),
                          [](const ::testing::TestParamInfo<double>& info) {

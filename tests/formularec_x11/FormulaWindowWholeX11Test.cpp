@@ -15,8 +15,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -175,6 +178,20 @@ TEST_P(FormulaWindowOnASmallScreen, KeepsToTheScreenWithEverythingWhole)
             SCOPED_TRACE(button->objectName().toStdString());
             EXPECT_TRUE(button->isTitleShown() || button->toolTip() == button->text());
         }
+        // The LaTeX field shows the first formula whole, its delimiters' lines with it: at ratio 2
+        // it showed the opening "$$" alone.
+        auto* editor = dialog->findChild<QPlainTextEdit*>(QStringLiteral("edtLatexText"));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_GE(editor->document()->blockCount(), 3);
+        const QTextBlock closing = editor->document()->findBlockByNumber(2);
+        ASSERT_EQ(closing.text(), QStringLiteral("$$"));
+        QTextCursor at(editor->document());
+        const QRect first = editor->cursorRect(at);
+        at.setPosition(closing.position() + closing.length() - 1);
+        const QRect shown = first.united(editor->cursorRect(at));
+        EXPECT_GE(shown.top(), 0) << "scrolled";
+        EXPECT_LE(shown.bottom(), editor->viewport()->height())
+            << "the first formula needs " << shown.bottom() << " px, the field shows " << editor->viewport()->height();
     }
 }
 

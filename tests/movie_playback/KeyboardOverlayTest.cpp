@@ -4,6 +4,7 @@
 
 #include "support/LogCapture.h"
 #include "support/OcrTextImage.h"
+#include "support/ScopedCatalogue.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -164,6 +165,19 @@ TEST(KeyboardTrackFile, EveryCutOfTheFileIsASizeError)
     JuxPlaybackKeyboardTrack track(folder.path(), 100, 1.0);
     EXPECT_TRUE(track.errorText().isEmpty());
     EXPECT_EQ(track.trackName(), QStringLiteral("Keyboard"));
+}
+
+// The runs name the keys as the program's menus do in the interface language: in German the
+// modifiers read "Shift+Ctrl" beside the key's own "Leertaste".
+TEST(KeyRuns, NameTheKeysInTheInterfaceLanguage)
+{
+    const velmo::test::ScopedCatalogue german("de-de", true);
+    ASSERT_TRUE(german.ok());
+    const QVector<KeyDisplayItem> items = build({{Qt::Key_Shift, true, 5}, {Qt::Key_Control, true, 5},
+                                                 {Qt::Key_Space, true, 6}, {Qt::Key_Space, false, 7}});
+    const KeyDisplayItem* item = itemAt(items, 7);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->run.text, QStringLiteral("Umschalt+Strg+Leertaste"));
 }
 
 TEST(KeyboardTrackFile, AMissingFileIsAnOpenError)

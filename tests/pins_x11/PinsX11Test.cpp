@@ -1338,7 +1338,16 @@ TEST_F(PinsOnX11, PinningTheSameImageAgainShakesTheFirstPinInPlace)
         QTest::qWait(5);
     }
     EXPECT_GT(places.size(), 1) << "the pin did not move";
-    EXPECT_EQ(visibleWindows(velmo.pid()), QList<QRect>{pin}) << "one pin, back in its place";
+    // A read in the shake can find the pin passing its place: it is back once the shake is over.
+    QList<QRect> shown;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            shown = visibleWindows(velmo.pid());
+            return shown == QList<QRect>{pin};
+        },
+        5000))
+        << "one pin, back in its place: " << shown.size() << " shown, the first at " << shown.value(0).x() << ","
+        << shown.value(0).y();
 }
 
 // Hiding all pins and showing them again brings them back in the stacking they had, the top one

@@ -19,6 +19,7 @@
 #include "movie/widgets/JuxRecordPauseButton.h"
 #include "movie/widgets/JuxRecordTimeLable.h"
 #include "movie/widgets/KeyboardMouseCtrlLabel.h"
+#include "movie/widgets/RecordModePanel.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
@@ -30,6 +31,8 @@
 #include "support/ScreenOverride.h"
 #include "support/fakes/FakeCameraCapture.h"
 #include "support/fakes/FakeVideoCaptureDevices.h"
+
+#include "ServerMapLog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -401,6 +404,37 @@ TEST_F(RecordWindowX11, TheLibraryMayGoOnlyWhenNothingOfItIsOpenOrRunning)
         EXPECT_FALSE(velmoRecordingLibraryIdle()) << "a widget of the recorder engine";
     }
     EXPECT_TRUE(velmoRecordingLibraryIdle());
+}
+
+// The recording bar was mapped before its buttons counted, 679 px wide, and grown to 838 px right
+// after; the Record button's mode panel was mapped at (0, 0) and moved after. A window manager
+// may keep a window's first place or size: each is mapped where and as large as it stays.
+TEST_F(RecordWindowX11, TheBarAndTheModePanelAreMappedWhereAndAsLargeAsTheyStay)
+{
+    // The annotation tools on the bar, as the program has them.
+    initMarkEdit();
+    ServerMapLog server;
+    ASSERT_TRUE(server.isOpen());
+    QPointer<ScreenRecordWindow> window = open(QRect(400, 300, 800, 450));
+    ActionsBar* bar = window->actionBar();
+    ASSERT_NE(bar, nullptr);
+    // Settled once the server has the window where the toolkit has it.
+    const auto settled = [&](QWidget* widget) {
+        return QTest::qWaitFor([&] { return server.current(xcb_window_t(widget->winId())) == widget->geometry(); },
+                               kSettleMs);
+    };
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    EXPECT_TRUE(settled(bar)) << "the bar at " << text(bar->geometry());
+    EXPECT_EQ(text(server.firstMapped(xcb_window_t(bar->winId()))), text(bar->geometry())) << "the bar";
+
+    RecordModePanel* panel = window->recordModePanel();
+    ASSERT_NE(panel, nullptr);
+    panel->onParentHoverEvent(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kSettleMs));
+    EXPECT_TRUE(settled(panel)) << "the panel at " << text(panel->geometry());
+    EXPECT_EQ(text(server.firstMapped(xcb_window_t(panel->winId()))), text(panel->geometry())) << "the mode panel";
 }
 
 TEST(RecordArea, AnOddSideGrowsByOnePixelTowardsTheSideThatStaysOnTheScreen)

@@ -479,6 +479,9 @@ void ProgramOnOwnServer::click(QPoint at)
     input.button(1, true);
     input.button(1, false);
     input.sync();
+    // A window manager may hold the release until it lets the click through; a pointer moved
+    // before it goes out would end the click off its target.
+    EXPECT_TRUE(input.waitButtonUp(1)) << "the release was never handed out";
 }
 
 QImage ProgramOnOwnServer::copyAndCloseImageEdit(const QString& windowId)

@@ -166,6 +166,7 @@ protected:
     // Ctrl+C and the PNG it leaves on the clipboard (null, with a failure, when none came).
     QImage copyWithCtrlC();
     bool overlayGone();
+    // A left click, returning once its release has gone out to the program.
     void click(QPoint at);
     // "Copy and close", the last button of the image edit window's bar: the picture it leaves on
     // the clipboard (null, with a failure, when none came or the window stayed).

@@ -1,18 +1,22 @@
 // The sign-in page in a window at its own pixel ratio (as the settings window lays itself out
 // below its screen's), in each shipped language: the word between the sign-in choices sits in the
 // middle of its two rules, the code link's text follows the ratio with the room it asks for, and
-// so does the social sign-in page's headline.
+// so does the social sign-in page's headline. A disabled main button still stands off the page.
 #include "SignInFixture.h"
 
 #include "auth/pages/LoginWidget.h"
 #include "auth/pages/SignInWidget.h"
 #include "auth/pages/SignInWithWidget.h"
+#include "auth/pages/StandardSignInPages.h"
+#include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "support/ScopedCatalogue.h"
+#include "widget2/ThemeControl.h"
 
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -28,15 +32,23 @@ namespace {
 class RatioWindow
 {
 public:
-    explicit RatioWindow(double ratio)
+    explicit RatioWindow(double ratio, const QColor& ground = QColor())
     {
         m_window.setProperty(kOwnPixelRatioProperty, ratio);
+        if (ground.isValid()) {
+            QPalette palette = m_window.palette();
+            palette.setColor(QPalette::Window, ground);
+            m_window.setPalette(palette);
+            m_window.setAutoFillBackground(true);
+        }
         m_login = new LoginWidget(&m_window);
         m_window.show();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
     SignInWidget* page() const { return qobject_cast<SignInWidget*>(m_login->currentPage()); }
     SignInWithWidget* socialPage() const { return qobject_cast<SignInWithWidget*>(m_login->currentPage()); }
+    QWidget* window() { return &m_window; }
+    LoginWidget* login() const { return m_login; }
 
 private:
     QWidget m_window;
@@ -180,6 +192,86 @@ TEST_P(SignInPageLook, SocialHeadlineFollowsTheRatio)
     EXPECT_NEAR(double(scaled.first()) / base.first(), c.ratio, 0.15 * c.ratio)
         << "headline " << base.first() << " pixels high at ratio 1, " << scaled.first() << " at " << c.ratio;
 }
+
+// The main button of the sign-in and creation pages stays disabled until the fields are filled; on
+// the settings page's ground its fill and outline must still show where the button is (in the light
+// theme its fill was two levels off the page and it had no outline).
+struct DisabledCase
+{
+    const char* name;
+    JuxStyleTheme::ThemeMode theme;
+    double ratio;
+    bool creation;
+};
+
+void PrintTo(const DisabledCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DisabledMainButton : public SignInPages, public ::testing::WithParamInterface<DisabledCase>
+{
+protected:
+    void SetUp() override
+    {
+        SignInPages::SetUp();
+        registerStandardSignInPages();
+        m_theme = JuxStyleTheme::instance()->mode();
+        JuxStyleTheme::instance()->setThemeMode(GetParam().theme);
+    }
+    void TearDown() override
+    {
+        JuxStyleTheme::instance()->setThemeMode(m_theme);
+        SignInPages::TearDown();
+    }
+    JuxStyleTheme::ThemeMode m_theme = JuxStyleTheme::Light;
+};
+
+TEST_P(DisabledMainButton, StandsOffThePage)
+{
+    const DisabledCase& c = GetParam();
+    const QColor ground = JuxStyleTheme::instance()->getColor(QStringLiteral("ColorBg1"));
+    RatioWindow window(c.ratio, ground);
+    ASSERT_NE(window.page(), nullptr);
+    if (c.creation) {
+        emit window.page()->sigCreateAccount();
+    }
+    QPushButton* button = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        window.window()->resize(window.login()->width(), window.login()->sizeHint().height());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        button = nullptr;
+        if (QWidget* page = window.login()->currentPage()) {
+            for (QPushButton* b : page->findChildren<QPushButton*>()) {
+                if (b->property("MainButton").toString() == QLatin1String("1") && b->isVisible()) {
+                    button = b;
+                }
+            }
+        }
+        return button && button->width() > 0 &&
+               window.window()->rect().contains(QRect(button->mapTo(window.window(), QPoint(0, 0)), button->size()));
+    }));
+    ASSERT_FALSE(button->isEnabled());
+    const QImage drawn = window.window()->grab().toImage();
+    const QRect box(button->mapTo(window.window(), QPoint(0, 0)), button->size());
+    // The button's left sixth, clear of its centred text: the most it differs from the page.
+    double best = 1.0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x < box.left() + box.width() / 6; ++x) {
+            best = qMax(best, JuxWidget2::Internal::contrastRatio(drawn.pixelColor(x, y), ground));
+        }
+    }
+    EXPECT_GE(best, 1.15) << "the disabled button differs from the page by a contrast of " << best;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThemesAndPages, DisabledMainButton,
+    ::testing::Values(DisabledCase{"light_sign_in", JuxStyleTheme::Light, 1.0, false},
+                      DisabledCase{"light_sign_in_ratio_2", JuxStyleTheme::Light, 2.0, false},
+                      DisabledCase{"light_creation", JuxStyleTheme::Light, 1.0, true},
+                      DisabledCase{"dark_sign_in", JuxStyleTheme::Dark, 1.0, false},
+                      DisabledCase{"dark_creation_ratio_2", JuxStyleTheme::Dark, 2.0, true}),
+    [](const ::testing::TestParamInfo<DisabledCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(RatiosAndLanguages, SignInPageLook,
                          ::testing::Values(LookCase{"en_ratio_1", 1.0, nullptr}, LookCase{"en_ratio_1_5", 1.5, nullptr},

@@ -6,7 +6,7 @@
 
 namespace velmo::test {
 
-ScopedCatalogue::ScopedCatalogue(const char* language)
+ScopedCatalogue::ScopedCatalogue(const char* language, bool withQt)
 {
     if (!language) {
         return;
@@ -15,6 +15,13 @@ ScopedCatalogue::ScopedCatalogue(const char* language)
                            QStringLiteral(".qm"));
     if (mOk) {
         QCoreApplication::installTranslator(&mTranslator);
+    }
+    if (mOk && withQt) {
+        mOk = mQtTranslator.load(TestEnvironment::binDir() + QStringLiteral("/language_qt/qt_") +
+                                 QLatin1String(language) + QStringLiteral(".qm"));
+        if (mOk) {
+            QCoreApplication::installTranslator(&mQtTranslator);
+        }
     }
 }
 

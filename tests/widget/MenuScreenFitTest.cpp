@@ -71,14 +71,15 @@ void PrintTo(const FitCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class MenuOnALowScreen : public ::testing::TestWithParam<FitCase>
+// A case's screen dots per inch under the program's own sheet, whose paddings make a menu's rows.
+template <class Case>
+class MenuUnderTheSheet : public ::testing::TestWithParam<Case>
 {
 protected:
     void SetUp() override
     {
         m_dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-        setDpi(GetParam().dpi);
-        // The program's own sheet, whose paddings make a menu's rows.
+        setDpi(this->GetParam().dpi);
         JuxStyleTheme::instance()->loadMainQss();
         ASSERT_TRUE(QTest::qWaitFor([] { return !qApp->styleSheet().isEmpty(); }, 5000));
     }
@@ -89,6 +90,8 @@ protected:
     }
     qreal m_dpi = 96;
 };
+
+using MenuOnALowScreen = MenuUnderTheSheet<FitCase>;
 
 class MenuOnALowScreenAtRatio2 : public ::testing::Test
 {
@@ -178,3 +181,104 @@ TEST_F(MenuOnALowScreenAtRatio2, RowsAMenuSetsByItsNameAreSetCloserToo)
     EXPECT_LE(menu->actionGeometry(menu->actions().last()).bottom(), menu->height());
     menu->hide();
 }
+
+// Where the submenu goes beside its parent: Qt puts it over the parent's entries when the two are
+// wider than the screen from the parent's side, though the other side has room.
+TEST(SubmenuBesideItsParent, TakesTheSideWithRoom)
+{
+    const QRect area(0, 0, 1024, 600);
+    const struct
+    {
+        const char* name;
+        QRect parent;
+        QRect placed; // where Qt put it
+        QPoint expected;
+    } cases[] = {
+        {"clear of the parent: as Qt placed it", QRect(100, 50, 300, 400), QRect(400, 80, 200, 100), QPoint(400, 80)},
+        {"over a parent at the right side: left of it", QRect(600, 0, 424, 560), QRect(824, 30, 200, 150),
+         QPoint(400, 30)},
+        {"too wide for the left: from the area's left", QRect(403, 0, 621, 560), QRect(537, 30, 487, 150),
+         QPoint(0, 30)},
+        {"over a parent at the left side: right of it", QRect(0, 0, 500, 560), QRect(300, 30, 400, 150),
+         QPoint(500, 30)},
+        {"too wide for either side, more room right", QRect(100, 0, 600, 560), QRect(574, 30, 450, 150),
+         QPoint(574, 30)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MenuScreenFit::besideParent(c.parent, c.placed, area), c.expected) << c.name;
+    }
+}
+
+struct SubmenuCase
+{
+    const char* name;
+    qreal dpi;
+    bool wideParent; // the menu and its submenu side by side are wider than the screen
+};
+
+void PrintTo(const SubmenuCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+using SubmenuAtTheScreensSide = MenuUnderTheSheet<SubmenuCase>;
+
+// A pin's menu at the screen's right side: its submenu opened over the menu's own entries. Where
+// the two are wider than the screen, Qt put it at the screen's right side, over most of the menu;
+// it now starts at the left side, over the menu only by what the screen lacks.
+TEST_P(SubmenuAtTheScreensSide, OpensLeftOfItsParent)
+{
+    const SubmenuCase& c = GetParam();
+    auto menu = std::make_unique<QMenu>();
+    menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    QAction* first = menu->addAction(QStringLiteral("Copy image"));
+    auto* sub = new QMenu(QStringLiteral("Recognition"), menu.get());
+    sub->addAction(QStringLiteral("Copy all text"))->setShortcut(QKeySequence(QStringLiteral("Shift+C")));
+    sub->addAction(QStringLiteral("Table recognition"))->setShortcut(QKeySequence(QStringLiteral("Shift+Q")));
+    QAction* opener = menu->addMenu(sub);
+    menu->addAction(QStringLiteral("Close"));
+    MenuScreenFit::attach(menu.get());
+    MenuScreenFit::attach(sub);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    menu->ensurePolished();
+    sub->ensurePolished();
+    const int subWidth = sub->sizeHint().width();
+    if (c.wideParent) {
+        QString text = first->text();
+        while (menu->sizeHint().width() + subWidth <= area.width() + 40) {
+            text += QStringLiteral(" and more");
+            first->setText(text);
+        }
+    }
+    const QSize size = menu->sizeHint();
+    ASSERT_LT(size.width(), area.width());
+    menu->popup(QPoint(area.right() + 1 - size.width(), area.top() + 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    ASSERT_EQ(menu->geometry().right(), area.right());
+    menu->setActiveAction(opener);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sub->isVisible(); }, 5000));
+    const QRect covered = sub->geometry().intersected(menu->geometry());
+    const QString where = QStringLiteral("submenu %1 to %2, menu %3 to %4")
+                              .arg(sub->x())
+                              .arg(sub->geometry().right())
+                              .arg(menu->x())
+                              .arg(menu->geometry().right());
+    EXPECT_TRUE(area.contains(sub->geometry())) << where.toStdString();
+    if (c.wideParent) {
+        EXPECT_EQ(sub->x(), area.left()) << where.toStdString();
+        EXPECT_EQ(covered.width(), sub->width() - (menu->x() - area.left())) << where.toStdString();
+    } else {
+        EXPECT_TRUE(covered.isEmpty()) << where.toStdString();
+        EXPECT_EQ(sub->geometry().right() + 1, menu->x()) << where.toStdString();
+    }
+    sub->hide();
+    menu->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(RatiosAndWidths, SubmenuAtTheScreensSide,
+                         ::testing::Values(SubmenuCase{"Dpi96", 96.0, false}, SubmenuCase{"Dpi192", 192.0, false},
+                                           SubmenuCase{"Dpi96WideMenu", 96.0, true},
+                                           SubmenuCase{"Dpi192WideMenu", 192.0, true}),
+                         [](const ::testing::TestParamInfo<SubmenuCase>& info) {
+                             return std::string(info.param.name);
+                         });

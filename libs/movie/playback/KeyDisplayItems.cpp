@@ -1,5 +1,7 @@
 #include "movie/playback/KeyDisplayItems.h"
 
+#include "keymouse/KeyNames.h"
+
 #include <QKeySequence>
 
 namespace {
@@ -28,9 +30,9 @@ int kindOf(int key)
 QString modifierPrefix(int held)
 {
     QString text;
-    if (held & Shift) text += QStringLiteral("Shift+");
-    if (held & Ctrl) text += QStringLiteral("Ctrl+");
-    if (held & Alt) text += QStringLiteral("Alt+");
+    if (held & Shift) text += modifierKeyName(Qt::ShiftModifier) + QLatin1Char('+');
+    if (held & Ctrl) text += modifierKeyName(Qt::ControlModifier) + QLatin1Char('+');
+    if (held & Alt) text += modifierKeyName(Qt::AltModifier) + QLatin1Char('+');
     if (held & Meta) text += QStringLiteral("Meta+");
     return text;
 }
