@@ -1,6 +1,7 @@
 #include "core/AppStartup.h"
 #include "base/DisplayLossEnd.h"
 #include "core/InstanceMessage.h"
+#include "core/TestPointerRecord.h"
 #include "core/TestWidgetQuery.h"
 #include "core/MainApplication.h"
 #include "base/QuitWatchdog.h"
@@ -119,9 +120,13 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
         return 0;
     }
 
-    // Only a start by a test or benchmark times its loop's turns (velmoTest.loopTurns).
-    if (!TestWidgetQuery::answerFolder().isEmpty() && !LoopTurnMeter::install()) {
-        qWarning("[main] The event loop's turns cannot be timed on this loop");
+    // Only a start by a test or benchmark times its loop's turns (velmoTest.loopTurns) and keeps
+    // its last pointer event.
+    if (!TestWidgetQuery::answerFolder().isEmpty()) {
+        if (!LoopTurnMeter::install()) {
+            qWarning("[main] The event loop's turns cannot be timed on this loop");
+        }
+        TestPointerRecord::install();
     }
     initAppStartup();
     logSkippedPlatformSteps();

@@ -1,5 +1,6 @@
 #include "core/TestWidgetQuery.h"
 
+#include "core/TestPointerRecord.h"
 #include "keymouse/JuxKeyMouseHook.h"
 
 #include "platform/kits/LoopTurnMeter.h"
@@ -192,9 +193,15 @@ void TestWidgetQuery::writeAnswer(const QString& name)
         });
         collect(QAccessible::queryAccessibleInterface(top), windows.size() - 1, top->geometry(), 0, &nodes);
     }
+    QJsonObject pointer;
+    if (const TestPointerRecord* record = TestPointerRecord::instance()) {
+        pointer = QJsonObject{{QStringLiteral("event"), int(record->last())},
+                              {QStringLiteral("at"), QJsonArray{record->at().x(), record->at().y()}}};
+    }
     writeJson(name, QJsonObject{{QStringLiteral("windows"), windows},
                                 {QStringLiteral("nodes"), nodes},
-                                {QStringLiteral("globalInput"), JuxKeyMouseHook::installedHookTypes()}});
+                                {QStringLiteral("globalInput"), JuxKeyMouseHook::installedHookTypes()},
+                                {QStringLiteral("pointer"), pointer}});
 }
 
 bool TestWidgetQuery::writeJson(const QString& name, const QJsonObject& answer)

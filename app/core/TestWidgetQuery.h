@@ -5,9 +5,10 @@
 
 // What a program test reads instead of the screen: the shown windows' accessibility trees (the
 // names, roles, states and places a screen reader gets, and the yes/no and number properties a
-// widget's own class declares), and the kinds of system-wide input the program listens to,
-// written as JSON into the folder named by VELMO_TEST_QUERY_DIR. Only a start with that variable set (the tests' VelmoCopy sets it)
-// has it: the script global "velmoTest" exists then and only then.
+// widget's own class declares), the kinds of system-wide input the program listens to and the
+// last pointer event its windows handled (TestPointerRecord), written as JSON into the folder
+// named by VELMO_TEST_QUERY_DIR. Only a start with that variable set (the tests' VelmoCopy sets
+// it) has it: the script global "velmoTest" exists then and only then.
 class TestWidgetQuery : public QObject
 {
     Q_OBJECT

@@ -29,12 +29,7 @@ QStringList windowsTitled(const QString& title)
 QStringList waitForWindowsTitled(const QString& title, int timeoutMs)
 {
     QStringList ids;
-    for (int waited = 0; waited < timeoutMs && ids.isEmpty(); waited += 200) {
-        ids = windowsTitled(title);
-        if (ids.isEmpty()) {
-            QTest::qWait(200);
-        }
-    }
+    (void)QTest::qWaitFor([&] { return !(ids = windowsTitled(title)).isEmpty(); }, timeoutMs); // empty when none came
     return ids;
 }
 

@@ -4,10 +4,12 @@
 #include "auth/pages/JuxAuthAvatar.h"
 
 #include "network/JuxNetwork.h"
+#include "network/JuxNetworkReply.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -25,6 +27,13 @@ namespace {
 const QString kFailed = QStringLiteral("[JuxAuth::setNetImageToQLabel] download failed:");
 const QString kRefused = QStringLiteral("[JuxAuth::setNetImageToQLabel] refused address:");
 const QString kNotAPicture = QStringLiteral("[JuxAuth::setNetImageToQLabel] not a picture");
+
+// Waits until no request for the label is under way: a reply, the label's child, goes once it
+// has done all it does.
+bool requestsOver(const QLabel& label)
+{
+    return QTest::qWaitFor([&] { return label.findChildren<JuxNetworkReply*>().isEmpty(); }, 10000);
+}
 
 QByteArray encoded(const QImage& image, const char* format)
 {
@@ -152,7 +161,7 @@ TEST_F(AuthNetImage, FailedDownloadsKeepTheLabelAndLogRedacted)
         prepare(label, 50);
         JuxAuth::setNetImageToQLabel(&label, server.url(QString::fromLatin1(path)), true);
         ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains(kFailed); }, 5000)) << path;
-        QTest::qWait(20);
+        ASSERT_TRUE(requestsOver(label)) << path;
         EXPECT_TRUE(isMarker(label)) << path;
         EXPECT_EQ(log.count(kFailed), 1) << path;
         const QString line = log.lines(QtWarningMsg).filter(kFailed).value(0);
@@ -229,7 +238,7 @@ TEST_F(AuthNetImage, OnlyAbsoluteWebAddressesAreFetched)
         QLabel label;
         prepare(label, 50);
         JuxAuth::setNetImageToQLabel(&label, address, true);
-        QTest::qWait(50);
+        ASSERT_TRUE(requestsOver(label)) << address.toStdString();
         EXPECT_TRUE(isMarker(label)) << address.toStdString();
         EXPECT_EQ(log.count(kRefused), 1) << address.toStdString();
         EXPECT_FALSE(log.lines().join(QLatin1Char('\n')).contains(QStringLiteral("trap")))
@@ -253,7 +262,7 @@ TEST_F(AuthNetImage, BadCertificateKeepsTheDefault)
     prepare(label, 50);
     JuxAuth::setNetImageToQLabel(&label, tls.url(QStringLiteral("/avatar.png")), true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains(kFailed); }, 5000));
-    QTest::qWait(50);
+    ASSERT_TRUE(requestsOver(label));
     EXPECT_TRUE(isMarker(label));
     EXPECT_EQ(tls.requestCount(), 0);
 }
@@ -271,9 +280,11 @@ TEST_F(AuthNetImage, ReplyForADestroyedLabelIsDropped)
     JuxAuth::setNetImageToQLabel(label, server.url(QStringLiteral("/slow.png")), true);
     ASSERT_TRUE(server.waitForRequests(1));
     delete label;
-    QTest::qWait(600);
-    EXPECT_FALSE(log.contains(kFailed));
+    // The connection closes once the request is let go of, or at the latest after the answer: what
+    // the client makes of either has come once it is closed.
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 3000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(log.contains(kFailed));
 }
 
 TEST_F(AuthNetImage, LastReplyToArriveWins)
@@ -293,7 +304,7 @@ TEST_F(AuthNetImage, LastReplyToArriveWins)
     JuxAuth::setNetImageToQLabel(&label, server.url(QStringLiteral("/second.png")), true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return centreOf(label) == QColor(Qt::blue); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return centreOf(label) == QColor(Qt::red); }, 5000));
-    QTest::qWait(100);
+    ASSERT_TRUE(requestsOver(label));
     EXPECT_EQ(centreOf(label), QColor(Qt::red));
     EXPECT_EQ(server.requestCount(), 2);
 }

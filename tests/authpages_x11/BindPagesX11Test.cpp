@@ -75,8 +75,10 @@ TEST_F(BindPagesOnScreen, WechatCodeReadsBackFromTheScreen)
         JuxStyleTheme::instance()->setThemeMode(mode);
         serve(kWxNew, Body::json({{"qrcode", url}, {"session_id", "wx"}}));
         serve(kWxCheck, Body::json({{"state", 0}}));
+        // The server counts the checks of both modes' dialogs.
+        const int checksBefore = m_server.requestCount(kWxCheck);
         BingWechatDialog dialog;
-        ASSERT_TRUE(waitFor([&] { return m_server.requestCount(kWxCheck) > 0; }));
+        ASSERT_TRUE(waitFor([&] { return m_server.requestCount(kWxCheck) > checksBefore; }));
         shoot(&dialog, QStringLiteral("bind-wechat"));
         const velmo::test::ChildResult read =
             velmo::test::runChild(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), m_lastPng});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "style/JuxStyleTheme.h"
+#include "support/ScreenShows.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -18,7 +19,8 @@ inline QImage shootWindow(QWidget* window, const QString& dir, const QString& na
 {
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(300);
+    // All but a caret's blink of it: a code or a message is a small part of the window.
+    EXPECT_TRUE(velmo::test::waitScreenShows(window, 10000, 0.999));
     const QImage image = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
     const QString mode = JuxStyleTheme::instance()->mode() == JuxStyleTheme::Light ? "light" : "dark";
     const QString path = QDir(dir).filePath(name + QLatin1Char('-') + mode + QStringLiteral(".png"));

@@ -165,13 +165,12 @@ TEST_F(AboutPage, FiveShiftClicksOnTheLogoOpenTheDebugDialog)
     for (int i = 0; i < 5; ++i) {
         QTest::mouseClick(page->logo(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
     }
-    QTest::qWait(200);
+    // The dialog runs within the press that opens it: had one opened, the closer has read it.
     EXPECT_TRUE(title.isEmpty()) << "Ctrl+Shift clicks don't count";
     for (int i = 0; i < 4; ++i) {
         QTest::mouseClick(page->logo(), Qt::LeftButton, Qt::ShiftModifier);
     }
     QTest::mouseClick(page->logo(), Qt::LeftButton, Qt::NoModifier);
-    QTest::qWait(200);
     EXPECT_TRUE(title.isEmpty());
     QTest::mouseClick(page->logo(), Qt::LeftButton, Qt::ShiftModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !title.isEmpty(); }, 5000));

@@ -1,6 +1,7 @@
 // The account page inside the real settings window: every field of the sign-in form gets at least
 // the height its text needs, however the window's page is laid out.
 #include "ConfigTestSupport.h"
+#include "PageLaidOut.h"
 
 #include "configuration/ConfigurationWindow.h"
 #include "configuration/ZuvConfManage.h"
@@ -27,7 +28,7 @@ TEST(SettingsAccountPageFit, SignInFieldsAreNeverSqueezedBelowTheirText)
             return account && account->isVisible();
         },
         5000));
-    QTest::qWait(800);
+    ASSERT_TRUE(waitPageLaidOut(window));
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (!edit->isVisible()) {
             continue;

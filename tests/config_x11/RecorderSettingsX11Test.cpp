@@ -1,6 +1,7 @@
 // The recorder's settings in the program: a value an older version stored is repaired at start
 // and written back; the recorder's rows on the screenshot page, in light and dark.
 #include "ConfigTestSupport.h"
+#include "PageLaidOut.h"
 #include "VelmoCopy.h"
 
 #include "configuration/ConfItem.h"
@@ -12,6 +13,7 @@
 #include "support/Readability.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -107,9 +109,9 @@ TEST_F(RecorderRows, TheirSectionOfTheScreenshotPageReadsInLightAndDark)
         EXPECT_EQ(labels, expected) << mode.second;
         auto* scroll = window->findChild<QScrollArea*>();
         ASSERT_NE(scroll, nullptr);
-        QTest::qWait(300); // laid out
+        ASSERT_TRUE(waitPageLaidOut(window)) << mode.second;
         scroll->verticalScrollBar()->setValue(section->mapTo(scroll->widget(), QPoint()).y() - 20);
-        QTest::qWait(100);
+        QCoreApplication::processEvents();
         const QImage shot = window->grab().toImage();
         const QString path = target + QStringLiteral("/recorder-rows-%1.png").arg(QLatin1String(mode.second));
         ASSERT_TRUE(shot.save(path));

@@ -4,6 +4,7 @@
 // program ships and with every text some 40 % longer. With VELMO_SETTINGS_SHOTS set to a folder, each page is
 // also written there as a PNG.
 #include "ConfigTestSupport.h"
+#include "PageLaidOut.h"
 
 #include "configuration/ConfLanguageInstaller.h"
 #include "configuration/ConfStorage.h"
@@ -189,22 +190,7 @@ TEST_P(SettingsPagesFit, EveryPageFitsTheWindow)
         const QString page = index.data().toString();
         SCOPED_TRACE(page.toStdString());
         window->classList()->setCurrentIndex(index);
-        // A page's widgets show one turn of the event loop after they join it; then it is laid out.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const QList<ZuvConf::ConfigItemWidget*>& rows = window->pageRows();
-                // A row hidden on purpose stays so; the others show.
-                return std::all_of(rows.begin(), rows.end(),
-                                   [](QWidget* r) {
-                                       return r->isVisible() ||
-                                              r->testAttribute(Qt::WA_WState_ExplicitShowHide);
-                                   }) &&
-                       !area->widget()->layout()->geometry().isEmpty();
-            },
-            5000));
-        // Laid out to the end: the layouts' requests, then what they asked for.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(waitPageLaidOut(window));
         QStringList cut;
         const bool fits = QTest::qWaitFor(
             [&] {

@@ -8,6 +8,7 @@
 #include "core/Velmo.h"
 #include "upgrade/JuxUpgrade.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSystemTrayIcon>
@@ -39,7 +40,8 @@ TEST(TrayRowUnderX11, HideAndYesTakeTheIconOutAndAutoBringsItBack)
         ASSERT_NE(row, nullptr);
         dialogs.answers = {0};
         row->hideButton()->click();
-        QTest::qWait(200);
+        // The answer, the setting and the icon are handled within the click: a hide has come by now.
+        QCoreApplication::processEvents();
         EXPECT_TRUE(app->isTrayIconVisible()) << "No keeps the icon";
         dialogs.answers = {1};
         row->hideButton()->click();

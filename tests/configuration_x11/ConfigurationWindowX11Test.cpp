@@ -2,6 +2,7 @@
 // questions, closing keys, placement kept per screen, the density of the screen, and (when
 // VELMO_SCREENSHOT_DIR is set) pictures of the window in light and dark mode.
 #include "ConfTestSupport.h"
+#include "PageLaidOut.h"
 
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfigItemWidget.h"
@@ -293,7 +294,7 @@ TEST_F(SettingsWindow, ScreenshotsInLightAndDark)
          {std::make_pair(JuxStyleTheme::Light, "light"), std::make_pair(JuxStyleTheme::Dark, "dark")}) {
         JuxStyleTheme::instance()->setThemeMode(mode.first);
         ConfigurationWindow* window = open();
-        QTest::qWait(300);
+        ASSERT_TRUE(waitPageLaidOut(window)) << mode.second;
         const QImage shot = window->grab().toImage();
         const QString path = target + QStringLiteral("/settings-window-%1.png").arg(QLatin1String(mode.second));
         ASSERT_TRUE(shot.save(path));

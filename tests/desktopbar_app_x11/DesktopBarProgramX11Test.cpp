@@ -446,25 +446,28 @@ protected:
         }
         return ::testing::AssertionSuccess();
     }
-    // Drags the ball by `grip` to `to` at a hand's pace.
-    void dragBall(const QPoint& grip, const QPoint& to)
+    // Drags the ball by `grip` to `to`, each step once the program has handled the last; false
+    // when it never had one.
+    bool dragBall(const QPoint& grip, const QPoint& to)
     {
         m_input.moveTo(grip);
         m_input.button(1, true);
-        for (int step = 1; step <= 10; ++step) {
-            m_input.moveTo(grip + (to - grip) * step / 10);
-            m_input.sync();
-            QTest::qWait(20);
+        bool heard = shown().waitPointer(QEvent::MouseButtonPress, grip);
+        for (int step = 1; heard && step <= 10; ++step) {
+            const QPoint at = grip + (to - grip) * step / 10;
+            m_input.moveTo(at);
+            heard = shown().waitPointer(QEvent::MouseMove, at);
         }
         m_input.button(1, false);
         m_input.sync();
+        return heard && shown().waitPointer(QEvent::MouseButtonRelease, to);
     }
     // Drags the ball by `grip` a third of the way to the screen's middle; true once the program
     // says it stands undocked and still.
     bool dragBallOut(const QPoint& grip)
     {
-        dragBall(grip, grip + (screenRect().center() - grip) / 3);
-        return waitBall([](const QVariantMap& p) {
+        return dragBall(grip, grip + (screenRect().center() - grip) / 3) &&
+               waitBall([](const QVariantMap& p) {
                    return !p.value(QStringLiteral("docked")).toBool() &&
                           !p.value(QStringLiteral("animating")).toBool();
                })
@@ -509,7 +512,16 @@ protected:
         const int half = scaled(28) + scaled(48) / 2;
         QPoint target = ball->geometry.topLeft() + QPoint(half, half);
         target.setX(qMin(target.x(), screenRect().right() - 6));
-        m_input.pressAndDrag(from.center(), target, 20, 0);
+        QByteArray told;
+        const bool dragging = m_input.pressAndDrag(from.center(), target, 20, [&] {
+            told += source.readAllStandardError();
+            return told.contains("dragging\n");
+        });
+        EXPECT_TRUE(dragging) << "the drag source never began its drag";
+        if (!dragging) {
+            m_input.button(1, false);
+            return QString();
+        }
         // The ball gives way to its drop zone, a window of its own: the button goes up once the
         // source knows the zone takes the drop. Each small move makes the source look again at
         // the window under the pointer; until the zone shows, the pointer follows the ball, which
@@ -916,7 +928,7 @@ TEST_F(DesktopBarProgram, TheRowWaitsForThePointerComingFromTheBallAndItsButtonN
     ASSERT_TRUE(docked.has_value());
     const QPoint grip = docked->geometry.topLeft() + QPoint(half, half);
     const QPoint middle = screenRect().center();
-    dragBall(grip, middle);
+    ASSERT_TRUE(dragBall(grip, middle)) << "the program never had the drag: " << qPrintable(shown().lastTree());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return ballWindow() && ballWindow()->geometry.contains(middle); }, 5000))
         << "the ball was not dragged to the middle";
@@ -944,7 +956,8 @@ TEST_F(DesktopBarProgram, TheRowWaitsForThePointerComingFromTheBallAndItsButtonN
     m_input.moveTo(from);
     m_input.sync();
     ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 3000)) << "no row on hover";
-    // About a third of a second from the ball to the button.
+    // About a third of a second from the ball to the button, at a hand's pace: the row is to stay
+    // unfolded while a hand goes to it.
     constexpr int kSteps = 16;
     for (int step = 1; step <= kSteps; ++step) {
         m_input.moveTo(from + (to - from) * step / kSteps);

@@ -10,6 +10,7 @@
 
 #include "XTestInput.h"
 #include "desktopbar_x11/dragsource/DragSourceRun.h"
+#include "support/EventCount.h"
 #include "support/HeldProcess.h"
 #include "support/PointerSeen.h"
 #include "support/Readability.h"
@@ -31,6 +32,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
+#include <QWindow>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
@@ -396,11 +398,25 @@ TEST_P(DesktopBarX11, AnotherProgramsDragReachesTheDropZoneInTheBallsPlace)
         dropped.clear();
         DragSourceRun source;
         ASSERT_TRUE(source.start(c.what));
-        // The zone takes the ball's place under the pointer; the drag goes on over it.
-        EXPECT_TRUE(source.dragTo(xtest, target, !c.dropped.isEmpty())) << c.what.toStdString() << ": not taken";
+        ASSERT_TRUE(source.dragTo(xtest, target)) << c.what.toStdString() << ": the drag never began";
+        if (!c.dropped.isEmpty()) {
+            // The zone takes the ball's place under the pointer; the drag goes on over it.
+            EXPECT_TRUE(source.trembleUntilTaken(xtest, target)) << c.what.toStdString() << ": not taken";
+        } else {
+            // The ball has heard of a few positions over it, each of which it could have taken.
+            velmo::test::EventCount positions(QEvent::DragMove);
+            ball->windowHandle()->installEventFilter(&positions);
+            EXPECT_TRUE(source.trembleUntil(xtest, target, [&] { return positions.count >= 3; }))
+                << c.what.toStdString() << ": the ball heard of no positions";
+            ball->windowHandle()->removeEventFilter(&positions);
+        }
         if (!c.dropped.isEmpty()) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !ball->isVisible() && ball->dropZone()->isOnScreen(); }, 10000))
                 << c.what.toStdString();
+            // The button goes up once the zone has heard of the drag: the source drops on the
+            // window it last heard from, until the next move the ball that gave way.
+            EXPECT_TRUE(source.trembleUntil(xtest, target, [&] { return ball->dropZone()->dragMoves() > 0; }))
+                << c.what.toStdString() << ": the zone never heard of the drag";
         }
         xtest.button(1, false);
         xtest.sync();
@@ -449,7 +465,7 @@ TEST_P(DesktopBarX11, TheBallKeepsTheDragUntilItsDropZoneIsOnTheScreen)
     ASSERT_TRUE(source.start(QStringLiteral("file:") + png));
     const double r = ball->pixelRatio();
     const QPoint target = ball->mapToGlobal(QPoint(int(52 * r), int(52 * r)));
-    ASSERT_TRUE(source.dragTo(xtest, target - QPoint(int(80 * r), 0), false));
+    ASSERT_TRUE(source.dragTo(xtest, target - QPoint(int(80 * r), 0)));
     ASSERT_TRUE(source.waitDragging());
     {
         velmo::test::HeldProcess held(windowManager);

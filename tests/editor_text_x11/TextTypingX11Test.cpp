@@ -5,6 +5,7 @@
 #include "editor/EditItemMeta.h"
 #include "editor/InitMarkEdit.h"
 #include "editor/items/text/EditItemText.h"
+#include "editor/items/text/TextOutlineCache.h"
 #include "platform/desktop/ForegroundInput.h"
 #include "saving/PaintFlags.h"
 #include "utils/JuxLocalStorage.h"
@@ -63,7 +64,8 @@ TEST_F(TextTypingX11Test, TypedTextExportsWithOutlineBackgroundAndArrow)
     EXPECT_EQ(item->toPlainText().toLower(), QStringLiteral("hi"));
     item->toggleArrow();
     EXPECT_TRUE(item->isArrowShown());
-    QTest::qWait(50); // the outline settles
+    // The outline is drawn again once the edits have paused.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !item->outlineCache()->isSettling(); }, 5000));
 
     QImage image(400, 300, QImage::Format_ARGB32);
     image.fill(Qt::white);

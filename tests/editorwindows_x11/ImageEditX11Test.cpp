@@ -8,12 +8,14 @@
 #include "actionsbar/ActionsBar.h"
 #include "editor/imageedit/ImageEditGraphicsView.h"
 #include "support/ChildProcess.h"
+#include "support/PointerSeen.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -116,16 +118,19 @@ TEST_F(ImageEditX11, TheToolBarStaysAboveTheWindowAfterAClickOrADragInThePicture
     {
         const char* name;
         std::function<void(QPoint)> run;
+        QPoint releasedBy; // from where it pressed
     };
     const Gesture gestures[] = {
         {"click", [&](QPoint at) { xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                            QStringLiteral("click"), QStringLiteral("1")}); }},
+                                            QStringLiteral("click"), QStringLiteral("1")}); },
+         QPoint()},
         {"drag", [&](QPoint at) {
              xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                       QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
                       QString::number(at.x() + 40), QString::number(at.y() + 30), QStringLiteral("mouseup"),
                       QStringLiteral("1")});
-         }},
+         },
+         QPoint(40, 30)},
     };
     window = new ImageEditWindow(rowIndexedImageX11(400, 300));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
@@ -142,11 +147,20 @@ TEST_F(ImageEditX11, TheToolBarStaysAboveTheWindowAfterAClickOrADragInThePicture
     ASSERT_TRUE(QTest::qWaitFor(barAbove, 5000)) << "the bar is not above the window when it opens";
     const QWidget* viewport = window->view()->viewport();
     const QPoint inPicture = viewport->mapToGlobal(viewport->rect().center());
+    QElapsedTimer sinceRelease;
     for (const Gesture& gesture : gestures) {
+        // Each on its own: a press within the double-click interval of the last release would be
+        // a double click.
+        if (sinceRelease.isValid()) {
+            QTest::qWait(qMax(0, QApplication::doubleClickInterval() + 50 - int(sinceRelease.elapsed())));
+        }
+        velmo::test::PointerSeen seen;
         gesture.run(inPicture);
-        // The window manager's raise and the program's answer to it.
-        QTest::qWait(800);
-        EXPECT_TRUE(barAbove()) << "after a " << gesture.name << " in the picture";
+        // openbox lets the press through once it has raised the window: with the release in, the
+        // raise is done, and the program answers it.
+        EXPECT_TRUE(seen.waitFor(QEvent::MouseButtonRelease, inPicture + gesture.releasedBy)) << gesture.name;
+        sinceRelease.start();
+        EXPECT_TRUE(QTest::qWaitFor(barAbove, 10000)) << "after a " << gesture.name << " in the picture";
     }
 }
 

@@ -29,13 +29,13 @@ constexpr int kInputDeadlineMs = 30000;
 class PressCounter : public QWidget
 {
 public:
-    int rightPresses = 0;
+    QList<QPoint> rightPresses; // where on the screen
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::RightButton) {
-            ++rightPresses;
+            rightPresses << event->globalPos();
         }
     }
 };
@@ -67,6 +67,15 @@ protected:
         xtest.key(kControlL, false);
     }
 
+    // The gesture's buttons are grabbed, and its presses kept from the window below, once its
+    // hook is installed.
+    static bool gestureButtonsGrabbed()
+    {
+        return QTest::qWaitFor(
+            [] { return (JuxKeyMouseHook::installedHookTypes() & JuxKeyMouseHook::MouseButtons) != 0; },
+            kInputDeadlineMs);
+    }
+
     XTestInput xtest;
 };
 
@@ -92,9 +101,14 @@ TEST_F(GlobalInputX11, AHotkeyTypedThroughXTestActivatesIt)
     // Switched off, the key is not taken any more.
     shortcut.setEnabled(QxtGlobalShortcut::KeyCapture, false);
     typeCtrlShift(kF9);
-    // The keys have arrived, and a moment more for an activation that should not come.
     ASSERT_TRUE(QTest::qWaitFor([&] { return keys.keys.size() >= 12; }, kInputDeadlineMs));
-    QTest::qWait(200);
+    // Hotkeys come through one service in the order typed: one typed after it has come once an
+    // activation of the switched-off key would have.
+    QxtGlobalShortcut after;
+    QSignalSpy afterActivated(&after, &QxtGlobalShortcut::activated);
+    ASSERT_TRUE(after.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10)));
+    typeCtrlShift(kF10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return afterActivated.size() == 1; }, kInputDeadlineMs));
     EXPECT_EQ(activated.size(), 1);
 }
 
@@ -137,7 +151,7 @@ TEST_F(GlobalInputX11, ACtrlRightDragIsRecognisedAndKeptFromTheWindowBelow)
     xtest.key(kControlL, true);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return mouse.state() == JuxGloabalMouse::ModifierHeld; }, kInputDeadlineMs));
-    QTest::qWait(50);
+    ASSERT_TRUE(gestureButtonsGrabbed());
     xtest.button(3, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return mouse.state() == JuxGloabalMouse::Pressed; }, kInputDeadlineMs));
     xtest.moveTo(QPoint(200, 180));
@@ -155,8 +169,17 @@ TEST_F(GlobalInputX11, ACtrlRightDragIsRecognisedAndKeptFromTheWindowBelow)
     ASSERT_FALSE(move.isEmpty());
     EXPECT_EQ(move.last()[1].toPoint(), QPoint(250, 200));
     EXPECT_EQ(release[0][1].toPoint(), QPoint(250, 200));
-    QTest::qWait(100);
-    EXPECT_EQ(window.rightPresses, 0);
+    // A right click of the test's own elsewhere, with no key held: a press of the gesture let
+    // through to the window would have come before it.
+    const QPoint own(400, 300);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return mouse.state() == JuxGloabalMouse::WaitModifier && JuxKeyMouseHook::installedHookTypes() == 0; },
+        kInputDeadlineMs));
+    xtest.moveTo(own);
+    xtest.button(3, true);
+    xtest.button(3, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.rightPresses.contains(own); }, kInputDeadlineMs));
+    EXPECT_EQ(window.rightPresses, QList<QPoint>{own}) << "a press of the gesture reached the window below";
 }
 
 TEST_F(GlobalInputX11, ACtrlRightClickWithoutDragReachesTheWindowBelow)
@@ -172,11 +195,11 @@ TEST_F(GlobalInputX11, ACtrlRightClickWithoutDragReachesTheWindowBelow)
     xtest.key(kControlL, true);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return mouse.state() == JuxGloabalMouse::ModifierHeld; }, kInputDeadlineMs));
-    QTest::qWait(50);
+    ASSERT_TRUE(gestureButtonsGrabbed());
     xtest.button(3, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return mouse.state() == JuxGloabalMouse::Pressed; }, kInputDeadlineMs));
     xtest.button(3, false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.rightPresses == 1; }, kInputDeadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.rightPresses.size() == 1; }, kInputDeadlineMs));
     xtest.key(kControlL, false);
 }
 

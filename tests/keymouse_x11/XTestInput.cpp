@@ -2,6 +2,7 @@
 
 #include "platform/desktop/x11/X11EventLoop.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <xcb/xtest.h>
@@ -61,20 +62,19 @@ void XTestInput::moveTo(const QPoint& pos)
     sync();
 }
 
-void XTestInput::pressAndDrag(const QPoint& from, const QPoint& to, int steps, int wiggles)
+bool XTestInput::pressAndDrag(const QPoint& from, const QPoint& to, int steps,
+                              const std::function<bool()>& pressHeard)
 {
     moveTo(from);
     button(1, true);
-    sync();
-    QTest::qWait(100);
+    if (!QTest::qWaitFor(pressHeard, 30000)) {
+        return false;
+    }
     for (int step = 1; step <= steps; ++step) {
         moveTo(from + (to - from) * step / steps);
-        QTest::qWait(25);
+        QCoreApplication::processEvents();
     }
-    for (int wiggle = 0; wiggle < wiggles; ++wiggle) {
-        QTest::qWait(100);
-        moveTo(to + QPoint(-(wiggle % 2), 1));
-    }
+    return true;
 }
 
 void XTestInput::dragUnread(int button, const QPoint& to, int steps)

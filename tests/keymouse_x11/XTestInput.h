@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QtGlobal>
 
+#include <functional>
+
 #include <xcb/xcb.h>
 
 // Synthetic keyboard and mouse input through XTest on a connection of its own, as a user
@@ -21,10 +23,11 @@ public:
     void key(quint32 keysym, bool down);
     void button(int button, bool down);
     void moveTo(const QPoint& pos);
-    // Presses the left button at `from` and moves to `to` in `steps` steps with the button held,
-    // then keeps moving by a pixel `wiggles` times as a hand would (drag targets need motion to
-    // notice the drag); events of this process are handled meanwhile. The button stays down.
-    void pressAndDrag(const QPoint& from, const QPoint& to, int steps, int wiggles);
+    // Presses the left button at `from`, waits until `pressHeard` holds (the program under the
+    // pointer has the press: a move before it would start its drag elsewhere), then moves to `to`
+    // in `steps` steps with the button held; events of this process are handled meanwhile. The
+    // button stays down. False, with no moves, when the press was not heard in time.
+    bool pressAndDrag(const QPoint& from, const QPoint& to, int steps, const std::function<bool()>& pressHeard);
     // Moves the pointer to the `nth` of two points 3 px either side of `around`, as a trembling
     // hand over a drop target would. A Qt drag source asks a target it has just entered again only
     // once the pointer leaves the 5 px square about where it entered, until that target answers;

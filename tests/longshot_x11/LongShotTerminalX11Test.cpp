@@ -133,17 +133,31 @@ TEST_P(LongShotTerminal, ScrolledBackLinesComeOutOnceEachAndInOrder)
                                               QStringLiteral("seq 1 3000; sleep 9999")});
     ASSERT_TRUE(mTerminal.waitForStarted(5000));
     TerminalWindow terminal;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (terminal = findTerminal()).id != 0; }, 15000));
-    QTest::qWait(1500);
-    terminal = findTerminal();
+    // The screen before the scroll: 2962 to 3000 above the cursor's line, once the terminal shows
+    // them (its cells read back as those numbers).
+    QList<int> lastLines;
+    for (int n = 2962; n <= 3000; ++n) {
+        lastLines << n;
+    }
+    lastLines << -1;
+    QHash<QByteArray, int> digits;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            terminal = findTerminal();
+            if (terminal.id == 0) {
+                return false;
+            }
+            const QImage text = shotx11::rootImage(input.conn(), input.root()).copy(terminal.client);
+            digits = digitCells(text, 2962, 39);
+            return numbersIn(text, digits) == lastLines;
+        },
+        15000));
     // The text area: 80 columns and 40 lines of six by thirteen pixels inside a border of two.
     ASSERT_EQ(terminal.client.size(), QSize(484, 524));
     const QRect capture(terminal.client.topLeft(), QSize(GetParam(), terminal.client.height()));
     input.moveTo(capture.center());
     input.sync();
-    // The screen before the scroll: 2962 to 3000 above the cursor's line.
-    const QHash<QByteArray, int> digits =
-        digitCells(shotx11::rootImage(input.conn(), input.root()).copy(capture), 2962, 39);
+    digits = digitCells(shotx11::rootImage(input.conn(), input.root()).copy(capture), 2962, 39);
     ASSERT_EQ(digits.size(), 10);
     const int logBefore = velmo.log().size();
     velmo.script(QStringLiteral("velmo.openLongScreenShot(%1, %2, %3, %4)")
@@ -160,9 +174,10 @@ TEST_P(LongShotTerminal, ScrolledBackLinesComeOutOnceEachAndInOrder)
         ASSERT_TRUE(longshotx11::notchAtProgramPace(input, terminal.client, 4, [] { return true; }, 60000))
             << "notch " << i << qPrintable(velmo.log().right(3000));
     }
-    // The change after the last notch may have come from a frame taken before it: the last frame is
-    // given a moment.
-    QTest::qWait(1500);
+    // The change after the last notch may have come from a frame taken before it: 300 lines more
+    // than the first frame's 40 are in once the size says so (the lines are asserted below).
+    longshotx11::waitForStitchedSize(velmo.shown(), QSize(capture.width(), capture.height() + 300 * LongShotTerminalX11::kLineHeight),
+                                     60000);
     const QString saved = longshotx11::quickSaveByShortcut(input, QFileInfo(velmo.desktop()).path());
     ASSERT_FALSE(saved.isEmpty()) << qPrintable(velmo.log().right(3000));
     EXPECT_TRUE(QTest::qWaitFor(

@@ -67,6 +67,15 @@ bool waitForFirstFrame(const std::function<QString()>& log, int from, int timeou
         timeoutMs);
 }
 
+bool waitForStitchedSize(velmo::test::ProgramWidgets& shown, const QSize& size, int timeoutMs)
+{
+    const QString text = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+    return shown
+        .waitFor([&](const velmo::test::ShownWidget& w) { return w.objectName == QLatin1String("LongShotSizeLabel") && w.name == text; },
+                 timeoutMs)
+        .has_value();
+}
+
 QImage besidePage(XTestInput& input, const QRect& page)
 {
     QImage screen = shotx11::rootImage(input.conn(), input.root());

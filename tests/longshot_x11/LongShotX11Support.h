@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,10 @@
 #include <initializer_list>
 
 class XTestInput;
+
+namespace velmo::test {
+class ProgramWidgets;
+}
 
 namespace longshotx11 {
 
@@ -22,6 +27,9 @@ QString quickSaveByShortcut(XTestInput& input, const QString& home);
 // Waits until the program's log from `from` on says the capture holds its first frame: scrolling
 // before it would leave the page's start out.
 bool waitForFirstFrame(const std::function<QString()>& log, int from, int timeoutMs);
+// Waits until the long shot's size label reads `size`: the frames up to that length are stitched
+// in (a change on the screen after the last scroll may have come from a frame taken before it).
+bool waitForStitchedSize(velmo::test::ProgramWidgets& shown, const QSize& size, int timeoutMs);
 // The screen with `page` blanked: what the program shows beside the page it captures (its size
 // label, its preview), which changes whenever it takes in a frame with something new.
 QImage besidePage(XTestInput& input, const QRect& page);

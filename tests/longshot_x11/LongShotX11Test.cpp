@@ -190,6 +190,7 @@ protected:
                 input.button(button, true);
                 input.button(button, false);
                 input.sync();
+                // The page stays put: nothing on the screen to wait on, a hand's pace.
                 QTest::qWait(250);
                 continue;
             }
@@ -276,8 +277,10 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
         EXPECT_TRUE(window.atEnd());
     }
     // The window says "end" as it gets there; the program's frame of it may be in already or come a
-    // tick later, and no change on the screen tells which: the last frame is given a moment.
-    QTest::qWait(1000);
+    // tick later. The whole length is asserted on the saved picture below.
+    const QSize expectedSize =
+        c.horizontal ? QSize(60 + kDocumentLength, 400) : QSize(800, 60 + kDocumentLength);
+    longshotx11::waitForStitchedSize(velmo.shown(), expectedSize, kProgramWaitMs);
     // Frames are not logged one by one: a long capture must not push the start of the run out of
     // the log.
     const QPair<QString, int> repeated = mostRepeatedLine(velmo.log().mid(logBefore));
@@ -290,8 +293,6 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
     // They are gone with the capture; a notice of the save may have come.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !velmoWindows().intersects(longShotWindows); }, kProgramWaitMs))
         << qPrintable(QStringList((velmoWindows() & longShotWindows).values()).join(QLatin1Char(' ')));
-    const QSize expectedSize =
-        c.horizontal ? QSize(60 + kDocumentLength, 400) : QSize(800, 60 + kDocumentLength);
     // The file is written on a thread of its own: wait until pngcheck finds it whole.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return shotx11::run(QStringLiteral("pngcheck"), {saved}).contains(QLatin1String("OK")); },

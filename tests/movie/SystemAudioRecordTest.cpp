@@ -48,7 +48,9 @@ TEST_F(SystemAudioRecord, PauseAndResumeLeaveOneFileWithoutThePausedSound)
     recorder.pause();
     EXPECT_FALSE(recorder.isRecording());
     server.setFill(0x22);
-    QTest::qWait(150);
+    // The capture reads on while paused and drops what it reads: a whole read of the paused sound.
+    const int readsAtPause = server.reads();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.reads() >= readsAtPause + 2; }, 5000));
     server.setFill(0x33);
     recorder.resume();
     ASSERT_TRUE(waitForSound(1));
@@ -137,9 +139,11 @@ TEST_F(SystemAudioRecord, AFloatOutputIsRecordedAsSixteenBitPcmWhenTheServerAllo
             return f.formatTag == 3 || integerAccepted;
         };
         server.setScript(script);
+        const int readsBefore = server.reads();
         JuxSystemAudioRecord recorder(target, nullptr);
         ASSERT_TRUE(recorder.start());
-        QTest::qWait(100);
+        // A few packets in the format the stream opened with.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.reads() >= readsBefore + 3; }, 5000));
         recorder.stop();
         const WavContents wav = readWav(target);
         EXPECT_EQ(wav.format, c.expected);

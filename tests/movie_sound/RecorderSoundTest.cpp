@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRect>
@@ -49,14 +50,34 @@ void expectTone(const WavContents& wav)
         EXPECT_GT(tone, 10 * toneStrength(wav, other)) << other;
 }
 
-// 1.2 s of sound, a pause of 0.4 s, 1.2 s more; `stop` ends the recording.
-template <class Recorder, class Stop> void recordAcrossAPause(Recorder& recorder, Stop stop)
+// Waits until each of `sources` has sound in its part `segment` (the count of pauses before it)
+// under `folder`: a source's stream starts a while after the recording does, on a loaded machine
+// late.
+bool soundCame(const QString& folder, int segment, int sources)
+{
+    return QTest::qWaitFor(
+        [&] {
+            int heard = 0;
+            for (const QFileInfo& part :
+                 QDir(folder).entryInfoList({QStringLiteral("*_part%1.wav").arg(segment)}, QDir::Files)) {
+                heard += part.size() > 4096 ? 1 : 0;
+            }
+            return heard == sources;
+        },
+        10000);
+}
+
+// Both sources into `folder`: 1.2 s of sound once it comes, a pause of 0.4 s, 1.2 s more; `stop`
+// ends the recording. The sound comes in real time: the lengths are the recording's own.
+template <class Recorder, class Stop> void recordAcrossAPause(Recorder& recorder, const QString& folder, Stop stop)
 {
     recorder.startRecording();
+    EXPECT_TRUE(soundCame(folder, 0, 2));
     QTest::qWait(1200);
     recorder.pauseRecording();
     QTest::qWait(400);
     recorder.startRecording();
+    EXPECT_TRUE(soundCame(folder, 1, 2));
     QTest::qWait(1200);
     stop();
 }
@@ -90,7 +111,7 @@ TEST_F(RecorderSound, ATonePlayedAcrossAPauseEndsInOneFilePerSource)
         JuxRecordVoiceTrack track(QRect(0, 0, 640, 480), voice, nullptr);
         track.setSystemAudioEnabled(true);
         track.setMicrophoneEnabled(true);
-        recordAcrossAPause(track, [&] { track.stopRecording(0, 0); });
+        recordAcrossAPause(track, voice, [&] { track.stopRecording(0, 0); });
     }
     const QStringList system = filesLike(voice, QStringLiteral("system_audio_*.wav"));
     const QStringList microphone = filesLike(voice, QStringLiteral("microphone_*.wav"));
@@ -129,7 +150,7 @@ TEST_F(RecorderSound, ASoundOnlyRecordingGetsAVoiceFolderAndNoOtherTrack)
         JuxRecordTrackManager manager(QRect(0, 0, 640, 480), config, nullptr);
         EXPECT_EQ(manager.mouseTrack(), nullptr);
         EXPECT_EQ(manager.keyboardTrack(), nullptr);
-        recordAcrossAPause(manager, [&] { manager.stopRecording(); });
+        recordAcrossAPause(manager, folder + QStringLiteral("/Voice"), [&] { manager.stopRecording(); });
         manager.releaseTracks();
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Voice")});
@@ -154,7 +175,7 @@ TEST_F(RecorderSound, TheInputVolumeIsSetBackAfterEveryPauseAndTheStop)
     JuxRecordVoiceTrack track(QRect(), dir.path(), nullptr);
     track.setMicrophoneEnabled(true);
     track.startRecording();
-    QTest::qWait(400);
+    ASSERT_TRUE(soundCame(dir.path(), 0, 1));
     for (const char* step : {"pause", "stop"}) {
         SCOPED_TRACE(step);
         // Something else turns the input up while recording.
@@ -167,7 +188,7 @@ TEST_F(RecorderSound, TheInputVolumeIsSetBackAfterEveryPauseAndTheStop)
         EXPECT_TRUE(sourceVolume().contains(QStringLiteral(" 40%"))) << sourceVolume().toStdString();
         if (QByteArray(step) == "pause") {
             track.startRecording();
-            QTest::qWait(400);
+            ASSERT_TRUE(soundCame(dir.path(), 1, 1));
         }
     }
     EXPECT_EQ(filesLike(dir.path(), QStringLiteral("microphone_*.wav")).size(), 1);
@@ -183,10 +204,10 @@ TEST_F(RecorderSound, AMicrophoneThatCannotStartIsDroppedWhileSystemSoundGoesOn)
     ASSERT_TRUE(QDir().mkpath(blocked));
     velmo::test::LogCapture log;
     track.startRecording();
-    QTest::qWait(300);
+    ASSERT_TRUE(soundCame(dir.path(), 0, 1)) << "no system sound";
     track.pauseRecording();
     track.startRecording();
-    QTest::qWait(300);
+    ASSERT_TRUE(soundCame(dir.path(), 1, 1)) << "no system sound after the resume";
     track.stopRecording(0, 0);
     EXPECT_EQ(log.lines(QtCriticalMsg).count(QStringLiteral("启动麦克风录制时发生异常")), 1);
     // Disabled for the rest of the recording: the resume does not try again.
@@ -216,15 +237,19 @@ TEST_P(VoiceTrackCases, EachEnabledSourceEndsInOneCompleteFile)
         JuxRecordVoiceTrack track(QRect(), dir.path(), nullptr);
         track.setSystemAudioEnabled(c.systemAudio);
         track.setMicrophoneEnabled(c.microphone);
+        const int sources = int(c.systemAudio) + int(c.microphone);
         track.startRecording();
         for (int i = 0; i < c.pauses; ++i) {
-            QTest::qWait(300);
+            ASSERT_TRUE(soundCame(dir.path(), i, sources)) << i;
             track.pauseRecording();
+            // A pause of a moment, as a hand makes it.
             QTest::qWait(100);
             if (i + 1 < c.pauses || !c.stopWhilePaused)
                 track.startRecording();
         }
-        QTest::qWait(300);
+        if (!c.stopWhilePaused) {
+            ASSERT_TRUE(soundCame(dir.path(), c.pauses, sources));
+        }
         if (!c.stopByDestruction)
             track.stopRecording(0, 0);
     }

@@ -93,26 +93,6 @@ public:
     int mouseFrames = 0; // handed to the mouse track, not dropped
 };
 
-// Counts the presses, releases and keys the global input hands it. Made after the tracks, it is
-// handed each after them: once it has one, so have they.
-class InputSeen : public JuxKeyMouseHook
-{
-public:
-    InputSeen() : JuxKeyMouseHook(Keyboard | MouseButtons) {}
-    bool OnKeyboardEvent(JuxKeyboardEvent) override
-    {
-        ++keys;
-        return false;
-    }
-    bool OnMouseEvent(JuxMouseEvent event) override
-    {
-        buttons += event.button != JuxMouseEvent::NoButton ? 1 : 0;
-        return false;
-    }
-    int keys = 0;
-    int buttons = 0;
-};
-
 } // namespace
 
 TEST(RecordTracksX11, MovesClicksAndKeysLandInTheFilesAndAPauseDropsInput)

@@ -28,6 +28,26 @@ inline bool hooksAre(int types)
     return QTest::qWaitFor([types] { return JuxKeyMouseHook::installedHookTypes() == types; }, 30000);
 }
 
+// Counts the presses, releases and keys the global input hands it. Made after the tracks, it is
+// handed each after them: once it has one, so have they.
+class InputSeen : public JuxKeyMouseHook
+{
+public:
+    InputSeen() : JuxKeyMouseHook(Keyboard | MouseButtons) {}
+    bool OnKeyboardEvent(JuxKeyboardEvent) override
+    {
+        ++keys;
+        return false;
+    }
+    bool OnMouseEvent(JuxMouseEvent event) override
+    {
+        buttons += event.button != JuxMouseEvent::NoButton ? 1 : 0;
+        return false;
+    }
+    int keys = 0;
+    int buttons = 0;
+};
+
 // "keyboard.keymeta" read by byte: "JUXK", a little-endian count, 32 header bytes and 12 per
 // entry; each entry as "<key in hex> <1 down, 0 up>". A malformed file is a test failure.
 inline QStringList readKeyEntries(const QString& path)

@@ -11,6 +11,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/PatternWindow.h"
+#include "support/ScreenShows.h"
 #include "support/PrivateSoundServer.h"
 #include "support/SoundServerEnvironment.h"
 
@@ -131,7 +132,8 @@ TEST_F(MultiTrackRecordingX11, ScreenInputAndSoundAcrossAPauseMakeAFolderThatExp
     });
     repaint.start(200);
     window.show();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next > 0; }, 10000));
+    ASSERT_TRUE(velmo::test::waitScreenShows(&window));
 
     recorder.setRecordArea(kArea);
     recorder.setRecordConfig(config(true, true, true));
@@ -145,24 +147,36 @@ TEST_F(MultiTrackRecordingX11, ScreenInputAndSoundAcrossAPauseMakeAFolderThatExp
     ASSERT_TRUE(recorder.startRecording());
     qint64 after = clock.elapsed();
     ASSERT_TRUE(hooksAre(kAllHooks));
-    xdotool({"mousemove", "200", "200"});
-    xdotool({"click", "1"});
-    xdotool({"type", "ab"});
+    {
+        InputSeen seen;
+        xdotool({"mousemove", "200", "200"});
+        xdotool({"click", "1"});
+        xdotool({"type", "ab"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seen.buttons == 2 && seen.keys == 4; }, 30000))
+            << seen.buttons << " buttons, " << seen.keys << " keys";
+    }
+    // The recording's own length, 1.5 s each side of the pause: its duration and the trimmed
+    // export are asserted.
     QTest::qWait(int(after + 1500 - clock.elapsed()));
     shortest += clock.elapsed() - after;
     recorder.pauseRecording();
     longest += clock.elapsed() - before;
     ASSERT_TRUE(hooksAre(0));
-    // Done while paused: none of it may be recorded.
+    // Done while paused, when nothing listens: none of it may be recorded.
     xdotool({"type", "z"});
     xdotool({"click", "3"});
+    // The pause's own length: were it counted, the duration would be a second too long.
     QTest::qWait(1000);
     before = clock.elapsed();
     ASSERT_TRUE(recorder.startRecording());
     after = clock.elapsed();
     ASSERT_TRUE(hooksAre(kAllHooks));
-    xdotool({"mousemove", "300", "250"});
-    xdotool({"type", "c"});
+    {
+        InputSeen seen;
+        xdotool({"mousemove", "300", "250"});
+        xdotool({"type", "c"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seen.keys == 2; }, 30000)) << seen.keys << " keys";
+    }
     QTest::qWait(int(after + 1500 - clock.elapsed()));
     shortest += clock.elapsed() - after;
     recorder.stopRecording();
@@ -240,18 +254,22 @@ TEST_F(MultiTrackRecordingX11, UntickingKeyboardActionsStopsKeysForTheRestOfTheR
     recorder.setRecordConfig(config(false, false, false));
     ASSERT_TRUE(recorder.startRecording());
     label.setRecorder(&recorder);
+    // The keys are typed once the keyboard track listens and go on once it has had them (a hook
+    // of the test's, made after it, has them after it); b comes while nothing listens.
+    const auto typeSeen = [](const char* key) {
+        InputSeen seen;
+        xdotool({"type", key});
+        return QTest::qWaitFor([&] { return seen.keys == 2; }, 30000);
+    };
     ASSERT_TRUE(hooksAre(JuxKeyMouseHook::Keyboard));
-    xdotool({"type", "a"});
-    QTest::qWait(200);
+    ASSERT_TRUE(typeSeen("a"));
     box->click();
     EXPECT_FALSE(gJuxMovieConfig.record.keyboard);
     ASSERT_TRUE(hooksAre(0));
     xdotool({"type", "b"});
-    QTest::qWait(200);
     box->click();
     ASSERT_TRUE(hooksAre(JuxKeyMouseHook::Keyboard));
-    xdotool({"type", "c"});
-    QTest::qWait(200);
+    ASSERT_TRUE(typeSeen("c"));
     recorder.stopRecording();
     label.setRecorder(nullptr);
     gJuxMovieConfig.record.keyboard = keyboardSetting;

@@ -117,8 +117,9 @@ protected:
         return window;
     }
 
-    // Whether `notice` stands above every window in `below` in the manager's stacking, and stays
-    // there a while (a re-raise of the pins comes a moment after an activation).
+    // Whether `notice` stands above every window in `below` in the manager's stacking, also once
+    // the program has heard of the last activation (the pins' re-raise and the notice's answer to
+    // it come then).
     static bool staysAbove(QWidget* notice, const QList<QWidget*>& below)
     {
         const auto aboveAll = [&] {
@@ -137,8 +138,10 @@ protected:
         if (!QTest::qWaitFor(aboveAll, 5000)) {
             return false;
         }
-        QTest::qWait(600);
-        return aboveAll();
+        const bool heard = QTest::qWaitFor(
+            [] { return JuxWindowNotify::instance()->activeWindowId() == velmo::test::activeWindow(); }, 5000);
+        EXPECT_TRUE(heard) << "the program never heard of the activation";
+        return heard && QTest::qWaitFor(aboveAll, 5000);
     }
 
     // Shows the notice while `check` runs (a message box is modal: the check runs in its loop).

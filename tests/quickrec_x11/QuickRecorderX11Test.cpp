@@ -9,6 +9,7 @@
 #include "support/ChildProcess.h"
 #include "support/PatternWindow.h"
 #include "support/PrivateSoundServer.h"
+#include "support/ScreenShows.h"
 #include "support/SoundServerEnvironment.h"
 
 #include <QColor>
@@ -63,7 +64,8 @@ TEST(QuickRecorderX11, TheMp4ShowsTheAreaAsItChanged)
     PatternWindow window(kArea, halves(Qt::red, Qt::blue));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(300);
+    // The first picture is to show it.
+    ASSERT_TRUE(velmo::test::waitScreenShows(&window));
 
     QuickScreenRecorder recorder;
     QuickRecordConfig config;
@@ -74,6 +76,8 @@ TEST(QuickRecorderX11, TheMp4ShowsTheAreaAsItChanged)
     recorder.setRecordArea(kArea);
     QSignalSpy finished(&recorder, &QuickScreenRecorder::exportFinished);
     ASSERT_TRUE(recorder.startRecording());
+    // The recording's own length, a second each side of the change: the video's duration is
+    // asserted.
     QTest::qWait(1000);
     window.setPicture(halves(Qt::green, Qt::yellow));
     QTest::qWait(1000);
@@ -133,6 +137,7 @@ TEST(QuickRecorderX11, SystemSoundAndMicrophoneAreMixedInWithoutThePause)
     QSignalSpy finished(&recorder, &QuickScreenRecorder::exportFinished);
     QSignalSpy stages(&recorder, &QuickScreenRecorder::exportProgressChanged);
     ASSERT_TRUE(recorder.startRecording());
+    // The recording's own length, with a pause between that is left out: the duration is asserted.
     QTest::qWait(1500);
     recorder.pauseRecording();
     QTest::qWait(1500);

@@ -15,6 +15,7 @@
 #include "support/ChildProcess.h"
 #include "support/LogCapture.h"
 #include "support/PatternWindow.h"
+#include "support/ScreenShows.h"
 #include "utils/FileUtils.h"
 
 #include <QApplication>
@@ -42,6 +43,13 @@ QString probe(const QStringList& args)
 {
     const velmo::test::ChildResult r = runChild("ffprobe", QStringList{"-v", "error"} + args);
     return r.exitCode == 0 ? r.out.trimmed() : QStringLiteral("error: ") + r.err.trimmed();
+}
+
+// How many of its fragments an MP4 file being written holds so far.
+int fragmentsIn(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("moof")) : 0;
 }
 
 bool copyTree(const QString& from, const QString& to)
@@ -125,7 +133,8 @@ protected:
     }
 
     // Records the area while it changes colour and leaves in `target` what the recorder's folder
-    // held 2 s into the recording, with the video cut `cutBytes` before its end.
+    // held once five fragments of video were in (2 s of it), with the video cut `cutBytes` before
+    // its end.
     void recordAndCutShort(qint64 cutBytes) { recordAndCutShortInto(scratch, cutBytes); }
     void recordAndCutShortInto(const QString& target, qint64 cutBytes)
     {
@@ -137,7 +146,8 @@ protected:
         });
         repaint.start(100);
         window.show();
-        QTest::qWait(300);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return next > 0; }, 10000));
+        ASSERT_TRUE(velmo::test::waitScreenShows(&window));
 
         JuxMultiTrackRecorder recorder;
         JuxMultiTrackRecorder::RecordConfig config;
@@ -147,7 +157,8 @@ protected:
         recorder.setRecordArea(kArea);
         recorder.setRecordConfig(config);
         ASSERT_TRUE(recorder.startRecording());
-        QTest::qWait(2500);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return fragmentsIn(config.dataDir + "/Screen/screen_record.mp4") >= 5; }, 60000));
         ASSERT_TRUE(copyTree(config.dataDir, target));
         recorder.stopRecording();
         repaint.stop();
@@ -220,6 +231,7 @@ TEST_F(RecoveryX11, RecoverOpensThePlaybackWindowOnTheArchivedRepairedRecording)
 
     // Closing the window keeps the recording: it is no scratch folder of a new recording.
     delete window;
+    // The window's end schedules the scratch clean-up 10 ms on; it must leave the folder.
     QTest::qWait(100);
     EXPECT_TRUE(QFileInfo::exists(repaired));
 }

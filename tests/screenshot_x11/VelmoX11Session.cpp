@@ -582,6 +582,16 @@ void ProgramOnOwnServer::drag(QPoint from, QPoint to)
     input.moveTo(to);
     input.button(1, false);
     input.sync();
+    waitReleased(to);
+}
+
+void ProgramOnOwnServer::waitReleased(QPoint at)
+{
+    // Openbox holds a press in a window it manages until it has raised the window, while keys
+    // go ahead: a chord sent next could reach the program before the press.
+    EXPECT_TRUE(velmo.shown().waitPointer(QEvent::MouseButtonRelease, at))
+        << "the program's last pointer event: " << velmo.shown().pointerEvent() << " at "
+        << velmo.shown().pointerAt().x() << "," << velmo.shown().pointerAt().y();
 }
 
 void ProgramOnOwnServer::stroke(QPoint from, QPoint to)
@@ -600,7 +610,7 @@ void ProgramOnOwnServer::stroke(QPoint from, QPoint to)
     }
     input.button(1, false);
     input.sync();
-    settle();
+    waitReleased(to);
 }
 
 void ProgramOnOwnServer::sendKey(quint32 key)

@@ -148,10 +148,13 @@ protected:
     // The save window of a shot of the area dragged, as the overlay's Save opens it; empty when
     // none came.
     QString openSaveWindow(QPoint from, QPoint to);
-    // A left-button drag as a hand makes it, with a step on the way.
+    // A left-button drag as a hand makes it, with a step on the way; returns once the program
+    // has had the release.
     void drag(QPoint from, QPoint to);
-    // A left-button stroke along the straight line, in small steps.
+    // A left-button stroke along the straight line, in small steps; returns as drag() does.
     void stroke(QPoint from, QPoint to);
+    // Waits until the last pointer event the program handled is the release at `at`.
+    void waitReleased(QPoint at);
     // A key or a chord, returning once the program has handled it.
     void press(quint32 key);
     void chord(quint32 modifier, quint32 key);

@@ -12,6 +12,7 @@
 #include "screenmanager/JuxScreenManager.h"
 #include "screentrack/FrameIndexFile.h"
 #include "support/PatternWindow.h"
+#include "support/ScreenShows.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,7 +29,8 @@ using velmo::test::PatternWindow;
 namespace {
 
 const QRect kArea(100, 100, 640, 480);
-constexpr int kRecordMs = 2000;
+// Two seconds' worth of 33 ms ticks.
+constexpr int kStillTicks = 60;
 
 class ScreenTrackX11 : public ::testing::Test
 {
@@ -41,10 +43,9 @@ protected:
     }
     void TearDown() override { JuxScreenManager::release(); }
 
-    // Records for `ms` with a tick every 33 ms; `onTick` runs on the GUI thread after each tick.
-    // Records for `ms`, and on until `until` holds where one is given (work counted on a busy
-    // machine, not a time).
-    void record(int ms, const std::function<void(int)>& onTick = {}, const std::function<bool()>& until = {})
+    // Records with a tick every 33 ms until `until` holds (work counted on a busy machine, not a
+    // time); `onTick` runs on the GUI thread after each tick.
+    void record(const std::function<bool()>& until, const std::function<void(int)>& onTick = {})
     {
         track = new JuxRecordScreenTrack(kArea, dir.path(), nullptr, 100, false);
         JuxRecordTrackThreadWrap wrap(track, nullptr);
@@ -60,13 +61,10 @@ protected:
         timer.start();
         QElapsedTimer elapsed;
         elapsed.start();
-        QTest::qWait(ms);
-        if (until) {
-            // The caller checks what it waited for.
-            (void)QTest::qWaitFor(until, 60000);
-        }
+        // The caller checks what it waited for.
+        (void)QTest::qWaitFor(until, 60000);
         timer.stop();
-        wrap.stopRecording(ticks, qMax<qint64>(ms, elapsed.elapsed()));
+        wrap.stopRecording(ticks, elapsed.elapsed());
         ASSERT_TRUE(wrap.waitForIdle(-1));
         videoPath = track->videoPath(); // the wrapper deletes the track
         video = avtest::probe(videoPath);
@@ -91,9 +89,8 @@ TEST_F(ScreenTrackX11, ARepaintingWindowGivesAVideoAtTheAreaSizeAndAnEntryPerTic
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // On until 30 ticks have come: a loaded machine's GUI thread gave 27 in the two seconds.
-    record(
-        kRecordMs, [&](int tick) { window.setPicture(PatternWindow::makePattern(kArea.size(), tick)); },
-        [&] { return ticks > 30; });
+    record([&] { return ticks > 30; },
+           [&](int tick) { window.setPicture(PatternWindow::makePattern(kArea.size(), tick)); });
 
     EXPECT_EQ(video.codecs, QStringList{"h264"});
     EXPECT_EQ(QSize(video.width, video.height), kArea.size());
@@ -110,8 +107,9 @@ TEST_F(ScreenTrackX11, AStillScreenStoresFarFewerPicturesThanTicks)
     PatternWindow window(kArea, PatternWindow::makePattern(kArea.size(), 7));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(200);
-    record(kRecordMs);
+    // Still from the first tick on.
+    ASSERT_TRUE(velmo::test::waitScreenShows(&window));
+    record([&] { return ticks >= kStillTicks; });
 
     ASSERT_TRUE(index.ok);
     EXPECT_EQ(index.entries.size(), ticks);
@@ -128,7 +126,7 @@ TEST_F(ScreenTrackX11, TheVideoShowsTheAreaAsItIsOnTheScreen)
     PatternWindow window(QRect(0, 0, 1200, 900), screen);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    record(1000);
+    record([&] { return ticks >= 30; });
 
     ASSERT_GE(video.videoFrames, 1);
     h264Decoder decoder(videoPath, H264DecodeParams{});
@@ -153,15 +151,13 @@ TEST_F(ScreenTrackX11, MovingTheAreaFromTheGuiThreadWhileRecordingIsSafe)
     QTimer mover;
     int moves = 0;
     QObject::connect(&mover, &QTimer::timeout, [&] { track->updateRecordArea(areas[++moves % 4]); });
-    record(
-        kRecordMs,
-        [&](int tick) {
-            if (tick == 1) {
-                mover.start(5);
-            }
-            window.setPicture(PatternWindow::makePattern(QSize(1200, 900), tick));
-        },
-        [&] { return moves > 100; });
+    record([&] { return moves > 100; },
+           [&](int tick) {
+               if (tick == 1) {
+                   mover.start(5);
+               }
+               window.setPicture(PatternWindow::makePattern(QSize(1200, 900), tick));
+           });
     mover.stop();
 
     EXPECT_GT(moves, 100);

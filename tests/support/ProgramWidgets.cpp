@@ -48,6 +48,10 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
     const QJsonObject answer = QJsonDocument::fromJson(file.readAll()).object();
     file.remove();
     m_globalInput = answer.value(QStringLiteral("globalInput")).toInt();
+    const QJsonObject pointer = answer.value(QStringLiteral("pointer")).toObject();
+    m_pointerEvent = QEvent::Type(pointer.value(QStringLiteral("event")).toInt(QEvent::None));
+    const QJsonArray pointerAt = pointer.value(QStringLiteral("at")).toArray();
+    m_pointerAt = pointerAt.size() == 2 ? QPoint(pointerAt.at(0).toInt(), pointerAt.at(1).toInt()) : QPoint();
     m_windows.clear();
     for (const QJsonValue& v : answer.value(QStringLiteral("windows")).toArray()) {
         const QJsonObject o = v.toObject();
@@ -186,6 +190,12 @@ std::optional<ShownWindow> ProgramWidgets::waitWindow(const std::function<bool(c
 bool ProgramWidgets::waitGlobalInput(const std::function<bool(int)>& match, int timeoutMs)
 {
     return waitAnswer([&](const QList<ShownWidget>&) { return match(m_globalInput); }, timeoutMs);
+}
+
+bool ProgramWidgets::waitPointer(QEvent::Type type, const QPoint& at, int timeoutMs)
+{
+    return waitAnswer([&](const QList<ShownWidget>&) { return m_pointerEvent == type && m_pointerAt == at; },
+                      timeoutMs);
 }
 
 bool ProgramWidgets::waitActiveWindow(const QString& className, int timeoutMs)

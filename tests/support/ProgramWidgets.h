@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QEvent>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QVariantMap>
 #include <QString>
@@ -80,6 +82,14 @@ public:
     int globalInput() const { return m_globalInput; }
     // Waits until the program listens to the system-wide input `match` takes.
     bool waitGlobalInput(const std::function<bool(int)>& match, int timeoutMs = kDeadlineMs);
+    // The last pointer event the program's windows handled and where (the server's pixels), as
+    // it last answered.
+    QEvent::Type pointerEvent() const { return m_pointerEvent; }
+    QPoint pointerAt() const { return m_pointerAt; }
+    // Waits until the last pointer event the program handled is of `type` at `at`. A window
+    // manager that raises on click holds a press back until it has seen it, and keys sent after
+    // the press may reach the program first; an answer alone does not say the press came.
+    bool waitPointer(QEvent::Type type, const QPoint& at, int timeoutMs = kDeadlineMs);
     // A popup menu (of any class) shown with the keyboard.
     bool waitActiveMenu(int timeoutMs = kDeadlineMs);
     // Clicks the middle of that element.
@@ -109,6 +119,8 @@ private:
     QString m_lastTree;
     QList<ShownWindow> m_windows;
     int m_globalInput = 0;
+    QEvent::Type m_pointerEvent = QEvent::None;
+    QPoint m_pointerAt;
 };
 
 } // namespace velmo::test

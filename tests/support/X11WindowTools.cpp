@@ -152,6 +152,13 @@ quint32 selectionOwner(const char* name)
     return owner;
 }
 
+quint32 activeWindow()
+{
+    const XcbClient x;
+    const QList<quint32> active = x.ok() ? x.values(x.root(), x.atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW) : QList<quint32>();
+    return active.isEmpty() ? 0 : active.first();
+}
+
 bool focusOnOrdinaryWindowOfProcess(qint64 pid)
 {
     const XcbClient x;

@@ -34,6 +34,10 @@ quint64 managedViewableWindowOfClass(const QString& windowClass);
 // when none does.
 quint32 selectionOwner(const char* name);
 
+// The window the window manager of the server in DISPLAY names active (the root's
+// _NET_ACTIVE_WINDOW); 0 when none.
+quint32 activeWindow();
+
 // Whether the keyboard focus of the server in DISPLAY is on a window whose _NET_WM_PID is `pid`
 // and that is not kept above the others (_NET_WM_STATE_ABOVE, as pins are): a question the
 // program asks has become ready for its answer.

@@ -57,12 +57,14 @@ TEST(DataFilterInput, ReportsOncePausedAfterTheLastKeystroke)
     QTest::keyClicks(f.editor, QStringLiteral("abc"));
     QElapsedTimer sinceLast;
     sinceLast.start();
+    // Within the 150 ms pause a report waits for; a loaded machine's late look proves nothing.
     QTest::qWait(100);
     if (sinceLast.elapsed() < 140) {
         EXPECT_EQ(spy.count(), 0) << "no report before the pause";
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, 2000));
     EXPECT_GE(sinceLast.elapsed(), 150);
+    // Past the pause a second report would wait for.
     QTest::qWait(200);
     EXPECT_EQ(filterReports(spy), QStringList({"abc"}));
 }
@@ -73,12 +75,14 @@ TEST(DataFilterInput, SameTextIsNeverReportedTwice)
     QSignalSpy spy(f.filter, &DataFilterInput::sigTextChanged);
     QTest::keyClick(f.editor, Qt::Key_A);
     QTest::keyClick(f.editor, Qt::Key_Backspace);
+    // Past the 150 ms pause after which a report of the empty text would come.
     QTest::qWait(300);
     EXPECT_EQ(spy.count(), 0) << "the empty text was the last report";
     f.filter->setText(QStringLiteral("x"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, 2000));
     f.filter->setText(QStringLiteral("y"));
     f.filter->setText(QStringLiteral("x"));
+    // Past the pause after which a report of the same "x" would come.
     QTest::qWait(300);
     EXPECT_EQ(filterReports(spy), QStringList({"x"}));
 }
@@ -89,6 +93,7 @@ TEST(DataFilterInput, CompositionHoldsTheReport)
     QSignalSpy spy(f.filter, &DataFilterInput::sigTextChanged);
     QTest::keyClicks(f.editor, QStringLiteral("a"));
     sendInputMethod(f.editor, QStringLiteral("ni"), QString());
+    // Past the pause after which the "a" would be reported, were the composition not holding it.
     QTest::qWait(300);
     EXPECT_EQ(spy.count(), 0);
     sendInputMethod(f.editor, QString(), QStringLiteral("你"));

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QTest>
 
+#include <functional>
+
 // The drag source program (DragSource.cpp) run by a test: started with what it drags, its window
 // found, dragged from with XTest, its answer read.
 class DragSourceRun
@@ -29,36 +31,36 @@ public:
             10000);
     }
 
-    // Presses in the window and drags to `to`, the button held. When the target is to take the
-    // drop, then trembles over it until the program says so; false when it never does.
-    // Otherwise a few moves over the target, as a hand makes.
-    bool dragTo(XTestInput& input, const QPoint& to, bool taken)
+    // Presses in the window and, once the program has begun its drag, drags to `to`, the button
+    // held; false when the drag never began.
+    bool dragTo(XTestInput& input, const QPoint& to)
     {
-        input.pressAndDrag(m_window.center(), to, 20, 4);
-        return !taken || trembleUntilTaken(input, to);
+        return input.pressAndDrag(m_window.center(), to, 20, [&] { return dragging(); });
     }
 
     // Waits until the program has begun its drag: the press has reached it.
-    bool waitDragging()
-    {
-        return QTest::qWaitFor(
-            [&] {
-                m_errors += m_process.readAllStandardError();
-                return m_errors.contains("dragging\n");
-            },
-            20000);
-    }
+    bool waitDragging() { return QTest::qWaitFor([&] { return dragging(); }, 20000); }
 
     // The pointer trembles over `to` until the program says the target takes the drop (a busy
     // machine may answer the first positions late, and a release before that drops nothing);
     // false when it never does.
     bool trembleUntilTaken(XTestInput& input, const QPoint& to)
     {
+        return trembleUntil(input, to, [&] {
+            m_errors += m_process.readAllStandardError();
+            return m_errors.contains("action=1\n");
+        });
+    }
+
+    // The pointer trembles over `to` until `heard` holds, as a hand over a target makes it (a
+    // target that refuses the drop says so to each position it hears of); false when it never
+    // does.
+    bool trembleUntil(XTestInput& input, const QPoint& to, const std::function<bool()>& heard)
+    {
         int wiggle = 0;
         return QTest::qWaitFor(
             [&] {
-                m_errors += m_process.readAllStandardError();
-                if (m_errors.contains("action=1\n")) {
+                if (heard()) {
                     return true;
                 }
                 input.tremble(to, ++wiggle);
@@ -77,6 +79,12 @@ public:
     }
 
 private:
+    bool dragging()
+    {
+        m_errors += m_process.readAllStandardError();
+        return m_errors.contains("dragging\n");
+    }
+
     QProcess m_process;
     QRect m_window;
     QByteArray m_errors;

@@ -34,6 +34,7 @@ public:
             Script& script = m_server->m_script;
             if (script.failingReads > 0) {
                 --script.failingReads;
+                ++m_server->m_reads;
                 return -1;
             }
             // Nothing is ever held back: a read that may not wait finds nothing.
@@ -42,10 +43,11 @@ public:
             fill = script.fill;
         }
         QThread::msleep(ulong(delay));
-        if (bytes > 0) {
-            // The fill is read after the wait: what was playing when the packet came.
+        {
             std::lock_guard<std::mutex> lock(m_server->m_mutex);
-            fill = m_server->m_script.fill;
+            // The fill is read after the wait: what was playing when the packet came.
+            fill = bytes > 0 ? m_server->m_script.fill : fill;
+            ++m_server->m_reads;
         }
         out->append(QByteArray(bytes, fill));
         return bytes;
@@ -93,6 +95,12 @@ QList<platform::SoundFormat> FakeSoundServer::openedFormats() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_opened;
+}
+
+int FakeSoundServer::reads() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_reads;
 }
 
 void FakeSoundServer::setVolume(std::optional<float> volume)

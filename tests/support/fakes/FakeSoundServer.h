@@ -32,6 +32,8 @@ public:
     void setMixFormat(const platform::SoundFormat& format);
     void failNextReads(int count);
     QList<platform::SoundFormat> openedFormats() const;
+    // The reads the streams have had answered so far, a broken one too.
+    int reads() const;
 
     void setVolume(std::optional<float> volume);
     QList<float> volumesSet() const;
@@ -46,6 +48,7 @@ private:
     mutable std::mutex m_mutex;
     Script m_script;
     QList<platform::SoundFormat> m_opened;
+    int m_reads = 0;
     std::optional<float> m_volume;
     QList<float> m_volumesSet;
 };
