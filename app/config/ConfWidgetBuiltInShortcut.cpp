@@ -7,6 +7,7 @@
 #include "platform/kits/VelmoIcon.h"
 #include "style/PixelRatio.h"
 #include "widget/JuxTabWidget.h"
+#include "widget/WrapWhenNarrowLabel.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -91,7 +92,8 @@ void ConfWidgetBuiltInShortcut::addTab(const QString& title, const QString& clas
     for (BuiltInShortcutItem* item : items) {
         const int line = grid->rowCount();
         Row row;
-        row.title = new QLabel(P::itemName(className, item), content);
+        // A long name wraps: German's longer key names left it too little room beside its field.
+        row.title = new WrapWhenNarrowLabel(P::itemName(className, item), content);
         row.title->setProperty("ConfigItemWidgetLabel", "1");
         grid->addWidget(row.title, line, 0);
 

@@ -8,6 +8,7 @@
 #include "actions/VelmoActionManage.h"
 #include "platform/kits/VelmoIcon.h"
 #include "widget/JuxSplitLine.h"
+#include "widget/WrapWhenNarrowLabel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,34 +18,13 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace {
-
-// An action's name: it asks for the width of its one line and wraps where it gets less.
-class ActionName : public QLabel
-{
-public:
-    explicit ActionName(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
-    QSize sizeHint() const override
-    {
-        const QMargins m = contentsMargins();
-        const int width = fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 2 * margin();
-        return QSize(width, heightForWidth(width));
-    }
-};
-
-} // namespace
-
 JuxActionsWidget::JuxActionsWidget(QWidget* page, double pixelRatio, VelmoAction* action)
     : QObject(page), mRecord(action->json), mKey(action->confKey()), mPage(page), mShortcut(action->shortcut())
 {
-    mTitle = new ActionName(page);
+    mTitle = new WrapWhenNarrowLabel(page);
     mTitle->setText(action->isSystemAction() ? QObject::tr(action->title().toLocal8Bit().constData())
                                              : ActionRecord::title(mRecord));
     mTitle->setProperty("ConfigItemWidgetLabel", "1");
-    // The height a name takes is the one for the width it gets.
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    policy.setHeightForWidth(true);
-    mTitle->setSizePolicy(policy);
 
     mKeyEdit = new KeySequenceEdit(ActionRecord::shortCut(mRecord), page);
     mKeyEdit->setAllowSimpleKey(false);
