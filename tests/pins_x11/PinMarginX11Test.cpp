@@ -189,7 +189,9 @@ TEST_P(PinMarginX11, BorderBandStillResizesThePin)
     EXPECT_TRUE(waitFor([pin] { return pin->cursor().shape() == Qt::SizeHorCursor; }, 3000))
         << "cursor " << pin->cursor().shape();
     const int before = pin->view()->width();
-    input.pressAndDrag(onBand, onBand + QPoint(60, 0), 6, 2);
+    ASSERT_TRUE(input.pressAndDrag(onBand, onBand + QPoint(60, 0), 6, [&] {
+        return seen.last() == QEvent::MouseButtonPress && seen.at() == onBand;
+    })) << "the pin never had the press";
     input.button(1, false);
     input.sync();
     EXPECT_TRUE(waitFor([&] { return pin->view()->width() >= before + 40; }, 5000))
