@@ -28,6 +28,8 @@ constexpr size_t kSureMatch = 16;
 // Shorter matches wait to see whether the next pixel starts a longer one.
 constexpr size_t kLazyLimit = 32;
 constexpr size_t kMissesBeforeSkipping = 64;
+constexpr size_t kRunProbeMask = 3;
+constexpr int kFewLiteralValues = 128;
 constexpr size_t kSparseShare = 4;
 // A photo line looks everywhere again every 8th line; every 64th while those lines find next to
 // nothing (a sixteenth of their literals) to look up.
@@ -271,6 +273,9 @@ struct FastPngDeflate::State
     uint32_t windowBase = fastpngdeflate::kFirstPosition; // stream position of window[0]
     size_t linesInChunk = 0;
     size_t misses = 0;       // literal steps since the last hashed match
+    size_t runsSinceProbe = 0;
+    // The last block's literals took few byte values: the small residues of a smooth photo.
+    bool fewLiterals = false;
     size_t hashedBytes = 0;  // bytes of the last line that hashed matches covered
     size_t literalBytes = 0; // and that were literals
     size_t checkEvery = fastpngdeflate::kMinCheckEvery;
@@ -466,6 +471,8 @@ void FastPngDeflate::restart(size_t lineBytes, size_t bpp, size_t lines)
     s.windowBase = kFirstPosition;
     s.linesInChunk = 0;
     s.misses = 0;
+    s.runsSinceProbe = 0;
+    s.fewLiterals = false;
     s.hashedBytes = 0;
     s.literalBytes = 0;
     s.checkEvery = kMinCheckEvery;
@@ -653,7 +660,12 @@ template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
             hashedBytes += here.length;
         }
         i += here.length;
-        next = probe<Bpp>(i, end);
+        // In a photo what follows a run is rarely found again: once nothing has matched for a
+        // while, only every fourth run is followed by a lookup. Screens, whose blocks use most
+        // byte values as literals, keep looking after every run.
+        next = !sparse || !fewLiterals || misses < kMissesBeforeSkipping || (++runsSinceProbe & kRunProbeMask) == 0
+                   ? probe<Bpp>(i, end)
+                   : Candidate();
     }
 }
 
@@ -899,6 +911,11 @@ void FastPngDeflate::State::flushBlock(bool final)
         litLenFreq[b] = byteFreq[0][b] + byteFreq[1][b] + byteFreq[2][b] + byteFreq[3][b];
     }
     std::memset(byteFreq, 0, sizeof byteFreq);
+    int literalValues = 0;
+    for (int b = 0; b < 256; ++b) {
+        literalValues += litLenFreq[b] ? 1 : 0;
+    }
+    fewLiterals = literalValues < kFewLiteralValues;
     litLenFreq[256] = 1;
     uint8_t litLenLengths[kLitLenSymbols];
     uint8_t distLengths[kDistSymbols];
