@@ -632,8 +632,11 @@ template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
                 continue;
             }
         }
+        // A photo's quiet line keeps its short runs without looking one pixel further first.
+        const bool quiet = sparse && fewLiterals && misses >= kMissesBeforeSkipping &&
+                           (here.distance == Bpp || here.distance == 1);
         // One step of lazy matching: a longer match one step later wins over this one.
-        if (here.length < kLazyLimit && i + Bpp < end) {
+        if (here.length < kLazyLimit && i + Bpp < end && !quiet) {
             next = probe<Bpp>(i + Bpp, end);
             if (next.length > here.length + Bpp) {
                 literals(w + i, Bpp);
