@@ -28,7 +28,7 @@ constexpr size_t kSureMatch = 16;
 // Shorter matches wait to see whether the next pixel starts a longer one.
 constexpr size_t kLazyLimit = 32;
 constexpr size_t kMissesBeforeSkipping = 64;
-constexpr size_t kRunProbeMask = 3;
+constexpr size_t kRunProbeMask = 15;
 constexpr int kFewLiteralValues = 128;
 constexpr size_t kSparseShare = 4;
 // A photo line looks everywhere again every 8th line; every 64th while those lines find next to
@@ -664,7 +664,7 @@ template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
         }
         i += here.length;
         // In a photo what follows a run is rarely found again: once nothing has matched for a
-        // while, only every fourth run is followed by a lookup. Screens, whose blocks use most
+        // while, only every 16th run is followed by a lookup. Screens, whose blocks use most
         // byte values as literals, keep looking after every run.
         next = !sparse || !fewLiterals || misses < kMissesBeforeSkipping || (++runsSinceProbe & kRunProbeMask) == 0
                    ? probe<Bpp>(i, end)
