@@ -30,6 +30,8 @@ constexpr size_t kLazyLimit = 32;
 constexpr size_t kMissesBeforeSkipping = 64;
 constexpr size_t kRunProbeMask = 15;
 constexpr int kFewLiteralValues = 128;
+// Literal counts are spread over this many tables (see byteFreq).
+constexpr size_t kCountTables = 8;
 constexpr size_t kSparseShare = 4;
 // A photo line looks everywhere again every 8th line; every 64th while those lines find next to
 // nothing (a sixteenth of their literals) to look up.
@@ -286,9 +288,9 @@ struct FastPngDeflate::State
     std::unique_ptr<uint32_t[]> symbols;
     size_t symbolCount = 0;
     uint32_t litLenFreq[fastpngdeflate::kLitLenSymbols] = {};
-    // Literal counts spread over four tables, so that repeated bytes do not wait on one counter;
+    // Literal counts spread over several tables, so that repeated bytes do not wait on one counter;
     // they are summed (modulo 2^32, which a taken-back literal relies on) into litLenFreq per block.
-    uint32_t byteFreq[4][256] = {};
+    uint32_t byteFreq[fastpngdeflate::kCountTables][256] = {};
     uint32_t distFreq[fastpngdeflate::kDistSymbols] = {};
 
     std::unique_ptr<uint8_t[]> out;
@@ -346,14 +348,14 @@ struct FastPngDeflate::State
     inline void literals(const uint8_t* bytes, size_t count)
     {
         size_t k = 0;
-        for (; k + 4 <= count; k += 4) {
-            ++byteFreq[0][bytes[k]];
-            ++byteFreq[1][bytes[k + 1]];
-            ++byteFreq[2][bytes[k + 2]];
-            ++byteFreq[3][bytes[k + 3]];
+        constexpr size_t kTables = fastpngdeflate::kCountTables;
+        for (; k + kTables <= count; k += kTables) {
+            for (size_t t = 0; t < kTables; ++t) {
+                ++byteFreq[t][bytes[k + t]];
+            }
         }
         for (; k < count; ++k) {
-            ++byteFreq[k & 3][bytes[k]];
+            ++byteFreq[k % kTables][bytes[k]];
         }
         if (lastIsLiterals) {
             symbols[symbolCount - 1] += uint32_t(count);
@@ -911,7 +913,11 @@ void FastPngDeflate::State::flushBlock(bool final)
     using namespace fastpngdeflate;
     const size_t chunkBytes = windowUsed - chunkStart;
     for (int b = 0; b < 256; ++b) {
-        litLenFreq[b] = byteFreq[0][b] + byteFreq[1][b] + byteFreq[2][b] + byteFreq[3][b];
+        uint32_t sum = 0;
+        for (size_t t = 0; t < kCountTables; ++t) {
+            sum += byteFreq[t][b];
+        }
+        litLenFreq[b] = sum;
     }
     std::memset(byteFreq, 0, sizeof byteFreq);
     int literalValues = 0;
