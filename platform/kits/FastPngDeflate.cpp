@@ -6,6 +6,12 @@
 #include <new>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VELMO_FASTPNG_BMI2_CLONES __attribute__((target_clones("default", "arch=x86-64-v3")))
+#else
+#define VELMO_FASTPNG_BMI2_CLONES
+#endif
+
 namespace velmo::kits {
 
 namespace fastpngdeflate {
@@ -441,6 +447,8 @@ struct FastPngDeflate::State
     void compressLine(size_t start);
     template <size_t Bpp> void compressLineOf(size_t start);
     void flushBlock(bool final);
+    // Also built for processors with BMI2 (one-instruction variable shifts) and picked at load time.
+    VELMO_FASTPNG_BMI2_CLONES
     uint64_t dynamicBlock(bool final, bool write, const uint8_t* litLenLengths, const uint8_t* distLengths);
     void storedBlocks(bool final, const uint8_t* data, size_t size);
 };
@@ -746,6 +754,7 @@ void FastPngDeflate::State::storedBlocks(bool final, const uint8_t* data, size_t
 }
 
 // Writes (when `write`) a block with Huffman codes of the given lengths, and returns its size in bits.
+VELMO_FASTPNG_BMI2_CLONES
 uint64_t FastPngDeflate::State::dynamicBlock(bool final, bool write, const uint8_t* litLenLengths,
                                              const uint8_t* distLengths)
 {
