@@ -1,4 +1,5 @@
 #include "platform/kits/FastPngDeflate.h"
+#include "platform/kits/FastPngHuffman.h"
 #include "platform/kits/FastPngRepeatScan.h"
 
 #include <algorithm>
@@ -137,136 +138,7 @@ inline size_t matchLength(const uint8_t* a, const uint8_t* b, size_t limit, size
     return n;
 }
 
-uint32_t reverseBits(uint32_t code, int length)
-{
-    uint32_t r = 0;
-    for (int i = 0; i < length; ++i) {
-        r = (r << 1) | ((code >> i) & 1);
-    }
-    return r;
-}
-
-// Canonical codes of the given lengths, bit-reversed because deflate writes codes from the top bit
-// down into a stream read from the lowest bit up.
-void canonicalCodes(const uint8_t* lengths, int count, uint16_t* codes)
-{
-    int perLength[16] = {};
-    for (int i = 0; i < count; ++i) {
-        ++perLength[lengths[i]];
-    }
-    perLength[0] = 0;
-    uint32_t next[16] = {};
-    uint32_t code = 0;
-    for (int bits = 1; bits < 16; ++bits) {
-        code = (code + uint32_t(perLength[bits - 1])) << 1;
-        next[bits] = code;
-    }
-    for (int i = 0; i < count; ++i) {
-        codes[i] = lengths[i] ? uint16_t(reverseBits(next[lengths[i]]++, lengths[i])) : 0;
-    }
-}
-
-// Code lengths of an optimal prefix code in place (Moffat and Katajainen): `a` holds the
-// frequencies in ascending order on entry and the code lengths, longest first, on return.
-void minimumRedundancy(uint32_t* a, int n)
-{
-    a[0] += a[1];
-    int root = 0;
-    int leaf = 2;
-    for (int next = 1; next < n - 1; ++next) {
-        if (leaf >= n || a[root] < a[leaf]) {
-            a[next] = a[root];
-            a[root++] = uint32_t(next);
-        } else {
-            a[next] = a[leaf++];
-        }
-        if (leaf >= n || (root < next && a[root] < a[leaf])) {
-            a[next] += a[root];
-            a[root++] = uint32_t(next);
-        } else {
-            a[next] += a[leaf++];
-        }
-    }
-    a[n - 2] = 0;
-    for (int next = n - 3; next >= 0; --next) {
-        a[next] = a[a[next]] + 1;
-    }
-    int avail = 1;
-    int used = 0;
-    uint32_t depth = 0;
-    int root2 = n - 2;
-    int next = n - 1;
-    while (avail > 0) {
-        while (root2 >= 0 && a[root2] == depth) {
-            ++used;
-            --root2;
-        }
-        while (avail > used) {
-            a[next--] = depth;
-            --avail;
-        }
-        avail = 2 * used;
-        ++depth;
-        used = 0;
-    }
-}
-
 } // namespace fastpngdeflate
-
-void FastPngDeflate::huffmanLengths(const uint32_t* frequencies, int count, int maxLength, uint8_t* lengths)
-{
-    std::memset(lengths, 0, size_t(count));
-    std::vector<std::pair<uint32_t, int>> used;
-    used.reserve(size_t(count));
-    for (int i = 0; i < count; ++i) {
-        if (frequencies[i]) {
-            used.emplace_back(frequencies[i], i);
-        }
-    }
-    if (used.size() < 2) {
-        const int first = used.empty() ? 0 : used.front().second;
-        const int second = first == 0 ? 1 : 0;
-        lengths[first] = 1;
-        lengths[second] = 1;
-        return;
-    }
-    std::sort(used.begin(), used.end());
-    const int n = int(used.size());
-    std::vector<uint32_t> a(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        a[size_t(i)] = used[size_t(i)].first;
-    }
-    fastpngdeflate::minimumRedundancy(a.data(), n);
-
-    // Too long codes are cut to maxLength and the code is made complete again by lengthening the
-    // longest shorter codes, one leaf at a time.
-    uint32_t perLength[64] = {};
-    for (int i = 0; i < n; ++i) {
-        ++perLength[std::min<uint32_t>(a[size_t(i)], uint32_t(maxLength))];
-    }
-    uint64_t kraft = 0;
-    for (int len = maxLength; len > 0; --len) {
-        kraft += uint64_t(perLength[len]) << (maxLength - len);
-    }
-    while (kraft > (uint64_t(1) << maxLength)) {
-        --perLength[maxLength];
-        for (int len = maxLength - 1; len > 0; --len) {
-            if (perLength[len]) {
-                --perLength[len];
-                perLength[len + 1] += 2;
-                break;
-            }
-        }
-        --kraft;
-    }
-    // The rarest symbols (at the front of `used`) take the longest codes.
-    int symbol = 0;
-    for (int len = maxLength; len > 0; --len) {
-        for (uint32_t k = 0; k < perLength[len]; ++k) {
-            lengths[used[size_t(symbol++)].second] = uint8_t(len);
-        }
-    }
-}
 
 struct FastPngDeflate::State
 {
@@ -811,7 +683,7 @@ uint64_t FastPngDeflate::State::dynamicBlock(bool final, bool write, const uint8
         }
     }
     uint8_t clLengths[kCodeLengthSymbols];
-    FastPngDeflate::huffmanLengths(clFreq, kCodeLengthSymbols, 7, clLengths);
+    fastpnghuffman::huffmanLengths(clFreq, kCodeLengthSymbols, 7, clLengths);
     int clCount = kCodeLengthSymbols;
     while (clCount > 4 && clLengths[kCodeLengthOrder[clCount - 1]] == 0) {
         --clCount;
@@ -834,7 +706,7 @@ uint64_t FastPngDeflate::State::dynamicBlock(bool final, bool write, const uint8
 
     reserveOut(size_t(size / 8) + 64);
     uint16_t clCodes[kCodeLengthSymbols];
-    canonicalCodes(clLengths, kCodeLengthSymbols, clCodes);
+    fastpnghuffman::canonicalCodes(clLengths, kCodeLengthSymbols, clCodes);
     put((final ? 1u : 0u) | (2u << 1), 3);
     put(uint32_t(litCount - 257), 5);
     put(uint32_t(distCount - 1), 5);
@@ -852,8 +724,8 @@ uint64_t FastPngDeflate::State::dynamicBlock(bool final, bool write, const uint8
 
     uint16_t litCodes[kLitLenSymbols];
     uint16_t distCodes[kDistSymbols];
-    canonicalCodes(litLenLengths, kLitLenSymbols, litCodes);
-    canonicalCodes(distLengths, kDistSymbols, distCodes);
+    fastpnghuffman::canonicalCodes(litLenLengths, kLitLenSymbols, litCodes);
+    fastpnghuffman::canonicalCodes(distLengths, kDistSymbols, distCodes);
     // Length code and extra bits of every match length, joined into one write.
     uint32_t lengthBits[kMaxMatch + 1];
     uint8_t lengthCount[kMaxMatch + 1];
@@ -937,8 +809,8 @@ void FastPngDeflate::State::flushBlock(bool final)
     litLenFreq[256] = 1;
     uint8_t litLenLengths[kLitLenSymbols];
     uint8_t distLengths[kDistSymbols];
-    FastPngDeflate::huffmanLengths(litLenFreq, kLitLenSymbols, 15, litLenLengths);
-    FastPngDeflate::huffmanLengths(distFreq, kDistSymbols, 15, distLengths);
+    fastpnghuffman::huffmanLengths(litLenFreq, kLitLenSymbols, 15, litLenLengths);
+    fastpnghuffman::huffmanLengths(distFreq, kDistSymbols, 15, distLengths);
     const uint64_t dynamicBits = dynamicBlock(final, false, litLenLengths, distLengths);
     const uint64_t storedBits = (uint64_t(chunkBytes) + (chunkBytes / kStoredMax + 1) * 5) * 8 + 7;
     if (storedBits < dynamicBits) {

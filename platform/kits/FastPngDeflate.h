@@ -40,11 +40,6 @@ public:
     // bits of a byte not yet full stay for the next part. Valid until the next line is committed.
     const uint8_t* takeOutput(size_t& size);
 
-    // Code lengths of a Huffman code for `count` symbols with the given frequencies, none longer than
-    // `maxLength`; unused symbols get 0. When fewer than two symbols are used, two symbols get length 1
-    // (the used one, if any, and the lowest other one), so that every code is complete.
-    static void huffmanLengths(const uint32_t* frequencies, int count, int maxLength, uint8_t* lengths);
-
 private:
     struct State;
     std::unique_ptr<State> d;

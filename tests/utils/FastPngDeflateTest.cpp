@@ -1,4 +1,5 @@
 #include "platform/kits/FastPngDeflate.h"
+#include "platform/kits/FastPngHuffman.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -146,7 +147,7 @@ TEST(FastPngDeflate, HuffmanLengthsAreCompleteAndBounded)
         SCOPED_TRACE(c.name);
         const int n = int(c.frequencies.size());
         std::vector<uint8_t> lengths(size_t(n), 0xFF);
-        FastPngDeflate::huffmanLengths(c.frequencies.data(), n, c.maxLength, lengths.data());
+        velmo::kits::fastpnghuffman::huffmanLengths(c.frequencies.data(), n, c.maxLength, lengths.data());
         uint64_t kraft = 0;
         int coded = 0;
         for (int i = 0; i < n; ++i) {
@@ -166,7 +167,7 @@ TEST(FastPngDeflate, HuffmanLengthsAreCompleteAndBounded)
     // Without a limit in the way the code is optimal: 256 equal symbols take 8 bits each.
     std::vector<uint32_t> equal(256, 3);
     std::vector<uint8_t> lengths(256);
-    FastPngDeflate::huffmanLengths(equal.data(), 256, 15, lengths.data());
+    velmo::kits::fastpnghuffman::huffmanLengths(equal.data(), 256, 15, lengths.data());
     EXPECT_EQ(std::count(lengths.begin(), lengths.end(), 8), 256);
 }
 
