@@ -1,7 +1,7 @@
 #include "widget2/BaseWindow.h"
 
 #include "style/PixelRatio.h"
-#include "platform/desktop/WindowStateService.h"
+#include "widget/WindowSystemPlace.h"
 #include "widget2/BaseWidget.h"
 #include "widget2/ThemeControl.h"
 #include "widget2/WindowTitleBar.h"
@@ -369,26 +369,14 @@ void BaseWindow::beginMove(const QPoint& globalPos)
         moving = true;
         emit sigMoveStart();
     }
-    takePlaceFromWindowSystem();
+    // A move goes from where the window is: the toolkit's idea of it may still be the place the
+    // window manager had it at before placing it.
+    takePlaceFromWindowSystem(this);
     pressGeometry = geometry();
     pressGlobalPos = globalPos;
     QWindow* handle = windowHandle();
     if (!handle || !handle->startSystemMove()) {
         manualMove = true;
-    }
-}
-
-// A move goes from where the window is: the toolkit's idea of it may still be the place the
-// window manager had it at before placing it (a busy machine's drag then jumped to the top left).
-void BaseWindow::takePlaceFromWindowSystem()
-{
-    if (!internalWinId()) {
-        return;
-    }
-    const std::optional<QPoint> actual =
-        velmo::platform::WindowStateService::instance().screenPosition(internalWinId());
-    if (actual && *actual != geometry().topLeft()) {
-        move(pos() + (*actual - geometry().topLeft()));
     }
 }
 

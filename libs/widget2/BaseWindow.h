@@ -97,7 +97,6 @@ private:
     bool hasInteractiveWidgetAt(const QPoint& point) const;
     void beginResize(Qt::Edges edges, const QPoint& globalPos);
     void beginMove(const QPoint& globalPos);
-    void takePlaceFromWindowSystem();
     void applyFallbackResize(const QPoint& globalPos);
     void finishMouseInteraction();
     void toggleMaximized();

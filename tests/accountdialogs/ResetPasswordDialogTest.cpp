@@ -13,6 +13,7 @@
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
 #include "support/ScreenOverride.h"
+#include "support/fakes/FakeWindowStateService.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 
 #include <functional>
@@ -172,6 +174,30 @@ TEST_F(ResetPasswordWindow, DraggingMovesTheWindowOnlyFromItsBackground)
         EXPECT_FALSE(dialog.isDragging());
         EXPECT_EQ(dialog.pos(), c.moves ? start + QPoint(40, 25) : start);
     }
+}
+
+// The toolkit's idea of the window's place may lag behind the window manager's placing; the
+// drag goes from where the window system has the window, as the pointer does.
+TEST_F(ResetPasswordWindow, ADragStartsFromWhereTheWindowSystemHasTheWindow)
+{
+    velmo::test::FakeWindowStateService windowSystem;
+    ResetPasswordDialog dialog(1.0);
+    dialog.setAccount("13800138000");
+    dialog.move(100, 100);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    windowSystem.setScreenPosition(dialog.winId(), QPoint(300, 250));
+    const QPoint local = inDialog(&dialog, dialog.centralCard(), QPoint(3, 3));
+    const QPoint grip = QPoint(300, 250) + local;
+    QMouseEvent press(QEvent::MouseButtonPress, local, grip, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &press);
+    QMouseEvent move(QEvent::MouseMove, local + QPoint(40, 25), grip + QPoint(40, 25), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &move);
+    EXPECT_EQ(dialog.geometry().topLeft(), QPoint(340, 275));
+    QMouseEvent release(QEvent::MouseButtonRelease, local + QPoint(40, 25), grip + QPoint(40, 25),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &release);
 }
 
 TEST_F(ResetPasswordWindow, AccountIsFixedAndTheBackLinkCanBeHidden)

@@ -1,5 +1,7 @@
 #include "auth/pages/DialogDragRule.h"
 
+#include "widget/WindowSystemPlace.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,6 +29,9 @@ bool BackgroundDrag::press(QWidget* window, QMouseEvent* event)
         return false;
     }
     m_dragging = true;
+    // From where the window is, not from the toolkit's idea of it, which may lag behind the
+    // window manager's placing: the drag then jumped to the screen's top left.
+    takePlaceFromWindowSystem(window);
     m_offset = event->globalPos() - window->frameGeometry().topLeft();
     event->accept();
     return true;
