@@ -162,6 +162,19 @@ TEST_F(ImageEditX11, TheToolBarStaysAboveTheWindowAfterAClickOrADragInThePicture
         sinceRelease.start();
         EXPECT_TRUE(QTest::qWaitFor(barAbove, 10000)) << "after a " << gesture.name << " in the picture";
     }
+
+    // The second press of a double click reaches the widgets as a double click, not as a press.
+    // A long interval makes the drag one however long the machine takes between the two.
+    const int interval = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(60000);
+    QTest::qWait(interval + 50); // the last gesture's press must not pair with the click
+    for (const Gesture& gesture : gestures) {
+        velmo::test::PointerSeen seen;
+        gesture.run(inPicture);
+        EXPECT_TRUE(seen.waitFor(QEvent::MouseButtonRelease, inPicture + gesture.releasedBy)) << gesture.name;
+        EXPECT_TRUE(QTest::qWaitFor(barAbove, 10000)) << "after a " << gesture.name << " as a double click";
+    }
+    QApplication::setDoubleClickInterval(interval);
 }
 
 } // namespace

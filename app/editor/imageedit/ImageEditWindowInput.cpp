@@ -71,7 +71,8 @@ bool ImageEditWindow::eventFilter(QObject* watched, QEvent* event)
     if (!isInsideWindow(watched)) {
         return JuxDialog::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::MouseButtonPress) {
+    // The second press of a double click arrives as the double click alone.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         keepActionsBarAbove();
     }
     if (event->type() == QEvent::KeyPress && isActiveWindow() &&
