@@ -6,15 +6,22 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace {
 
 using namespace recprogram;
+
+// The video ends at a picture of the recorded rate: as much as one interval off.
+constexpr double kPictureSeconds = 0.1;
 
 testing::Environment* const soundEnvironment =
     testing::AddGlobalTestEnvironment(new velmo::test::SoundServerEnvironment(880));
@@ -31,7 +38,12 @@ TEST_F(RecordWindowProgram, ARecordingWithAPausePlaysBackInPlaceAndQuickSavesAnM
 
     ChangingWindow window;
     openFrame();
+    // The program's own moments each lie between the test sending or pressing and seeing it done.
+    QElapsedTimer wall;
+    wall.start();
     clickRecord();
+    const qint64 recordPressed = wall.elapsed() - sincePress.elapsed();
+    const qint64 recordingSeen = wall.elapsed();
     QElapsedTimer running;
     running.start();
     // The stop button, where the record button was: the first red glyph.
@@ -41,31 +53,41 @@ TEST_F(RecordWindowProgram, ARecordingWithAPausePlaysBackInPlaceAndQuickSavesAnM
     // The time label left of the record button.
     const QRect timeLabel(stop.x() - 140, stop.y() - 10, 70, 20);
     QTest::qWait(2500 - int(running.elapsed()));
+    const qint64 pauseSent = wall.elapsed();
     velmo.script(QStringLiteral("velmo.gifShotPause()"));
     ASSERT_TRUE(bandIs(kPausedBand, 3000));
-    qint64 recordedMs = running.elapsed();
+    const qint64 pauseSeen = wall.elapsed();
+    const qint64 firstRunMs = running.elapsed();
     QTest::qWait(300);
     const QImage frozen = screen().copy(timeLabel);
     QTest::qWait(1700);
     EXPECT_EQ(screen().copy(timeLabel), frozen) << "the time stands still while paused";
+    const qint64 resumeSent = wall.elapsed();
     velmo.script(QStringLiteral("velmo.gifShotPause()"));
     ASSERT_TRUE(bandIs(kRecordingBand, 3000));
+    const qint64 resumeSeen = wall.elapsed();
     running.restart();
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen().copy(timeLabel) != frozen; }, 2000))
         << "the time goes on after the pause";
     const QPoint stopNow = settledRecordButton();
     ASSERT_EQ(stopNow, stop) << "the bar stays where it is during the recording";
-    QTest::qWait(int(5000 - recordedMs - running.elapsed()));
+    QTest::qWait(int(5000 - firstRunMs - running.elapsed()));
     clickAt(stop);
-    // Until the press: the click's rest after it does not count.
-    const qint64 pressedAt = running.elapsed() - sincePress.elapsed();
-    recordedMs += pressedAt;
+    const qint64 stopPressed = wall.elapsed() - sincePress.elapsed();
 
     // The playback window plays in place: the band turns back and the area shows the recording.
     ASSERT_TRUE(bandIsTheme(10000)) << qPrintable(velmo.log().right(3000));
-    // A loaded machine takes the press late: the recording runs on until the program sees it,
-    // at the latest until the band turned back.
-    const double stopLagSeconds = double(running.elapsed() - pressedAt) / 1000.0;
+    const qint64 playbackSeen = wall.elapsed();
+    // The length the program recorded, pauses left out, as its stop saved it.
+    QFile meta(tempDir() + QStringLiteral("/RecordTempFile/TrackManager.meta"));
+    ASSERT_TRUE(meta.open(QIODevice::ReadOnly)) << "the stopped recording left no length";
+    const double recorded =
+        QJsonDocument::fromJson(meta.readAll()).object().value(QStringLiteral("duration")).toDouble(-1) / 1000.0;
+    // A loaded machine runs the program late, so its runs are only known to lie within these.
+    const double shortest = double(pauseSent - recordingSeen + stopPressed - resumeSeen) / 1000.0;
+    const double longest = double(pauseSeen - recordPressed + playbackSeen - resumeSent) / 1000.0;
+    EXPECT_GE(recorded, shortest);
+    EXPECT_LE(recorded, longest) << "the program counted the pause";
     window.stop();
     QSet<int> seen;
     QElapsedTimer watching;
@@ -101,10 +123,11 @@ TEST_F(RecordWindowProgram, ARecordingWithAPausePlaysBackInPlaceAndQuickSavesAnM
         << qPrintable(velmo.log().right(3000));
     EXPECT_EQ(probe(saved, "v:0", "stream=codec_name,width,height"), "h264,640,480");
     EXPECT_EQ(probe(saved, "a:0", "stream=codec_name"), "aac");
+    // The video is as long as the program recorded, to a picture: the pause is not in it.
     const double seconds = probe(saved, "v:0", "stream=duration").toDouble();
-    EXPECT_GE(seconds, recordedMs / 1000.0 - 0.5) << "the pause is not in the video";
-    EXPECT_LE(seconds, recordedMs / 1000.0 + 0.5 + stopLagSeconds) << "the pause is not in the video";
-    EXPECT_NEAR(seconds, 5.0 + stopLagSeconds / 2, 0.5 + stopLagSeconds / 2);
+    EXPECT_NEAR(seconds, recorded, kPictureSeconds);
+    std::cout << "recorded " << recorded << " s (known to lie in " << shortest << "-" << longest << " s), video "
+              << seconds << " s" << std::endl;
 }
 
 } // namespace
