@@ -1127,6 +1127,40 @@ QList<quint64> ownWindowsAbove(quint64 window, qint64 pid)
     return above;
 }
 
+// The entries that have the keyboard in the program's open menus (a submenu's and the entry
+// that opened it).
+QStringList focusedMenuEntries(PinProgram& velmo)
+{
+    QStringList names;
+    if (const std::optional<QList<velmo::test::ShownWidget>> tree = velmo.shown().read()) {
+        for (const velmo::test::ShownWidget& w : *tree) {
+            if (w.role == QLatin1String("MenuItem") && w.exposed && w.has("focused")) {
+                names << w.name;
+            }
+        }
+    }
+    return names;
+}
+
+// Moves the keyboard up the open menu to the entry named `name`, each key seen in the menu before
+// the next is sent: one that reaches the server before the menu's grab goes to another window.
+bool selectMenuEntryUpwards(PinProgram& velmo, const QString& name)
+{
+    QStringList now = focusedMenuEntries(velmo);
+    for (int keys = 0; keys < 12 && !now.contains(name); ++keys) {
+        const QStringList before = now;
+        xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+        // A key that did not come is sent again.
+        (void)QTest::qWaitFor(
+            [&]() {
+                now = focusedMenuEntries(velmo);
+                return now != before;
+            },
+            5000);
+    }
+    return now.contains(name);
+}
+
 QString configText(const PinProgram& velmo)
 {
     QFile file(velmo.dataDir() + QStringLiteral("/../Config/VelmoConfig.json"));
@@ -1166,14 +1200,14 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
         << "; program running: " << (velmo.running() ? "yes" : "no") << "\n"
         << velmo.log().toStdString();
     ASSERT_TRUE(velmo.shown().waitActiveMenu()) << qPrintable(velmo.shown().lastTree());
-    for (int i = 0; i < 5; ++i) {
-        xdotool({QStringLiteral("key"), QStringLiteral("Up")});
-    }
+    ASSERT_TRUE(selectMenuEntryUpwards(velmo, QStringLiteral("Pin Groups"))) << qPrintable(velmo.shown().lastTree());
     xdotool({QStringLiteral("key"), QStringLiteral("Right")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).size() >= 4; }, 30000))
         << "the group submenu";
-    velmo.settle();
-    // Its first entry is "Create new group".
+    // Its first entry, "Create new group", has the keyboard.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() { return focusedMenuEntries(velmo).contains(QStringLiteral("Create new group")); }, 10000))
+        << qPrintable(velmo.shown().lastTree());
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return groupDialogShown(); }, 10000)) << "the group dialog";
     // Once it is active the stay-on-top pins are put on top again; the dialog stays above them.
