@@ -70,3 +70,39 @@ TEST(X11WindowMirror, AWindowMovedWhileTheMirrorStartsIsMirroredWhereItIs)
             << "attempt " << attempt << ", move after " << delay << " us";
     }
 }
+
+// The mirror starts from what the screen showed where the window is; a window in front of it then
+// (the capture overlay a pin was made from) must not stay in the mirror until the next change.
+TEST(X11WindowMirror, AWindowCoveredWhenTheMirrorStartsIsMirroredAsItIs)
+{
+    const QRect geometry(120, 90, 150, 100);
+    PatternWindow window(geometry, PatternWindow::makePattern(geometry.size(), 9));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QImage dark(geometry.size() + QSize(40, 40), QImage::Format_RGB32);
+    dark.fill(QColor(20, 20, 20));
+    PatternWindow cover(QRect(geometry.topLeft() - QPoint(20, 20), dark.size()), dark);
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    // The cover stands on the screen, as the server has it, before the mirror starts.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+            xcb_get_image_reply_t* image = xcb_get_image_reply(
+                c,
+                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
+                              int16_t(geometry.center().x()), int16_t(geometry.center().y()), 1, 1, ~0u),
+                nullptr);
+            const bool covered = image && (xcb_get_image_data(image)[1] & 0xff) == 20;
+            std::free(image);
+            xcb_disconnect(c);
+            return covered;
+        },
+        5000));
+    const QRect region(10, 20, 40, 30);
+    const QImage expected = window.picture().copy(region);
+    std::unique_ptr<WindowRegionMirror> mirror = WindowMirrorSystem::instance().createMirror(window.winId(), region);
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() { return mirror->frame().convertToFormat(QImage::Format_RGB32) == expected; }, 5000));
+}
