@@ -22,6 +22,7 @@ using namespace recprogram;
 
 // The video ends at a picture of the recorded rate: as much as one interval off.
 constexpr double kPictureSeconds = 0.1;
+constexpr double kBandAheadSeconds = 0.5;
 
 testing::Environment* const soundEnvironment =
     testing::AddGlobalTestEnvironment(new velmo::test::SoundServerEnvironment(880));
@@ -83,11 +84,12 @@ TEST_F(RecordWindowProgram, ARecordingWithAPausePlaysBackInPlaceAndQuickSavesAnM
     ASSERT_TRUE(meta.open(QIODevice::ReadOnly)) << "the stopped recording left no length";
     const double recorded =
         QJsonDocument::fromJson(meta.readAll()).object().value(QStringLiteral("duration")).toDouble(-1) / 1000.0;
-    // A loaded machine runs the program late, so its runs are only known to lie within these.
+    // A loaded machine runs the program late, so its runs are only known to lie within these; the
+    // band may show a state a moment before the recorder is in it. The pause is four times that.
     const double shortest = double(pauseSent - recordingSeen + stopPressed - resumeSeen) / 1000.0;
     const double longest = double(pauseSeen - recordPressed + playbackSeen - resumeSent) / 1000.0;
-    EXPECT_GE(recorded, shortest);
-    EXPECT_LE(recorded, longest) << "the program counted the pause";
+    EXPECT_GE(recorded, shortest - kBandAheadSeconds);
+    EXPECT_LE(recorded, longest + kBandAheadSeconds) << "the program counted the pause";
     window.stop();
     QSet<int> seen;
     QElapsedTimer watching;
