@@ -6,8 +6,12 @@
 
 #include "modelrunner/JuxModelRunner.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+
+#include <unistd.h>
 
 namespace velmo_fuzz {
 
@@ -47,11 +51,22 @@ inline QString printableKey(const QByteArray& bytes)
     return key;
 }
 
+// The runtime keeps a background thread of its own (not its pools, which the runner stops) until
+// one of its static objects goes at exit, and that thread reads others that exit destroys first:
+// a use after free in the runtime's thread at the end of a run on a busy machine. Once the fuzzer
+// has finished, the process ends with its status before the runtime's destructors run.
+inline void endBeforeRuntimeDestructors(int status, void*)
+{
+    std::fflush(nullptr);
+    _exit(status);
+}
+
 inline void setUpRunner()
 {
     silenceQtMessages();
     // Cached sessions make a model seen before cost only its runs.
     JuxModelRunner::setSessionCacheCount(8);
+    on_exit(endBeforeRuntimeDestructors, nullptr);
 }
 
 // Whatever the runner returns keeps every output group's vectors at its count, each tensor's
