@@ -1147,10 +1147,10 @@ QStringList focusedMenuEntries(PinProgram& velmo)
 bool selectMenuEntryUpwards(PinProgram& velmo, const QString& name)
 {
     QStringList now = focusedMenuEntries(velmo);
-    for (int keys = 0; keys < 12 && !now.contains(name); ++keys) {
+    // A key that did not come is sent again; should both come, the keys go round the menu once more.
+    for (int keys = 0; keys < 40 && !now.contains(name); ++keys) {
         const QStringList before = now;
         xdotool({QStringLiteral("key"), QStringLiteral("Up")});
-        // A key that did not come is sent again.
         (void)QTest::qWaitFor(
             [&]() {
                 now = focusedMenuEntries(velmo);
