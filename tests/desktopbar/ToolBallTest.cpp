@@ -217,7 +217,8 @@ TEST_P(BallDocking, TheIdleFadeDocksHalfBeyondTheNearestEdgeWithin32Pixels)
     ASSERT_EQ(ball->pos(), dockedFor(c.dockedTo, start));
     } else {
         // The fade has run its course, and a dock's 300 ms move begun with it would have too.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(ball->opacity(), ball->idleOpacity()); }, 2000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return qFuzzyCompare(ball->opacity(), ball->idleOpacity()); }, 2000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !ball->isAnimating(); }, 2000));
         EXPECT_EQ(ball->pos(), start) << c.name;
     }

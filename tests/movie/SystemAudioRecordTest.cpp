@@ -75,7 +75,8 @@ TEST_F(SystemAudioRecord, TheLastSegmentIsJoinedOnlyOnceItsThreadHasClosedIt)
     server.setScript(playing(4800, 500));
     JuxSystemAudioRecord recorder(target, nullptr);
     ASSERT_TRUE(recorder.start());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.openedFormats().isEmpty(); }, 5000)) << "the stream opens";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.openedFormats().isEmpty(); }, 5000))
+        << "the stream opens";
     recorder.pause();
     recorder.resume();
     // The first packet lands in segment 1; the stop comes during the next, 500 ms read.
@@ -109,7 +110,8 @@ TEST_F(SystemAudioRecord, SilenceKeepsTimeWhileNothingPlaysAndNotWhilePaused)
         const int readsBefore = server.reads();
         ASSERT_TRUE(recorder.start());
         // A second of reads that found nothing.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.reads() >= readsBefore + 1000 / c.readWaitMs; }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return server.reads() >= readsBefore + 1000 / c.readWaitMs; }, 10000));
         recorder.pause();
         const qint64 atPause = QFileInfo(JuxSystemAudioRecord::segmentPath(target, 0)).size();
         // The capture reads on while paused: three of its reads.
@@ -169,8 +171,8 @@ TEST_F(SystemAudioRecord, AStreamThatBreaksIsReopenedInTheFormatOfTheRecording)
     velmo::test::LogCapture log;
     server.failNextReads(1);
     server.setMixFormat(pcmFormat(1, 16000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains(QStringLiteral("Failed while waiting for capture event")); },
-                                5000))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return log.contains(QStringLiteral("Failed while waiting for capture event")); }, 5000))
         << "the stream breaks";
     recorder.pause();
     recorder.resume();
@@ -211,7 +213,8 @@ TEST_F(SystemAudioRecord, AnOutputThatCannotBeReachedLeavesNoFile)
     velmo::test::LogCapture log;
     JuxSystemAudioRecord recorder(target, nullptr);
     ASSERT_TRUE(recorder.start());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains(QStringLiteral("stream could not be opened")); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return log.contains(QStringLiteral("stream could not be opened")); }, 5000));
     recorder.stop();
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(log.contains(QStringLiteral("重命名分段文件失败")));

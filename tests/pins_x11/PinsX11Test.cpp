@@ -598,7 +598,8 @@ TEST_F(PinsOnX11, AMovedPinComesBackAtItsNewPlaceAfterACrashSoonAfter)
     };
     const QPoint before = recordPos();
     const QString meta = velmo.dataDir() + QLatin1Char('/') +
-                         velmo.sql(QStringLiteral("SELECT saveBasename FROM PinItem")) + QStringLiteral(".meta");
+                         velmo.sql(QStringLiteral("SELECT saveBasename FROM PinItem")) +
+                         QStringLiteral(".meta");
     const QVariant centreBefore = savedPinData(meta).value(QStringLiteral("CenterPos"));
     const QPoint target(700, 500);
     dragOnScreen(pinned.center(), target);
@@ -745,8 +746,8 @@ double lowestWindowOpacity(qint64 pid)
                                             QStringLiteral("--pid"), QString::number(pid)})
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& id : ids) {
-        const QString out =
-            runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_OPACITY")});
+        const QString out = runTool(QStringLiteral("xprop"),
+                                    {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_OPACITY")});
         const QRegularExpressionMatch value = QRegularExpression(QStringLiteral("= (\\d+)")).match(out);
         if (value.hasMatch()) {
             lowest = std::min(lowest, value.captured(1).toDouble() / 0xffffffffu);
@@ -992,8 +993,9 @@ TEST_F(PinsOnX11, CopyCarriesOpacityAndPastedTextReplacesThePin)
     // throttle after it so that every step counts.
     for (int i = 1; i <= 10; ++i) {
         xdotool({QStringLiteral("click"), QStringLiteral("5")});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(lowestWindowOpacity(velmo.pid()) - (1.0 - 0.05 * i)) < 0.02; },
-                                    10000))
+        const double expected = 1.0 - 0.05 * i;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return std::abs(lowestWindowOpacity(velmo.pid()) - expected) < 0.02; }, 10000))
             << "step " << i << ": opacity " << lowestWindowOpacity(velmo.pid());
         QTest::qWait(100);
     }
@@ -1221,7 +1223,10 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
     ASSERT_TRUE(QTest::qWaitFor(dialogActive, 10000)) << "the dialog is active";
     // The dialog is kept above once the program has raised the pins for its activation.
     ASSERT_TRUE(QTest::qWaitFor(
-        [dialog] { return velmo::test::xpropHasWmState(QString::number(dialog), QStringLiteral("_NET_WM_STATE_ABOVE")); },
+        [dialog] {
+            return velmo::test::xpropHasWmState(QString::number(dialog),
+                                                QStringLiteral("_NET_WM_STATE_ABOVE"));
+        },
         10000))
         << "the dialog is not kept above";
     EXPECT_TRUE(QTest::qWaitFor([&] { return ownWindowsAbove(dialog, velmo.pid()).isEmpty(); }, 10000))

@@ -151,7 +151,10 @@ TEST_F(RecordWindowX11, PauseFreezesTheTimeAndResumesTheSameRecordingThenStopPla
     ASSERT_EQ(window->state(), ScreenRecordWindow::Recording);
     EXPECT_EQ(window->multiTrackRecorder(), recorder) << "resumed, not a new recorder";
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window->shownRecordTime() >= frozen + 1000 && window->timeLabel()->recordTime() / 1000 > shownSecond; },
+        [&] {
+            return window->shownRecordTime() >= frozen + 1000 &&
+                   window->timeLabel()->recordTime() / 1000 > shownSecond;
+        },
         kSettleMs))
         << "the label goes on";
     // Read before the watch that started before the resume: the 1.2 s pause does not count.
@@ -185,8 +188,8 @@ TEST_F(RecordWindowX11, ANewRecordingNeverWritesIntoOrLosesAFolderAPlaybackWindo
     ASSERT_TRUE(startWith(window));
     const QString writing = window->recordingFolder();
     EXPECT_NE(writing, shown);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(writing + QStringLiteral("/TrackManager.meta")); },
-                                kSettleMs))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo::exists(writing + QStringLiteral("/TrackManager.meta")); }, kSettleMs))
         << "the recording writes its own folder";
     EXPECT_TRUE(QFileInfo::exists(shown + QStringLiteral("/marker")));
     EXPECT_FALSE(QFileInfo::exists(shown + QStringLiteral("/TrackManager.meta")));
@@ -322,8 +325,8 @@ TEST_F(RecordWindowX11, RerecordDropsTheRecordingAndOpensAnIdleFrameOnTheSameAre
     window->setShotRect(QRect(150, 130, 300, 200));
     ASSERT_TRUE(startWith(window));
     const QString folder = window->recordingFolder();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(folder + QStringLiteral("/TrackManager.meta")); },
-                                kSettleMs))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo::exists(folder + QStringLiteral("/TrackManager.meta")); }, kSettleMs))
         << "the recording writes its folder";
     window->rerecordButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs));

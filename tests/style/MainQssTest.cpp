@@ -3,13 +3,13 @@
 
 #include "support/LogCapture.h"
 
-#include <QtMath>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 using velmo::test::LogCapture;
