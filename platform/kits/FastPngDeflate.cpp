@@ -45,6 +45,14 @@ constexpr size_t kSparseShare = 4;
 constexpr size_t kMinCheckEvery = 8;
 constexpr size_t kMaxCheckEvery = 64;
 constexpr size_t kQuietShare = 16;
+// Blocks of few literal values (photos) have codes of at most this many bits, so that two literals
+// make one entry of a table of byte pairs, its length in the low bits, and two entries one write.
+constexpr int kPairCodeBits = 13;
+constexpr int kPairLengthBits = 5;
+// The pair table pays off when a block has this many literals for each entry it fills, in
+// stretches this long on average (photos: about 90).
+constexpr size_t kLiteralsPerPairEntry = 4;
+constexpr size_t kPairStretch = 32;
 
 constexpr uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -316,6 +324,32 @@ struct FastPngDeflate::State
     template <size_t Bpp> Candidate probe(size_t i, size_t end);
     template <size_t Bpp> void remember(size_t i, size_t end);
 
+    // A block's codes as its symbols are written with them.
+    struct SymbolCodes
+    {
+        const uint16_t* litCodes;
+        const uint8_t* litLengths;
+        const uint32_t* lengthBits; // a match length's code and extra bits
+        const uint8_t* lengthCount;
+        const uint16_t* distCodes;
+        const uint8_t* distLengths;
+    };
+    // Adds the codes of the match `s` to the bits `b` (n of them pending) and returns its length.
+    inline size_t codeMatch(const SymbolCodes& codes, uint32_t s, uint64_t& b, int& n) const
+    {
+        using namespace fastpngdeflate;
+        const size_t len = (s >> 16) & 0x1FF;
+        const uint32_t dist = (s & 0xFFFF) + 1;
+        b |= uint64_t(codes.lengthBits[len]) << n;
+        n += codes.lengthCount[len];
+        const int ds = distanceSymbol(tables, dist);
+        b |= uint64_t(codes.distCodes[ds] | ((dist - kDistBase[ds]) << codes.distLengths[ds])) << n;
+        n += codes.distLengths[ds] + kDistExtra[ds];
+        return len;
+    }
+    const uint32_t* pairTable(const uint8_t* litLenLengths, const uint16_t* litCodes);
+    VELMO_FASTPNG_BMI2_CLONES
+    void writeWithPairs(const SymbolCodes& codes, const uint32_t* pairs);
     void compressLine(size_t start);
     template <size_t Bpp> void compressLineOf(size_t start);
     void flushBlock(bool final);
@@ -323,6 +357,10 @@ struct FastPngDeflate::State
     VELMO_FASTPNG_BMI2_CLONES
     uint64_t dynamicBlock(bool final, bool write, const uint8_t* litLenLengths, const uint8_t* distLengths);
     void storedBlocks(bool final, const uint8_t* data, size_t size);
+
+    bool usePairs = false;
+    // Code and length of two literals, indexed by their bytes as a little-endian 16-bit word.
+    std::unique_ptr<uint32_t[]> pairCodes;
 };
 
 FastPngDeflate::FastPngDeflate(size_t lineBytes, size_t bpp, size_t lines) : d(new State)
@@ -376,7 +414,7 @@ void FastPngDeflate::restart(size_t lineBytes, size_t bpp, size_t lines)
 
 size_t FastPngDeflate::capacity() const
 {
-    return d->outCapacity + d->windowCapacity + d->windowCapacity * 4;
+    return d->outCapacity + d->windowCapacity + d->windowCapacity * 4 + (d->pairCodes ? (size_t(1) << 16) * 4 : 0);
 }
 
 FastPngDeflate::~FastPngDeflate() = default;
@@ -605,6 +643,88 @@ template <size_t Bpp> FastPngDeflate::State::Candidate FastPngDeflate::State::pr
     return best;
 }
 
+// The pair table for this block's literal byte values, or null where the block does not use it.
+const uint32_t* FastPngDeflate::State::pairTable(const uint8_t* litLenLengths, const uint16_t* litCodes)
+{
+    using namespace fastpngdeflate;
+    if (!usePairs) {
+        return nullptr;
+    }
+    uint8_t used[256];
+    size_t usedCount = 0;
+    for (int v = 0; v < 256; ++v) {
+        if (litLenFreq[v]) {
+            used[usedCount++] = uint8_t(v);
+        }
+    }
+    if (!pairCodes) {
+        pairCodes.reset(new uint32_t[1 << 16]);
+    }
+    uint32_t* const t = pairCodes.get();
+    // Only pairs of used values are ever looked up.
+    for (size_t j = 0; j < usedCount; ++j) {
+        const uint32_t second = used[j];
+        const uint32_t secondCode = uint32_t(litCodes[second]);
+        const uint32_t secondLength = litLenLengths[second];
+        uint32_t* const row = t + (second << 8);
+        for (size_t k = 0; k < usedCount; ++k) {
+            const uint32_t first = used[k];
+            const uint32_t length = litLenLengths[first];
+            row[first] =
+                ((litCodes[first] | (secondCode << length)) << kPairLengthBits) | (length + secondLength);
+        }
+    }
+    return t;
+}
+
+// The block's symbols where its literals are coded two at a time through the pair table.
+VELMO_FASTPNG_BMI2_CLONES
+void FastPngDeflate::State::writeWithPairs(const SymbolCodes& codes, const uint32_t* pairs)
+{
+    using namespace fastpngdeflate;
+    constexpr uint32_t kLengthMask = (1u << kPairLengthBits) - 1;
+    uint8_t* const o = out.get();
+    uint64_t b = bits;
+    int n = bitCount;
+    size_t at = outSize;
+    const uint32_t* sym = symbols.get();
+    const uint8_t* bytes = window.get() + chunkStart;
+    for (size_t i = 0; i < symbolCount; ++i) {
+        const uint32_t s = sym[i];
+        if (!(s & kMatchFlag)) {
+            const uint8_t* const stop = bytes + s;
+            // Four codes of at most 13 bits, two entries, fit beside the 7 bits left over.
+            while (bytes + 4 <= stop) {
+                const uint32_t four = load32(bytes);
+                const uint32_t lo = pairs[four & 0xFFFF];
+                const uint32_t hi = pairs[four >> 16];
+                const uint32_t loLength = lo & kLengthMask;
+                b |= (uint64_t(lo >> kPairLengthBits) | (uint64_t(hi >> kPairLengthBits) << loLength)) << n;
+                n += int(loLength + (hi & kLengthMask));
+                bytes += 4;
+                std::memcpy(o + at, &b, 8);
+                at += size_t(n >> 3);
+                b >>= (n & ~7);
+                n &= 7;
+            }
+            while (bytes < stop) {
+                b |= uint64_t(codes.litCodes[*bytes]) << n;
+                n += codes.litLengths[*bytes];
+                ++bytes;
+            }
+        } else {
+            bytes += codeMatch(codes, s, b, n);
+        }
+        std::memcpy(o + at, &b, 8);
+        at += size_t(n >> 3);
+        b >>= (n & ~7);
+        n &= 7;
+    }
+    bits = b;
+    bitCount = n;
+    outSize = at;
+}
+
 void FastPngDeflate::State::storedBlocks(bool final, const uint8_t* data, size_t size)
 {
     using namespace fastpngdeflate;
@@ -738,53 +858,51 @@ uint64_t FastPngDeflate::State::dynamicBlock(bool final, bool write, const uint8
     // The loop below adds up to three 15-bit codes before it writes; it must start with at
     // most 7 bits pending, or codes would be shifted out of the 64-bit buffer.
     drain();
-    uint8_t* const o = out.get();
-    uint64_t b = bits;
-    int n = bitCount;
-    size_t at = outSize;
-    const uint32_t* sym = symbols.get();
-    const uint8_t* bytes = window.get() + chunkStart;
-    for (size_t i = 0; i < symbolCount; ++i) {
-        const uint32_t s = sym[i];
-        if (!(s & kMatchFlag)) {
-            // Three codes of at most 15 bits fit beside the 7 bits left over.
-            const uint8_t* const stop = bytes + s;
-            while (bytes + 3 <= stop) {
-                b |= uint64_t(litCodes[bytes[0]]) << n;
-                n += litLenLengths[bytes[0]];
-                b |= uint64_t(litCodes[bytes[1]]) << n;
-                n += litLenLengths[bytes[1]];
-                b |= uint64_t(litCodes[bytes[2]]) << n;
-                n += litLenLengths[bytes[2]];
-                bytes += 3;
-                std::memcpy(o + at, &b, 8);
-                at += size_t(n >> 3);
-                b >>= (n & ~7);
-                n &= 7;
+    const SymbolCodes codes{litCodes, litLenLengths, lengthBits, lengthCount, distCodes, distLengths};
+    if (const uint32_t* const pairs = pairTable(litLenLengths, litCodes)) {
+        writeWithPairs(codes, pairs);
+    } else {
+        uint8_t* const o = out.get();
+        uint64_t b = bits;
+        int n = bitCount;
+        size_t at = outSize;
+        const uint32_t* sym = symbols.get();
+        const uint8_t* bytes = window.get() + chunkStart;
+        for (size_t i = 0; i < symbolCount; ++i) {
+            const uint32_t s = sym[i];
+            if (!(s & kMatchFlag)) {
+                // Three codes of at most 15 bits fit beside the 7 bits left over.
+                const uint8_t* const stop = bytes + s;
+                while (bytes + 3 <= stop) {
+                    b |= uint64_t(litCodes[bytes[0]]) << n;
+                    n += litLenLengths[bytes[0]];
+                    b |= uint64_t(litCodes[bytes[1]]) << n;
+                    n += litLenLengths[bytes[1]];
+                    b |= uint64_t(litCodes[bytes[2]]) << n;
+                    n += litLenLengths[bytes[2]];
+                    bytes += 3;
+                    std::memcpy(o + at, &b, 8);
+                    at += size_t(n >> 3);
+                    b >>= (n & ~7);
+                    n &= 7;
+                }
+                while (bytes < stop) {
+                    b |= uint64_t(litCodes[*bytes]) << n;
+                    n += litLenLengths[*bytes];
+                    ++bytes;
+                }
+            } else {
+                bytes += codeMatch(codes, s, b, n);
             }
-            while (bytes < stop) {
-                b |= uint64_t(litCodes[*bytes]) << n;
-                n += litLenLengths[*bytes];
-                ++bytes;
-            }
-        } else {
-            const size_t len = (s >> 16) & 0x1FF;
-            const uint32_t dist = (s & 0xFFFF) + 1;
-            bytes += len;
-            b |= uint64_t(lengthBits[len]) << n;
-            n += lengthCount[len];
-            const int ds = distanceSymbol(tables, dist);
-            b |= uint64_t(distCodes[ds] | ((dist - kDistBase[ds]) << distLengths[ds])) << n;
-            n += distLengths[ds] + kDistExtra[ds];
+            std::memcpy(o + at, &b, 8);
+            at += size_t(n >> 3);
+            b >>= (n & ~7);
+            n &= 7;
         }
-        std::memcpy(o + at, &b, 8);
-        at += size_t(n >> 3);
-        b >>= (n & ~7);
-        n &= 7;
+        bits = b;
+        bitCount = n;
+        outSize = at;
     }
-    bits = b;
-    bitCount = n;
-    outSize = at;
     put(litCodes[256], litLenLengths[256]);
     return size;
 }
@@ -806,10 +924,21 @@ void FastPngDeflate::State::flushBlock(bool final)
         literalValues += litLenFreq[b] ? 1 : 0;
     }
     fewLiterals = literalValues < kFewLiteralValues;
+    size_t blockLiterals = 0;
+    for (int b = 0; b < 256; ++b) {
+        blockLiterals += litLenFreq[b];
+    }
+    size_t blockMatches = 0;
+    for (int s = 0; s < kDistSymbols; ++s) {
+        blockMatches += distFreq[s];
+    }
     litLenFreq[256] = 1;
     uint8_t litLenLengths[kLitLenSymbols];
     uint8_t distLengths[kDistSymbols];
-    fastpnghuffman::huffmanLengths(litLenFreq, kLitLenSymbols, 15, litLenLengths);
+    usePairs = fewLiterals &&
+               blockLiterals >= size_t(literalValues) * literalValues * kLiteralsPerPairEntry &&
+               blockLiterals >= (blockMatches + 1) * kPairStretch;
+    fastpnghuffman::huffmanLengths(litLenFreq, kLitLenSymbols, usePairs ? kPairCodeBits : 15, litLenLengths);
     fastpnghuffman::huffmanLengths(distFreq, kDistSymbols, 15, distLengths);
     const uint64_t dynamicBits = dynamicBlock(final, false, litLenLengths, distLengths);
     const uint64_t storedBits = (uint64_t(chunkBytes) + (chunkBytes / kStoredMax + 1) * 5) * 8 + 7;
