@@ -46,13 +46,17 @@ constexpr size_t kMinCheckEvery = 8;
 constexpr size_t kMaxCheckEvery = 64;
 constexpr size_t kQuietShare = 16;
 // Blocks of few literal values (photos) have codes of at most this many bits, so that two literals
-// make one entry of a table of byte pairs, its length in the low bits, and two entries one write.
+// make one entry of a table of byte pairs, their length in the low bits, and two entries one write.
 constexpr int kPairCodeBits = 13;
 constexpr int kPairLengthBits = 5;
 // The pair table pays off when a block has this many literals for each entry it fills, in
 // stretches this long on average (photos: about 90).
 constexpr size_t kLiteralsPerPairEntry = 4;
 constexpr size_t kPairStretch = 32;
+// A block keeps the pair table's codes while they cost at most this share more than its own.
+constexpr uint64_t kKeptCodeShare = 4096;
+// Of a photo's lines that look nothing up, every this many is counted, as that many lines.
+constexpr uint32_t kCountedPhotoLine = 4;
 
 constexpr uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -233,15 +237,17 @@ struct FastPngDeflate::State
     // Literals are kept as counts of bytes, which the block writer reads back from the window.
     inline void literals(const uint8_t* bytes, size_t count)
     {
-        size_t k = 0;
-        constexpr size_t kTables = fastpngdeflate::kCountTables;
-        for (; k + kTables <= count; k += kTables) {
-            for (size_t t = 0; t < kTables; ++t) {
-                ++byteFreq[t][bytes[k + t]];
+        if (countWeight) {
+            size_t k = 0;
+            constexpr size_t kTables = fastpngdeflate::kCountTables;
+            for (; k + kTables <= count; k += kTables) {
+                for (size_t t = 0; t < kTables; ++t) {
+                    byteFreq[t][bytes[k + t]] += countWeight;
+                }
             }
-        }
-        for (; k < count; ++k) {
-            ++byteFreq[k % kTables][bytes[k]];
+            for (; k < count; ++k) {
+                byteFreq[k % kTables][bytes[k]] += countWeight;
+            }
         }
         if (lastIsLiterals) {
             symbols[symbolCount - 1] += uint32_t(count);
@@ -254,7 +260,7 @@ struct FastPngDeflate::State
     // Takes back the last literal, which a match now covers.
     inline void dropLiteral(uint8_t byte)
     {
-        --byteFreq[0][byte];
+        byteFreq[0][byte] -= countWeight;
         if (--symbols[symbolCount - 1] == 0) {
             --symbolCount;
             lastIsLiterals = false;
@@ -347,6 +353,7 @@ struct FastPngDeflate::State
         n += codes.distLengths[ds] + kDistExtra[ds];
         return len;
     }
+    VELMO_FASTPNG_BMI2_CLONES
     const uint32_t* pairTable(const uint8_t* litLenLengths, const uint16_t* litCodes);
     VELMO_FASTPNG_BMI2_CLONES
     void writeWithPairs(const SymbolCodes& codes, const uint32_t* pairs);
@@ -359,6 +366,14 @@ struct FastPngDeflate::State
     void storedBlocks(bool final, const uint8_t* data, size_t size);
 
     bool usePairs = false;
+    bool reusePairs = false;        // the pair table already holds this block's codes
+    bool pairTableComplete = false; // it holds every byte value's
+    uint8_t pairTableLengths[fastpngdeflate::kLitLenSymbols] = {};
+    // How much each literal of this line counts: of a photo's lines one in four counts, four times.
+    uint32_t countWeight = 1;
+    uint32_t photoLinesSinceCount = 0;
+    bool photoBlocks = false;  // the last block was a photo's: few literal values, in long stretches
+    bool sampledBlock = false; // the block's counts are estimates: every byte value gets a code
     // Code and length of two literals, indexed by their bytes as a little-endian 16-bit word.
     std::unique_ptr<uint32_t[]> pairCodes;
 };
@@ -398,6 +413,12 @@ void FastPngDeflate::restart(size_t lineBytes, size_t bpp, size_t lines)
     s.checkEvery = kMinCheckEvery;
     s.sinceCheck = 0;
     s.checkLine = false;
+    s.countWeight = 1;
+    s.photoLinesSinceCount = 0;
+    s.photoBlocks = false;
+    s.sampledBlock = false;
+    s.reusePairs = false;
+    s.pairTableComplete = false;
     s.symbolCount = 0;
     s.lastIsLiterals = false;
     std::memset(s.litLenFreq, 0, sizeof s.litLenFreq);
@@ -414,7 +435,8 @@ void FastPngDeflate::restart(size_t lineBytes, size_t bpp, size_t lines)
 
 size_t FastPngDeflate::capacity() const
 {
-    return d->outCapacity + d->windowCapacity + d->windowCapacity * 4 + (d->pairCodes ? (size_t(1) << 16) * 4 : 0);
+    return d->outCapacity + d->windowCapacity + d->windowCapacity * 4 +
+           (d->pairCodes ? (size_t(1) << 16) * 4 : 0);
 }
 
 FastPngDeflate::~FastPngDeflate() = default;
@@ -447,6 +469,7 @@ template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
     using namespace fastpngdeflate;
     uint8_t* const w = window.get();
     const size_t end = start + lineBytes;
+    countWeight = 1;
     // A line equal to the one before it (a repeated row under the Up filter is all zeros) is one
     // copy of the whole line; a uniform one is cheaper as a run.
     if (start >= lineBytes && lineBytes <= kWindow &&
@@ -475,6 +498,11 @@ template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
         sinceCheck = 0;
     }
     const bool sparse = photoLike && !checkLine;
+    if (sparse && photoBlocks) {
+        photoLinesSinceCount = (photoLinesSinceCount + 1) % kCountedPhotoLine;
+        countWeight = photoLinesSinceCount == 0 ? kCountedPhotoLine : 0;
+        sampledBlock = true;
+    }
     hashedBytes = 0;
     literalBytes = 0;
     Candidate next = probe<Bpp>(i, end);
@@ -644,11 +672,15 @@ template <size_t Bpp> FastPngDeflate::State::Candidate FastPngDeflate::State::pr
 }
 
 // The pair table for this block's literal byte values, or null where the block does not use it.
+VELMO_FASTPNG_BMI2_CLONES
 const uint32_t* FastPngDeflate::State::pairTable(const uint8_t* litLenLengths, const uint16_t* litCodes)
 {
     using namespace fastpngdeflate;
     if (!usePairs) {
         return nullptr;
+    }
+    if (reusePairs) {
+        return pairCodes.get();
     }
     uint8_t used[256];
     size_t usedCount = 0;
@@ -657,10 +689,31 @@ const uint32_t* FastPngDeflate::State::pairTable(const uint8_t* litLenLengths, c
             used[usedCount++] = uint8_t(v);
         }
     }
+    pairTableComplete = usedCount == 256;
+    std::memcpy(pairTableLengths, litLenLengths, sizeof pairTableLengths);
     if (!pairCodes) {
         pairCodes.reset(new uint32_t[1 << 16]);
     }
     uint32_t* const t = pairCodes.get();
+    if (pairTableComplete) {
+        // Every pair: rows of 256 entries, which vectorise.
+        uint32_t codes[256];
+        uint32_t lengths[256];
+        for (int v = 0; v < 256; ++v) {
+            codes[v] = litCodes[v];
+            lengths[v] = litLenLengths[v];
+        }
+        for (int second = 0; second < 256; ++second) {
+            uint32_t* const row = t + (second << 8);
+            const uint32_t secondCode = codes[second];
+            const uint32_t secondLength = lengths[second];
+            for (int first = 0; first < 256; ++first) {
+                row[first] = ((codes[first] | (secondCode << lengths[first])) << kPairLengthBits) |
+                             (lengths[first] + secondLength);
+            }
+        }
+        return t;
+    }
     // Only pairs of used values are ever looked up.
     for (size_t j = 0; j < usedCount; ++j) {
         const uint32_t second = used[j];
@@ -824,7 +877,9 @@ uint64_t FastPngDeflate::State::dynamicBlock(bool final, bool write, const uint8
         return size;
     }
 
-    reserveOut(size_t(size / 8) + 64);
+    // Estimated counts may understate the size: no code is longer than 15 bits, and no match costs
+    // more than 16 bits for each byte it covers.
+    reserveOut(sampledBlock ? (windowUsed - chunkStart) * 2 + 1024 : size_t(size / 8) + 64);
     uint16_t clCodes[kCodeLengthSymbols];
     fastpnghuffman::canonicalCodes(clLengths, kCodeLengthSymbols, clCodes);
     put((final ? 1u : 0u) | (2u << 1), 3);
@@ -932,13 +987,39 @@ void FastPngDeflate::State::flushBlock(bool final)
     for (int s = 0; s < kDistSymbols; ++s) {
         blockMatches += distFreq[s];
     }
+    // Values the counted lines lacked may still be in the others.
+    const bool sampled = sampledBlock;
+    if (sampled) {
+        for (int b = 0; b < 256; ++b) {
+            litLenFreq[b] = std::max<uint32_t>(litLenFreq[b], 1);
+        }
+    }
     litLenFreq[256] = 1;
     uint8_t litLenLengths[kLitLenSymbols];
     uint8_t distLengths[kDistSymbols];
-    usePairs = fewLiterals &&
-               blockLiterals >= size_t(literalValues) * literalValues * kLiteralsPerPairEntry &&
-               blockLiterals >= (blockMatches + 1) * kPairStretch;
-    fastpnghuffman::huffmanLengths(litLenFreq, kLitLenSymbols, usePairs ? kPairCodeBits : 15, litLenLengths);
+    const bool photoBlock = fewLiterals && blockLiterals >= (blockMatches + 1) * kPairStretch;
+    photoBlocks = photoBlock;
+    fastpnghuffman::huffmanLengths(litLenFreq, kLitLenSymbols, photoBlock ? kPairCodeBits : 15,
+                                   litLenLengths);
+    // A photo's blocks keep the codes of the pair table while those cost little more than their own.
+    reusePairs = false;
+    if (photoBlock && pairTableComplete) {
+        uint64_t own = 0;
+        uint64_t kept = 0;
+        bool covered = true;
+        for (int s = 0; s < kLitLenSymbols; ++s) {
+            own += uint64_t(litLenFreq[s]) * litLenLengths[s];
+            kept += uint64_t(litLenFreq[s]) * pairTableLengths[s];
+            covered = covered && (litLenFreq[s] == 0 || pairTableLengths[s] != 0);
+        }
+        reusePairs = covered && kept <= own + own / kKeptCodeShare;
+        if (reusePairs) {
+            std::memcpy(litLenLengths, pairTableLengths, sizeof pairTableLengths);
+        }
+    }
+    const size_t fillEntries = sampled ? size_t(1) << 16 : size_t(literalValues) * literalValues;
+    usePairs =
+        photoBlock && (reusePairs || blockLiterals >= fillEntries * (sampled ? 1 : kLiteralsPerPairEntry));
     fastpnghuffman::huffmanLengths(distFreq, kDistSymbols, 15, distLengths);
     const uint64_t dynamicBits = dynamicBlock(final, false, litLenLengths, distLengths);
     const uint64_t storedBits = (uint64_t(chunkBytes) + (chunkBytes / kStoredMax + 1) * 5) * 8 + 7;
@@ -948,6 +1029,7 @@ void FastPngDeflate::State::flushBlock(bool final)
         dynamicBlock(final, true, litLenLengths, distLengths);
     }
     setCosts(litLenLengths, distLengths);
+    sampledBlock = false;
 
     symbolCount = 0;
     lastIsLiterals = false;
