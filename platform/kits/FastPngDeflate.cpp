@@ -43,7 +43,7 @@ constexpr size_t kSparseShare = 4;
 // A photo line looks everywhere again every 8th line; every 64th while those lines find next to
 // nothing (a sixteenth of their literals) to look up.
 constexpr size_t kMinCheckEvery = 8;
-constexpr size_t kMaxCheckEvery = 64;
+constexpr size_t kMaxCheckEvery = 256;
 constexpr size_t kQuietShare = 16;
 // Blocks of few literal values (photos) have codes of at most this many bits, so that two literals
 // make one entry of a table of byte pairs, their length in the low bits, and two entries one write.
