@@ -341,7 +341,8 @@ struct FastPngDeflate::State
         const uint8_t* distLengths;
     };
     // Adds the codes of the match `s` to the bits `b` (n of them pending) and returns its length.
-    inline size_t codeMatch(const SymbolCodes& codes, uint32_t s, uint64_t& b, int& n) const
+    template <typename Count>
+    inline size_t codeMatch(const SymbolCodes& codes, uint32_t s, uint64_t& b, Count& n) const
     {
         using namespace fastpngdeflate;
         const size_t len = (s >> 16) & 0x1FF;
@@ -738,7 +739,7 @@ void FastPngDeflate::State::writeWithPairs(const SymbolCodes& codes, const uint3
     constexpr uint32_t kLengthMask = (1u << kPairLengthBits) - 1;
     uint8_t* const o = out.get();
     uint64_t b = bits;
-    int n = bitCount;
+    size_t n = size_t(bitCount);
     size_t at = outSize;
     const uint32_t* sym = symbols.get();
     const uint8_t* bytes = window.get() + chunkStart;
@@ -753,10 +754,10 @@ void FastPngDeflate::State::writeWithPairs(const SymbolCodes& codes, const uint3
                 const uint32_t hi = pairs[four >> 16];
                 const uint32_t loLength = lo & kLengthMask;
                 b |= (uint64_t(lo >> kPairLengthBits) | (uint64_t(hi >> kPairLengthBits) << loLength)) << n;
-                n += int(loLength + (hi & kLengthMask));
+                n += loLength + (hi & kLengthMask);
                 bytes += 4;
                 std::memcpy(o + at, &b, 8);
-                at += size_t(n >> 3);
+                at += n >> 3;
                 b >>= (n & ~7);
                 n &= 7;
             }
@@ -769,12 +770,12 @@ void FastPngDeflate::State::writeWithPairs(const SymbolCodes& codes, const uint3
             bytes += codeMatch(codes, s, b, n);
         }
         std::memcpy(o + at, &b, 8);
-        at += size_t(n >> 3);
+        at += n >> 3;
         b >>= (n & ~7);
         n &= 7;
     }
     bits = b;
-    bitCount = n;
+    bitCount = int(n);
     outSize = at;
 }
 
