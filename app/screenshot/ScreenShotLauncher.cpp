@@ -179,6 +179,7 @@ void ScreenShotLauncher::initScreenShotWindow()
     if (menuOpen) {
         mWindow->waitForMenuDismissal(menuThread);
     }
+    mOverlayShown = true;
     if (mPrepareAhead) {
         connect(mWindow.data(), &QObject::destroyed, this, &ScreenShotLauncher::scheduleSpareWindow);
     }
@@ -230,14 +231,18 @@ void ScreenShotLauncher::buildSpareWindow()
     // what is left itself.
     mSpare = new ScreenShotWindow(ScreenShotView::prepareScreenShotBgLayer(false));
     const QPointer<ScreenShotWindow> spare = mSpare;
+    // The info bars and the key tips are the only parts whose style and text layout the idle
+    // program runs nowhere else: made ahead at a start they kept 2 MB resident all day for some
+    // 8 ms of the first shot. After a shot that code is in memory anyway.
+    const bool withBars = mOverlayShown;
     runSpareSteps(spare, {[spare] { spare->winId(); },
-                          [spare] {
-                              if (spare->view()) {
+                          [spare, withBars] {
+                              if (spare->view() && withBars) {
                                   spare->view()->prepareInfoBarsAhead();
                               }
                           },
-                          [spare] {
-                              if (spare->view()) {
+                          [spare, withBars] {
+                              if (spare->view() && withBars) {
                                   spare->view()->prepareShortcutTipsAhead();
                               }
                           },

@@ -69,5 +69,8 @@ private:
     QPointer<ScreenShotWindow> mWindow;
     QPointer<ScreenShotWindow> mSpare;
     bool mPrepareAhead = false;
+    // Until the first overlay since the start, the spare window leaves out its info bars and
+    // key tips (see buildSpareWindow).
+    bool mOverlayShown = false;
     QTimer mDelayTimer;
 };

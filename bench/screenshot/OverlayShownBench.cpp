@@ -156,9 +156,8 @@ public:
                                                 QStringLiteral("velmo")))
     {
         const QString other = qEnvironmentVariable("VELMO_BENCH_PROGRAM");
-        m_program = other.isEmpty() ? velmo::test::copyHelperProgram(QStringLiteral("Velmo"),
-                                                                     root.filePath(QStringLiteral("velmo")))
-                                    : other;
+        m_program =
+            other.isEmpty() ? velmo::test::copyProgramAsInstalled(root.filePath(QStringLiteral("velmo"))) : other;
         m_logPath = QFileInfo(m_program).absolutePath() + QStringLiteral("/velmo.log");
         closeWithoutQuestion(QFileInfo(m_program).absolutePath());
         // The first-run tour would open its window during the shots and take the keyboard from

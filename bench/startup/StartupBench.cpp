@@ -137,7 +137,7 @@ public:
         : m_env(velmo::test::envWithPrivateHome(velmo::test::envForCopiedProgram(), root.path(),
                                                 QStringLiteral("velmo")))
     {
-        m_program = velmo::test::copyHelperProgram(QStringLiteral("Velmo"), root.filePath(QStringLiteral("velmo")));
+        m_program = velmo::test::copyProgramAsInstalled(root.filePath(QStringLiteral("velmo")));
         m_markers = root.filePath(QStringLiteral("markers"));
         QDir().mkpath(m_markers);
     }

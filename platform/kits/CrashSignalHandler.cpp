@@ -211,8 +211,10 @@ void installCrashHandler(const CrashSetup& setup, const QByteArray& envelopeHead
     }
     setEventHead(eventHead);
 
-    // backtrace() loads its unwinder on first use: do that now, not in the handler.
-    ::backtrace(g_frames, kMaxSignalFrames);
+    // backtrace() loads its unwinder on first use: do that now, not in the handler. Asked for no
+    // frame it loads it all the same, without reading the unwind tables of every library on the
+    // stack, which would stay in memory for nothing.
+    ::backtrace(g_frames, 0);
 
     if (!g_altStack) {
         g_altStack = new char[kAltStackSize];

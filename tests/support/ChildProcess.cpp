@@ -44,6 +44,23 @@ QString copyHelperProgram(const QString& name, const QString& folder)
     return target;
 }
 
+QString copyProgramAsInstalled(const QString& folder)
+{
+    const QString program = copyHelperProgram(QStringLiteral("Velmo"), folder);
+    if (program.isEmpty()) {
+        return {};
+    }
+    const QDir bin(TestEnvironment::binDir());
+    for (const char* name :
+         {"crashpad_handler", "VelmoAuxiliary", "language", "language_qt", "model", "formula-worker", "LucideLicence.txt"}) {
+        const QString source = bin.filePath(QString::fromLatin1(name));
+        if (QFileInfo::exists(source)) {
+            QFile::link(source, folder + QLatin1Char('/') + QString::fromLatin1(name));
+        }
+    }
+    return program;
+}
+
 QProcessEnvironment envForCopiedProgram()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

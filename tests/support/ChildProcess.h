@@ -23,6 +23,11 @@ ChildResult runChild(const QString& program, const QStringList& args,
 // Copies a test helper program of the build tree into `folder` and returns the copy's path;
 // the copy finds the project's libraries through LD_LIBRARY_PATH (see envForCopiedProgram).
 QString copyHelperProgram(const QString& name, const QString& folder);
+// The same for Velmo itself, with what it reads beside its program file (the crash handler, the
+// languages, the models, the formula worker, the helper program) linked in, as where it is
+// installed: a copy without its crash handler starts no crash reporting and is lighter than
+// the program people run.
+QString copyProgramAsInstalled(const QString& folder);
 QProcessEnvironment envForCopiedProgram();
 
 // `env` for a program that must share no settings and no runtime folder with another: HOME and
