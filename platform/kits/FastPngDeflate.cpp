@@ -354,6 +354,43 @@ struct FastPngDeflate::State
         n += codes.distLengths[ds] + kDistExtra[ds];
         return len;
     }
+    // The bits not yet written and where they go; write() stores the whole bytes (8 bytes of room
+    // are kept) and keeps the rest.
+    template <typename Count> struct BitSink
+    {
+        uint8_t* out;
+        size_t at;
+        uint64_t b;
+        Count n;
+        inline void write()
+        {
+            std::memcpy(out + at, &b, 8);
+            at += size_t(n >> 3);
+            b >>= (n & ~7);
+            n &= 7;
+        }
+    };
+    // Writes the block's symbols, its stretches of literals by `stretch`, which advances `bytes` to
+    // `stop`; inlined into each writer so that it runs with the writer's instructions.
+    template <typename Count, typename Stretch>
+    __attribute__((always_inline)) inline void writeSymbols(const SymbolCodes& codes, Stretch&& stretch)
+    {
+        BitSink<Count> sink{out.get(), outSize, bits, Count(bitCount)};
+        const uint32_t* sym = symbols.get();
+        const uint8_t* bytes = window.get() + chunkStart;
+        for (size_t i = 0; i < symbolCount; ++i) {
+            const uint32_t s = sym[i];
+            if (!(s & fastpngdeflate::kMatchFlag)) {
+                stretch(bytes, bytes + s, sink);
+            } else {
+                bytes += codeMatch(codes, s, sink.b, sink.n);
+            }
+            sink.write();
+        }
+        bits = sink.b;
+        bitCount = int(sink.n);
+        outSize = sink.at;
+    }
     VELMO_FASTPNG_BMI2_CLONES
     const uint32_t* pairTable(const uint8_t* litLenLengths, const uint16_t* litCodes);
     VELMO_FASTPNG_BMI2_CLONES
@@ -737,46 +774,25 @@ void FastPngDeflate::State::writeWithPairs(const SymbolCodes& codes, const uint3
 {
     using namespace fastpngdeflate;
     constexpr uint32_t kLengthMask = (1u << kPairLengthBits) - 1;
-    uint8_t* const o = out.get();
-    uint64_t b = bits;
-    size_t n = size_t(bitCount);
-    size_t at = outSize;
-    const uint32_t* sym = symbols.get();
-    const uint8_t* bytes = window.get() + chunkStart;
-    for (size_t i = 0; i < symbolCount; ++i) {
-        const uint32_t s = sym[i];
-        if (!(s & kMatchFlag)) {
-            const uint8_t* const stop = bytes + s;
-            // Four codes of at most 13 bits, two entries, fit beside the 7 bits left over.
-            while (bytes + 4 <= stop) {
-                const uint32_t four = load32(bytes);
-                const uint32_t lo = pairs[four & 0xFFFF];
-                const uint32_t hi = pairs[four >> 16];
-                const uint32_t loLength = lo & kLengthMask;
-                b |= (uint64_t(lo >> kPairLengthBits) | (uint64_t(hi >> kPairLengthBits) << loLength)) << n;
-                n += loLength + (hi & kLengthMask);
-                bytes += 4;
-                std::memcpy(o + at, &b, 8);
-                at += n >> 3;
-                b >>= (n & ~7);
-                n &= 7;
-            }
-            while (bytes < stop) {
-                b |= uint64_t(codes.litCodes[*bytes]) << n;
-                n += codes.litLengths[*bytes];
-                ++bytes;
-            }
-        } else {
-            bytes += codeMatch(codes, s, b, n);
+    writeSymbols<size_t>(codes, [&](const uint8_t*& bytes, const uint8_t* stop, BitSink<size_t>& sink) {
+        // Four codes of at most 13 bits, two entries, fit beside the 7 bits left over.
+        while (bytes + 4 <= stop) {
+            const uint32_t four = load32(bytes);
+            const uint32_t lo = pairs[four & 0xFFFF];
+            const uint32_t hi = pairs[four >> 16];
+            const uint32_t loLength = lo & kLengthMask;
+            sink.b |= (uint64_t(lo >> kPairLengthBits) | (uint64_t(hi >> kPairLengthBits) << loLength))
+                      << sink.n;
+            sink.n += loLength + (hi & kLengthMask);
+            bytes += 4;
+            sink.write();
         }
-        std::memcpy(o + at, &b, 8);
-        at += n >> 3;
-        b >>= (n & ~7);
-        n &= 7;
-    }
-    bits = b;
-    bitCount = int(n);
-    outSize = at;
+        while (bytes < stop) {
+            sink.b |= uint64_t(codes.litCodes[*bytes]) << sink.n;
+            sink.n += codes.litLengths[*bytes];
+            ++bytes;
+        }
+    });
 }
 
 void FastPngDeflate::State::storedBlocks(bool final, const uint8_t* data, size_t size)
@@ -918,46 +934,24 @@ uint64_t FastPngDeflate::State::dynamicBlock(bool final, bool write, const uint8
     if (const uint32_t* const pairs = pairTable(litLenLengths, litCodes)) {
         writeWithPairs(codes, pairs);
     } else {
-        uint8_t* const o = out.get();
-        uint64_t b = bits;
-        int n = bitCount;
-        size_t at = outSize;
-        const uint32_t* sym = symbols.get();
-        const uint8_t* bytes = window.get() + chunkStart;
-        for (size_t i = 0; i < symbolCount; ++i) {
-            const uint32_t s = sym[i];
-            if (!(s & kMatchFlag)) {
-                // Three codes of at most 15 bits fit beside the 7 bits left over.
-                const uint8_t* const stop = bytes + s;
-                while (bytes + 3 <= stop) {
-                    b |= uint64_t(litCodes[bytes[0]]) << n;
-                    n += litLenLengths[bytes[0]];
-                    b |= uint64_t(litCodes[bytes[1]]) << n;
-                    n += litLenLengths[bytes[1]];
-                    b |= uint64_t(litCodes[bytes[2]]) << n;
-                    n += litLenLengths[bytes[2]];
-                    bytes += 3;
-                    std::memcpy(o + at, &b, 8);
-                    at += size_t(n >> 3);
-                    b >>= (n & ~7);
-                    n &= 7;
-                }
-                while (bytes < stop) {
-                    b |= uint64_t(litCodes[*bytes]) << n;
-                    n += litLenLengths[*bytes];
-                    ++bytes;
-                }
-            } else {
-                bytes += codeMatch(codes, s, b, n);
+        writeSymbols<int>(codes, [&](const uint8_t*& bytes, const uint8_t* stop, BitSink<int>& sink) {
+            // Three codes of at most 15 bits fit beside the 7 bits left over.
+            while (bytes + 3 <= stop) {
+                sink.b |= uint64_t(litCodes[bytes[0]]) << sink.n;
+                sink.n += litLenLengths[bytes[0]];
+                sink.b |= uint64_t(litCodes[bytes[1]]) << sink.n;
+                sink.n += litLenLengths[bytes[1]];
+                sink.b |= uint64_t(litCodes[bytes[2]]) << sink.n;
+                sink.n += litLenLengths[bytes[2]];
+                bytes += 3;
+                sink.write();
             }
-            std::memcpy(o + at, &b, 8);
-            at += size_t(n >> 3);
-            b >>= (n & ~7);
-            n &= 7;
-        }
-        bits = b;
-        bitCount = n;
-        outSize = at;
+            while (bytes < stop) {
+                sink.b |= uint64_t(litCodes[*bytes]) << sink.n;
+                sink.n += litLenLengths[*bytes];
+                ++bytes;
+            }
+        });
     }
     put(litCodes[256], litLenLengths[256]);
     return size;
