@@ -237,18 +237,21 @@ struct FastPngDeflate::State
     // Literals are kept as counts of bytes, which the block writer reads back from the window.
     inline void literals(const uint8_t* bytes, size_t count)
     {
-        if (countWeight) {
-            size_t k = 0;
-            constexpr size_t kTables = fastpngdeflate::kCountTables;
-            for (; k + kTables <= count; k += kTables) {
-                for (size_t t = 0; t < kTables; ++t) {
-                    byteFreq[t][bytes[k + t]] += countWeight;
-                }
-            }
-            for (; k < count; ++k) {
-                byteFreq[k % kTables][bytes[k]] += countWeight;
+        size_t k = 0;
+        constexpr size_t kTables = fastpngdeflate::kCountTables;
+        for (; k + kTables <= count; k += kTables) {
+            for (size_t t = 0; t < kTables; ++t) {
+                ++byteFreq[t][bytes[k + t]];
             }
         }
+        for (; k < count; ++k) {
+            ++byteFreq[k % kTables][bytes[k]];
+        }
+        addLiterals(count);
+    }
+
+    inline void addLiterals(size_t count)
+    {
         if (lastIsLiterals) {
             symbols[symbolCount - 1] += uint32_t(count);
         } else {
@@ -257,10 +260,33 @@ struct FastPngDeflate::State
         }
     }
 
+    // A photo line's stretch of literals, counted as countWeight lines (not at all when 0).
+    inline void stretchLiterals(const uint8_t* bytes, size_t count)
+    {
+        const uint32_t weight = countWeight;
+        if (weight == 1) {
+            literals(bytes, count);
+            return;
+        }
+        if (weight) {
+            size_t k = 0;
+            constexpr size_t kTables = fastpngdeflate::kCountTables;
+            for (; k + kTables <= count; k += kTables) {
+                for (size_t t = 0; t < kTables; ++t) {
+                    byteFreq[t][bytes[k + t]] += weight;
+                }
+            }
+            for (; k < count; ++k) {
+                byteFreq[k % kTables][bytes[k]] += weight;
+            }
+        }
+        addLiterals(count);
+    }
+
     // Takes back the last literal, which a match now covers.
     inline void dropLiteral(uint8_t byte)
     {
-        byteFreq[0][byte] -= countWeight;
+        --byteFreq[0][byte];
         if (--symbols[symbolCount - 1] == 0) {
             --symbolCount;
             lastIsLiterals = false;
@@ -407,7 +433,8 @@ struct FastPngDeflate::State
     bool reusePairs = false;        // the pair table already holds this block's codes
     bool pairTableComplete = false; // it holds every byte value's
     uint8_t pairTableLengths[fastpngdeflate::kLitLenSymbols] = {};
-    // How much each literal of this line counts: of a photo's lines one in four counts, four times.
+    // How much each stretch of literals of this line counts: of a photo's lines one in four counts,
+    // four times.
     uint32_t countWeight = 1;
     uint32_t photoLinesSinceCount = 0;
     bool photoBlocks = false;  // the last block was a photo's: few literal values, in long stretches
@@ -550,7 +577,7 @@ template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
             const size_t repeat = nextRepeatedPixel<Bpp>(w, i, firstPixel + Bpp, end);
             if (repeat > i) {
                 const size_t n = repeat - i;
-                literals(w + i, n);
+                stretchLiterals(w + i, n);
                 literalsBefore += n;
                 literalBytes += n;
                 misses += (n + Bpp - 1) / Bpp;
@@ -634,7 +661,9 @@ template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
         // Matches are looked for at steps only: grow the match back over the literals before it.
         if (here.distance != Bpp && here.distance != 1) {
             const uint8_t* from = w + i - here.distance;
-            while (literalsBefore && here.length < kMaxMatch && from > w && from[-1] == w[i - 1]) {
+            // Not over literals a photo line did not count: their counts cannot be taken back.
+            while (literalsBefore && countWeight && here.length < kMaxMatch && from > w &&
+                   from[-1] == w[i - 1]) {
                 dropLiteral(w[i - 1]);
                 --literalsBefore;
                 --from;
