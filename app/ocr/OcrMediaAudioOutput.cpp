@@ -11,18 +11,24 @@ QString cannotPlay()
 
 } // namespace
 
-OcrMediaAudioOutput::OcrMediaAudioOutput(QObject* parent)
-    : OcrSpeechAudioOutput(parent), mPlayer(MediaPlayback::create(this))
+OcrMediaAudioOutput::OcrMediaAudioOutput(QObject* parent) : OcrSpeechAudioOutput(parent) {}
+
+MediaPlayback* OcrMediaAudioOutput::player()
 {
-    if (mPlayer) {
-        connect(mPlayer, &MediaPlayback::sigEndOfMedia, this, &OcrSpeechAudioOutput::sigEndOfMedia);
-        connect(mPlayer, &MediaPlayback::sigFailed, this, [this] { emit sigFailed(cannotPlay()); });
+    if (!mPlayerTried) {
+        mPlayerTried = true;
+        mPlayer = MediaPlayback::create(this);
+        if (mPlayer) {
+            connect(mPlayer, &MediaPlayback::sigEndOfMedia, this, &OcrSpeechAudioOutput::sigEndOfMedia);
+            connect(mPlayer, &MediaPlayback::sigFailed, this, [this] { emit sigFailed(cannotPlay()); });
+        }
     }
+    return mPlayer;
 }
 
 void OcrMediaAudioOutput::play(const QString& path)
 {
-    if (!mPlayer) {
+    if (!player()) {
         // Queued: the caller sees a failure the way a player reports one, after play() returned.
         QMetaObject::invokeMethod(
             this, [this] { emit sigFailed(cannotPlay()); }, Qt::QueuedConnection);

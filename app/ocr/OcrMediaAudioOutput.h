@@ -15,5 +15,10 @@ public:
     void stop() override;
 
 private:
+    // Made at the first play: a player loads Qt Multimedia and GStreamer, some 7 MB that would
+    // stay with the program after a window that never spoke.
+    MediaPlayback* player();
+
     MediaPlayback* mPlayer = nullptr;
+    bool mPlayerTried = false;
 };

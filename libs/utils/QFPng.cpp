@@ -80,22 +80,48 @@ int physDotsPerMeter(const QImage& image)
     return dpm;
 }
 
-// The PNG file of `image` in `encoded`, and the pHYs chunk (if any) to write at `insertAt`; false after
-// a logged failure.
-bool encodePng(const QImage& image, std::vector<uint8_t>& encoded, QByteArray& phys, size_t& insertAt)
+bool writeAll(QIODevice* device, const void* data, size_t size)
+{
+    return size == 0 || device->write(static_cast<const char*>(data), qint64(size)) == qint64(size);
+}
+
+// Writes the PNG file of `image` to `device` (a pHYs chunk after IHDR where the image has a
+// resolution); false after a logged failure.
+bool encodePngTo(const QImage& image, QIODevice* device)
 {
     FastPng::init();
     const bool alpha = image.hasAlphaChannel();
     const int channels = alpha ? 4 : 3;
     const SourcePixels source = sourcePixels(image, alpha);
     const QImage& pixels = source.image;
+    const int dpm = physDotsPerMeter(image);
+    const QByteArray phys = dpm != 0 ? physChunk(quint32(dpm)) : QByteArray();
 
+    bool first = true;
+    bool writeFailed = false;
+    qint64 written = 0;
+    // The codec hands over its coders' memory piece by piece: no copy of the file is made.
+    const auto sink = [&](const uint8_t* data, size_t size) {
+        if (!writeAll(device, data, size) ||
+            (first && !writeAll(device, phys.constData(), size_t(phys.size())))) {
+            writeFailed = true;
+            return false;
+        }
+        written += qint64(size) + (first ? phys.size() : 0);
+        first = false;
+        return true;
+    };
     try {
         if (pixels.isNull() ||
-            !FastPng::encode(pixels.constBits(), uint32_t(pixels.width()), uint32_t(pixels.height()),
-                             uint32_t(channels), size_t(pixels.bytesPerLine()), encoded, source.flags)) {
-            qWarning() << "[QFPng::QFPngSaveTo] Failed to encode image"
-                       << "size:" << pixels.size() << "channels:" << channels;
+            !FastPng::encodeTo(pixels.constBits(), uint32_t(pixels.width()), uint32_t(pixels.height()),
+                               uint32_t(channels), size_t(pixels.bytesPerLine()), sink, source.flags)) {
+            if (writeFailed) {
+                qWarning() << "[QFPng::QFPngSaveTo] Failed to write image"
+                           << "bytes written:" << written << "openMode:" << int(device->openMode());
+            } else {
+                qWarning() << "[QFPng::QFPngSaveTo] Failed to encode image"
+                           << "size:" << pixels.size() << "channels:" << channels;
+            }
             return false;
         }
     } catch (const std::bad_alloc&) {
@@ -107,24 +133,7 @@ bool encodePng(const QImage& image, std::vector<uint8_t>& encoded, QByteArray& p
                    << "imageSize:" << pixels.size() << "channels:" << channels;
         return false;
     }
-
-    insertAt = encoded.size();
-    phys.clear();
-    const int dpm = physDotsPerMeter(image);
-    if (dpm != 0 && encoded.size() >= 12) {
-        const auto* bytes = reinterpret_cast<const char*>(encoded.data());
-        const int idat = QByteArray::fromRawData(bytes, int(std::min<size_t>(encoded.size(), 4096))).indexOf("IDAT", 8);
-        if (idat >= 8) {
-            insertAt = size_t(idat - 4);
-            phys = physChunk(quint32(dpm));
-        }
-    }
     return true;
-}
-
-bool writeAll(QIODevice* device, const void* data, size_t size)
-{
-    return size == 0 || device->write(static_cast<const char*>(data), qint64(size)) == qint64(size);
 }
 
 } // namespace
@@ -156,26 +165,7 @@ bool QFPngSaveTo(const QImage& image, QIODevice* device)
         qWarning("[QFPng::QFPngSaveTo] Invalid image or output device");
         return false;
     }
-    // The encoder's buffer stays with the thread, so that the next shot touches no new memory;
-    // a very large one is let go.
-    thread_local std::vector<uint8_t> encoded;
-    QByteArray phys;
-    size_t insertAt = 0;
-    if (!encodePng(image, encoded, phys, insertAt)) {
-        return false;
-    }
-    const size_t size = encoded.size();
-    const bool written = writeAll(device, encoded.data(), insertAt) && writeAll(device, phys.constData(), size_t(phys.size())) &&
-                         writeAll(device, encoded.data() + insertAt, size - insertAt);
-    if (encoded.capacity() > (size_t(32) << 20)) {
-        std::vector<uint8_t>().swap(encoded);
-    }
-    if (!written) {
-        qWarning() << "[QFPng::QFPngSaveTo] Failed to write image"
-                   << "bytes:" << qint64(size + size_t(phys.size())) << "openMode:" << int(device->openMode());
-        return false;
-    }
-    return true;
+    return encodePngTo(image, device);
 }
 
 bool QFPngSaveTo(const QImage& image, const QString& filePath)

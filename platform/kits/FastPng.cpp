@@ -151,15 +151,31 @@ uint32_t FastPng::crc32(const void* data, size_t size, uint32_t crc)
     return size ? libdeflate_crc32(crc, data, size) : crc;
 }
 
-bool FastPng::encode(const void* pixels, uint32_t width, uint32_t height, uint32_t channels, size_t stride,
-                     std::vector<uint8_t>& out, uint32_t flags)
+namespace {
+
+// The bands of one encode; their coders go back to the pool when it ends.
+struct EncodedBands
 {
-    init();
+    std::vector<Band> bands;
+    uint32_t adler = 1;
+    ~EncodedBands()
+    {
+        for (Band& band : bands) {
+            fastpngparts::giveBackDeflater(std::move(band.deflater));
+        }
+    }
+};
+
+// Filters and compresses the image into bands on up to maxThreads() threads; false for bad arguments.
+bool compressImage(const void* pixels, uint32_t width, uint32_t height, uint32_t channels, size_t stride,
+                   uint32_t flags, EncodedBands& encoded)
+{
+    FastPng::init();
     if (!pixels || width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF ||
         (channels != 3 && channels != 4)) {
         return false;
     }
-    const bool bgr32 = (flags & SourceBgr32) != 0;
+    const bool bgr32 = (flags & FastPng::SourceBgr32) != 0;
     const size_t rowBytes = size_t(width) * channels;
     if (rowBytes > kMaxRowBytes || stride < size_t(width) * (bgr32 ? 4 : channels)) {
         return false;
@@ -168,11 +184,11 @@ bool FastPng::encode(const void* pixels, uint32_t width, uint32_t height, uint32
 
     const size_t lineBytes = rowBytes + 1;
     const size_t total = lineBytes * height;
-    const unsigned threads = maxThreads();
+    const unsigned threads = FastPng::maxThreads();
     const size_t bandBytes = std::clamp<size_t>((total + threads - 1) / threads,
                                                 std::max(kMinBandBytes, lineBytes), kMaxBandBytes);
     const uint32_t rowsPerBand = uint32_t(std::max<size_t>(1, bandBytes / lineBytes));
-    std::vector<Band> bands;
+    std::vector<Band>& bands = encoded.bands;
     for (uint32_t row = 0; row < height; row += rowsPerBand) {
         Band band;
         band.firstRow = row;
@@ -208,39 +224,89 @@ bool FastPng::encode(const void* pixels, uint32_t width, uint32_t height, uint32
         std::rethrow_exception(error);
     }
 
-    size_t compressed = 0;
-    uint32_t adler = bands.front().adler;
+    encoded.adler = bands.front().adler;
     for (size_t i = 0; i < bands.size(); ++i) {
         if (!bands[i].ok) {
             return false;
         }
-        compressed += bands[i].outSize;
         if (i) {
-            adler = uint32_t(adler32_combine(adler, bands[i].adler, z_off_t(bands[i].rawSize)));
+            encoded.adler =
+                uint32_t(adler32_combine(encoded.adler, bands[i].adler, z_off_t(bands[i].rawSize)));
         }
     }
+    return true;
+}
 
-    out.clear();
-    out.reserve(8 + 25 + compressed + 12 * bands.size() + 6 + 12);
-    fastpngparts::appendBytes(out, kSignature, sizeof kSignature);
+// The file's bytes in order: signature and IHDR, one IDAT chunk per band straight from its coder's
+// memory, IEND.
+bool writeFile(const EncodedBands& encoded, uint32_t width, uint32_t height, uint32_t channels,
+               const FastPng::Sink& sink)
+{
+    std::vector<uint8_t> head;
+    fastpngparts::appendBytes(head, kSignature, sizeof kSignature);
     uint8_t ihdr[13];
     fastpngparts::headerFields(ihdr, width, height, channels);
-    fastpngparts::appendChunk(out, "IHDR", ihdr, sizeof ihdr);
-
-    uint8_t trailer[4];
-    fastpngparts::putU32(trailer, adler);
+    fastpngparts::appendChunk(head, "IHDR", ihdr, sizeof ihdr);
+    if (!sink(head.data(), head.size())) {
+        return false;
+    }
+    const std::vector<Band>& bands = encoded.bands;
     for (size_t i = 0; i < bands.size(); ++i) {
         const bool first = i == 0;
         const bool last = i + 1 == bands.size();
-        fastpngparts::appendIdat(out, {{fastpngparts::kZlibHeader, first ? 2 : 0},
-                                       {bands[i].out, bands[i].outSize},
-                                       {trailer, last ? 4 : 0}});
+        uint8_t chunkHead[10];
+        const size_t headSize = first ? 10 : 8;
+        fastpngparts::putU32(chunkHead, uint32_t(bands[i].outSize + (first ? 2 : 0) + (last ? 4 : 0)));
+        std::memcpy(chunkHead + 4, "IDAT", 4);
+        std::memcpy(chunkHead + 8, fastpngparts::kZlibHeader, 2);
+        uint8_t tail[8];
+        size_t tailSize = 0;
+        if (last) {
+            fastpngparts::putU32(tail, encoded.adler);
+            tailSize = 4;
+        }
+        uint32_t crc = FastPng::crc32(chunkHead + 4, headSize - 4);
+        crc = FastPng::crc32(bands[i].out, bands[i].outSize, crc);
+        crc = FastPng::crc32(tail, tailSize, crc);
+        fastpngparts::putU32(tail + tailSize, crc);
+        tailSize += 4;
+        if (!sink(chunkHead, headSize) || (bands[i].outSize && !sink(bands[i].out, bands[i].outSize)) ||
+            !sink(tail, tailSize)) {
+            return false;
+        }
     }
-    fastpngparts::appendChunk(out, "IEND", nullptr, 0);
-    for (Band& band : bands) {
-        fastpngparts::giveBackDeflater(std::move(band.deflater));
+    std::vector<uint8_t> end;
+    fastpngparts::appendChunk(end, "IEND", nullptr, 0);
+    return sink(end.data(), end.size());
+}
+
+} // namespace
+
+bool FastPng::encode(const void* pixels, uint32_t width, uint32_t height, uint32_t channels, size_t stride,
+                     std::vector<uint8_t>& out, uint32_t flags)
+{
+    EncodedBands encoded;
+    if (!compressImage(pixels, width, height, channels, stride, flags, encoded)) {
+        return false;
     }
-    return true;
+    size_t size = 8 + 25 + 12;
+    for (const Band& band : encoded.bands) {
+        size += 12 + band.outSize;
+    }
+    out.clear();
+    out.reserve(size + 2 + 4);
+    return writeFile(encoded, width, height, channels, [&out](const uint8_t* data, size_t bytes) {
+        fastpngparts::appendBytes(out, data, bytes);
+        return true;
+    });
+}
+
+bool FastPng::encodeTo(const void* pixels, uint32_t width, uint32_t height, uint32_t channels, size_t stride,
+                       const Sink& sink, uint32_t flags)
+{
+    EncodedBands encoded;
+    return compressImage(pixels, width, height, channels, stride, flags, encoded) &&
+           writeFile(encoded, width, height, channels, sink);
 }
 
 namespace {

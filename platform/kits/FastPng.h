@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #if defined(VELMOPLATFORMKITS_LIBRARY)
@@ -53,6 +54,15 @@ public:
     // std::bad_alloc when memory runs out.
     static bool encode(const void* pixels, uint32_t width, uint32_t height, uint32_t channels, size_t stride,
                        std::vector<uint8_t>& out, uint32_t flags = 0);
+
+    // Takes the next bytes of a file; false stops the encode.
+    using Sink = std::function<bool(const uint8_t* data, size_t size)>;
+    // As encode(), but the file goes to `sink` in pieces straight from the coders' memory once the
+    // whole image is compressed: first the signature and IHDR (33 bytes, after which a caller may
+    // add chunks of its own), then the image data and IEND. False for bad arguments or when the
+    // sink refused.
+    static bool encodeTo(const void* pixels, uint32_t width, uint32_t height, uint32_t channels,
+                         size_t stride, const Sink& sink, uint32_t flags = 0);
 
     // Reads the header: size and channel count (3 or 4) of a file this decoder can read.
     static int readHeader(const void* data, size_t size, uint32_t& width, uint32_t& height,

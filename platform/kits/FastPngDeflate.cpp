@@ -43,8 +43,20 @@ constexpr size_t kSparseShare = 4;
 // A photo line looks everywhere again every 8th line; every 64th while those lines find next to
 // nothing (a sixteenth of their literals) to look up.
 constexpr size_t kMinCheckEvery = 8;
-constexpr size_t kMaxCheckEvery = 64;
+constexpr size_t kMaxCheckEvery = 256;
 constexpr size_t kQuietShare = 16;
+// Blocks of few literal values (photos) have codes of at most this many bits, so that two literals
+// make one entry of a table of byte pairs, their length in the low bits, and two entries one write.
+constexpr int kPairCodeBits = 13;
+constexpr int kPairLengthBits = 5;
+// The pair table pays off when a block has this many literals for each entry it fills, in
+// stretches this long on average (photos: about 90).
+constexpr size_t kLiteralsPerPairEntry = 4;
+constexpr size_t kPairStretch = 32;
+// A block keeps the pair table's codes while they cost at most this share more than its own.
+constexpr uint64_t kKeptCodeShare = 4096;
+// Of a photo's lines that look nothing up, every this many is counted, as that many lines.
+constexpr uint32_t kCountedPhotoLine = 4;
 
 constexpr uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -235,12 +247,40 @@ struct FastPngDeflate::State
         for (; k < count; ++k) {
             ++byteFreq[k % kTables][bytes[k]];
         }
+        addLiterals(count);
+    }
+
+    inline void addLiterals(size_t count)
+    {
         if (lastIsLiterals) {
             symbols[symbolCount - 1] += uint32_t(count);
         } else {
             symbols[symbolCount++] = uint32_t(count);
             lastIsLiterals = true;
         }
+    }
+
+    // A photo line's stretch of literals, counted as countWeight lines (not at all when 0).
+    inline void stretchLiterals(const uint8_t* bytes, size_t count)
+    {
+        const uint32_t weight = countWeight;
+        if (weight == 1) {
+            literals(bytes, count);
+            return;
+        }
+        if (weight) {
+            size_t k = 0;
+            constexpr size_t kTables = fastpngdeflate::kCountTables;
+            for (; k + kTables <= count; k += kTables) {
+                for (size_t t = 0; t < kTables; ++t) {
+                    byteFreq[t][bytes[k + t]] += weight;
+                }
+            }
+            for (; k < count; ++k) {
+                byteFreq[k % kTables][bytes[k]] += weight;
+            }
+        }
+        addLiterals(count);
     }
 
     // Takes back the last literal, which a match now covers.
@@ -316,6 +356,71 @@ struct FastPngDeflate::State
     template <size_t Bpp> Candidate probe(size_t i, size_t end);
     template <size_t Bpp> void remember(size_t i, size_t end);
 
+    // A block's codes as its symbols are written with them.
+    struct SymbolCodes
+    {
+        const uint16_t* litCodes;
+        const uint8_t* litLengths;
+        const uint32_t* lengthBits; // a match length's code and extra bits
+        const uint8_t* lengthCount;
+        const uint16_t* distCodes;
+        const uint8_t* distLengths;
+    };
+    // Adds the codes of the match `s` to the bits `b` (n of them pending) and returns its length.
+    template <typename Count>
+    inline size_t codeMatch(const SymbolCodes& codes, uint32_t s, uint64_t& b, Count& n) const
+    {
+        using namespace fastpngdeflate;
+        const size_t len = (s >> 16) & 0x1FF;
+        const uint32_t dist = (s & 0xFFFF) + 1;
+        b |= uint64_t(codes.lengthBits[len]) << n;
+        n += codes.lengthCount[len];
+        const int ds = distanceSymbol(tables, dist);
+        b |= uint64_t(codes.distCodes[ds] | ((dist - kDistBase[ds]) << codes.distLengths[ds])) << n;
+        n += codes.distLengths[ds] + kDistExtra[ds];
+        return len;
+    }
+    // The bits not yet written and where they go; write() stores the whole bytes (8 bytes of room
+    // are kept) and keeps the rest.
+    template <typename Count> struct BitSink
+    {
+        uint8_t* out;
+        size_t at;
+        uint64_t b;
+        Count n;
+        inline void write()
+        {
+            std::memcpy(out + at, &b, 8);
+            at += size_t(n >> 3);
+            b >>= (n & ~7);
+            n &= 7;
+        }
+    };
+    // Writes the block's symbols, its stretches of literals by `stretch`, which advances `bytes` to
+    // `stop`; inlined into each writer so that it runs with the writer's instructions.
+    template <typename Count, typename Stretch>
+    __attribute__((always_inline)) inline void writeSymbols(const SymbolCodes& codes, Stretch&& stretch)
+    {
+        BitSink<Count> sink{out.get(), outSize, bits, Count(bitCount)};
+        const uint32_t* sym = symbols.get();
+        const uint8_t* bytes = window.get() + chunkStart;
+        for (size_t i = 0; i < symbolCount; ++i) {
+            const uint32_t s = sym[i];
+            if (!(s & fastpngdeflate::kMatchFlag)) {
+                stretch(bytes, bytes + s, sink);
+            } else {
+                bytes += codeMatch(codes, s, sink.b, sink.n);
+            }
+            sink.write();
+        }
+        bits = sink.b;
+        bitCount = int(sink.n);
+        outSize = sink.at;
+    }
+    VELMO_FASTPNG_BMI2_CLONES
+    const uint32_t* pairTable(const uint8_t* litLenLengths, const uint16_t* litCodes);
+    VELMO_FASTPNG_BMI2_CLONES
+    void writeWithPairs(const SymbolCodes& codes, const uint32_t* pairs);
     void compressLine(size_t start);
     template <size_t Bpp> void compressLineOf(size_t start);
     void flushBlock(bool final);
@@ -323,6 +428,19 @@ struct FastPngDeflate::State
     VELMO_FASTPNG_BMI2_CLONES
     uint64_t dynamicBlock(bool final, bool write, const uint8_t* litLenLengths, const uint8_t* distLengths);
     void storedBlocks(bool final, const uint8_t* data, size_t size);
+
+    bool usePairs = false;
+    bool reusePairs = false;        // the pair table already holds this block's codes
+    bool pairTableComplete = false; // it holds every byte value's
+    uint8_t pairTableLengths[fastpngdeflate::kLitLenSymbols] = {};
+    // How much each stretch of literals of this line counts: of a photo's lines one in four counts,
+    // four times.
+    uint32_t countWeight = 1;
+    uint32_t photoLinesSinceCount = 0;
+    bool photoBlocks = false;  // the last block was a photo's: few literal values, in long stretches
+    bool sampledBlock = false; // the block's counts are estimates: every byte value gets a code
+    // Code and length of two literals, indexed by their bytes as a little-endian 16-bit word.
+    std::unique_ptr<uint32_t[]> pairCodes;
 };
 
 FastPngDeflate::FastPngDeflate(size_t lineBytes, size_t bpp, size_t lines) : d(new State)
@@ -360,6 +478,12 @@ void FastPngDeflate::restart(size_t lineBytes, size_t bpp, size_t lines)
     s.checkEvery = kMinCheckEvery;
     s.sinceCheck = 0;
     s.checkLine = false;
+    s.countWeight = 1;
+    s.photoLinesSinceCount = 0;
+    s.photoBlocks = false;
+    s.sampledBlock = false;
+    s.reusePairs = false;
+    s.pairTableComplete = false;
     s.symbolCount = 0;
     s.lastIsLiterals = false;
     std::memset(s.litLenFreq, 0, sizeof s.litLenFreq);
@@ -376,7 +500,8 @@ void FastPngDeflate::restart(size_t lineBytes, size_t bpp, size_t lines)
 
 size_t FastPngDeflate::capacity() const
 {
-    return d->outCapacity + d->windowCapacity + d->windowCapacity * 4;
+    return d->outCapacity + d->windowCapacity + d->windowCapacity * 4 +
+           (d->pairCodes ? (size_t(1) << 16) * 4 : 0);
 }
 
 FastPngDeflate::~FastPngDeflate() = default;
@@ -409,6 +534,7 @@ template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
     using namespace fastpngdeflate;
     uint8_t* const w = window.get();
     const size_t end = start + lineBytes;
+    countWeight = 1;
     // A line equal to the one before it (a repeated row under the Up filter is all zeros) is one
     // copy of the whole line; a uniform one is cheaper as a run.
     if (start >= lineBytes && lineBytes <= kWindow &&
@@ -437,6 +563,11 @@ template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
         sinceCheck = 0;
     }
     const bool sparse = photoLike && !checkLine;
+    if (sparse && photoBlocks) {
+        photoLinesSinceCount = (photoLinesSinceCount + 1) % kCountedPhotoLine;
+        countWeight = photoLinesSinceCount == 0 ? kCountedPhotoLine : 0;
+        sampledBlock = true;
+    }
     hashedBytes = 0;
     literalBytes = 0;
     Candidate next = probe<Bpp>(i, end);
@@ -446,7 +577,7 @@ template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
             const size_t repeat = nextRepeatedPixel<Bpp>(w, i, firstPixel + Bpp, end);
             if (repeat > i) {
                 const size_t n = repeat - i;
-                literals(w + i, n);
+                stretchLiterals(w + i, n);
                 literalsBefore += n;
                 literalBytes += n;
                 misses += (n + Bpp - 1) / Bpp;
@@ -530,7 +661,9 @@ template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
         // Matches are looked for at steps only: grow the match back over the literals before it.
         if (here.distance != Bpp && here.distance != 1) {
             const uint8_t* from = w + i - here.distance;
-            while (literalsBefore && here.length < kMaxMatch && from > w && from[-1] == w[i - 1]) {
+            // Not over literals a photo line did not count: their counts cannot be taken back.
+            while (literalsBefore && countWeight && here.length < kMaxMatch && from > w &&
+                   from[-1] == w[i - 1]) {
                 dropLiteral(w[i - 1]);
                 --literalsBefore;
                 --from;
@@ -603,6 +736,92 @@ template <size_t Bpp> FastPngDeflate::State::Candidate FastPngDeflate::State::pr
     }
     slot[0] = position;
     return best;
+}
+
+// The pair table for this block's literal byte values, or null where the block does not use it.
+VELMO_FASTPNG_BMI2_CLONES
+const uint32_t* FastPngDeflate::State::pairTable(const uint8_t* litLenLengths, const uint16_t* litCodes)
+{
+    using namespace fastpngdeflate;
+    if (!usePairs) {
+        return nullptr;
+    }
+    if (reusePairs) {
+        return pairCodes.get();
+    }
+    uint8_t used[256];
+    size_t usedCount = 0;
+    for (int v = 0; v < 256; ++v) {
+        if (litLenFreq[v]) {
+            used[usedCount++] = uint8_t(v);
+        }
+    }
+    pairTableComplete = usedCount == 256;
+    std::memcpy(pairTableLengths, litLenLengths, sizeof pairTableLengths);
+    if (!pairCodes) {
+        pairCodes.reset(new uint32_t[1 << 16]);
+    }
+    uint32_t* const t = pairCodes.get();
+    if (pairTableComplete) {
+        // Every pair: rows of 256 entries, which vectorise.
+        uint32_t codes[256];
+        uint32_t lengths[256];
+        for (int v = 0; v < 256; ++v) {
+            codes[v] = litCodes[v];
+            lengths[v] = litLenLengths[v];
+        }
+        for (int second = 0; second < 256; ++second) {
+            uint32_t* const row = t + (second << 8);
+            const uint32_t secondCode = codes[second];
+            const uint32_t secondLength = lengths[second];
+            for (int first = 0; first < 256; ++first) {
+                row[first] = ((codes[first] | (secondCode << lengths[first])) << kPairLengthBits) |
+                             (lengths[first] + secondLength);
+            }
+        }
+        return t;
+    }
+    // Only pairs of used values are ever looked up.
+    for (size_t j = 0; j < usedCount; ++j) {
+        const uint32_t second = used[j];
+        const uint32_t secondCode = uint32_t(litCodes[second]);
+        const uint32_t secondLength = litLenLengths[second];
+        uint32_t* const row = t + (second << 8);
+        for (size_t k = 0; k < usedCount; ++k) {
+            const uint32_t first = used[k];
+            const uint32_t length = litLenLengths[first];
+            row[first] =
+                ((litCodes[first] | (secondCode << length)) << kPairLengthBits) | (length + secondLength);
+        }
+    }
+    return t;
+}
+
+// The block's symbols where its literals are coded two at a time through the pair table.
+VELMO_FASTPNG_BMI2_CLONES
+void FastPngDeflate::State::writeWithPairs(const SymbolCodes& codes, const uint32_t* pairs)
+{
+    using namespace fastpngdeflate;
+    constexpr uint32_t kLengthMask = (1u << kPairLengthBits) - 1;
+    writeSymbols<size_t>(codes, [&](const uint8_t*& bytes, const uint8_t* stop, BitSink<size_t>& sink) {
+        // Four codes of at most 13 bits, two entries, fit beside the 7 bits left over.
+        while (bytes + 4 <= stop) {
+            const uint32_t four = load32(bytes);
+            const uint32_t lo = pairs[four & 0xFFFF];
+            const uint32_t hi = pairs[four >> 16];
+            const uint32_t loLength = lo & kLengthMask;
+            sink.b |= (uint64_t(lo >> kPairLengthBits) | (uint64_t(hi >> kPairLengthBits) << loLength))
+                      << sink.n;
+            sink.n += loLength + (hi & kLengthMask);
+            bytes += 4;
+            sink.write();
+        }
+        while (bytes < stop) {
+            sink.b |= uint64_t(codes.litCodes[*bytes]) << sink.n;
+            sink.n += codes.litLengths[*bytes];
+            ++bytes;
+        }
+    });
 }
 
 void FastPngDeflate::State::storedBlocks(bool final, const uint8_t* data, size_t size)
@@ -704,7 +923,9 @@ uint64_t FastPngDeflate::State::dynamicBlock(bool final, bool write, const uint8
         return size;
     }
 
-    reserveOut(size_t(size / 8) + 64);
+    // Estimated counts may understate the size: no code is longer than 15 bits, and no match costs
+    // more than 16 bits for each byte it covers.
+    reserveOut(sampledBlock ? (windowUsed - chunkStart) * 2 + 1024 : size_t(size / 8) + 64);
     uint16_t clCodes[kCodeLengthSymbols];
     fastpnghuffman::canonicalCodes(clLengths, kCodeLengthSymbols, clCodes);
     put((final ? 1u : 0u) | (2u << 1), 3);
@@ -738,53 +959,29 @@ uint64_t FastPngDeflate::State::dynamicBlock(bool final, bool write, const uint8
     // The loop below adds up to three 15-bit codes before it writes; it must start with at
     // most 7 bits pending, or codes would be shifted out of the 64-bit buffer.
     drain();
-    uint8_t* const o = out.get();
-    uint64_t b = bits;
-    int n = bitCount;
-    size_t at = outSize;
-    const uint32_t* sym = symbols.get();
-    const uint8_t* bytes = window.get() + chunkStart;
-    for (size_t i = 0; i < symbolCount; ++i) {
-        const uint32_t s = sym[i];
-        if (!(s & kMatchFlag)) {
+    const SymbolCodes codes{litCodes, litLenLengths, lengthBits, lengthCount, distCodes, distLengths};
+    if (const uint32_t* const pairs = pairTable(litLenLengths, litCodes)) {
+        writeWithPairs(codes, pairs);
+    } else {
+        writeSymbols<int>(codes, [&](const uint8_t*& bytes, const uint8_t* stop, BitSink<int>& sink) {
             // Three codes of at most 15 bits fit beside the 7 bits left over.
-            const uint8_t* const stop = bytes + s;
             while (bytes + 3 <= stop) {
-                b |= uint64_t(litCodes[bytes[0]]) << n;
-                n += litLenLengths[bytes[0]];
-                b |= uint64_t(litCodes[bytes[1]]) << n;
-                n += litLenLengths[bytes[1]];
-                b |= uint64_t(litCodes[bytes[2]]) << n;
-                n += litLenLengths[bytes[2]];
+                sink.b |= uint64_t(litCodes[bytes[0]]) << sink.n;
+                sink.n += litLenLengths[bytes[0]];
+                sink.b |= uint64_t(litCodes[bytes[1]]) << sink.n;
+                sink.n += litLenLengths[bytes[1]];
+                sink.b |= uint64_t(litCodes[bytes[2]]) << sink.n;
+                sink.n += litLenLengths[bytes[2]];
                 bytes += 3;
-                std::memcpy(o + at, &b, 8);
-                at += size_t(n >> 3);
-                b >>= (n & ~7);
-                n &= 7;
+                sink.write();
             }
             while (bytes < stop) {
-                b |= uint64_t(litCodes[*bytes]) << n;
-                n += litLenLengths[*bytes];
+                sink.b |= uint64_t(litCodes[*bytes]) << sink.n;
+                sink.n += litLenLengths[*bytes];
                 ++bytes;
             }
-        } else {
-            const size_t len = (s >> 16) & 0x1FF;
-            const uint32_t dist = (s & 0xFFFF) + 1;
-            bytes += len;
-            b |= uint64_t(lengthBits[len]) << n;
-            n += lengthCount[len];
-            const int ds = distanceSymbol(tables, dist);
-            b |= uint64_t(distCodes[ds] | ((dist - kDistBase[ds]) << distLengths[ds])) << n;
-            n += distLengths[ds] + kDistExtra[ds];
-        }
-        std::memcpy(o + at, &b, 8);
-        at += size_t(n >> 3);
-        b >>= (n & ~7);
-        n &= 7;
+        });
     }
-    bits = b;
-    bitCount = n;
-    outSize = at;
     put(litCodes[256], litLenLengths[256]);
     return size;
 }
@@ -806,10 +1003,47 @@ void FastPngDeflate::State::flushBlock(bool final)
         literalValues += litLenFreq[b] ? 1 : 0;
     }
     fewLiterals = literalValues < kFewLiteralValues;
+    size_t blockLiterals = 0;
+    for (int b = 0; b < 256; ++b) {
+        blockLiterals += litLenFreq[b];
+    }
+    size_t blockMatches = 0;
+    for (int s = 0; s < kDistSymbols; ++s) {
+        blockMatches += distFreq[s];
+    }
+    // Values the counted lines lacked may still be in the others.
+    const bool sampled = sampledBlock;
+    if (sampled) {
+        for (int b = 0; b < 256; ++b) {
+            litLenFreq[b] = std::max<uint32_t>(litLenFreq[b], 1);
+        }
+    }
     litLenFreq[256] = 1;
     uint8_t litLenLengths[kLitLenSymbols];
     uint8_t distLengths[kDistSymbols];
-    fastpnghuffman::huffmanLengths(litLenFreq, kLitLenSymbols, 15, litLenLengths);
+    const bool photoBlock = fewLiterals && blockLiterals >= (blockMatches + 1) * kPairStretch;
+    photoBlocks = photoBlock;
+    fastpnghuffman::huffmanLengths(litLenFreq, kLitLenSymbols, photoBlock ? kPairCodeBits : 15,
+                                   litLenLengths);
+    // A photo's blocks keep the codes of the pair table while those cost little more than their own.
+    reusePairs = false;
+    if (photoBlock && pairTableComplete) {
+        uint64_t own = 0;
+        uint64_t kept = 0;
+        bool covered = true;
+        for (int s = 0; s < kLitLenSymbols; ++s) {
+            own += uint64_t(litLenFreq[s]) * litLenLengths[s];
+            kept += uint64_t(litLenFreq[s]) * pairTableLengths[s];
+            covered = covered && (litLenFreq[s] == 0 || pairTableLengths[s] != 0);
+        }
+        reusePairs = covered && kept <= own + own / kKeptCodeShare;
+        if (reusePairs) {
+            std::memcpy(litLenLengths, pairTableLengths, sizeof pairTableLengths);
+        }
+    }
+    const size_t fillEntries = sampled ? size_t(1) << 16 : size_t(literalValues) * literalValues;
+    usePairs =
+        photoBlock && (reusePairs || blockLiterals >= fillEntries * (sampled ? 1 : kLiteralsPerPairEntry));
     fastpnghuffman::huffmanLengths(distFreq, kDistSymbols, 15, distLengths);
     const uint64_t dynamicBits = dynamicBlock(final, false, litLenLengths, distLengths);
     const uint64_t storedBits = (uint64_t(chunkBytes) + (chunkBytes / kStoredMax + 1) * 5) * 8 + 7;
@@ -819,6 +1053,7 @@ void FastPngDeflate::State::flushBlock(bool final)
         dynamicBlock(final, true, litLenLengths, distLengths);
     }
     setCosts(litLenLengths, distLengths);
+    sampledBlock = false;
 
     symbolCount = 0;
     lastIsLiterals = false;

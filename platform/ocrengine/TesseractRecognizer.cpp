@@ -324,9 +324,10 @@ QList<TextBlock> buildBlocks(const QList<RawLine>& rawLines, const std::vector<B
 void recognizeWithTesseract(const TesseractRun& run, TextBlockList* result, JuxOcrError* error)
 {
     const QImage& grey = run.grey;
-    // Tesseract's network runs on OpenMP threads that spin while they wait: on a busy machine
-    // they starve each other. Dynamic teams size themselves by the load average.
-    omp_set_dynamic(1);
+    // Tesseract's network runs on OpenMP threads that spin while they wait, and a team once
+    // started stays for the rest of the run with its stacks and heaps (4 MB on 15 cores). One
+    // thread recognised the benchmark's pages faster than two, four or fifteen.
+    omp_set_num_threads(1);
     auto api = std::make_unique<tesseract::TessBaseAPI>();
     if (api->Init(run.dataPath.constData(), run.language.constData(), tesseract::OEM_DEFAULT) != 0) {
         *error = JuxOcrError(JuxOcrError::EngineInitFailed, run.languageCode);

@@ -216,7 +216,10 @@ TEST_P(BallDocking, TheIdleFadeDocksHalfBeyondTheNearestEdgeWithin32Pixels)
         (void)QTest::qWaitFor([&] { return ball->pos() == dockedFor(c.dockedTo, start); }, 2000);
     ASSERT_EQ(ball->pos(), dockedFor(c.dockedTo, start));
     } else {
-        QTest::qWait(350);
+        // The fade has run its course, and a dock's 300 ms move begun with it would have too.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return qFuzzyCompare(ball->opacity(), ball->idleOpacity()); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ball->isAnimating(); }, 2000));
         EXPECT_EQ(ball->pos(), start) << c.name;
     }
 }
@@ -240,7 +243,7 @@ TEST_F(FloatingBall, ADockedBallSavesThePlaceItHadBeforeDocking)
         ball->onIdleTimeout();
         ASSERT_TRUE(ball->isDocked());
         ASSERT_TRUE(QTest::qWaitFor([&] { return ball->pos().x() > start.x() + 20; }, 2000));
-        QTest::qWait(350);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ball->isAnimating(); }, 2000)) << "the dock's move ends";
         ball->savePosition();
         EXPECT_EQ(QPoint(LocalStorage.get(kPosX, 0).toInt(), LocalStorage.get(kPosY, 0).toInt()), start);
     } // the destructor saves again, still docked
@@ -417,6 +420,7 @@ TEST_F(FloatingBall, AnIdleOpacityChosenWhileHoveredWaitsForTheNextFade)
     sendEnter(ball.get());
     ball->chooseIdleOpacity({QStringLiteral("20"), QStringLiteral("20%"), 0.2});
     EXPECT_DOUBLE_EQ(LocalStorage.get(QStringLiteral("JuxDesktopBar/IdleOpacity"), 0).toDouble(), 0.2);
+    // Longer than the 200 ms fade a choice while hovered must not start.
     QTest::qWait(300);
     EXPECT_DOUBLE_EQ(ball->opacity(), 1.0);
     sendLeave(ball.get());
@@ -808,9 +812,13 @@ TEST_F(FloatingBall, AnIdleFadedBallPaintsNothingAndRunsNoTimer)
     // The idle timer started with the ball runs out and fades it.
     (void)QTest::qWaitFor([&] { return qFuzzyCompare(ball->opacity(), ball->idleOpacity()); }, 5000);
     ASSERT_DOUBLE_EQ(ball->opacity(), ball->idleOpacity());
-    QTest::qWait(100);
+    // The fade's last paint is done before the count begins.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ball->isAnimating(); }, 2000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     PaintCounter counter;
     ball->installEventFilter(&counter);
+    // Three times the fade's 200 ms: a timer still running or a repaint would show in it.
     QTest::qWait(600);
     EXPECT_EQ(counter.paints, 0);
     EXPECT_FALSE(ball->isIdleTimerActive());

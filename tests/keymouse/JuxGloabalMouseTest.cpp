@@ -19,6 +19,16 @@ using velmo::test::FakeGlobalInput;
 
 namespace {
 
+// Returns once the modifier poll has read the keys three times from now and what it told has
+// been handled: the second read saw what is held now, and its report was posted before the third.
+bool pollHandled(FakeGlobalInput& input)
+{
+    const int from = input.modifierReads;
+    const bool read = QTest::qWaitFor([&] { return input.modifierReads >= from + 3; }, 10000);
+    QCoreApplication::processEvents();
+    return read;
+}
+
 constexpr int kCtrlRightDrag = 0x4000100;
 constexpr int kAltLeftClick = 0x8000001;
 constexpr int kWinLeftClick = 0x10000001;
@@ -90,13 +100,14 @@ TEST_F(JuxGloabalMouseTest, CtrlRightDragIsReportedAndItsPressKeptFromPrograms)
     EXPECT_TRUE(input.isGrabbed(Qt::RightButton));
     EXPECT_TRUE(input.isGrabbed(Qt::LeftButton));
 
-    // Each event comes from the event loop, as the real input does.
+    // Each event comes from the event loop once the one before has been handled, as the real
+    // input does.
     EXPECT_TRUE(input.press(Qt::RightButton, QPoint(100, 100)));
-    QTest::qWait(5);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(input.move(QPoint(110, 105)));
-    QTest::qWait(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return move.size() == 1; }, 2000));
     EXPECT_FALSE(input.move(QPoint(150, 140)));
-    QTest::qWait(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return move.size() == 2; }, 2000));
     EXPECT_TRUE(input.wheel(1, QPoint(150, 140))); // wheel turns during a drag are kept too
     EXPECT_TRUE(input.release(Qt::RightButton, QPoint(160, 150)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return release.size() == 1; }, 2000));
@@ -228,7 +239,7 @@ TEST_F(JuxGloabalMouseTest, OnlyExactModifierCombinationsStartAGesture)
     JuxGloabalMouse mouse;
     mouse.onSettingChanged({kCtrlRightDrag});
     input.held = Qt::ControlModifier | Qt::ShiftModifier;
-    QTest::qWait(3 * JuxModifierPollWorker::kPollMs);
+    ASSERT_TRUE(pollHandled(input));
     EXPECT_EQ(mouse.state(), int(JuxGloabalMouse::WaitModifier));
     EXPECT_FALSE(input.mouseHook);
     ASSERT_TRUE(hold(mouse, Qt::ControlModifier, JuxGloabalMouse::ModifierHeld));
@@ -270,13 +281,13 @@ TEST_F(JuxGloabalMouseTest, NoGestureOverIgnoredPrograms)
 
     input.cursor = QPoint(50, 50);
     input.held = Qt::ControlModifier;
-    QTest::qWait(3 * JuxModifierPollWorker::kPollMs);
+    ASSERT_TRUE(pollHandled(input));
     EXPECT_EQ(mouse.state(), int(JuxGloabalMouse::WaitModifier));
     EXPECT_FALSE(input.mouseHook);
 
     // Starting over another program and moving onto an ignored one gives the press back.
     input.held = {};
-    QTest::qWait(2 * JuxModifierPollWorker::kPollMs);
+    ASSERT_TRUE(pollHandled(input));
     input.cursor = QPoint(250, 50);
     ASSERT_TRUE(hold(mouse, Qt::ControlModifier, JuxGloabalMouse::ModifierHeld));
     EXPECT_FALSE(input.press(Qt::RightButton, QPoint(50, 50)));
@@ -307,7 +318,11 @@ TEST_F(JuxGloabalMouseTest, AnEmptyListStopsThePolling)
     mouse.onSettingChanged({kCtrlRightDrag});
     mouse.onSettingChanged({});
     input.held = Qt::ControlModifier;
+    // The poll has stopped: in three of its rounds no read comes, and the state stays.
+    const int reads = input.modifierReads;
     QTest::qWait(3 * JuxModifierPollWorker::kPollMs);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(input.modifierReads, reads) << "the poll still reads the modifiers";
     EXPECT_EQ(mouse.state(), int(JuxGloabalMouse::WaitModifier));
 }
 
@@ -341,7 +356,7 @@ TEST(JuxModifierPollWorkerTest, ReportsExactCombinationsAsTheyStartAndEnd)
     ASSERT_TRUE(QTest::qWaitFor([&] { return enter.size() == 1; }, 1000));
     // Straight from one configured combination to another: nothing to tell.
     input.held = Qt::MetaModifier;
-    QTest::qWait(2 * JuxModifierPollWorker::kPollMs + 50);
+    ASSERT_TRUE(pollHandled(input));
     EXPECT_EQ(enter.size(), 1);
     EXPECT_TRUE(leave.isEmpty());
     input.held = {};
@@ -349,7 +364,7 @@ TEST(JuxModifierPollWorkerTest, ReportsExactCombinationsAsTheyStartAndEnd)
     // A plain button code never counts as a combination.
     worker.start({0x100});
     input.held = Qt::ControlModifier;
-    QTest::qWait(2 * JuxModifierPollWorker::kPollMs + 50);
+    ASSERT_TRUE(pollHandled(input));
     EXPECT_EQ(enter.size(), 1);
     worker.stop();
 }

@@ -75,11 +75,13 @@ TEST_F(SystemAudioRecord, TheLastSegmentIsJoinedOnlyOnceItsThreadHasClosedIt)
     server.setScript(playing(4800, 500));
     JuxSystemAudioRecord recorder(target, nullptr);
     ASSERT_TRUE(recorder.start());
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.openedFormats().isEmpty(); }, 5000))
+        << "the stream opens";
     recorder.pause();
     recorder.resume();
-    // The first packet lands in segment 1 at about 500 ms; the stop comes during the next read.
-    QTest::qWait(550);
+    // The first packet lands in segment 1; the stop comes during the next, 500 ms read.
+    const QString second = JuxSystemAudioRecord::segmentPath(target, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(second).size() >= WavHeader::kSize + 4800; }, 5000));
     recorder.stop();
     const WavContents wav = readWav(target);
     EXPECT_TRUE(wav.sizesMatchFile());
@@ -93,10 +95,11 @@ TEST_F(SystemAudioRecord, SilenceKeepsTimeWhileNothingPlaysAndNotWhilePaused)
     {
         quint16 tag;
         quint16 bits;
+        int readWaitMs;
     };
     // Integer streams wait 200 ms per read, float ones 100 ms; both write 100 ms of silence per
     // 100 ms of nothing... at least half of it, whatever the machine's load.
-    for (const Case c : {Case{1, 16}, Case{3, 32}}) {
+    for (const Case c : {Case{1, 16, 200}, Case{3, 32, 100}}) {
         SCOPED_TRACE(c.tag);
         FakeSoundServer::Script script = playing(0);
         script.mixFormat = pcmFormat(2, 8000, c.bits, c.tag);
@@ -104,11 +107,16 @@ TEST_F(SystemAudioRecord, SilenceKeepsTimeWhileNothingPlaysAndNotWhilePaused)
         script.accepts = [tag](const velmo::platform::SoundFormat& f) { return f.formatTag == tag; };
         server.setScript(script);
         JuxSystemAudioRecord recorder(target, nullptr);
+        const int readsBefore = server.reads();
         ASSERT_TRUE(recorder.start());
-        QTest::qWait(1000);
+        // A second of reads that found nothing.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return server.reads() >= readsBefore + 1000 / c.readWaitMs; }, 10000));
         recorder.pause();
         const qint64 atPause = QFileInfo(JuxSystemAudioRecord::segmentPath(target, 0)).size();
-        QTest::qWait(600);
+        // The capture reads on while paused: three of its reads.
+        const int readsAtPause = server.reads();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.reads() >= readsAtPause + 3; }, 10000));
         const qint64 afterPause = QFileInfo(JuxSystemAudioRecord::segmentPath(target, 0)).size();
         recorder.stop();
         const WavContents wav = readWav(target);
@@ -160,11 +168,13 @@ TEST_F(SystemAudioRecord, AStreamThatBreaksIsReopenedInTheFormatOfTheRecording)
     ASSERT_TRUE(recorder.start());
     ASSERT_TRUE(waitForSound(0));
     // The stream breaks and the output changes meanwhile: the next segment keeps the first format.
+    velmo::test::LogCapture log;
     server.failNextReads(1);
     server.setMixFormat(pcmFormat(1, 16000));
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return log.contains(QStringLiteral("Failed while waiting for capture event")); }, 5000))
+        << "the stream breaks";
     recorder.pause();
-    velmo::test::LogCapture log;
     recorder.resume();
     ASSERT_TRUE(waitForSound(1));
     recorder.stop();
@@ -203,7 +213,8 @@ TEST_F(SystemAudioRecord, AnOutputThatCannotBeReachedLeavesNoFile)
     velmo::test::LogCapture log;
     JuxSystemAudioRecord recorder(target, nullptr);
     ASSERT_TRUE(recorder.start());
-    QTest::qWait(50);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return log.contains(QStringLiteral("stream could not be opened")); }, 5000));
     recorder.stop();
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(log.contains(QStringLiteral("重命名分段文件失败")));

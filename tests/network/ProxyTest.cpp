@@ -54,6 +54,7 @@ TEST(ProxyTest, ThroughARealProxy)
     LoopbackProxy proxy;
     ASSERT_TRUE(proxy.start()) << proxy.output().toStdString();
     LoopbackHttpServer target;
+    const int before = probesAlive();
 
     QObject context;
     ProxyResult reached;
@@ -70,7 +71,9 @@ TEST(ProxyTest, ThroughARealProxy)
     EXPECT_FALSE(refused.ok);
     EXPECT_FALSE(refused.message.isEmpty());
 
-    QTest::qWait(50);
+    // Once their probes are gone no second outcome can come.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probesAlive() == before; }, 5000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(reached.calls, 1);
     EXPECT_EQ(refused.calls, 1);
 }
@@ -92,11 +95,14 @@ TEST(ProxyTest, ClosedPortAndSilentListener)
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
     ProxyResult timedOut;
+    const int before = probesAlive();
     verify(httpProxyAt(silent.serverPort()), target.port(), 300, &context, timedOut);
     ASSERT_TRUE(QTest::qWaitFor([&] { return timedOut.calls > 0; }, 5000));
     EXPECT_FALSE(timedOut.ok);
     EXPECT_EQ(timedOut.message, QStringLiteral("Request timeout"));
-    QTest::qWait(50);
+    // Once its probe is gone no second outcome can come.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probesAlive() == before; }, 5000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(timedOut.calls, 1);
 }
 
@@ -109,11 +115,13 @@ TEST(ProxyTest, ContextGoneDuringTheTestDropsTheOutcome)
     ProxyResult result;
     const int before = probesAlive();
     verify(httpProxyAt(silent.serverPort()), 443, 200, context, result);
-    QTest::qWait(20);
+    // The probe is under way: it has reached the proxy.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, 5000));
     delete context;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return probesAlive() == before && log.contains(QStringLiteral("context is gone")); }, 3000));
-    QTest::qWait(50);
+    // The probe is gone: an outcome queued before it went comes on this turn.
+    QCoreApplication::processEvents();
     EXPECT_EQ(result.calls, 0);
 }
 

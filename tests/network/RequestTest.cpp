@@ -538,8 +538,8 @@ TEST_F(NetworkRequest, AbortFromTheSlotEndsQuietly)
         reply->abortAndDeleteLater();
     });
     QObject::connect(reply, &JuxNetworkReply::replyError, [&] { ++errors; });
+    // Once the reply is gone nothing more of it can come.
     ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 5000));
-    QTest::qWait(20);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(errors, 0);
     EXPECT_EQ(log.count(QStringLiteral("[JuxNetworkReply::abortAndDeleteLater] Aborting request")), 1);
@@ -559,8 +559,8 @@ TEST_F(NetworkRequest, DeleteFromTheSlotIsSafe)
         };
         QObject::connect(reply, &JuxNetworkReply::replyFinished, destroy);
         QObject::connect(reply, &JuxNetworkReply::replyError, destroy);
+        // Once the reply is gone nothing more of it can come.
         ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 5000)) << path;
-        QTest::qWait(20);
         EXPECT_EQ(outcomes, 1) << path;
     }
 }
@@ -571,9 +571,12 @@ TEST_F(NetworkRequest, AbortBeforeTheStartSendsNothing)
     ReplyOutcome outcome(reply);
     reply->abortAndDeleteLater();
     EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.reply.isNull(); }, 2000));
-    QTest::qWait(50);
     EXPECT_EQ(outcome.outcomes(), 0);
-    EXPECT_EQ(server.requestCount(), 0);
+    // A request made after it has been answered: one sent before would have come first.
+    ReplyOutcome later(get(server.url("/later")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.outcomes() > 0; }, 5000));
+    EXPECT_EQ(server.requests("/never").size(), 0);
+    EXPECT_EQ(server.requestCount(), 1);
 }
 
 TEST_F(NetworkRequest, AbortWhileRunningClosesTheConnection)
@@ -595,9 +598,12 @@ TEST_F(NetworkRequest, DestroyedParentTakesTheReplyWithoutASignal)
     ReplyOutcome outcome(client->get(params, parent));
     delete parent;
     EXPECT_TRUE(outcome.reply.isNull());
-    QTest::qWait(100);
     EXPECT_EQ(outcome.outcomes(), 0);
-    EXPECT_EQ(server.requestCount(), 0);
+    // A request made after it has been answered: one sent before would have come first.
+    ReplyOutcome later(get(server.url("/later")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.outcomes() > 0; }, 5000));
+    EXPECT_EQ(server.requests("/p").size(), 0);
+    EXPECT_EQ(server.requestCount(), 1);
 }
 
 // ---- bearer tokens -----------------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -432,7 +433,8 @@ TEST_F(PinsOnX11, ClipboardImageIsPinnedRecordedAndComesBack)
     runTool(QStringLiteral("xdotool"),
             {QStringLiteral("mousemove"), QString::number(restored.center().x()),
              QString::number(restored.center().y()), QStringLiteral("click"), QStringLiteral("1")});
-    QTest::qWait(300);
+    // The key goes once the pin has had the click that makes it the one the keys act on.
+    ASSERT_TRUE(velmo.shown().waitPointer(QEvent::MouseButtonRelease, restored.center()));
     runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+d")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000));
     answerQuestion(QStringLiteral("Return"));
@@ -550,7 +552,8 @@ TEST_F(PinsOnX11, SelectedPinsMoveAndCloseTogether)
                  QString::number(pin.center().y()), QStringLiteral("keydown"), QStringLiteral("ctrl"),
                  QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("keyup"),
                  QStringLiteral("ctrl")});
-        QTest::qWait(200);
+        ASSERT_TRUE(velmo.shown().waitPointer(QEvent::MouseButtonRelease, pin.center()))
+            << "the pin did not get its Ctrl + click";
     }
 
     // Dragging one selected pin takes the other two along by the same offset.
@@ -581,8 +584,8 @@ TEST_F(PinsOnX11, SelectedPinsMoveAndCloseTogether)
         10000));
 }
 
-// A move is written at once, the pin's data file and its record together: a crash two seconds
-// after the move brings the pin back where it was moved to.
+// A move is written at once, the pin's data file and its record together: a crash soon after the
+// move, long before the 10 s round of saves, brings the pin back where it was moved to.
 TEST_F(PinsOnX11, AMovedPinComesBackAtItsNewPlaceAfterACrashSoonAfter)
 {
     putOnClipboard(writeImage(QStringLiteral("moved.png"), QSize(240, 160), 21));
@@ -594,6 +597,10 @@ TEST_F(PinsOnX11, AMovedPinComesBackAtItsNewPlaceAfterACrashSoonAfter)
         return xy.size() == 2 ? QPoint(xy.at(0).toInt(), xy.at(1).toInt()) : QPoint(-99999, -99999);
     };
     const QPoint before = recordPos();
+    const QString meta = velmo.dataDir() + QLatin1Char('/') +
+                         velmo.sql(QStringLiteral("SELECT saveBasename FROM PinItem")) +
+                         QStringLiteral(".meta");
+    const QVariant centreBefore = savedPinData(meta).value(QStringLiteral("CenterPos"));
     const QPoint target(700, 500);
     dragOnScreen(pinned.center(), target);
     QRect moved;
@@ -603,9 +610,16 @@ TEST_F(PinsOnX11, AMovedPinComesBackAtItsNewPlaceAfterACrashSoonAfter)
             return moved.center() == target;
         },
         10000));
-    QTest::qWait(2000);
+    // A move is saved 300 ms after it: the limit stays well short of the 10 s round of saves.
+    ASSERT_TRUE(velmo.shown().waitPointer(QEvent::MouseButtonRelease, target));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() {
+            return recordPos() - before == moved.topLeft() - pinned.topLeft() &&
+                   savedPinData(meta).value(QStringLiteral("CenterPos")) != centreBefore;
+        },
+        6000))
+        << "the record and the data file follow the move";
     velmo.kill();
-    EXPECT_EQ(recordPos() - before, moved.topLeft() - pinned.topLeft()) << "the record follows the move";
     ASSERT_TRUE(velmo.start());
     EXPECT_TRUE(waitForPinAt(moved));
 }
@@ -683,15 +697,10 @@ TEST_F(PinsOnX11, AnimatedGifPlaysAndComesBack)
     EXPECT_EQ(velmo.sql(QStringLiteral("SELECT type FROM PinItem")), QStringLiteral("DynamicImage"));
     const QRect middle(pin.x() + pin.width() / 4, pin.y() + pin.height() / 4, pin.width() / 2,
                        pin.height() / 2);
-    bool differ = false;
     const QImage first = velmo::test::rootArea(middle);
     ASSERT_FALSE(first.isNull());
-    // Frames of 100 ms: within a second the picture has changed several times.
-    for (int i = 1; i < 10 && !differ; ++i) {
-        QTest::qWait(100);
-        differ = velmo::test::rootArea(middle) != first;
-    }
-    EXPECT_TRUE(differ);
+    // Frames of 100 ms: the picture changes soon after it shows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return velmo::test::rootArea(middle) != first; }, 10000));
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     EXPECT_TRUE(waitForOnePin().isValid());
@@ -725,6 +734,26 @@ int greyPixels(const QImage& image)
         }
     }
     return count;
+}
+
+// The opacity the program's visible windows ask the window manager for, the lowest of them; 1
+// where none asks (Qt drops the property at full opacity).
+double lowestWindowOpacity(qint64 pid)
+{
+    double lowest = 1.0;
+    const QStringList ids =
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--pid"), QString::number(pid)})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& id : ids) {
+        const QString out = runTool(QStringLiteral("xprop"),
+                                    {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_OPACITY")});
+        const QRegularExpressionMatch value = QRegularExpression(QStringLiteral("= (\\d+)")).match(out);
+        if (value.hasMatch()) {
+            lowest = std::min(lowest, value.captured(1).toDouble() / 0xffffffffu);
+        }
+    }
+    return lowest;
 }
 
 void clickAt(PinProgram& velmo, const QPoint& at)
@@ -783,6 +812,13 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
         return QTest::qWaitFor(
             [&]() { return greyPixels(velmo::test::rootArea(inner)) > inner.width() * inner.height() / 2; },
             kMarkWaitMs);
+    };
+    // The marks are restored with the pin, before it first paints: once the program has handled
+    // its start, half a second lets a loaded server show a later paint of them, were there one.
+    const auto noRedComes = [&]() {
+        velmo.settle();
+        QTest::qWait(500);
+        return noRed();
     };
 
     // Space opens the mark bar; its arrow tool and a drag draw an arrow.
@@ -844,8 +880,7 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(waitForPinAt(pin));
     ASSERT_TRUE(pinPainted());
-    QTest::qWait(500);
-    EXPECT_TRUE(noRed());
+    EXPECT_TRUE(noRedComes());
     clickAt(velmo, pin.center());
     xdotool({QStringLiteral("key"), QStringLiteral("h")});
     EXPECT_TRUE(QTest::qWaitFor(redShown, kMarkWaitMs));
@@ -857,8 +892,7 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(waitForPinAt(pin));
     ASSERT_TRUE(pinPainted());
-    QTest::qWait(500);
-    EXPECT_TRUE(noRed());
+    EXPECT_TRUE(noRedComes());
     EXPECT_TRUE(QFile::exists(markFile));
 }
 
@@ -955,10 +989,15 @@ TEST_F(PinsOnX11, CopyCarriesOpacityAndPastedTextReplacesThePin)
     // Ctrl + wheel down fades the pin to half; Ctrl+C copies it as shown.
     clickAt(velmo, pin.center());
     xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl")});
-    // Ten steps of 5 % each, slower than the wheel's throttle so that every step counts.
-    for (int i = 0; i < 10; ++i) {
+    // Ten steps of 5 % each, each once the one before has shown, and twice the wheel's 50 ms
+    // throttle after it so that every step counts.
+    for (int i = 1; i <= 10; ++i) {
         xdotool({QStringLiteral("click"), QStringLiteral("5")});
-        QTest::qWait(300);
+        const double expected = 1.0 - 0.05 * i;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return std::abs(lowestWindowOpacity(velmo.pid()) - expected) < 0.02; }, 10000))
+            << "step " << i << ": opacity " << lowestWindowOpacity(velmo.pid());
+        QTest::qWait(100);
     }
     xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")});
     velmo.settle();
@@ -1216,6 +1255,19 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
         return runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).toULongLong() == dialog;
     };
     ASSERT_TRUE(QTest::qWaitFor(dialogActive, 10000)) << "the dialog is active";
+    // The dialog is kept above once the program has raised the pins for its activation.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [dialog] {
+            return velmo::test::xpropHasWmState(QString::number(dialog),
+                                                QStringLiteral("_NET_WM_STATE_ABOVE"));
+        },
+        10000))
+        << "the dialog is not kept above";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ownWindowsAbove(dialog, velmo.pid()).isEmpty(); }, 10000))
+        << "a pin covers the group dialog";
+    // The pins' raise and the dialog's went to the window manager together: a moment more shows
+    // that none of the pins comes above it after all.
+    velmo.settle();
     QTest::qWait(500);
     EXPECT_TRUE(ownWindowsAbove(dialog, velmo.pid()).isEmpty()) << "no pin covers the group dialog";
     // Name, "Set group color", the colour's preset menu (Red first), then Create.
@@ -1352,7 +1404,8 @@ TEST_F(PinsOnX11, PinningTheSameImageAgainShakesTheFirstPinInPlace)
     velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(image));
     const QRect pin = waitForOnePin();
     ASSERT_TRUE(pin.isValid());
-    QTest::qWait(500);
+    // The second command comes once the program has handled the first to its end.
+    velmo.settle();
     velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(image));
     // The shake lasts some 400 ms; its places are read as fast as the server answers, from the
     // command on until the pin has moved and stands in its place again (on a busy machine the
@@ -1369,6 +1422,7 @@ TEST_F(PinsOnX11, PinningTheSameImageAgainShakesTheFirstPinInPlace)
             }
         }
         back = shown == QList<QRect>{pin};
+        // The pace of the reads, not a wait for the shake.
         QTest::qWait(5);
     }
     EXPECT_GT(places.size(), 1) << "the pin did not move";
@@ -1389,12 +1443,22 @@ TEST_F(PinsOnX11, PinningTheSameImageAgainShakesTheFirstPinInPlace)
 TEST_F(PinsOnX11, ShowAllAfterHideAllKeepsTheStackingAndActivatesTheTopPin)
 {
     QStringList files;
+    QList<quint64> madeBefore;
     for (int i = 0; i < 3; ++i) {
         files << writeImage(QStringLiteral("stack%1.png").arg(i), QSize(200 + 30 * i, 150), 60 + i);
         velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(files.last()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return pinWindows(velmo.pid()).size() == i + 1; }, 15000))
             << velmo.log().toStdString();
-        QTest::qWait(300);
+        // The next is made once this one stands on top of those before it, as the order of making.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QList<quint64> now = pinWindows(velmo.pid()).keys();
+                const QList<quint64> stacked = pinStacking(now);
+                return stacked.size() == i + 1 && !madeBefore.contains(stacked.last());
+            },
+            15000))
+            << "pin " << i << " is not on top";
+        madeBefore << pinStacking(pinWindows(velmo.pid()).keys()).last();
     }
     const QList<quint64> pins = pinWindows(velmo.pid()).keys();
     ASSERT_EQ(pins.size(), 3);

@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -75,21 +76,25 @@ TEST(QuickRecorderX11, TheMp4ShowsTheAreaAsItChanged)
     recorder.setConfig(config);
     recorder.setRecordArea(kArea);
     QSignalSpy finished(&recorder, &QuickScreenRecorder::exportFinished);
+    // The recording's own length, some second each side of the change; the video lasts as long as
+    // the recorder ran, however long a loaded machine took for it.
+    QElapsedTimer ran;
+    ran.start();
     ASSERT_TRUE(recorder.startRecording());
-    // The recording's own length, a second each side of the change: the video's duration is
-    // asserted.
     QTest::qWait(1000);
     window.setPicture(halves(Qt::green, Qt::yellow));
+    ASSERT_TRUE(velmo::test::waitScreenShows(&window));
     QTest::qWait(1000);
     const QString target = dir.filePath(QStringLiteral("quick.mp4"));
     recorder.stopAndExport(target);
+    const double ranSeconds = ran.elapsed() / 1000.0;
     ASSERT_TRUE(finished.wait(20000));
     ASSERT_TRUE(finished.at(0).at(0).toBool());
 
     const avtest::VideoProbe probe = avtest::probe(target);
     EXPECT_EQ(probe.codecs, QStringList{QStringLiteral("h264")});
     EXPECT_EQ(QSize(probe.width, probe.height), QSize(202, 152));
-    EXPECT_NEAR(probe.duration, 2.0, 0.35);
+    EXPECT_NEAR(probe.duration, ranSeconds, 0.35);
     EXPECT_TRUE(probe.errors.isEmpty()) << qPrintable(probe.errors);
 
     const QImage first = frameAt(target, QStringLiteral("-ss"), QStringLiteral("0"), dir.filePath("first.png"));
@@ -136,15 +141,21 @@ TEST(QuickRecorderX11, SystemSoundAndMicrophoneAreMixedInWithoutThePause)
     recorder.setRecordArea(kArea);
     QSignalSpy finished(&recorder, &QuickScreenRecorder::exportFinished);
     QSignalSpy stages(&recorder, &QuickScreenRecorder::exportProgressChanged);
+    // The recording's own length, with a pause between that is left out: the video lasts as long
+    // as the recorder ran, and a 1.5 s pause counted would show beyond the tolerance.
+    QElapsedTimer stretch;
+    stretch.start();
     ASSERT_TRUE(recorder.startRecording());
-    // The recording's own length, with a pause between that is left out: the duration is asserted.
     QTest::qWait(1500);
     recorder.pauseRecording();
+    qint64 ranMs = stretch.elapsed();
     QTest::qWait(1500);
+    stretch.restart();
     ASSERT_TRUE(recorder.startRecording());
     QTest::qWait(1500);
     const QString target = dir.filePath(QStringLiteral("with sound.mp4"));
     recorder.stopAndExport(target);
+    ranMs += stretch.elapsed();
     ASSERT_TRUE(finished.wait(30000));
     ASSERT_TRUE(finished.at(0).at(0).toBool());
 
@@ -155,7 +166,7 @@ TEST(QuickRecorderX11, SystemSoundAndMicrophoneAreMixedInWithoutThePause)
     EXPECT_EQ(stages.last().at(1).toString(), QStringLiteral("Merging video and audio"));
     const avtest::VideoProbe probe = avtest::probe(target);
     EXPECT_EQ(probe.codecs, (QStringList{QStringLiteral("h264"), QStringLiteral("aac")}));
-    EXPECT_NEAR(probe.duration, 3.0, 0.5);
+    EXPECT_NEAR(probe.duration, ranMs / 1000.0, 0.5);
     JuxScreenManager::release();
 }
 

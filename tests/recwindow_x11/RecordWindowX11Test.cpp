@@ -37,6 +37,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -95,7 +96,10 @@ protected:
     {
         delete ScreenRecordWindow::current();
         delete ScreenPlaybackWindow::current();
-        QTest::qWait(50);
+        // What the windows end later (their parts deleted on a loop turn, a running export) is
+        // over before the next test.
+        EXPECT_TRUE(QTest::qWaitFor([] { return velmoRecordingLibraryIdle(); }, kSettleMs))
+            << "the recording windows are not gone";
         gJuxMovieConfig.record = mConfigBefore;
         RecordingScratch::cleanupNow();
     }
@@ -129,24 +133,33 @@ TEST_F(RecordWindowX11, PauseFreezesTheTimeAndResumesTheSameRecordingThenStopPla
     EXPECT_EQ(window->interactionMode(), 2) << "the mouse passes through to the recorded windows";
     EXPECT_EQ(window->recordingFolder(), scratch(StaticDefaults::kRecordTempFile));
 
-    QTest::qWait(1200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->shownRecordTime() >= 1000; }, kSettleMs));
     window->pauseButton()->click();
     ASSERT_EQ(window->state(), ScreenRecordWindow::Paused);
     EXPECT_TRUE(recorder->isPaused());
     const qint64 frozen = window->shownRecordTime();
     const qint64 shownSecond = window->timeLabel()->recordTime() / 1000;
     EXPECT_GE(frozen, 1000);
+    // A running clock would pass the label's next second within 1.2 s of its 100 ms ticks.
     QTest::qWait(1200);
     EXPECT_EQ(window->shownRecordTime(), frozen);
     EXPECT_EQ(window->timeLabel()->recordTime() / 1000, shownSecond) << "the label stands still";
 
+    QElapsedTimer sinceResume;
+    sinceResume.start();
     window->pauseButton()->click();
     ASSERT_EQ(window->state(), ScreenRecordWindow::Recording);
     EXPECT_EQ(window->multiTrackRecorder(), recorder) << "resumed, not a new recorder";
-    QTest::qWait(1200);
-    EXPECT_GE(window->shownRecordTime(), frozen + 1000);
-    EXPECT_LT(window->shownRecordTime(), frozen + 2000) << "the pause does not count";
-    EXPECT_GT(window->timeLabel()->recordTime() / 1000, shownSecond) << "the label goes on";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window->shownRecordTime() >= frozen + 1000 &&
+                   window->timeLabel()->recordTime() / 1000 > shownSecond;
+        },
+        kSettleMs))
+        << "the label goes on";
+    // Read before the watch that started before the resume: the 1.2 s pause does not count.
+    const qint64 counted = window->shownRecordTime() - frozen;
+    EXPECT_LE(counted, sinceResume.elapsed()) << "the pause does not count";
 
     const QString folder = window->recordingFolder();
     window->recordButton()->click();
@@ -175,14 +188,15 @@ TEST_F(RecordWindowX11, ANewRecordingNeverWritesIntoOrLosesAFolderAPlaybackWindo
     ASSERT_TRUE(startWith(window));
     const QString writing = window->recordingFolder();
     EXPECT_NE(writing, shown);
-    QTest::qWait(500);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo::exists(writing + QStringLiteral("/TrackManager.meta")); }, kSettleMs))
+        << "the recording writes its own folder";
     EXPECT_TRUE(QFileInfo::exists(shown + QStringLiteral("/marker")));
     EXPECT_FALSE(QFileInfo::exists(shown + QStringLiteral("/TrackManager.meta")));
 
     // Closing the playback window cleans up: its folder goes, the running recording's stays.
     delete playback;
-    QTest::qWait(300);
-    EXPECT_FALSE(QFileInfo::exists(shown));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(shown); }, kSettleMs));
     EXPECT_TRUE(QFileInfo::exists(writing + QStringLiteral("/Screen")));
 
     window->recordButton()->click();
@@ -310,9 +324,10 @@ TEST_F(RecordWindowX11, RerecordDropsTheRecordingAndOpensAnIdleFrameOnTheSameAre
     QPointer<ScreenRecordWindow> window = open(QRect(120, 110, 300, 200));
     window->setShotRect(QRect(150, 130, 300, 200));
     ASSERT_TRUE(startWith(window));
-    QTest::qWait(500);
     const QString folder = window->recordingFolder();
-    ASSERT_TRUE(QFileInfo::exists(folder));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo::exists(folder + QStringLiteral("/TrackManager.meta")); }, kSettleMs))
+        << "the recording writes its folder";
     window->rerecordButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs));
     EXPECT_FALSE(QFileInfo::exists(folder));
@@ -508,7 +523,7 @@ TEST_F(QuickRecordWindowX11, AskedOnceThenRecordsAndExportsTheMp4ToTheChosenPath
     EXPECT_EQ(window->multiTrackRecorder(), nullptr);
     EXPECT_EQ(window->recordingFolder(), scratch(StaticDefaults::kQuickRecordTempFile));
 
-    QTest::qWait(1500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->shownRecordTime() >= 1500; }, kSettleMs));
     window->recordButton()->click();
     EXPECT_FALSE(window->recordButton()->isEnabled()) << "no second stop while the export runs";
     bool progressShown = false;

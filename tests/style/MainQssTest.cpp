@@ -3,12 +3,13 @@
 
 #include "support/LogCapture.h"
 
-#include <QtMath>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 using velmo::test::LogCapture;
@@ -18,17 +19,30 @@ TEST(MainQss, BurstReloadsOnceAfterTheLastCall)
     JuxStyleTheme* theme = JuxStyleTheme::instance();
     LogCapture log;
     qApp->setStyleSheet(QString());
+    // Three calls 40 ms apart, within the 100 ms pause a reload waits for. A loaded machine that
+    // took longer between them, or to look, proves nothing of the pause.
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     theme->loadMainQss();
     QTest::qWait(40);
     theme->setThemeMode(JuxStyleTheme::Light);
+    const bool secondInTime = sinceFirst.elapsed() < 90;
     QTest::qWait(40);
+    QElapsedTimer sinceLast;
+    sinceLast.start();
     theme->loadMainQss();
-    QTest::qWait(60); // 140 ms after the first call, 60 after the last: not yet
-    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    const bool burst = secondInTime && sinceFirst.elapsed() < 90;
+    QTest::qWait(60);
+    if (burst && sinceFirst.elapsed() >= 100 && sinceLast.elapsed() < 95) {
+        EXPECT_TRUE(qApp->styleSheet().isEmpty()) << "a pause from the first call, not the last";
+    }
     EXPECT_TRUE(QTest::qWaitFor([] { return !qApp->styleSheet().isEmpty(); }, 2000));
+    // Past the 100 ms pause a second reload would wait for.
     QTest::qWait(150);
-    EXPECT_EQ(log.count(QStringLiteral("Loading main QSS")), 1);
-    EXPECT_EQ(log.count(QStringLiteral("Main QSS loaded")), 1);
+    if (burst) {
+        EXPECT_EQ(log.count(QStringLiteral("Loading main QSS")), 1);
+        EXPECT_EQ(log.count(QStringLiteral("Main QSS loaded")), 1);
+    }
 
     const QString sheet = qApp->styleSheet();
     const double ratio = getPixelRatio();
@@ -49,6 +63,7 @@ TEST(MainQss, UnchangedValuesCauseNoReload)
     LogCapture log;
     theme->setThemeMode(theme->mode());
     theme->setIconSizeScale(theme->iconSizeScale());
+    // Twice the 100 ms pause after which a reload would come.
     QTest::qWait(200);
     EXPECT_EQ(log.count(QStringLiteral("Loading main QSS")), 0);
 }

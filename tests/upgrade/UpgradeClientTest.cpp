@@ -207,12 +207,13 @@ TEST_F(UpgradeClient, NoCheckModeOnlyAnswersTheUser)
     m_mode = 0;
     answerChecks(0, arrayOf({entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage))}));
     client().checkNewVersion(false);
-    QTest::qWait(50);
-    EXPECT_EQ(m_server.requestCount(), 0);
 
+    // The user's check, asked after it, has been answered: a request of the first would have
+    // reached the server before it.
     QSignalSpy results(&client(), &JuxUpgrade::sigCheckVersionResult);
     client().checkNewVersion(true);
     ASSERT_TRUE(results.wait(5000));
+    EXPECT_EQ(m_server.requestCount(), 1) << "only the user's check asks the server";
     EXPECT_NE(client().updateWindow(), nullptr);
 }
 
@@ -405,6 +406,9 @@ TEST_F(UpgradeClient, AnOfferWithoutASignatureIsIncompleteAndNothingIsDownloaded
     ASSERT_TRUE(results.wait(5000));
     EXPECT_EQ(results.first().first().value<JuxUpgrade::CheckVersionResult>(), JuxUpgrade::CheckFailed);
     EXPECT_EQ(client().lastError(), "The update information is incomplete.");
+    EXPECT_NE(client().state(), JuxUpgrade::Downloading);
+    // A download begun with the answer would have reached the loopback server within a few turns
+    // of the loop.
     QTest::qWait(50);
     EXPECT_EQ(m_server.requests("/pkg").size(), 0);
 }
@@ -472,6 +476,9 @@ TEST_P(PendingPlan, IsRemovedWithItsPackageWithoutStartingTheHelper)
     LocalStorage.set("UpgradeDescUrl", "https://velmo.example/notes");
 
     EXPECT_FALSE(JuxUpgrade::CheckAndRunUpgrade());
+    EXPECT_EQ(m_quitCount, 0) << "the program quits only for a helper it started";
+    // The removals are done when the call returns; a helper started all the same would write its
+    // record soon after.
     QTest::qWait(100);
     EXPECT_FALSE(QFile::exists(m_record));
     EXPECT_FALSE(QFile::exists(package));

@@ -115,6 +115,17 @@ LineMaker photoWithRuns(size_t bpp)
     };
 }
 
+// Photo rows whose every line also holds a residue of its own, which no other line has: only some
+// of a photo's lines are counted, and the others' values still need codes.
+LineMaker photoWithRareValues(size_t bpp)
+{
+    const LineMaker photo = photoWithRuns(bpp);
+    return [bpp, photo](size_t y, uint8_t* bytes, size_t lineBytes, QRandomGenerator& rng) {
+        photo(y, bytes, lineBytes, rng);
+        bytes[1 + (y * 7 % (lineBytes / bpp - 1)) * bpp] = uint8_t(64 + y % 128);
+    };
+}
+
 } // namespace
 
 TEST(FastPngDeflate, HuffmanLengthsAreCompleteAndBounded)
@@ -216,6 +227,8 @@ TEST(FastPngDeflate, StreamsInflateToTheirLines)
         {"gradient steps, 4 bytes", 4 * 333 + 1, 4, 300, gradientSteps(4)},
         {"photo with runs", 3 * 1283 + 1, 3, 200, photoWithRuns(3)},
         {"photo with runs, 4 bytes", 4 * 1001 + 1, 4, 200, photoWithRuns(4)},
+        {"photo with a value of its own per line", 3 * 1500 + 1, 3, 400, photoWithRareValues(3)},
+        {"photo with a value of its own per line, 4 bytes", 4 * 1200 + 1, 4, 400, photoWithRareValues(4)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -291,6 +291,43 @@ TEST(FastPngCodec, RefusesBadEncodeArguments)
     EXPECT_FALSE(FastPng::encode(pixels.data(), 2, 2, 3, 6, out, FastPng::SourceBgr32));
 }
 
+// The file handed out in pieces is the file encode() makes, with one band and with several; the
+// header comes alone first, and a sink that refuses gets nothing more.
+TEST(FastPngCodec, EncodeToHandsOutTheSameFile)
+{
+    const uint32_t width = 700;
+    const uint32_t height = 1900;
+    const std::vector<uint8_t> pixels = makePixels(width, height, 3, width * 3, 21);
+    for (unsigned threads : {1u, 3u}) {
+        SCOPED_TRACE(threads);
+        const ThreadLimit limit(threads);
+        std::vector<uint8_t> whole;
+        ASSERT_TRUE(FastPng::encode(pixels.data(), width, height, 3, width * 3, whole));
+        std::vector<uint8_t> joined;
+        std::vector<size_t> sizes;
+        ASSERT_TRUE(FastPng::encodeTo(pixels.data(), width, height, 3, width * 3,
+                                      [&](const uint8_t* data, size_t size) {
+                                          joined.insert(joined.end(), data, data + size);
+                                          sizes.push_back(size);
+                                          return true;
+                                      }));
+        EXPECT_TRUE(joined == whole);
+        ASSERT_FALSE(sizes.empty());
+        EXPECT_EQ(sizes.front(), 33u);
+        EXPECT_GT(pngChunkTypes(QByteArray(reinterpret_cast<const char*>(whole.data()), int(whole.size())))
+                      .count(QByteArray("IDAT")),
+                  threads == 1 ? 0 : 1);
+
+        for (size_t refuseAt : {size_t(0), size_t(2), sizes.size() - 1}) {
+            size_t calls = 0;
+            EXPECT_FALSE(FastPng::encodeTo(pixels.data(), width, height, 3, width * 3,
+                                           [&](const uint8_t*, size_t) { return calls++ != refuseAt; }));
+            EXPECT_EQ(calls, refuseAt + 1);
+        }
+    }
+    EXPECT_FALSE(FastPng::encodeTo(nullptr, 2, 2, 3, 6, [](const uint8_t*, size_t) { return true; }));
+}
+
 TEST(FastPngCodec, ChannelCountOnDecode)
 {
     const uint8_t rgb[] = {10, 20, 30, 40, 50, 60};

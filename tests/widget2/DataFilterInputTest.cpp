@@ -64,7 +64,7 @@ TEST(DataFilterInput, ReportsOncePausedAfterTheLastKeystroke)
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, 2000));
     EXPECT_GE(sinceLast.elapsed(), 150);
-    // Past the pause a second report would wait for.
+    // Past the 150 ms pause a second report would wait for.
     QTest::qWait(200);
     EXPECT_EQ(filterReports(spy), QStringList({"abc"}));
 }
@@ -82,7 +82,7 @@ TEST(DataFilterInput, SameTextIsNeverReportedTwice)
     ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, 2000));
     f.filter->setText(QStringLiteral("y"));
     f.filter->setText(QStringLiteral("x"));
-    // Past the pause after which a report of the same "x" would come.
+    // Past the 150 ms pause after which a report of the same "x" would come.
     QTest::qWait(300);
     EXPECT_EQ(filterReports(spy), QStringList({"x"}));
 }
@@ -93,7 +93,8 @@ TEST(DataFilterInput, CompositionHoldsTheReport)
     QSignalSpy spy(f.filter, &DataFilterInput::sigTextChanged);
     QTest::keyClicks(f.editor, QStringLiteral("a"));
     sendInputMethod(f.editor, QStringLiteral("ni"), QString());
-    // Past the pause after which the "a" would be reported, were the composition not holding it.
+    // Past the 150 ms pause after which the "a" would be reported, were the composition not
+    // holding it.
     QTest::qWait(300);
     EXPECT_EQ(spy.count(), 0);
     sendInputMethod(f.editor, QString(), QStringLiteral("你"));

@@ -133,6 +133,7 @@ bool FakeGlobalInput::setButtonGrabs(const QList<ButtonGrab>& g)
 
 Qt::KeyboardModifiers FakeGlobalInput::queryModifiers()
 {
+    ++modifierReads;
     return held;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <atomic>
+
 namespace velmo::test {
 
 // Global input that a test drives: it holds modifier keys, moves the pointer and sends events
@@ -50,6 +52,8 @@ public:
     QList<ButtonGrab> grabs;
     int keyboardHookChanges = 0;
     int mouseHookChanges = 0;
+    // How often the modifiers were read, from any thread (the modifier poll reads them on its own).
+    std::atomic<int> modifierReads{0};
     QList<GlobalInputEvent> replayed;  // grabbed presses the sink gave back
     QList<GlobalInputEvent> delivered; // every event the sink saw
     QList<Synthetic> synthetic;
