@@ -1,13 +1,20 @@
 #include "platform/kits/JuxOcrEngine.h"
 
 #include "platform/kits/JuxOcrModels.h"
+#include "platform/kits/OcrWorkerMessages.h"
+#include "platform/kits/OcrWorkerProcess.h"
 #include "platform/kits/OnDemandLibrary.h"
+
+#include <QDebug>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 
 #include <cmath>
+#include <mutex>
 
 namespace JuxOcr {
 
@@ -24,24 +31,118 @@ QImage JuxOcrEngine::prepareImage(const QImage& image)
     return flat.convertToFormat(QImage::Format_Grayscale8);
 }
 
+namespace {
+
+QMutex& workerMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString& chosenWorker()
+{
+    static QString program;
+    return program;
+}
+
+// Checks that need no engine, on either side of the worker: false when they settled the run.
+bool worthRecognizing(const QImage& image, const QString& modelPath, const QString& languageCode,
+                      TextBlockList* result, JuxOcrError* error)
+{
+    *error = JuxOcrError();
+    *result = TextBlockList();
+    if (image.isNull()) {
+        *error = JuxOcrError(JuxOcrError::InvalidImage, QString());
+        return false;
+    }
+    if (tesseractLanguageOfModel(modelPath).isEmpty() || !QFileInfo(modelPath).isFile()) {
+        *error = JuxOcrError(JuxOcrError::ModelMissing, languageCode);
+        return false;
+    }
+    // Tesseract cannot lay out a page of a few pixels: nothing to read there.
+    if (image.width() < 3 || image.height() < 3) {
+        *result = TextBlockList({}, languageCode, image.devicePixelRatio() != 1.0);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void JuxOcrEngine::setWorkerProgram(const QString& program)
+{
+    QMutexLocker lock(&workerMutex());
+    chosenWorker() = program;
+}
+
+QString JuxOcrEngine::workerProgram()
+{
+    {
+        QMutexLocker lock(&workerMutex());
+        if (!chosenWorker().isEmpty()) {
+            return chosenWorker();
+        }
+    }
+    const QString program = OnDemandLibrary::folder() + QStringLiteral("/VelmoOcrWorker");
+    if (QFileInfo(program).isExecutable()) {
+        return program;
+    }
+    static std::once_flag said;
+    std::call_once(said, [] {
+        qInfo().noquote() << "[JuxOcrEngine::workerProgram] no recognition worker beside the libraries: "
+                             "text is recognised in this process";
+    });
+    return {};
+}
+
 TextBlockList JuxOcrEngine::recognize(const QImage& image, const QString& modelPath,
                                       const QString& languageCode, const std::atomic_bool* cancel,
                                       JuxOcrError* error)
 {
-    *error = JuxOcrError();
-    if (image.isNull()) {
-        *error = JuxOcrError(JuxOcrError::InvalidImage, QString());
+    TextBlockList result;
+    if (!worthRecognizing(image, modelPath, languageCode, &result, error)) {
+        return result;
+    }
+    const QString worker = workerProgram();
+    if (worker.isEmpty()) {
+        return recognizeInProcess(image, modelPath, languageCode, cancel, error);
+    }
+    const QByteArray request = OcrWorkerMessages::encodeRequest({image, modelPath, languageCode});
+    if (request.size() > OcrWorkerMessages::kMaxRequestBytes) {
+        return recognizeInProcess(image, modelPath, languageCode, cancel, error);
+    }
+    QByteArray answer;
+    switch (OcrWorkerProcess::exchange(worker, request, cancel, OcrWorkerMessages::kMaxAnswerBytes, &answer)) {
+    case OcrWorkerProcess::Outcome::Cancelled:
+        *error = JuxOcrError(JuxOcrError::Cancelled, QString());
         return {};
+    case OcrWorkerProcess::Outcome::Failed:
+        *error = JuxOcrError(JuxOcrError::RecognitionFailed, QString());
+        return {};
+    case OcrWorkerProcess::Outcome::Answered:
+        break;
+    }
+    if (!OcrWorkerMessages::decodeAnswer(answer, &result, error)) {
+        qWarning().noquote() << "[JuxOcrEngine::recognize] the recognition worker's answer could not be read";
+        *error = JuxOcrError(JuxOcrError::RecognitionFailed, QString());
+        return {};
+    }
+    if (cancel && cancel->load()) {
+        *error = JuxOcrError(JuxOcrError::Cancelled, QString());
+        return {};
+    }
+    return result;
+}
+
+TextBlockList JuxOcrEngine::recognizeInProcess(const QImage& image, const QString& modelPath,
+                                               const QString& languageCode, const std::atomic_bool* cancel,
+                                               JuxOcrError* error)
+{
+    TextBlockList settled;
+    if (!worthRecognizing(image, modelPath, languageCode, &settled, error)) {
+        return settled;
     }
     const QString tessLanguage = tesseractLanguageOfModel(modelPath);
-    if (tessLanguage.isEmpty() || !QFileInfo(modelPath).isFile()) {
-        *error = JuxOcrError(JuxOcrError::ModelMissing, languageCode);
-        return {};
-    }
-    // Tesseract cannot lay out a page of a few pixels: nothing to read there.
-    if (image.width() < 3 || image.height() < 3) {
-        return TextBlockList({}, languageCode, image.devicePixelRatio() != 1.0);
-    }
     using Recognize = void (*)(const TesseractRun&, TextBlockList*, JuxOcrError*);
     const auto recognizer =
         reinterpret_cast<Recognize>(OnDemandLibrary::resolve("VelmoOcrTesseract", "velmoTesseractRecognize"));

@@ -24,9 +24,11 @@ struct TesseractRun
     const std::atomic_bool* cancel = nullptr;
 };
 
-// One tesseract run over an image, on the calling thread. `cancel` is polled while tesseract
-// works; a cancelled run ends with the error Cancelled. Tesseract itself lives in a library of
-// its own, loaded by the first run.
+// One tesseract run over an image; the call returns when it ended. Tesseract runs in a worker
+// process of its own (VelmoOcrWorker, beside the program's libraries), so that what it loads
+// (some 6 MB of libraries the system never unloads, and its model) leaves with it; where there
+// is no worker it runs on the calling thread, from a library loaded by the first run. `cancel`
+// is polled meanwhile; a cancelled run ends with the error Cancelled.
 class VELMOPLATFORMKITS_EXPORT JuxOcrEngine
 {
 public:
@@ -36,6 +38,13 @@ public:
 
     static TextBlockList recognize(const QImage& image, const QString& modelPath, const QString& languageCode,
                                    const std::atomic_bool* cancel, JuxOcrError* error);
+    // The same run on the calling thread, in this process: what the worker itself does.
+    static TextBlockList recognizeInProcess(const QImage& image, const QString& modelPath,
+                                            const QString& languageCode, const std::atomic_bool* cancel,
+                                            JuxOcrError* error);
+    // The worker's path; a test names another program, an empty path restores the default.
+    static void setWorkerProgram(const QString& program);
+    static QString workerProgram();
     // The image as tesseract reads it: eight-bit grey, transparency laid over white.
     static QImage prepareImage(const QImage& image);
 };

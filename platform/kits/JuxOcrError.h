@@ -26,6 +26,7 @@ public:
 
     Code code() const { return m_code; }
     bool isError() const { return m_code != NoError; }
+    const QString& detail() const { return m_detail; }
     // A sentence for the log and the user; names no user path.
     QString toString() const;
 

@@ -86,6 +86,11 @@ void* OnDemandLibrary::resolve(const char* name, const char* symbol)
     return function;
 }
 
+QString OnDemandLibrary::folder()
+{
+    return QFile::decodeName(libraryFolder());
+}
+
 bool OnDemandLibrary::isLoaded(const char* name)
 {
     QMutexLocker lock(&libraryMutex());

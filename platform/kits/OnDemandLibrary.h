@@ -2,6 +2,8 @@
 
 #include "platform/kits/JuxOcrGlobal.h"
 
+#include <QString>
+
 // The program's libraries that only some commands need (text recognition, speech), with all
 // they link, stay out of the start: each is loaded the first time one of its functions is
 // asked for, from the folder of the program's own libraries.
@@ -11,6 +13,9 @@ public:
     // The function `symbol` of the library `name` ("lib<name>.so"); null, with a warning, when
     // the library or the function is missing. Safe from any thread; loaded once per process.
     static void* resolve(const char* name, const char* symbol);
+
+    // The folder the program's own libraries (and its helper programs that use them) lie in.
+    static QString folder();
 
     // Whether the library has been loaded by this process; for tests.
     static bool isLoaded(const char* name);
