@@ -24,7 +24,8 @@ public:
     // brought in go back; true when it has left the process. Its functions resolved before must
     // not be called after. Qt's own libraries it brought stay: their registrations (meta types,
     // plug-ins) outlive an unload. A library the system keeps (one of unique symbols, or marked
-    // so) stays too, with what it links.
+    // so) stays too, with what it links. Of what its load brought in and stays, the pages that are
+    // the files' own (code, constants) leave the resident set; a later use reads them in again.
     static bool release(const char* name);
 
     // While one lives, the library stays loaded: a function of it may still run.

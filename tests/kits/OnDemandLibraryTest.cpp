@@ -58,4 +58,65 @@ TEST(OnDemandLibrary, AReleasedLibraryLeavesTheProcessUnlessHeldAndComesBackAtIt
     EXPECT_TRUE(mapped(kFile));
 }
 
+
+// Resident kilobytes of the mappings of a file whose path ends with `file`: those that are the
+// file's own pages (read in from it), or those the process wrote (the loader's tables, data).
+struct FilePages
+{
+    qint64 fromFile = 0;
+    qint64 written = 0;
+};
+
+FilePages residentPagesOf(const QByteArray& file)
+{
+    FilePages pages;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly)) {
+        return {-1, -1};
+    }
+    bool counting = false;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (!fields.first().endsWith(':')) {
+            counting = fields.size() >= 6 && fields.value(5).endsWith(file);
+        } else if (counting && fields.first() == "Rss:") {
+            pages.fromFile += fields.value(1).toLongLong();
+        } else if (counting && fields.first() == "Anonymous:") {
+            pages.fromFile -= fields.value(1).toLongLong();
+            pages.written += fields.value(1).toLongLong();
+        }
+    }
+    return pages;
+}
+
+TEST(OnDemandLibraryKept, WhatTheSystemKeepsOfAReleasedLibraryStaysMappedButNotResident)
+{
+    constexpr const char* kName = "VelmoTestKeptLink";
+    const QByteArray kept = "/libcrypto.so.3";
+    ASSERT_FALSE(mapped(kept.constData())) << "the test's process had it before";
+    using Version = unsigned long (*)();
+    auto version = reinterpret_cast<Version>(OnDemandLibrary::resolve(kName, "velmoTestKeptLinkVersion"));
+    ASSERT_NE(version, nullptr);
+    const unsigned long first = version();
+    EXPECT_GT(first, 0UL);
+    const FilePages before = residentPagesOf(kept);
+    EXPECT_GT(before.fromFile, 0);
+    EXPECT_GT(before.written, 0);
+
+    EXPECT_TRUE(OnDemandLibrary::release(kName));
+    EXPECT_FALSE(mapped("/libVelmoTestKeptLink.so"));
+    EXPECT_TRUE(mapped(kept.constData())) << "the system keeps it";
+    const FilePages after = residentPagesOf(kept);
+    // Its own pages go (only a writable mapping's may stay: the process could have written to
+    // them); what the process wrote (the loader's tables, its data) stays as it was.
+    EXPECT_LT(after.fromFile, 64) << "of " << before.fromFile << " kB";
+    EXPECT_EQ(after.written, before.written);
+
+    // Its code is read in again at its next use, and works.
+    version = reinterpret_cast<Version>(OnDemandLibrary::resolve(kName, "velmoTestKeptLinkVersion"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version(), first);
+    EXPECT_GT(residentPagesOf(kept).fromFile, 0);
+}
+
 } // namespace
