@@ -80,7 +80,7 @@ public:
         QObject::connect(&mTimer, &QTimer::timeout, [this] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 auto* box = qobject_cast<JuxMsgBox*>(widget);
-                if (!box || !box->isVisible() || mAnswered.contains(box) || mButtons.isEmpty()) {
+                if (!box || !box->isVisible() || mAnswered.contains(box)) {
                     continue;
                 }
                 QStringList texts;
@@ -92,7 +92,9 @@ public:
                 shown << texts.join(" | ");
                 savePicture(box);
                 mAnswered << box;
-                box->done(mButtons.takeFirst());
+                // A box beyond those expected is cancelled, and counted: the test fails on the
+                // count instead of waiting on a box nobody answers.
+                box->done(mButtons.isEmpty() ? int(JuxMsgBox::ButtonCancel) : mButtons.takeFirst());
             }
         });
         mTimer.start(50);
@@ -133,8 +135,8 @@ protected:
     }
 
     // Records the area while it changes colour and leaves in `target` what the recorder's folder
-    // held once five fragments of video were in (2 s of it), with the video cut `cutBytes` before
-    // its end.
+    // held once five fragments of video and the pointer's track were in, with the video cut
+    // `cutBytes` before its end.
     void recordAndCutShort(qint64 cutBytes) { recordAndCutShortInto(scratch, cutBytes); }
     void recordAndCutShortInto(const QString& target, qint64 cutBytes)
     {
@@ -157,8 +159,15 @@ protected:
         recorder.setRecordArea(kArea);
         recorder.setRecordConfig(config);
         ASSERT_TRUE(recorder.startRecording());
+        // The pointer's track is written about once a second, the video a fragment at a time:
+        // both must be in what a kill leaves.
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return fragmentsIn(config.dataDir + "/Screen/screen_record.mp4") >= 5; }, 60000));
+            [&] {
+                return fragmentsIn(config.dataDir + "/Screen/screen_record.mp4") >= 5 &&
+                       QFileInfo::exists(config.dataDir + "/Mouse/mousemoves-0.json") &&
+                       QFileInfo::exists(config.dataDir + "/Mouse/cursor.json");
+            },
+            60000));
         ASSERT_TRUE(copyTree(config.dataDir, target));
         recorder.stopRecording();
         repaint.stop();

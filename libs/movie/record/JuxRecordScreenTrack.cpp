@@ -20,8 +20,8 @@ QSize pixelSizeOf(const QRect& area)
     return QSize(qRound(area.width() * ratio), qRound(area.height() * ratio));
 }
 
-// Conversion threads as the machine allows, a fragment every 10 pictures and at the latest half a
-// second after a fragment's first picture (a crash loses at most one fragment), a key frame every
+// Conversion threads as the machine allows, a fragment every 6 pictures and at the latest a quarter
+// of a second after a fragment's first picture (a crash loses at most one fragment), a key frame every
 // four seconds of pictures (each costs about nine times a picture that repeats most of the one
 // before; a jump in the playback decodes at most that far, on its decoder's four threads), and at
 // most 4 pictures waiting, none of them for long.
@@ -29,7 +29,7 @@ JuxAsyncEncoder::Params encoderParams(const QSize& size, const QString& path, in
                                       bool hardware)
 {
     JuxAsyncEncoder::Params params{
-        size, QImage::Format_ARGB32_Premultiplied, path, fps, quality, hardware, 0, 4 * fps, 10, 4, true};
+        size, QImage::Format_ARGB32_Premultiplied, path, fps, quality, hardware, 0, 4 * fps, 6, 4, true};
     params.fragmentMaxMs = JuxRecordScreenTrack::FragmentMaxMs;
     params.backlogMaxMs = JuxRecordScreenTrack::BacklogMaxMs;
     return params;

@@ -45,7 +45,7 @@ public:
 
     // What the video's encoder is given: a fragment on disk within this long of its first picture,
     // and no new picture while the oldest one waits this long.
-    static constexpr int FragmentMaxMs = 500;
+    static constexpr int FragmentMaxMs = 250;
     static constexpr int BacklogMaxMs = 250;
     static constexpr int IndexSaveIntervalMs = 1000;
 
