@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cerrno>
 #include <csignal>
 #include <thread>
@@ -98,15 +100,26 @@ TEST(OcrWorker, AnswersWhatTheProgramsOwnRunGivesForEveryKindOfImage)
 
 TEST(OcrWorkerIsolation, TesseractNeverEntersTheAskingProcess)
 {
-    JuxOcr::JuxOcrError error;
-    const JuxOcr::TextBlockList result = JuxOcr::JuxOcrEngine::recognize(
-        renderTextImage({QStringLiteral("Hello worker")}), english(), QStringLiteral("en-us"), nullptr, &error);
-    ASSERT_FALSE(error.isError()) << error.toString().toStdString();
-    EXPECT_EQ(result.getText(0, 0, 0).simplified(), QStringLiteral("Hello worker"));
-    EXPECT_FALSE(OnDemandLibrary::isLoaded("VelmoOcrTesseract"));
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(maps.readAll().contains("libtesseract"));
+    // In a process of its own: another test of this program may have loaded tesseract itself.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            JuxOcr::JuxOcrError error;
+            const JuxOcr::TextBlockList result =
+                JuxOcr::JuxOcrEngine::recognize(renderTextImage({QStringLiteral("Hello worker")}), english(),
+                                                QStringLiteral("en-us"), nullptr, &error);
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            const bool mapped = !maps.open(QIODevice::ReadOnly) || maps.readAll().contains("libtesseract");
+            const QString text = result.getText(0, 0, 0).simplified();
+            std::fprintf(stderr, "error '%s', text '%s', library loaded %d, mapped %d\n",
+                         qPrintable(error.toString()), qPrintable(text),
+                         int(OnDemandLibrary::isLoaded("VelmoOcrTesseract")), int(mapped));
+            std::_Exit(!error.isError() && text == QStringLiteral("Hello worker") &&
+                               !OnDemandLibrary::isLoaded("VelmoOcrTesseract") && !mapped
+                           ? 0
+                           : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(OcrWorker, ACancelEndsTheWorkerAtOnce)

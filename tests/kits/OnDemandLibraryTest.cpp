@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 TEST(OnDemandLibrary, ALibraryBesideTheProgramsIsLoadedOnce)
@@ -89,34 +93,58 @@ FilePages residentPagesOf(const QByteArray& file)
     return pages;
 }
 
-TEST(OnDemandLibraryKept, WhatTheSystemKeepsOfAReleasedLibraryStaysMappedButNotResident)
+// What the test below checks, in a process of its own; empty when all holds, else what did not.
+std::string keptLibraryPagesLeave()
 {
     constexpr const char* kName = "VelmoTestKeptLink";
     const QByteArray kept = "/libcrypto.so.3";
-    ASSERT_FALSE(mapped(kept.constData())) << "the test's process had it before";
+    if (mapped(kept.constData())) {
+        return "the process had it before";
+    }
     using Version = unsigned long (*)();
     auto version = reinterpret_cast<Version>(OnDemandLibrary::resolve(kName, "velmoTestKeptLinkVersion"));
-    ASSERT_NE(version, nullptr);
+    if (!version) {
+        return "the library did not load";
+    }
     const unsigned long first = version();
-    EXPECT_GT(first, 0UL);
     const FilePages before = residentPagesOf(kept);
-    EXPECT_GT(before.fromFile, 0);
-    EXPECT_GT(before.written, 0);
-
-    EXPECT_TRUE(OnDemandLibrary::release(kName));
-    EXPECT_FALSE(mapped("/libVelmoTestKeptLink.so"));
-    EXPECT_TRUE(mapped(kept.constData())) << "the system keeps it";
+    if (first == 0 || before.fromFile <= 0 || before.written <= 0) {
+        return "nothing resident to give back";
+    }
+    if (!OnDemandLibrary::release(kName) || mapped("/libVelmoTestKeptLink.so")) {
+        return "the library did not leave";
+    }
+    if (!mapped(kept.constData())) {
+        return "what it linked left too: the system no longer keeps it";
+    }
     const FilePages after = residentPagesOf(kept);
     // Its own pages go (only a writable mapping's may stay: the process could have written to
     // them); what the process wrote (the loader's tables, its data) stays as it was.
-    EXPECT_LT(after.fromFile, 64) << "of " << before.fromFile << " kB";
-    EXPECT_EQ(after.written, before.written);
-
+    if (after.fromFile >= 64) {
+        return QStringLiteral("%1 of %2 kB of its file's pages stay").arg(after.fromFile).arg(before.fromFile).toStdString();
+    }
+    if (after.written != before.written) {
+        return "its written pages changed";
+    }
     // Its code is read in again at its next use, and works.
     version = reinterpret_cast<Version>(OnDemandLibrary::resolve(kName, "velmoTestKeptLinkVersion"));
-    ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version(), first);
-    EXPECT_GT(residentPagesOf(kept).fromFile, 0);
+    if (!version || version() != first || residentPagesOf(kept).fromFile <= 0) {
+        return "it did not work again after a new load";
+    }
+    return {};
+}
+
+TEST(OnDemandLibraryKept, WhatTheSystemKeepsOfAReleasedLibraryStaysMappedButNotResident)
+{
+    // In a process of its own: another test of this program may have loaded the kept library.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string failure = keptLibraryPagesLeave();
+            std::fprintf(stderr, "%s\n", failure.c_str());
+            std::_Exit(failure.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
