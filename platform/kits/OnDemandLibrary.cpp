@@ -39,28 +39,38 @@ QHash<QByteArray, int>& holds()
     return counts;
 }
 
-// The libraries each one's load brought into the process, by their real paths.
+// The libraries each one's load brought into the process, by the names they were loaded under.
 QHash<QByteArray, QSet<QByteArray>>& broughtIn()
 {
     static QHash<QByteArray, QSet<QByteArray>> libraries;
     return libraries;
 }
 
-// Every library now loaded, by its real path (as /proc/self/maps names it).
+// Every library now loaded, by the name it was loaded under.
 QSet<QByteArray> loadedObjects()
 {
-    QSet<QByteArray> paths;
+    QSet<QByteArray> names;
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* out) {
             if (info->dlpi_name && info->dlpi_name[0] == '/') {
-                char real[PATH_MAX];
-                if (realpath(info->dlpi_name, real)) {
-                    static_cast<QSet<QByteArray>*>(out)->insert(QByteArray(real));
-                }
+                static_cast<QSet<QByteArray>*>(out)->insert(QByteArray(info->dlpi_name));
             }
             return 0;
         },
-        &paths);
+        &names);
+    return names;
+}
+
+// The same libraries by their real paths, as /proc/self/maps names them.
+QSet<QByteArray> realPaths(const QSet<QByteArray>& names)
+{
+    QSet<QByteArray> paths;
+    for (const QByteArray& name : names) {
+        char real[PATH_MAX];
+        if (realpath(name.constData(), real)) {
+            paths.insert(QByteArray(real));
+        }
+    }
     return paths;
 }
 
@@ -210,7 +220,7 @@ bool OnDemandLibrary::release(const char* name)
     }
     // What it brought that the system keeps (libraries of unique symbols or marked never to
     // unload, and Qt's) stays mapped; its pages need not stay resident.
-    const QSet<QByteArray> kept = broughtIn().take(QByteArray(name)) & loadedObjects();
+    const QSet<QByteArray> kept = realPaths(broughtIn().take(QByteArray(name)) & loadedObjects());
     const qint64 givenKb = dropFilePages(kept);
     qInfo().noquote() << "[OnDemandLibrary::release]" << name << "unloaded;" << kept.size()
                       << "libraries it brought stay loaded, their pages given back:" << givenKb << "kB";
