@@ -1,5 +1,7 @@
 #include "utils/JuxLocalStorage.h"
 
+#include "platform/files/PrivateFiles.h"
+
 #include <QDebug>
 #include <QSettings>
 
@@ -22,6 +24,8 @@ JuxLocalStorage::~JuxLocalStorage()
 void JuxLocalStorage::init(QString filePath)
 {
     delete m_settings;
+    // Qt's settings keep the mode of the file they replace, and give a new one the umask's.
+    velmo::platform::PrivateFiles::ensureFile(filePath);
     m_settings = new QSettings(filePath, QSettings::IniFormat);
 }
 
