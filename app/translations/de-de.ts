@@ -1523,6 +1523,24 @@ Hinweis: Vorhandene Anmerkungen werden ins Bild eingerechnet. Auch wenn Sie den 
 <context>
     <name>InitConfManage</name>
     <message>
+        <source>Settings reset</source>
+        <translation>Einstellungen zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read, so Velmo started with its default settings.</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden, deshalb wurde Velmo mit den Standardeinstellungen gestartet.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read, so Velmo started with its default settings. The unreadable file was kept as:
+%1</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden, deshalb wurde Velmo mit den Standardeinstellungen gestartet. Die unlesbare Datei wurde aufbewahrt als:
+%1</translation>
+    </message>
+    <message>
+        <source>Locating file</source>
+        <translation>Datei zeigen</translation>
+    </message>
+    <message>
         <source>The settings could not be saved.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
     </message>

@@ -1523,6 +1523,24 @@ Note: Existing annotations will be flattened into the image. Even if you undo th
 <context>
     <name>InitConfManage</name>
     <message>
+        <source>Settings reset</source>
+        <translation>设置已重置</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read, so Velmo started with its default settings.</source>
+        <translation>无法读取设置文件，因此 Velmo 以默认设置启动。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read, so Velmo started with its default settings. The unreadable file was kept as:
+%1</source>
+        <translation>无法读取设置文件，因此 Velmo 以默认设置启动。无法读取的文件已保留为：
+%1</translation>
+    </message>
+    <message>
+        <source>Locating file</source>
+        <translation>定位文件</translation>
+    </message>
+    <message>
         <source>The settings could not be saved.</source>
         <translation>无法保存设置。</translation>
     </message>
