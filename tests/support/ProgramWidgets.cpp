@@ -17,7 +17,8 @@ namespace {
 QRect rectOf(const QJsonValue& value)
 {
     const QJsonArray a = value.toArray();
-    return a.size() == 4 ? QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt()) : QRect();
+    return a.size() == 4 ? QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt())
+                         : QRect();
 }
 
 bool shows(const ShownWidget& w, const QString& text)
@@ -37,7 +38,9 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
     const QString name = QStringLiteral("widgets-%1").arg(++m_asked);
     const QString path = QDir(m_folder).filePath(name + QStringLiteral(".json"));
     m_ask(QStringLiteral("velmoTest.widgets('%1')").arg(name));
-    if (!QTest::qWaitFor([&] { return QFile::exists(path); }, kDeadlineMs)) {
+    const auto givenUp = [this] { return m_giveUp && m_giveUp(); };
+    if (!QTest::qWaitFor([&] { return QFile::exists(path) || givenUp(); }, kDeadlineMs) ||
+        !QFile::exists(path)) {
         m_lastText = QStringLiteral("(the program did not answer the query)");
         return std::nullopt;
     }
@@ -55,9 +58,10 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
     m_windows.clear();
     for (const QJsonValue& v : answer.value(QStringLiteral("windows")).toArray()) {
         const QJsonObject o = v.toObject();
-        m_windows.append({o.value(QStringLiteral("title")).toString(), o.value(QStringLiteral("class")).toString(),
-                          rectOf(o.value(QStringLiteral("rect"))), o.value(QStringLiteral("exposed")).toBool(),
-                          o.value(QStringLiteral("active")).toBool()});
+        m_windows.append(
+            {o.value(QStringLiteral("title")).toString(), o.value(QStringLiteral("class")).toString(),
+             rectOf(o.value(QStringLiteral("rect"))), o.value(QStringLiteral("exposed")).toBool(),
+             o.value(QStringLiteral("active")).toBool()});
     }
     QList<ShownWidget> shown;
     QStringList texts;
@@ -104,12 +108,15 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
 
 bool ProgramWidgets::waitAnswer(const std::function<bool(const QList<ShownWidget>&)>& accept, int timeoutMs)
 {
-    return QTest::qWaitFor(
+    bool accepted = false;
+    (void)QTest::qWaitFor(
         [&] {
             const std::optional<QList<ShownWidget>> all = read();
-            return all && accept(*all);
+            accepted = all && accept(*all);
+            return accepted || (m_giveUp && m_giveUp());
         },
         timeoutMs);
+    return accepted;
 }
 
 std::optional<ShownWidget> ProgramWidgets::waitFor(const std::function<bool(const ShownWidget&)>& match,
@@ -131,7 +138,9 @@ std::optional<ShownWidget> ProgramWidgets::waitFor(const std::function<bool(cons
 std::optional<ShownWidget> ProgramWidgets::waitNamed(const QString& name, const QString& role, int timeoutMs)
 {
     return waitFor(
-        [&](const ShownWidget& w) { return w.name == name && (role.isEmpty() || w.role == role) && clickable(w); },
+        [&](const ShownWidget& w) {
+            return w.name == name && (role.isEmpty() || w.role == role) && clickable(w);
+        },
         timeoutMs);
 }
 
@@ -207,8 +216,11 @@ bool ProgramWidgets::waitActiveWindow(const QString& className, int timeoutMs)
 
 bool ProgramWidgets::waitActiveMenu(int timeoutMs)
 {
-    return waitFor([](const ShownWidget& w) { return w.role == QLatin1String("PopupMenu") && w.exposed && w.has("active"); },
-                   timeoutMs)
+    return waitFor(
+               [](const ShownWidget& w) {
+                   return w.role == QLatin1String("PopupMenu") && w.exposed && w.has("active");
+               },
+               timeoutMs)
         .has_value();
 }
 
@@ -236,8 +248,8 @@ bool ProgramWidgets::clickable(const ShownWidget& w)
 void ProgramWidgets::clickAt(const QPoint& at)
 {
     runChild(QStringLiteral("xdotool"),
-             {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-              QStringLiteral("1")});
+             {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+              QStringLiteral("click"), QStringLiteral("1")});
 }
 
 } // namespace velmo::test

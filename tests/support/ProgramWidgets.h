@@ -4,9 +4,9 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
-#include <QVariantMap>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -17,10 +17,10 @@ namespace velmo::test {
 // gets (role, name, value, states) and where it lies on the screen.
 struct ShownWidget
 {
-    QString window; // the title of its top-level window
-    QString windowClass; // the class of its top-level window
+    QString window;       // the title of its top-level window
+    QString windowClass;  // the class of its top-level window
     bool exposed = false; // its top-level window is shown on the screen
-    QString role;   // QAccessible::Role's key: "PushButton", "StaticText", "CheckBox" ...
+    QString role;         // QAccessible::Role's key: "PushButton", "StaticText", "CheckBox" ...
     QString name;
     QString value;
     QString description;
@@ -52,6 +52,9 @@ public:
     // `folder` is the copy's VELMO_TEST_QUERY_DIR; `ask` hands script text to the running copy
     // (as a second instance does).
     ProgramWidgets(QString folder, std::function<void(const QString&)> ask);
+    // A driver that may end the program meanwhile (the soak kills it) stops waiting for an
+    // answer, and every wait below, once this says so.
+    void setGiveUp(std::function<bool()> giveUp) { m_giveUp = std::move(giveUp); }
 
     // The tree now; nothing when the program did not answer in time.
     std::optional<QList<ShownWidget>> read();
@@ -114,6 +117,7 @@ private:
 
     QString m_folder;
     std::function<void(const QString&)> m_ask;
+    std::function<bool()> m_giveUp;
     int m_asked = 0;
     QString m_lastText;
     QString m_lastTree;
