@@ -202,7 +202,8 @@ TEST_F(OutsideTextProgram, AnEndlessTranslationIsLetGoAndTheMemoryStays)
     ASSERT_NO_FATAL_FAILURE(start());
     const qint64 pid = m_velmo.primary().processId();
     QGuiApplication::clipboard()->setText(QStringLiteral("Bonjour tout le monde"));
-    for (int round = 1; round <= 3; ++round) {
+    // Where the answer was let go varied from run to run: ten rounds.
+    for (int round = 1; round <= 10; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(velmo::test::PeakMemory::resetPeak(pid));
         const qint64 residentBefore = velmo::test::PeakMemory::residentKb(pid);
