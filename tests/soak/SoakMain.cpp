@@ -87,28 +87,30 @@ QStringList unfinishedWritesIn(const QString& folder)
 void report(QTextStream& out, const soak::Figures& f, quint32 seed, qint64 ms, int failures)
 {
     out << "seed " << seed << ", " << f.rounds << " rounds, " << f.kills << " kills, " << ms / 1000 << " s\n";
-    out << "pins recorded before a kill: " << f.pinsConfirmed << ", back: " << f.pinsConfirmedBack << "\n";
-    out << "pins shown but not yet recorded at a kill: " << f.pinsUnconfirmed
-        << ", back anyway: " << f.pinsUnconfirmedBack << "\n";
-    out << "pins closed a second before a kill: " << f.closesConfirmed << ", stayed closed: " << f.closesKept
+    out << "Each restart, for every pin on screen before the kill:\n";
+    out << "  recorded before the kill: " << f.pinsConfirmed << ", back: " << f.pinsConfirmedBack << "\n";
+    out << "  shown, not yet recorded: " << f.pinsUnconfirmed << ", back anyway: " << f.pinsUnconfirmedBack
         << "\n";
-    out << "moves seen a second before a kill: " << f.movesConfirmed << ", kept: " << f.movesKept << "\n";
-    out << "moves seen in the last second: " << f.movesLastSecond << ", kept: " << f.movesLastSecondKept
+    out << "  closed a second before: " << f.closesConfirmed << ", still closed: " << f.closesKept << "\n";
+    out << "  moved, seen at its place a second before: " << f.movesConfirmed << ", there: " << f.movesKept
         << "\n";
-    out << "marks closed a second before a kill: " << f.strokesConfirmed << ", back: " << f.strokesKept
+    out << "  moved in the last second: " << f.movesLastSecond
+        << ", at the new place: " << f.movesLastSecondKept << " (the old one is allowed)\n";
+    out << "  marks closed a second before: " << f.strokesConfirmed << ", back: " << f.strokesKept << "\n";
+    out << "  marks with the bar still open: " << f.strokesUnconfirmed
+        << ", lost: " << f.strokesUnconfirmedLost << " (allowed)\n";
+    out << "The setting, each restart after it was turned:\n";
+    out << "  turned three seconds before: " << f.togglesConfirmed << ", kept: " << f.togglesKept << "\n";
+    out << "  turned in the last three seconds: " << f.togglesLastSeconds
+        << ", lost: " << f.togglesLastSecondsLost << " (allowed)\n";
+    out << "Saves:\n";
+    out << "  shown at their name before the kill: " << f.savesConfirmed << ", whole: " << f.savesWhole
         << "\n";
-    out << "marks with their bar still open at a kill: " << f.strokesUnconfirmed
-        << ", lost: " << f.strokesUnconfirmedLost << "\n";
-    out << "setting turned three seconds before a kill: " << f.togglesConfirmed << ", kept: " << f.togglesKept
-        << "\n";
-    out << "setting turned in the last three seconds: " << f.togglesLastSeconds
-        << ", lost: " << f.togglesLastSecondsLost << "\n";
-    out << "saves shown at their name: " << f.savesConfirmed << ", whole: " << f.savesWhole << "\n";
-    out << "saves cut short: " << f.savesUnconfirmed << ", absent: " << f.savesUnconfirmedAbsent
-        << ", whole anyway: " << f.savesUnconfirmedWhole << "\n";
-    out << "database checks: " << f.databaseChecks << ", settings file checks: " << f.settingsFileChecks
-        << "\n";
-    out << "failures: " << failures << "\n";
+    out << "  cut short: " << f.savesUnconfirmed << ", absent: " << f.savesUnconfirmedAbsent
+        << ", whole: " << f.savesUnconfirmedWhole << "\n";
+    out << "Database integrity checks: " << f.databaseChecks
+        << ", settings file checks: " << f.settingsFileChecks << "\n";
+    out << "Failures: " << failures << "\n";
 }
 
 } // namespace

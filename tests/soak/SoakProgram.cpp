@@ -24,7 +24,8 @@ SoakProgram::SoakProgram()
     mProgramDir = mRoot.filePath(QStringLiteral("program"));
     mProgram = velmo::test::copyHelperProgram(QStringLiteral("Velmo"), mProgramDir);
     velmo::test::seedReturningUser(mProgramDir);
-    mEnv = velmo::test::envWithPrivateHome(velmo::test::envForCopiedProgram(), mRoot.path(), QStringLiteral("user"));
+    mEnv = velmo::test::envWithPrivateHome(velmo::test::envForCopiedProgram(), mRoot.path(),
+                                           QStringLiteral("user"));
     mRunDir = mEnv.value(QStringLiteral("XDG_RUNTIME_DIR"));
     QDir().mkpath(exportsDir());
     const QString answers = mRoot.filePath(QStringLiteral("answers"));

@@ -3,6 +3,7 @@
 #include "SoakProgram.h"
 #include "support/X11WindowTools.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -16,6 +17,21 @@ namespace soak {
 namespace {
 
 constexpr int kActionDeadlineMs = 15000;
+
+} // namespace
+
+namespace {
+
+bool processAlive(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close > 0 && line.size() > close + 2 && line.at(close + 2) != 'Z';
+}
 
 } // namespace
 
@@ -37,30 +53,39 @@ qint64 SoakRound::run(qint64 killAt)
     std::thread kill([this, pid, killAt] {
         std::this_thread::sleep_for(std::chrono::milliseconds(qMax<qint64>(0, killAt - mClock.elapsed())));
         mProgram.markKilled();
+        // A program that ended on its own before the kill crashed.
+        mEndedByItself = !processAlive(pid);
         ::kill(pid, SIGKILL);
         mKilledAt = mClock.elapsed();
     });
     while (!killed()) {
         const bool anyShown = pickShownPin() != nullptr;
-        // Weights: make 3, move 3, draw 2, close 1, the setting 1, save 2.
-        const int action = anyShown ? pick(12) : 0;
+        // Weights: make 3, move 3, draw 2, close 2, the setting 1, save 2.
+        const int action = anyShown ? pick(13) : 0;
         if (action < 3) {
             makePin();
         } else if (action < 6) {
             movePin();
         } else if (action < 8) {
             drawOnPin();
-        } else if (action < 9) {
-            closePin();
         } else if (action < 10) {
+            closePin();
+        } else if (action < 11) {
             toggleSetting();
         } else {
             save();
+        }
+        if (mIdle) {
+            (void)waitUntil([] { return false; }, 60000);
         }
         // Between two actions the program may have been killed inside the second's first wait.
         QTest::qWait(0);
     }
     kill.join();
+    if (mEndedByItself) {
+        mWorld.failures
+            << QStringLiteral("round %1: the program ended by itself before the kill").arg(mRound);
+    }
     // Reaped, and its socket and lock gone.
     mProgram.kill();
     note(QStringLiteral("killed at %1 ms").arg(mKilledAt.load()));
@@ -393,8 +418,13 @@ void SoakRound::toggleSetting()
         mWorld.toggles.last().at = mClock.elapsed();
         note(QStringLiteral("the setting shows %1").arg(wanted ? "on" : "off"));
     }
-    if (!killed()) {
+    // Half the time the window stays open and nothing more happens until the kill: the setting
+    // is then saved only by its own three-second delay.
+    if (!killed() && pick(2) == 0) {
         closeSettingsWindow(mProgram);
+    } else {
+        mIdle = true;
+        note(QStringLiteral("the settings window stays open"));
     }
 }
 

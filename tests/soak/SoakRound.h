@@ -56,6 +56,8 @@ private:
     int mRound;
     // Set by the thread that kills at the round's moment, whatever the driver waits for then.
     std::atomic<qint64> mKilledAt{-1};
+    std::atomic<bool> mEndedByItself{false};
+    bool mIdle = false; // nothing more is done until the kill
     QStringList mSteps;
 };
 
