@@ -86,9 +86,7 @@ void restrictBelow(const QByteArray& folder, bool inherited, Tidy* tidy, int dep
         if (qstrcmp(name, ".") == 0 || qstrcmp(name, "..") == 0) {
             continue;
         }
-        struct stat st
-        {
-        };
+        struct stat st = {};
         const bool needStat = !inherited || entry->d_type == DT_UNKNOWN || entry->d_type == DT_DIR;
         if (needStat && ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
             continue;
@@ -122,14 +120,13 @@ bool ensureFolder(const QString& folder)
         return false;
     }
     const QByteArray path = encoded(folder);
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         return false;
     }
-    if ((st.st_mode & 07777) != kFolderMode && ::chmod(path.constData(), kFolderMode) != 0) {
-        return false;
+    // A file system without modes (a portable copy on a FAT stick) keeps the folder as it can.
+    if ((st.st_mode & 07777) != kFolderMode) {
+        ::chmod(path.constData(), kFolderMode);
     }
     if (!defaultIsPrivate(path)) {
         setPrivateDefault(path);
@@ -143,11 +140,11 @@ bool ensureFile(const QString& path)
     if (fd < 0) {
         return false;
     }
-    struct stat st
-    {
-    };
-    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                    ((st.st_mode & 07777) == kFileMode || ::fchmod(fd, kFileMode) == 0);
+    struct stat st = {};
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok && (st.st_mode & 07777) != kFileMode) {
+        ::fchmod(fd, kFileMode);
+    }
     ::close(fd);
     return ok;
 }
@@ -155,9 +152,7 @@ bool ensureFile(const QString& path)
 bool restrict(const QString& path, Tidy* tidy)
 {
     const QByteArray name = encoded(path);
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (path.isEmpty() || ::lstat(name.constData(), &st) != 0) {
         return false;
     }

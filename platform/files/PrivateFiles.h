@@ -16,9 +16,11 @@ namespace velmo::platform {
 // here hold, and the next start's walk brings the rest there. Links are never followed.
 namespace PrivateFiles {
 
-// The folder, made with its parents when missing (only the folder itself is made private).
+// The folder, made with its parents when missing (only the folder itself is made private); false
+// when there is no such folder. The modes are given where the file system keeps them.
 VELMOPLATFORMFILES_EXPORT bool ensureFolder(const QString& folder);
-// The file, made empty when missing, for a writer that then opens it by name.
+// The file, made empty when missing, for a writer that then opens it by name; false when there
+// is no such file (a link is not followed).
 VELMOPLATFORMFILES_EXPORT bool ensureFile(const QString& path);
 // What a walk of restrict() did, and which files it removes instead of keeping.
 struct Tidy

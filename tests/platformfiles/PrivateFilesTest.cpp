@@ -16,9 +16,7 @@ namespace {
 
 unsigned entryMode(const QString& path)
 {
-    struct stat st
-    {
-    };
+    struct stat st = {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 

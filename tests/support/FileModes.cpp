@@ -11,9 +11,7 @@ namespace velmo::test {
 
 FileMode fileModeOf(const QString& path)
 {
-    struct stat st
-    {
-    };
+    struct stat st = {};
     FileMode e;
     e.path = path;
     if (::lstat(QFile::encodeName(path).constData(), &st) == 0) {
