@@ -72,9 +72,18 @@ void onQObjectRemoved(QObject* object)
     const int count = backtrace(frames, 48);
     const char* by = nullptr;
     const char* byName = nullptr;
-    for (int i = 1; i < count; ++i) {
+    // The frames above the destructor are this watch's own (and a sanitizer's interceptor).
+    bool belowTheDestructor = false;
+    for (int i = 0; i < count; ++i) {
         Dl_info info{};
-        if (!dladdr(frames[i], &info) || inQt(info)) {
+        if (!dladdr(frames[i], &info)) {
+            continue;
+        }
+        if (inQt(info)) {
+            belowTheDestructor = true;
+            continue;
+        }
+        if (!belowTheDestructor) {
             continue;
         }
         if (ours(info.dli_fname)) {
