@@ -58,24 +58,10 @@ TEST_F(OcrCopy, DirectShotCopiesTheWordsTesseractReads)
     const QImage text = velmo::test::renderTextImage(
         {QStringLiteral("Velmo reads this sentence"), QStringLiteral("from the screen 2026")});
     QPainter(&picture).drawImage(QPoint(100, 100), text);
-    shotx11::clearClipboard();
     shotx11::setRootPicture(input.conn(), input.root(), picture);
-    input.moveTo(QPoint(960, 1000));
-    input.sync();
     const QRect area(100, 100, text.width(), text.height());
-    velmo.script(QStringLiteral("velmo.directScreenShot(velmo.genRect(%1, %2, %3, %4), ShotAction.CopyOcrText)")
-                     .arg(area.x())
-                     .arg(area.y())
-                     .arg(area.width())
-                     .arg(area.height()));
-    QString copied;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            copied = shotx11::clipboardText();
-            return !copied.isEmpty();
-        },
-        30000))
-        << qPrintable(velmo.log().right(3000));
+    const QString copied = copyTextOf(area);
+    ASSERT_FALSE(copied.isEmpty());
     const QImage shown = shotx11::rootImage(input.conn(), input.root()).copy(area);
     EXPECT_EQ(velmo::test::wordsOf(copied), velmo::test::tesseractProgramWords(shown));
     EXPECT_EQ(velmo::test::wordsOf(copied).join(' '),
@@ -109,6 +95,25 @@ TEST_F(OcrCopy, TheRowsOfAListStayLines)
         lines << l.simplified();
     }
     EXPECT_EQ(lines, rows) << qPrintable(copied);
+}
+
+// A viewer's rows stand a paragraph's spacing apart and reach as far as the widest: each is still
+// a line of its own, as many as the tesseract program reads from the same area.
+TEST_F(OcrCopy, TheRowsOfAViewerStayLines)
+{
+    QImage picture(shotx11::rootSize(input.conn(), input.root()), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QStringList rows = velmo::test::viewerRows(30);
+    const QImage viewer = velmo::test::renderViewerRows(rows);
+    const QRect area(QPoint(100, 60), viewer.size());
+    QPainter(&picture).drawImage(area.topLeft(), viewer);
+    shotx11::setRootPicture(input.conn(), input.root(), picture);
+    const QString copied = copyTextOf(area);
+    const QStringList lines = copied.split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), rows.size()) << qPrintable(copied);
+    EXPECT_EQ(
+        lines.size(),
+        velmo::test::tesseractProgramLines(shotx11::rootImage(input.conn(), input.root()).copy(area)).size());
 }
 
 } // namespace OcrCopyX11Test
