@@ -102,7 +102,10 @@ TEST_F(RecognisedRows, ALongShotsRecognitionKeepsEveryRowALine)
 {
     const QStringList longRows = viewerRows(300);
     // "Show dialog when" without screenshots: the long shot's copy goes straight to the clipboard.
-    ASSERT_TRUE(ImageEditWindow::copyImageOcrText(renderViewerRows(longRows), nullptr, false));
+    GlobalSettings::instance().system.copyTextConfirmation = 0;
+    const bool copied = ImageEditWindow::copyImageOcrText(renderViewerRows(longRows), nullptr, false);
+    GlobalSettings::instance().system.copyTextConfirmation = 7;
+    ASSERT_TRUE(copied);
     EXPECT_EQ(linesOf(QGuiApplication::clipboard()->text()), longRows);
 }
 

@@ -27,6 +27,16 @@ protected:
             shotx11::setRootPicture(input.conn(), input.root(), QImage());
         }
     }
+    // The rows drawn by a viewer on a white desktop at `at`; the area they take.
+    QRect showViewerRows(const QStringList& rows, QPoint at)
+    {
+        QImage picture(shotx11::rootSize(input.conn(), input.root()), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        const QImage viewer = velmo::test::renderViewerRows(rows);
+        QPainter(&picture).drawImage(at, viewer);
+        shotx11::setRootPicture(input.conn(), input.root(), picture);
+        return QRect(at, viewer.size());
+    }
     // Copies the text of the area with a direct shot; what reached the clipboard.
     QString copyTextOf(const QRect& area)
     {
@@ -101,19 +111,37 @@ TEST_F(OcrCopy, TheRowsOfAListStayLines)
 // a line of its own, as many as the tesseract program reads from the same area.
 TEST_F(OcrCopy, TheRowsOfAViewerStayLines)
 {
-    QImage picture(shotx11::rootSize(input.conn(), input.root()), QImage::Format_RGB32);
-    picture.fill(Qt::white);
     const QStringList rows = velmo::test::viewerRows(30);
-    const QImage viewer = velmo::test::renderViewerRows(rows);
-    const QRect area(QPoint(100, 60), viewer.size());
-    QPainter(&picture).drawImage(area.topLeft(), viewer);
-    shotx11::setRootPicture(input.conn(), input.root(), picture);
+    const QRect area = showViewerRows(rows, QPoint(100, 60));
     const QString copied = copyTextOf(area);
     const QStringList lines = copied.split(QLatin1Char('\n'));
     EXPECT_EQ(lines.size(), rows.size()) << qPrintable(copied);
     EXPECT_EQ(
         lines.size(),
         velmo::test::tesseractProgramLines(shotx11::rootImage(input.conn(), input.root()).copy(area)).size());
+}
+
+// "Detect text and copy" (Shift+C) over a selection copies the text while "Show dialog when"
+// asks for the result window (as it does at first): the window shows the text and the clipboard
+// holds it already.
+TEST_F(OcrCopy, DetectTextAndCopyCopiesWhileTheResultWindowShows)
+{
+    const QStringList rows = velmo::test::viewerRows(8);
+    const QRect area = showViewerRows(rows, QPoint(300, 200));
+    shotx11::clearClipboard();
+    shotAndSelect(area.topLeft() - QPoint(10, 10), area.bottomRight() + QPoint(10, 10));
+    chord(shotx11::keysym::kShiftL, shotx11::keysym::letter('c'));
+    QString copied;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            copied = shotx11::clipboardText();
+            return !copied.isEmpty();
+        },
+        60000))
+        << qPrintable(velmo.log().right(3000));
+    EXPECT_EQ(copied.split(QLatin1Char('\n')).size(), rows.size()) << qPrintable(copied);
+    EXPECT_FALSE(shotx11::visibleWindows({QStringLiteral("--name"), QStringLiteral("Velmo Text Recognition")})
+                     .isEmpty());
 }
 
 } // namespace OcrCopyX11Test
