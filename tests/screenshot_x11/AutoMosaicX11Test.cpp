@@ -189,6 +189,19 @@ TEST_F(AutoMosaicWithoutModel, TheCodeAloneIsMaskedAtOnce)
     scanArea();
     EXPECT_TRUE(
         velmo.log().contains(QStringLiteral("[EditItemAutoMosaic::startDetection] no recognition model")));
+    // The overlay says which kinds went unsought: no partial result handed over in silence.
+    bool told = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto tree = velmo.shown().read();
+            for (const velmo::test::ShownWidget& w : tree ? *tree : QList<velmo::test::ShownWidget>()) {
+                told = told || (w.name.contains(QStringLiteral("could not be read")) &&
+                                w.name.contains(QStringLiteral("telephone numbers")));
+            }
+            return told;
+        },
+        15000))
+        << qPrintable(velmo.shown().lastTree());
     const QImage masked = copyWithCtrlC();
     ASSERT_FALSE(masked.isNull());
     EXPECT_TRUE(zbar(masked).isEmpty()) << qPrintable(velmo.log().right(3000));
