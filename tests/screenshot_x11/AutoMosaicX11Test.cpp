@@ -166,12 +166,14 @@ TEST_F(AutoMosaicShot, AClickUnmasksTheCodeAndTheHistoryKeepsThatMosaic)
     velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
-    ASSERT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow"))) << qPrintable(velmo.shown().lastTree());
+    ASSERT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow")))
+        << qPrintable(velmo.shown().lastTree());
     press(kComma); // the previous screenshot, with its annotations
     // Shown once the overlay reads as the entry: the number masked.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return !words(rootImage(input.conn(), input.root(), QRect(kMosaicFrom, kMosaicTo))).contains(kPhone);
+            return !words(rootImage(input.conn(), input.root(), QRect(kMosaicFrom, kMosaicTo)))
+                        .contains(kPhone);
         },
         30000))
         << "the overlay does not show the entry's mosaic";

@@ -317,11 +317,11 @@ QString EditItemAutoMosaic::textUnreadNotice()
 void EditItemAutoMosaic::tellTextUnread()
 {
     qWarning() << "[EditItemAutoMosaic::tellTextUnread] the text was not read: QR codes only";
-    const QList<QGraphicsView*> views = scene() ? scene()->views() : QList<QGraphicsView*>();
     JuxToastsMessage::Params params;
     params.type = JuxToastsMessage::ToastWarning;
     params.text = textUnreadNotice();
     params.displayTime = 8000;
     params.showCloseButton = true;
-    JuxToastsMessage::showMessage(params, views.isEmpty() ? nullptr : views.first()->window());
+    // A window of its own, stacked above the full-screen overlay or the pin that caused it.
+    JuxToastsMessage::showMessage(params, nullptr);
 }
