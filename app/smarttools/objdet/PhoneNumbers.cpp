@@ -6,9 +6,12 @@
 #include <phonenumbers/phonenumbermatcher.h>
 #include <phonenumbers/phonenumberutil.h>
 
+#include <algorithm>
+#include <future>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -71,18 +74,34 @@ QVector<QPair<int, int>> findPhoneNumbers(const QString& text)
             i += pair ? 1 : 0;
         }
     }
+    // Each region's matcher apart: a few threads share the regions, since a line of digits asks
+    // every one of them.
+    const std::vector<std::string>& all = regions();
+    const size_t workers = std::max<size_t>(1, std::min<size_t>(4, std::thread::hardware_concurrency()));
+    std::vector<std::future<std::vector<std::pair<int, int>>>> parts;
+    for (size_t w = 0; w < workers; ++w) {
+        parts.push_back(std::async(std::launch::async, [&, w] {
+            std::vector<std::pair<int, int>> matches;
+            const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
+            for (size_t r = w; r < all.size(); r += workers) {
+                PhoneNumberMatcher matcher(util, utf8, all[r], PhoneNumberMatcher::VALID, kMaxTries);
+                PhoneNumberMatch match;
+                while (matcher.HasNext() && matcher.Next(&match)) {
+                    if (match.start() >= 0 && match.end() > match.start() &&
+                        size_t(match.end()) <= utf8.size()) {
+                        matches.emplace_back(match.start(), match.end());
+                    }
+                }
+            }
+            return matches;
+        }));
+    }
     // Longest first at each start: one number a place, the widest any region reads there.
     std::map<int, int> found;
-    const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
-    for (const std::string& region : regions()) {
-        PhoneNumberMatcher matcher(util, utf8, region, PhoneNumberMatcher::VALID, kMaxTries);
-        PhoneNumberMatch match;
-        while (matcher.HasNext() && matcher.Next(&match)) {
-            if (match.start() < 0 || match.end() <= match.start() || size_t(match.end()) > utf8.size()) {
-                continue;
-            }
-            const int first = characterAt[size_t(match.start())];
-            const int last = characterAt[size_t(match.end() - 1)];
+    for (auto& part : parts) {
+        for (const auto& [start, end] : part.get()) {
+            const int first = characterAt[size_t(start)];
+            const int last = characterAt[size_t(end - 1)];
             const QString number = text.mid(first, last - first + 1);
             if (digitCount(number) < kMinDigits || looksLikeDate(number)) {
                 continue;
