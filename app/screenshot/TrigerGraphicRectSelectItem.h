@@ -9,8 +9,8 @@
 #include <QGraphicsItem>
 #include <QImage>
 #include <QObject>
-#include <QPen>
 #include <QPainterPath>
+#include <QPen>
 #include <QPixmap>
 #include <QPointer>
 #include <QRectF>
@@ -120,6 +120,8 @@ public:
     // Detection (item coordinates: global minus origin).
     int initZoneProbe(QRect* firstRect, qint64 serial);
     void applyDetectedRect(QRect rect);
+    // A detected rectangle as the preset status offers it: grown by the padding, within the bounds.
+    QRect offeredRect(QRect rect) const;
     void requestDetectionAt(QPoint itemPoint);
     void switchDetectWindowOrElement();
     QRect getZoneProbeRect(QPoint itemPoint);

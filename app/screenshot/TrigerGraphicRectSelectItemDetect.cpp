@@ -1,9 +1,9 @@
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 
+#include "base/ShotSettings.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/RectAnimationTimer.h"
 #include "screenshot/ScreenShotView.h"
-#include "base/ShotSettings.h"
 #include "zoneprobe/ZoneProbeThreadWarp.h"
 
 #include <QCursor>
@@ -58,11 +58,8 @@ void TrigerGraphicRectSelectItem::onZoneProbeRect(QRect rect, QPoint point, qulo
     }
 }
 
-void TrigerGraphicRectSelectItem::applyDetectedRect(QRect rect)
+QRect TrigerGraphicRectSelectItem::offeredRect(QRect rect) const
 {
-    if (mStatus != StatusPreset) {
-        return;
-    }
     const int padding = ShotSettings::getInt(QStringLiteral("Screenshot.ElementDetectionPadding"), 0);
     if (padding > 0) {
         rect.adjust(-padding, -padding, padding, padding);
@@ -70,6 +67,15 @@ void TrigerGraphicRectSelectItem::applyDetectedRect(QRect rect)
     if (mBounds.isValid()) {
         rect = rect & mBounds.toRect();
     }
+    return rect;
+}
+
+void TrigerGraphicRectSelectItem::applyDetectedRect(QRect rect)
+{
+    if (mStatus != StatusPreset) {
+        return;
+    }
+    rect = offeredRect(rect);
     if (mSelectMode == ModeWindow) {
         if (rect != mLastWindowRect) {
             mLastWindowRect = rect;

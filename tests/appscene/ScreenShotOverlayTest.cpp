@@ -3,9 +3,9 @@
 // exported pixels of an area across two screens.
 #include "OverlayTestSupport.h"
 
-#include "configuration/ConfStorage.h"
 #include "base/ScriptEnums.h"
 #include "base/seams/ShotHandoffSeam.h"
+#include "configuration/ConfStorage.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotView.h"
@@ -131,15 +131,16 @@ TEST_F(Overlay, StaleDetectorAnswersAreIgnoredAndCurrentOnesShown)
     EXPECT_EQ(view->getScreenshotStatus(), 4);
 }
 
-TEST_F(Overlay, ClickWithoutDetectionSelectsOnePixelAndADragIncludesBothCorners)
+TEST_F(Overlay, AClickWithNothingOfferedSelectsNothingAndADragIncludesBothCorners)
 {
+    QSignalSpy ends(item, &TrigerGraphicRectSelectItem::sigSectionChangeEnd);
     item->leftMousePressEvent(QPointF(20, 20));
     item->leftMouseReleaseEvent(QPointF(20, 20));
-    EXPECT_EQ(item->rect(), QRectF(20, 20, 1, 1));
-    EXPECT_EQ(view->getScreenshotStatus(), 16);
-
-    item->rightMouseReleaseEvent(QPointF(20, 20)); // back to following the detector
+    EXPECT_TRUE(item->rect().isNull()) << "never the pixel under the pointer";
     EXPECT_EQ(item->status(), TrigerGraphicRectSelectItem::StatusPreset);
+    EXPECT_EQ(ends.count(), 0);
+    EXPECT_EQ(handoff.edits, 0);
+
     item->leftMousePressEvent(QPointF(10, 5));
     item->leftMouseMoveEvent(QPointF(30, 30));
     item->leftMouseMoveEvent(QPointF(100, 40));
