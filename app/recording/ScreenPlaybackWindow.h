@@ -70,7 +70,7 @@ private:
     void checkRangeEnd(int frame);
     void refreshTime(JuxPlayTimeLable* timeLabel);
     void showExportingNotice(const QString& message);
-    void reportEncodeEvent(const QString& source);
+    void reportEncodeEvent(const QString& source, int format);
     void leave();
     qint64 timeOfFrame(int frame) const;
     int frameOfTime(qint64 ms) const;

@@ -140,14 +140,8 @@ TEST_F(ExportedRecordingProgram, AQuitWithItsPlaybackWindowOpenLeavesNothingToRe
 {
     ASSERT_TRUE(QDir().mkpath(velmo.desktop()));
     recordAndPlayBack(2000);
-    chord(keysym::kControlL, keysym::letter('s'));
-    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Save Recording"), 10000))
-        << qPrintable(velmo.log().right(3000));
     const QString target = velmo.desktop() + "/kept.mp4";
-    chord(keysym::kControlL, keysym::letter('a'));
-    run(QStringLiteral("xdotool"),
-        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
-    press(keysym::kReturn);
+    ASSERT_NO_FATAL_FAILURE(saveThroughDialog(target));
     // The export tells its end in a window of its own, once the file is in place; closing that
     // window leaves the playback open.
     ASSERT_TRUE(activateWindowNamed(QStringLiteral("Export Complete"), 120000))
