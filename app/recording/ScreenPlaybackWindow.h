@@ -86,6 +86,8 @@ private:
     PlayProgressBar* mPlayProgressBar = nullptr;
     KeyboardCtrlWidget* mKeyboardControl = nullptr;
     bool mExported = false;
+    // The user closed the recording or recorded it again: its folder goes with the window.
+    bool mLeft = false;
     bool mRendering = false;
     QTimer* mRefreshTimer = nullptr;
     QGraphicsPixmapItem* mFrameItem = nullptr;

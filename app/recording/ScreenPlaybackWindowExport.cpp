@@ -2,6 +2,8 @@
 #include "ScreenPlaybackWindow.h"
 
 #include "PlaybackExportTarget.h"
+#include "RecordingFolders.h"
+#include "RecordingScratch.h"
 
 #include "actionsbar/ActionsBar.h"
 #include "base/AppHelpers.h"
@@ -160,8 +162,11 @@ bool ScreenPlaybackWindow::saveToFile(QString path, const QString& source, std::
         params.outputPath = target.temporaryPath();
         params.shownPath = path;
         // In place before the export says it is done.
-        params.finishOutput = [&target](QString* failure) {
+        params.finishOutput = [this, &target](QString* failure) {
             if (target.commit()) {
+                // The recording is saved from here on, whatever ends the program before the
+                // export's own end.
+                RecordingFolders::markExported(mRecordingFolder);
                 return true;
             }
             *failure = GetSaveFileErrorMessage(target.error(), target.errorString());

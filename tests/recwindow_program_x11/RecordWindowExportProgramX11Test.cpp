@@ -26,22 +26,6 @@ int gifFrames(const QString& file)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-// The clipboard's list of files once a Copy has put one there; empty when none came in time.
-QString copiedUris()
-{
-    QString uris;
-    const bool came = QTest::qWaitFor(
-        [&] {
-            uris = run(QStringLiteral("xclip"),
-                       {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
-                        QStringLiteral("text/uri-list"), QStringLiteral("-o")})
-                       .trimmed();
-            return !uris.isEmpty();
-        },
-        60000);
-    return came ? uris : QString();
-}
-
 int webpFrames(const QString& file)
 {
     const QString info = run(QStringLiteral("webpmux"), {QStringLiteral("-info"), file});

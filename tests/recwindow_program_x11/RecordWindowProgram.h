@@ -49,6 +49,22 @@ inline QString probe(const QString& file, const QString& stream, const QString& 
     return r.out.trimmed();
 }
 
+// The clipboard's list of files once a Copy has put one there; empty when none came in time.
+inline QString copiedUris()
+{
+    QString uris;
+    const bool came = QTest::qWaitFor(
+        [&] {
+            uris = run(QStringLiteral("xclip"),
+                       {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                        QStringLiteral("text/uri-list"), QStringLiteral("-o")})
+                       .trimmed();
+            return !uris.isEmpty();
+        },
+        60000);
+    return came ? uris : QString();
+}
+
 // A window under the area that changes colour five times a second, so that the recorder has new
 // pictures to encode.
 class ChangingWindow
