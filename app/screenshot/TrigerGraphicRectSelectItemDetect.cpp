@@ -1,9 +1,9 @@
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 
+#include "base/ShotSettings.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/RectAnimationTimer.h"
 #include "screenshot/ScreenShotView.h"
-#include "base/ShotSettings.h"
 #include "zoneprobe/ZoneProbeThreadWarp.h"
 
 #include <QCursor>
@@ -108,6 +108,19 @@ void TrigerGraphicRectSelectItem::switchDetectWindowOrElement()
     mDetectorType = mDetectorType == 1 ? 2 : 1;
     mDetector->setIsOnlyWindow(mDetectorType == 1);
     requestDetectionAt(QCursor::pos() - mOrigin);
+}
+
+std::optional<QPoint> TrigerGraphicRectSelectItem::pickedPoint() const
+{
+    std::optional<QPoint> at = mPickedAt;
+    // Preset, the selection is what the detector found under the pointer.
+    if (mStatus == StatusPreset) {
+        at = QCursor::pos() - mOrigin;
+    }
+    if (at && mCurRect.contains(QPointF(*at))) {
+        return at;
+    }
+    return std::nullopt;
 }
 
 QRect TrigerGraphicRectSelectItem::getZoneProbeRect(QPoint itemPoint)

@@ -1,10 +1,10 @@
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 
+#include "base/ShotSettings.h"
 #include "editor/TrigerGraphicScene.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "screenshot/RectAnimationTimer.h"
 #include "screenshot/ScreenShotView.h"
-#include "base/ShotSettings.h"
 #include "screenshot/TrigerGraphicRectSelectItemDetail.h"
 #include "utils/JuxCursor.h"
 #include "zoneprobe/ZoneProbeThreadWarp.h"
@@ -350,6 +350,8 @@ void TrigerGraphicRectSelectItem::leftMouseReleaseEvent(QPointF pos)
             setRect(r);
         } else {
             mRectSelection.setRect(mCurRect);
+            // The detected window or element shows where it was clicked.
+            mPickedAt = pos.toPoint();
             emit sigSectionChange();
         }
         if (mRegionEditMode != RegionEditNone) {
