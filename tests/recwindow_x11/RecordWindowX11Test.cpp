@@ -32,6 +32,7 @@
 #include "support/fakes/FakeCameraCapture.h"
 #include "support/fakes/FakeVideoCaptureDevices.h"
 
+#include "PictureOnlyRecording.h"
 #include "ServerMapLog.h"
 
 #include <QAbstractButton>
@@ -81,13 +82,7 @@ protected:
         if (!JuxScreenManager::isInited()) {
             JuxScreenManager::init({});
         }
-        auto& record = gJuxMovieConfig.record;
-        record.delay = 0;
-        record.recordMode = 0;
-        record.recordSystemAudio = false;
-        record.recordMicrophone = false;
-        record.keyboard = false;
-        record.camera.enabled = false;
+        recordPictureOnly(gJuxMovieConfig.record);
         for (const char* name : {StaticDefaults::kRecordTempFile, StaticDefaults::kQuickRecordTempFile}) {
             QDir(scratch(name)).removeRecursively();
         }
