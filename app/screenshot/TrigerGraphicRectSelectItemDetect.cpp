@@ -116,6 +116,19 @@ void TrigerGraphicRectSelectItem::switchDetectWindowOrElement()
     requestDetectionAt(QCursor::pos() - mOrigin);
 }
 
+std::optional<QPoint> TrigerGraphicRectSelectItem::pickedPoint() const
+{
+    std::optional<QPoint> at = mPickedAt;
+    // Preset, the selection is what the detector found under the pointer.
+    if (mStatus == StatusPreset) {
+        at = QCursor::pos() - mOrigin;
+    }
+    if (at && mCurRect.contains(QPointF(*at))) {
+        return at;
+    }
+    return std::nullopt;
+}
+
 QRect TrigerGraphicRectSelectItem::getZoneProbeRect(QPoint itemPoint)
 {
     if (mDetectorType == 0 || !mDetector) {

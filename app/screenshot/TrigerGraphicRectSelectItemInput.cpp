@@ -366,6 +366,8 @@ void TrigerGraphicRectSelectItem::leftMouseReleaseEvent(QPointF pos)
             setRect(r);
         } else {
             mRectSelection.setRect(mCurRect);
+            // The detected window or element shows where it was clicked.
+            mPickedAt = pos.toPoint();
             emit sigSectionChange();
         }
         if (mRegionEditMode != RegionEditNone) {

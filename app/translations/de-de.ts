@@ -4033,8 +4033,8 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Formel als SVG speichern</translation>
     </message>
     <message>
-        <source>SVG Files (*.svg);;All Files (*.*)</source>
-        <translation>SVG-Dateien (*.svg);;Alle Dateien (*.*)</translation>
+        <source>SVG Files (*.svg)</source>
+        <translation>SVG-Dateien (*.svg)</translation>
     </message>
     <message>
         <source>Failed to save SVG file</source>

@@ -4033,8 +4033,8 @@ This action cannot be undone.</source>
         <translation>将公式另存为 SVG</translation>
     </message>
     <message>
-        <source>SVG Files (*.svg);;All Files (*.*)</source>
-        <translation>SVG 文件 (*.svg);;所有文件 (*.*)</translation>
+        <source>SVG Files (*.svg)</source>
+        <translation>SVG 文件 (*.svg)</translation>
     </message>
     <message>
         <source>Failed to save SVG file</source>
