@@ -1,4 +1,5 @@
 #include "contextmenu/VelmoRightMenuManage.h"
+#include "utils/AppBound.h"
 
 #include "platform/desktop/DesktopEntry.h"
 #include "platform/files/PrivateFiles.h"
@@ -64,8 +65,7 @@ QString dataHome()
 
 VelmoRightMenuManage* VelmoRightMenuManage::instance()
 {
-    static VelmoRightMenuManage manage;
-    return &manage;
+    return AppBound<VelmoRightMenuManage>::get([] { return new VelmoRightMenuManage; });
 }
 
 VelmoRightMenuManage::VelmoRightMenuManage()

@@ -44,6 +44,8 @@ void LanguageConfig::initialize(const LanguageConfigPaths& paths, const QString&
 {
     if (!LanguageConfigInstance::slot()) {
         LanguageConfigInstance::slot() = std::make_unique<LanguageConfig>(paths, languageList);
+        // It ends with the application object, not among the statics after it.
+        qAddPostRoutine([] { LanguageConfigInstance::slot().reset(); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/files/PrivateFiles.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSettings>
 
@@ -12,13 +13,22 @@ void warnShort()
 {
     qWarning("JuxLocalStorage not initialized, please call init() first.");
 }
+
+bool gCloseAtQuit = false;
+
+// The settings object is written and freed with the application, not among the statics after it.
+void closeAtQuit()
+{
+    gCloseAtQuit = false;
+    LocalStorage.close();
+}
 } // namespace
 
 JuxLocalStorage::JuxLocalStorage() = default;
 
 JuxLocalStorage::~JuxLocalStorage()
 {
-    delete m_settings;
+    close();
 }
 
 void JuxLocalStorage::init(QString filePath)
@@ -27,6 +37,16 @@ void JuxLocalStorage::init(QString filePath)
     // Qt's settings keep the mode of the file they replace, and give a new one the umask's.
     velmo::platform::PrivateFiles::ensureFile(filePath);
     m_settings = new QSettings(filePath, QSettings::IniFormat);
+    if (!gCloseAtQuit) {
+        gCloseAtQuit = true;
+        qAddPostRoutine(closeAtQuit);
+    }
+}
+
+void JuxLocalStorage::close()
+{
+    delete m_settings;
+    m_settings = nullptr;
 }
 
 QVariant JuxLocalStorage::get(const QString& key, const QVariant& defaultValue) const
