@@ -100,7 +100,8 @@ void report(QTextStream& out, const soak::Figures& f, quint32 seed, qint64 ms, i
     out << "  marks with the bar still open: " << f.strokesUnconfirmed
         << ", lost: " << f.strokesUnconfirmedLost << " (allowed)\n";
     out << "The setting, each restart after it was turned:\n";
-    out << "  turned three seconds before: " << f.togglesConfirmed << ", kept: " << f.togglesKept << "\n";
+    out << "  turned three seconds before: " << f.togglesConfirmed << ", kept: " << f.togglesKept
+        << ", a later turn shows: " << f.togglesOvertaken << "\n";
     out << "  turned in the last three seconds: " << f.togglesLastSeconds
         << ", lost: " << f.togglesLastSecondsLost << " (allowed)\n";
     out << "Saves:\n";

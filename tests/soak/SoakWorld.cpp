@@ -360,6 +360,7 @@ void SoakWorld::checkSetting(SoakProgram& program, qint64 killedAt, int round)
     if (from >= 0) {
         ++figures.togglesConfirmed;
         figures.togglesKept += (shown == 1) == required ? 1 : 0;
+        figures.togglesOvertaken += (shown == 1) != required && allowed.contains(shown == 1) ? 1 : 0;
     }
     for (int i = toggles.size() - 1; i > from; --i) {
         if (toggles[i].at >= 0) {

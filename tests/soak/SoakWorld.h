@@ -70,6 +70,8 @@ struct Figures
     int strokesUnconfirmed = 0;
     int strokesUnconfirmedLost = 0;
     int togglesKept = 0;
+    // Turned three seconds before, and turned again later: the later turn shows.
+    int togglesOvertaken = 0;
     int togglesConfirmed = 0;
     int togglesLastSeconds = 0;
     int togglesLastSecondsLost = 0;
