@@ -9,7 +9,9 @@ class QGraphicsScene;
 // one "changed" mark for every device it paints on, so the first device to paint after a change
 // takes it and the others keep drawing their old picture: a rendering into a picture must never
 // read or fill it. The view's cached pictures are dropped with it and painted again at the
-// view's next paint of the item. Nested renderings leave it to the outer one.
+// view's next paint of the item. A graphics effect (a shadow) keeps one picture of its item
+// for all devices too, moved to where the next device wants it: it is made afresh for the
+// rendering and again for the view. Nested renderings leave it to the outer one.
 class UncachedRendering
 {
 public:
@@ -26,4 +28,5 @@ private:
     };
     QGraphicsScene* mScene = nullptr;
     QVector<Cached> mCached;
+    QVector<QGraphicsItem*> mWithEffects;
 };
