@@ -1,6 +1,10 @@
 #include "PinTestSupport.h"
 
 #include "base/GlobalSettings.h"
+#include "editor/EditItem.h"
+#include "editor/EditItemMeta.h"
+#include "editor/InitMarkEdit.h"
+#include "editor/TrigerGraphicEditManage.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/MimeDataImageHelper.h"
@@ -149,6 +153,33 @@ TEST_F(ImagePinTest, DestroyedPinLeavesNoSourceFile)
     for (const QString& file : dataFiles()) {
         EXPECT_FALSE(file.startsWith(base)) << file.toStdString();
     }
+}
+
+// What leaves a pin with marks on it, by a drag or by data made for the clipboard: the picture
+// and the file both hold the marks, as the pin shows them.
+TEST_F(ImagePinTest, APictureLeavingThePinCarriesItsMarks)
+{
+    initMarkEdit();
+    PinWindowPixmap* pin = pinImage(makeTestImage(120, 80, qRgb(7, 7, 7)));
+    ASSERT_NE(pin, nullptr);
+    pin->setMarkEnable(true);
+    TrigerGraphicEditManage* manage = pin->getEditManage();
+    ASSERT_NE(manage, nullptr);
+    EditItem* mark =
+        EditItemMeta::get(QStringLiteral("Geometry"))->createInRect(QRectF(20, 20, 60, 40), manage);
+    manage->setupNewItem(mark);
+    manage->exitEditMode();
+    const QPixmap rendered = pin->grabPixmap(true);
+    ASSERT_NE(rendered.toImage(),
+              makeTestImage(120, 80, qRgb(7, 7, 7)).convertToFormat(rendered.toImage().format()))
+        << "the mark shows in the pin's rendering";
+    PinWindowPixmap::setExportFolder(mDir.path());
+    std::unique_ptr<QMimeData> mime(pin->toMimeData(&rendered));
+    PinWindowPixmap::setExportFolder(QString());
+    ASSERT_TRUE(mime && mime->hasImage() && mime->hasUrls());
+    const QImage expected = rendered.toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qvariant_cast<QImage>(mime->imageData()).convertToFormat(QImage::Format_ARGB32), expected);
+    EXPECT_EQ(QImage(mime->urls().first().toLocalFile()).convertToFormat(QImage::Format_ARGB32), expected);
 }
 
 TEST_F(ImagePinTest, ExportOffersOnlyAFileThatWasWritten)
