@@ -34,6 +34,9 @@ protected:
         {
             QSettings store(velmo.localStorageFile(), QSettings::IniFormat);
             store.setValue(QStringLiteral("SaveDialog.LastSavePath"), saveDir.path());
+            // The window goes when the file is written: a Return the server repeats on a busy
+            // machine finds no success page to open the folder from.
+            store.setValue(QStringLiteral("SaveDialog.SuccessPage.ShowPage"), false);
         }
         ProgramOnOwnServer::SetUp();
         setRootPicture(input.conn(), input.root(), desktopPicture(QSize(1920, 1080)));
@@ -154,7 +157,7 @@ protected:
                 sendKey(keysym::kEscape);
             }
         }
-        EXPECT_TRUE(QTest::qWaitFor(gone, 20000));
+        EXPECT_TRUE(QTest::qWaitFor(gone, 20000)) << qPrintable(velmo.log().right(6000));
     }
 
     QTemporaryDir saveDir;
