@@ -77,6 +77,9 @@ const Regression kRegressions[] = {
     {"image edit", 144, 150},
     // A picture dragged out of a pin carried the pin's picture without its marks.
     {"pin", 1, 150},
+    // A selection reaching past the screens: the view's paint there is translucent, and read
+    // without its alpha a mark's faint edge showed at full strength (the screen's reading).
+    {"overlay", 817, 150},
 };
 
 // Runs the plan, then the monkey's regression seeds.

@@ -18,9 +18,21 @@ namespace velmo::monkey {
 
 namespace {
 
+// A window's paint of `rect`, over black as the exported picture is compared: where a translucent
+// window shows nothing (a selection reaching past the screens) its pixels keep their alpha, which
+// a plain conversion would drop and leave their colour at full strength.
 QImage painted(QWidget* widget, const QRect& rect)
 {
-    return widget ? widget->grab(rect).toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+    if (!widget) {
+        return {};
+    }
+    QImage grabbed = widget->grab(rect).toImage();
+    grabbed.setDevicePixelRatio(1);
+    QImage over(grabbed.size(), QImage::Format_RGB32);
+    over.fill(Qt::black);
+    QPainter painter(&over);
+    painter.drawImage(0, 0, grabbed);
+    return over;
 }
 
 // Whether every channel of `pixel` lies within the range the 3x3 pixels around (x, y) of
