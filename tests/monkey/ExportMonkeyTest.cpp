@@ -280,6 +280,10 @@ bool runMarkingSeed(Rng& rng, int steps, const SeedHooks& hooks)
             hooks.beforeStep(rng);
         }
         markStep(rng, hooks.canvas());
+        // What the step let go of goes now, as on the event loop's return after an event; left
+        // waiting it would go inside a later handler that runs pending events (a slider being
+        // entered), under the handler's feet.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (hooks.gone()) {
             continue;
         }
