@@ -442,7 +442,7 @@ void JuxAbstractShot::pinWindowRegion()
     ShotGuard guard(this, "pinWindowRegion");
     refreshPreview(true);
     processEventsFor(100);
-    const bool pinned = ShotHandoffSeam::current().pinWindowRegion(r);
+    const bool pinned = ShotHandoffSeam::current().pinWindowRegion(r, pickedWindowPoint());
     if (!guard.alive("pin window loading")) {
         return;
     }

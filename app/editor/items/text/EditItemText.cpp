@@ -354,7 +354,7 @@ void EditItemText::applyWrapWidth()
     if (autoLineWrapMode(0) == 0) {
         return;
     }
-    const double width = availableTextWidth(this, canvasRect());
+    const double width = wrapTextWidth(this, document(), canvasRect());
     if (width != textWidth()) {
         setTextWidth(width);
     }
