@@ -44,6 +44,8 @@
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -80,6 +82,9 @@ const Regression kRegressions[] = {
     // A selection reaching past the screens: the view's paint there is translucent, and read
     // without its alpha a mark's faint edge showed at full strength (the screen's reading).
     {"overlay", 817, 150},
+    // A rounded selection: its picture is cut to the rounded shape, the screen beside the corners
+    // goes on dimmed, and the comparison took the whole rectangle.
+    {"overlay", 5013, 137},
 };
 
 // Runs the plan, then the monkey's regression seeds.
@@ -380,14 +385,31 @@ protected:
         }
         return editor;
     }
-    // The selection's pixels that are the marks and the picture alone: inside its frame and
-    // handles, off the editor's items.
+    // The selection's pixels that are the marks and the picture alone: inside its shape (a
+    // rounded selection's picture is cut to it, while the screen goes on dimmed), clear of its
+    // frame and handles, off the editor's items.
     std::function<bool(QPoint)> countedPixels() const
     {
+        constexpr int kFrame = 6;
         const QRect selection = selectionInViewport();
-        const QRect inner = QRect(QPoint(0, 0), selection.size()).adjusted(6, 6, -6, -6);
+        TrigerGraphicRectSelectItem* select = view->selectItem();
+        const QPainterPath shape =
+            view->mapFromScene(select->mapToScene(select->selectionShape())).translated(-selection.topLeft());
+        QImage inside(selection.size(), QImage::Format_Grayscale8);
+        inside.fill(0);
+        {
+            QPainter painter(&inside);
+            painter.fillPath(shape, Qt::white);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.strokePath(shape, QPen(Qt::black, 2 * kFrame));
+            painter.setPen(QPen(Qt::black, 2 * kFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(inside.rect()));
+        }
         const QRegion editor = editorRegion().translated(-selection.topLeft());
-        return [inner, editor](QPoint p) { return inner.contains(p) && !editor.contains(p); };
+        return [inside, editor](QPoint p) {
+            return inside.valid(p) && qGray(inside.pixel(p)) == 255 && !editor.contains(p);
+        };
     }
     // The overlay as an export takes it: nothing focused, no automatic mosaic being chosen, no
     // mark under the pointer.
