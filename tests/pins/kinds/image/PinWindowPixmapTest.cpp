@@ -1,10 +1,7 @@
 #include "PinTestSupport.h"
 
 #include "base/GlobalSettings.h"
-#include "editor/EditItem.h"
-#include "editor/EditItemMeta.h"
 #include "editor/InitMarkEdit.h"
-#include "editor/TrigerGraphicEditManage.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/MimeDataImageHelper.h"
@@ -48,8 +45,9 @@ TEST_F(ImagePinTest, TheImageRowHoldsTheSizeFromTheStart)
         if (!query.exec() || !query.next()) {
             return QStringLiteral("no row");
         }
-        return QStringLiteral("%1x%2").arg(query.value(0).isNull() ? QStringLiteral("-") : query.value(0).toString(),
-                                           query.value(1).isNull() ? QStringLiteral("-") : query.value(1).toString());
+        return QStringLiteral("%1x%2").arg(
+            query.value(0).isNull() ? QStringLiteral("-") : query.value(0).toString(),
+            query.value(1).isNull() ? QStringLiteral("-") : query.value(1).toString());
     };
     PinWindowPixmap* pin = pinImage(makeTestImage(40, 30, qRgb(9, 9, 9)));
     ASSERT_NE(pin, nullptr);
@@ -162,13 +160,7 @@ TEST_F(ImagePinTest, APictureLeavingThePinCarriesItsMarks)
     initMarkEdit();
     PinWindowPixmap* pin = pinImage(makeTestImage(120, 80, qRgb(7, 7, 7)));
     ASSERT_NE(pin, nullptr);
-    pin->setMarkEnable(true);
-    TrigerGraphicEditManage* manage = pin->getEditManage();
-    ASSERT_NE(manage, nullptr);
-    EditItem* mark =
-        EditItemMeta::get(QStringLiteral("Geometry"))->createInRect(QRectF(20, 20, 60, 40), manage);
-    manage->setupNewItem(mark);
-    manage->exitEditMode();
+    ASSERT_NE(addPinMark(pin, QStringLiteral("Geometry"), QRectF(20, 20, 60, 40)), nullptr);
     const QPixmap rendered = pin->grabPixmap(true);
     ASSERT_NE(rendered.toImage(),
               makeTestImage(120, 80, qRgb(7, 7, 7)).convertToFormat(rendered.toImage().format()))
