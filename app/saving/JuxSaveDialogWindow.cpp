@@ -40,9 +40,10 @@ int roundScaled(double n, double ratio)
 }
 } // namespace JuxSaveDialogWindowDetail
 
-JuxSaveDialogWindow::JuxSaveDialogWindow(const QImage& image, QWidget* parent, const QString& savePathTemplate,
-                                         int quality)
-    : JuxDialog(parent, QList<QString>{QStringLiteral(":/JuxWidget/JuxToggleButtonQss")} + SaveWindowStyleSheets()),
+JuxSaveDialogWindow::JuxSaveDialogWindow(const QImage& image, QWidget* parent,
+                                         const QString& savePathTemplate, int quality)
+    : JuxDialog(parent,
+                QList<QString>{QStringLiteral(":/JuxWidget/JuxToggleButtonQss")} + SaveWindowStyleSheets()),
       mSource(image)
 {
     qRegisterMetaType<JuxSaveResult>("JuxSaveResult");
@@ -69,8 +70,8 @@ JuxSaveDialogWindow::JuxSaveDialogWindow(const QImage& image, QWidget* parent, c
     connect(mSavingTimer, &QTimer::timeout, this, &JuxSaveDialogWindow::updateSavingText);
     mPdfWorker->start(QThread::InheritPriority);
     mSaveWorker->start(QThread::InheritPriority);
-    connect(mPdfWorker, &JuxPdfRefreshWorker::refreshFinished, this, &JuxSaveDialogWindow::onPdfRefreshFinished,
-            Qt::QueuedConnection);
+    connect(mPdfWorker, &JuxPdfRefreshWorker::refreshFinished, this,
+            &JuxSaveDialogWindow::onPdfRefreshFinished, Qt::QueuedConnection);
     connect(mSaveWorker, &JuxSaveWorker::saveFinished, this, &JuxSaveDialogWindow::onSaveFinished,
             Qt::QueuedConnection);
     connect(mEncoder, &JuxSaveImageEncoder::encodeStarted, this, &JuxSaveDialogWindow::onEncodeStarted,
@@ -119,9 +120,10 @@ bool JuxSaveDialogWindow::hasTranslucentPixels(const QImage& image)
         return false;
     }
     // Scan lines are read as 32-bit pixels: other alpha formats are converted first.
-    const QImage argb = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
-                            ? image
-                            : image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb =
+        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
@@ -264,7 +266,8 @@ void JuxSaveDialogWindow::initConnections()
         connect(pdf, &JuxPdfSettings::marginPresetChanged, this, &JuxSaveDialogWindow::refreshPreview);
         connect(pdf, &JuxPdfSettings::pageModeChanged, this, &JuxSaveDialogWindow::refreshPreview);
     }
-    connect(mPreviewMode, &JuxImagePreviewMode::previewModeChanged, this, &JuxSaveDialogWindow::onPreviewModeChanged);
+    connect(mPreviewMode, &JuxImagePreviewMode::previewModeChanged, this,
+            &JuxSaveDialogWindow::onPreviewModeChanged);
     connect(mPreview, &JuxImageView::zoomLevelChanged, mStatusBar, &JuxSaveImageStatusBar::setZoomPercent);
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))}) {
         AddCloseKeyShortcut(this, key, [this] { closeByKey(); });
@@ -406,9 +409,18 @@ void JuxSaveDialogWindow::refreshPreview()
     mPdfRefreshBusy = false;
     updateLoadingIndicator();
     mPreview->setPdfPages(false, {});
-    if (mEncoder) {
-        mEncoder->requestEncode(currentEncodeRequest());
+    if (!mEncoder) {
+        return;
     }
+    const EncodeRequest request = currentEncodeRequest();
+    const QByteArray encoded = mEncoder->encodedDataFor(request);
+    if (!encoded.isEmpty() && !mEncodingBusy) {
+        // Back from the PDF to the choices encoded last: the encoder starts no pass for them, and
+        // the preview and the size still show the PDF's.
+        onEncodeFinished(encoded, mEncoder->lastEncodedImage());
+        return;
+    }
+    mEncoder->requestEncode(request);
 }
 
 void JuxSaveDialogWindow::requestPdfRefresh()

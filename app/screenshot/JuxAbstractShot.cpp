@@ -7,6 +7,7 @@
 #include "base/seams/NotificationSeam.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "configuration/ConfStorage.h"
+#include "editor/imageedit/ImageEditWindow.h"
 #include "saving/ClipboardUtils.h"
 #include "saving/PixmapUtils.h"
 #include "saving/PostImageProcess.h"
@@ -144,6 +145,21 @@ void JuxAbstractShot::runAction(int action)
         qWarning() << "JuxAbstractShot::runAction: unknown action" << action;
         break;
     }
+}
+
+bool JuxAbstractShot::editImage(const char* caller)
+{
+    const QPixmap image = exportProcessedImage(true);
+    if (image.isNull()) {
+        qWarning().noquote()
+            << QStringLiteral("[%1] Export image is null for image edit").arg(QLatin1String(caller));
+        return false;
+    }
+    saveAutomatically(image, kMomentImageEdit);
+    // The window lives on its own and deletes itself when closed.
+    new ImageEditWindow(image.toImage());
+    exitShot();
+    return true;
 }
 
 QPixmap JuxAbstractShot::exportProcessedImage(bool recordHistory)

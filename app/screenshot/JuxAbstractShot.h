@@ -59,6 +59,9 @@ public:
     void recognizeFormula();
     void pinWindowRegion();
     void printImage();
+    // The image edit window on the finished image (it lives on its own), then the shot ends;
+    // false when there was no image.
+    bool editImage(const char* caller);
     void copyQRCodeText();
 
     QPixmap exportProcessedImage(bool recordHistory);

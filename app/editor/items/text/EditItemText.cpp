@@ -17,6 +17,7 @@
 #include "saving/PaintFlags.h"
 #include "utils/ColorHelpers.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -124,6 +125,12 @@ void EditItemText::setUpCommon()
     setAcceptHoverEvents(true);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     setTextInteractionFlags(Qt::TextEditorInteraction);
+    // The box and the outline band follow the laid-out text (a wrap moves the glyphs), known only
+    // once the document has been laid out again.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
+        mCache->setSize(QGraphicsTextItem::boundingRect().size());
+        updateTextRect(false);
+    });
 }
 
 // --- parameters ---------------------------------------------------------------------------------
@@ -329,7 +336,6 @@ void EditItemText::onVisualSizeChanged(double size)
         }
     }
     updateTextRect(true);
-    prepareGeometryChange();
 }
 
 void EditItemText::setAutoLineWrapMode(int mode)
@@ -393,6 +399,7 @@ void EditItemText::onContentsChanged()
     if (!text.isEmpty()) {
         commitChanges();
     }
+    updateTextRect(false);
     mUpdating = false;
 }
 
@@ -443,11 +450,18 @@ QRectF EditItemText::computeTextRect() const
 void EditItemText::updateTextRect(bool force)
 {
     const QRectF r = computeTextRect();
-    if (r == mTextRect && !force) {
+    const double outline = hasOutline() ? outlineSize() : 0;
+    if ((r == mTextRect && outline == mOutlineReach && !force) || mChangingGeometry) {
         return;
     }
+    mChangingGeometry = true;
+    // Told before the box changes, so that the view paints the old place and the new one, and a
+    // cached picture is made at the new size.
+    prepareGeometryChange();
     mTextRect = r;
+    mOutlineReach = outline;
     updateBounds();
+    mChangingGeometry = false;
 }
 
 void EditItemText::updateBounds()
@@ -461,18 +475,22 @@ void EditItemText::updateBounds()
                      .united(QRectF(tip.x() - side / 2, tip.y() - side / 2, side, side))
                      .adjusted(-24, -24, 24, 24);
     }
+    if (mOutlineReach > 0) {
+        // The outline band reaches its width beyond the glyphs, outside the box when the box is
+        // tight: a picture cached at the box's size would cut it off.
+        const double reach = mOutlineReach + 2;
+        bounds = bounds.united(QGraphicsTextItem::boundingRect().adjusted(-reach, -reach, reach, reach));
+    }
     mBounds = bounds;
 }
 
 QRectF EditItemText::boundingRect() const
 {
-    const_cast<EditItemText*>(this)->updateTextRect(false);
     return mBounds;
 }
 
 QPainterPath EditItemText::shape() const
 {
-    const_cast<EditItemText*>(this)->updateTextRect(false);
     QPainterPath path;
     path.addRect(mBounds);
     if (mArrowShown) {
@@ -526,7 +544,8 @@ void EditItemText::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     QStyleOptionGraphicsItem plain(*option);
     plain.state = QStyle::State_None;
     painter->setRenderHint(QPainter::Antialiasing, true);
-    updateTextRect(false);
+    // Laid out first: a pending relayout (a wrap) moves the glyphs the outline band is built on.
+    document()->documentLayout()->documentSize();
     paintArrow(painter);
     if (hasBackground()) {
         paintBackground(painter);
@@ -838,7 +857,6 @@ void EditItemText::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             mCache->setSize(QGraphicsTextItem::boundingRect().size());
         }
         if (part >= EditItemCtrlRect::PartMove && part <= EditItemCtrlRect::PartRotate) {
-            prepareGeometryChange();
             updateTextRect(true);
         }
         updateArrowPath();

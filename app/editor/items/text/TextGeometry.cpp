@@ -131,7 +131,7 @@ QPainterPath textDocumentToPath(QTextDocument* doc)
         return path;
     }
     // Laying out fixes the lines; the document's own layouts then drop their shaping data, so
-    // each block is shaped again over the same lines to reach its glyphs.
+    // each line is shaped again to reach its glyphs.
     doc->documentLayout()->documentSize();
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* laidOut = block.layout();
@@ -143,30 +143,33 @@ QPainterPath textDocumentToPath(QTextDocument* doc)
         if (block.begin() != block.end() && block.begin().fragment().isValid()) {
             format = block.begin().fragment().charFormat();
         }
-        QTextLayout shaped(block.text(), format.font().resolve(doc->defaultFont()));
-        shaped.setTextOption(laidOut->textOption());
-        shaped.setCacheEnabled(true);
-        shaped.beginLayout();
+        const QFont font = format.font().resolve(doc->defaultFont());
+        const QPointF origin = laidOut->position();
+        // Each line shaped on its own at its place: a word broken anywhere (a narrow box) keeps
+        // its break, which filling a line by its number of characters would undo.
+        QTextOption option = laidOut->textOption();
+        option.setWrapMode(QTextOption::NoWrap);
         for (int i = 0; i < laidOut->lineCount(); ++i) {
             const QTextLine original = laidOut->lineAt(i);
+            QTextLayout shaped(block.text().mid(original.textStart(), original.textLength()), font);
+            shaped.setTextOption(option);
+            shaped.setCacheEnabled(true);
+            shaped.beginLayout();
             QTextLine line = shaped.createLine();
-            if (!line.isValid()) {
-                break;
+            if (line.isValid()) {
+                line.setLineWidth(original.width());
+                line.setPosition(original.position());
             }
-            line.setNumColumns(original.textLength(), original.width());
-            line.setPosition(original.position());
-        }
-        shaped.endLayout();
-        const QPointF origin = laidOut->position();
-        const QList<QGlyphRun> runs = shaped.glyphRuns();
-        for (const QGlyphRun& run : runs) {
-            const QRawFont font = run.rawFont();
-            const QVector<quint32> glyphs = run.glyphIndexes();
-            const QVector<QPointF> positions = run.positions();
-            for (int i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-                QPainterPath glyph = font.pathForGlyph(glyphs.at(i));
-                glyph.translate(origin + positions.at(i));
-                path.addPath(glyph);
+            shaped.endLayout();
+            for (const QGlyphRun& run : shaped.glyphRuns()) {
+                const QRawFont raw = run.rawFont();
+                const QVector<quint32> glyphs = run.glyphIndexes();
+                const QVector<QPointF> positions = run.positions();
+                for (int g = 0; g < glyphs.size() && g < positions.size(); ++g) {
+                    QPainterPath glyph = raw.pathForGlyph(glyphs.at(g));
+                    glyph.translate(origin + positions.at(g));
+                    path.addPath(glyph);
+                }
             }
         }
     }
