@@ -14,15 +14,15 @@ bool shadowModule()
 
 double strength()
 {
-    return shadowModule() ? ReadDoubleSetting(QStringLiteral("PostProcess.blur.strength"), 10)
-                          : ReadDoubleSetting(QStringLiteral("PostProcess.border.strength"), 4);
+    // The schema's defaults, which the selection's preview also falls back to.
+    return shadowModule() ? ReadDoubleSetting(QStringLiteral("PostProcess.blur.strength"), 8.0)
+                          : ReadDoubleSetting(QStringLiteral("PostProcess.border.strength"), 8.0);
 }
 
 QColor color()
 {
-    return ReadColorSetting(shadowModule() ? QStringLiteral("PostProcess.blur.color")
-                                           : QStringLiteral("PostProcess.border.color"),
-                            Qt::black);
+    return shadowModule() ? ReadColorSetting(QStringLiteral("PostProcess.blur.color"), QColor(Qt::gray))
+                          : ReadColorSetting(QStringLiteral("PostProcess.border.color"), QColor(Qt::white));
 }
 
 } // namespace
