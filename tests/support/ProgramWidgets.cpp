@@ -17,7 +17,8 @@ namespace {
 QRect rectOf(const QJsonValue& value)
 {
     const QJsonArray a = value.toArray();
-    return a.size() == 4 ? QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt()) : QRect();
+    return a.size() == 4 ? QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt())
+                         : QRect();
 }
 
 bool shows(const ShownWidget& w, const QString& text)
@@ -55,9 +56,11 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
     m_windows.clear();
     for (const QJsonValue& v : answer.value(QStringLiteral("windows")).toArray()) {
         const QJsonObject o = v.toObject();
-        m_windows.append({o.value(QStringLiteral("title")).toString(), o.value(QStringLiteral("class")).toString(),
-                          rectOf(o.value(QStringLiteral("rect"))), o.value(QStringLiteral("exposed")).toBool(),
-                          o.value(QStringLiteral("active")).toBool()});
+        m_windows.append(
+            {o.value(QStringLiteral("title")).toString(), o.value(QStringLiteral("class")).toString(),
+             rectOf(o.value(QStringLiteral("rect"))), o.value(QStringLiteral("exposed")).toBool(),
+             o.value(QStringLiteral("active")).toBool(), rectOf(o.value(QStringLiteral("frame"))),
+             rectOf(o.value(QStringLiteral("workArea"))), o.value(QStringLiteral("directory")).toString()});
     }
     QList<ShownWidget> shown;
     QStringList texts;
@@ -79,6 +82,18 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
         w.className = o.value(QStringLiteral("class")).toString();
         w.objectName = o.value(QStringLiteral("object")).toString();
         w.rect = rectOf(o.value(QStringLiteral("rect")));
+        w.windowIndex = window;
+        w.beyondParent = o.value(QStringLiteral("beyondParent")).toBool();
+        w.scrollsSideways = o.value(QStringLiteral("scrollsSideways")).toBool();
+        for (const QJsonValue& f : o.value(QStringLiteral("fit")).toArray()) {
+            const QJsonObject t = f.toObject();
+            const QJsonArray need = t.value(QStringLiteral("need")).toArray();
+            const QJsonArray have = t.value(QStringLiteral("have")).toArray();
+            w.texts.append(
+                {t.value(QStringLiteral("kind")).toString(), t.value(QStringLiteral("text")).toString(),
+                 QSize(need.at(0).toInt(), need.at(1).toInt()), QSize(have.at(0).toInt(), have.at(1).toInt()),
+                 t.value(QStringLiteral("elided")).toBool(), t.value(QStringLiteral("toolTip")).toString()});
+        }
         w.properties = o.value(QStringLiteral("properties")).toObject().toVariantMap();
         for (const QJsonValue& s : o.value(QStringLiteral("states")).toArray()) {
             w.states << s.toString();
@@ -131,7 +146,9 @@ std::optional<ShownWidget> ProgramWidgets::waitFor(const std::function<bool(cons
 std::optional<ShownWidget> ProgramWidgets::waitNamed(const QString& name, const QString& role, int timeoutMs)
 {
     return waitFor(
-        [&](const ShownWidget& w) { return w.name == name && (role.isEmpty() || w.role == role) && clickable(w); },
+        [&](const ShownWidget& w) {
+            return w.name == name && (role.isEmpty() || w.role == role) && clickable(w);
+        },
         timeoutMs);
 }
 
@@ -207,8 +224,11 @@ bool ProgramWidgets::waitActiveWindow(const QString& className, int timeoutMs)
 
 bool ProgramWidgets::waitActiveMenu(int timeoutMs)
 {
-    return waitFor([](const ShownWidget& w) { return w.role == QLatin1String("PopupMenu") && w.exposed && w.has("active"); },
-                   timeoutMs)
+    return waitFor(
+               [](const ShownWidget& w) {
+                   return w.role == QLatin1String("PopupMenu") && w.exposed && w.has("active");
+               },
+               timeoutMs)
         .has_value();
 }
 
@@ -236,8 +256,8 @@ bool ProgramWidgets::clickable(const ShownWidget& w)
 void ProgramWidgets::clickAt(const QPoint& at)
 {
     runChild(QStringLiteral("xdotool"),
-             {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-              QStringLiteral("1")});
+             {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+              QStringLiteral("click"), QStringLiteral("1")});
 }
 
 } // namespace velmo::test

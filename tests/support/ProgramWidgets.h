@@ -4,23 +4,37 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
-#include <QVariantMap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
 
 namespace velmo::test {
 
+// One text of a widget as the program measured it (WidgetTextFit): what it needs and what the
+// widget gives it, in the screen's pixels.
+struct MeasuredText
+{
+    QString kind; // "label", "button", "check", "tab", "tabs", "placeholder", "field", "combo", "menu",
+                  // "text", "toolTip"
+    QString text;
+    QSize need;
+    QSize have;
+    bool elided = false;
+    QString toolTip;
+};
+
 // One element of the program's accessibility tree as it answered a query: what a screen reader
 // gets (role, name, value, states) and where it lies on the screen.
 struct ShownWidget
 {
-    QString window; // the title of its top-level window
-    QString windowClass; // the class of its top-level window
+    QString window;       // the title of its top-level window
+    QString windowClass;  // the class of its top-level window
     bool exposed = false; // its top-level window is shown on the screen
-    QString role;   // QAccessible::Role's key: "PushButton", "StaticText", "CheckBox" ...
+    QString role;         // QAccessible::Role's key: "PushButton", "StaticText", "CheckBox" ...
     QString name;
     QString value;
     QString description;
@@ -28,7 +42,11 @@ struct ShownWidget
     QString objectName;
     QRect rect; // on the screen
     QStringList states;
-    QVariantMap properties; // the yes/no and number properties its own class declares
+    QVariantMap properties;       // the yes/no and number properties its own class declares
+    int windowIndex = -1;         // its top-level window in ProgramWidgets::windows()
+    QList<MeasuredText> texts;    // what its texts need and have
+    bool beyondParent = false;    // partly outside its parent, where no scroll area shows it
+    bool scrollsSideways = false; // a scroll area showing its horizontal bar
 
     bool has(const char* state) const { return states.contains(QLatin1String(state)); }
 };
@@ -40,6 +58,9 @@ struct ShownWindow
     QRect rect;
     bool exposed = false;
     bool active = false;
+    QRect frame;       // with the window manager's frame
+    QRect workArea;    // its screen's, where windows may stand
+    QString directory; // a file dialog's folder
 };
 
 // Finds widgets of a running copy of the program through the program itself: a start with

@@ -1,0 +1,234 @@
+#include "CheckedWindows.h"
+
+#include "support/ProgramWidgets.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace windowcheck {
+
+namespace {
+
+using velmo::test::ShownWidget;
+using velmo::test::ShownWindow;
+
+const QString kSettings = QStringLiteral("ZuvConf::ConfigurationWindow");
+
+std::function<bool(const ShownWindow&)> ofClass(const QString& className)
+{
+    return [className](const ShownWindow& w) { return w.className == className; };
+}
+
+std::function<bool(const ShownWindow&)> classStarting(const QString& prefix)
+{
+    return [prefix](const ShownWindow& w) { return w.className.startsWith(prefix); };
+}
+
+QList<ShownWidget> nodes(WindowCheckRun& run, const std::function<bool(const ShownWidget&)>& match)
+{
+    QList<ShownWidget> found;
+    if (const auto all = run.widgets().read()) {
+        for (const ShownWidget& w : *all) {
+            if (w.exposed && match(w)) {
+                found << w;
+            }
+        }
+    }
+    return found;
+}
+
+// The sidebar's entries: list items in the window's left third.
+QList<ShownWidget> sidebar(WindowCheckRun& run, const ShownWindow& window)
+{
+    return nodes(run, [&](const ShownWidget& w) {
+        return w.windowClass == kSettings && w.role == QLatin1String("ListItem") &&
+               w.rect.center().x() < window.rect.left() + window.rect.width() * 0.3;
+    });
+}
+
+void visitSettings(WindowCheckRun& run)
+{
+    run.script(QStringLiteral("velmo.openConfigurationWindow()"));
+    const auto window = run.waitWindow(ofClass(kSettings));
+    if (!window) {
+        run.look(QStringLiteral("settings (did not open)"), QStringLiteral("window"));
+        return;
+    }
+    const QList<ShownWidget> entries = sidebar(run, *window);
+    if (entries.isEmpty()) {
+        return;
+    }
+    velmo::test::ProgramWidgets::clickAt(entries.first().rect.center());
+    for (int i = 0; i < entries.size(); ++i) {
+        if (i > 0) {
+            // On a low screen the sidebar scrolls: the keys reach every entry.
+            run.key(QStringLiteral("Down"));
+        }
+        run.widgets().waitFor([&](const ShownWidget& w) {
+            return w.windowClass == kSettings && w.role == QLatin1String("ListItem") &&
+                   w.name == entries.at(i).name && w.has("selected");
+        });
+        const QString page = QStringLiteral("settings/") + entries.at(i).name;
+        run.look(page, QStringLiteral("page"));
+        const int tabs = nodes(run, [](const ShownWidget& w) {
+                             return w.windowClass == kSettings && w.role == QLatin1String("PageTab");
+                         }).size();
+        for (int j = 1; j < tabs; ++j) {
+            const QList<ShownWidget> now = nodes(run, [](const ShownWidget& w) {
+                return w.windowClass == kSettings && w.role == QLatin1String("PageTab");
+            });
+            if (j >= now.size()) {
+                break;
+            }
+            velmo::test::ProgramWidgets::clickAt(now.at(j).rect.center());
+            run.widgets().waitFor([&](const ShownWidget& w) {
+                return w.windowClass == kSettings && w.role == QLatin1String("PageTab") &&
+                       w.name == now.at(j).name && w.has("selected");
+            });
+            run.look(page + QLatin1Char('/') + now.at(j).name, QStringLiteral("page"));
+        }
+        if (tabs > 1) {
+            // The keys go back to the sidebar.
+            const QList<ShownWidget> chosen = sidebar(run, *window);
+            for (const ShownWidget& w : chosen) {
+                if (w.has("selected")) {
+                    velmo::test::ProgramWidgets::clickAt(w.rect.center());
+                }
+            }
+        }
+    }
+    run.closeWindows(kSettings);
+}
+
+void visitOverlay(WindowCheckRun& run)
+{
+    const QSize s = run.screen();
+    run.pointerTo(QPoint(s.width() / 3, s.height() / 3));
+    run.script(QStringLiteral("velmo.screenShot(ShotAction.Edit); velmo.setScreenShotRect(%1, %2, %3, %4)")
+                   .arg(s.width() / 4)
+                   .arg(s.height() / 4)
+                   .arg(s.width() / 3)
+                   .arg(s.height() / 3));
+    if (!run.waitWindow(ofClass(QStringLiteral("ScreenShotWindow")))) {
+        run.look(QStringLiteral("overlay (did not open)"), QStringLiteral("window"));
+        return;
+    }
+    run.look(QStringLiteral("overlay"), QStringLiteral("window"), {QStringLiteral("ScreenShotWindow")});
+    run.key(QStringLiteral("ctrl+s"));
+    if (run.waitWindow([](const ShownWindow& w) { return w.className.contains(QLatin1String("Save")); },
+                       20000)) {
+        run.look(QStringLiteral("overlay/save window"), QStringLiteral("window"),
+                 {QStringLiteral("ScreenShotWindow")});
+        run.key(QStringLiteral("Escape"));
+    }
+    run.closeWindows(QStringLiteral("ScreenShotWindow"));
+}
+
+void visitCustom(WindowCheckRun& run)
+{
+    run.script(QStringLiteral("velmo.openCustomScreenShot()"));
+    if (const auto w = run.waitWindow(
+            [](const ShownWindow& w) { return w.className.contains(QLatin1String("Custom")); })) {
+        run.look(QStringLiteral("custom screenshot"), QStringLiteral("window"));
+        run.closeWindows(w->className);
+    }
+}
+
+void visitImageEdit(WindowCheckRun& run)
+{
+    const QSize s = run.screen();
+    run.script(QStringLiteral("velmo.screenShot(ShotAction.ImageEdit); velmo.setScreenShotRect(0, 0, %1, %2)")
+                   .arg(s.width() / 2)
+                   .arg(s.height() / 3));
+    if (run.waitWindow(ofClass(QStringLiteral("ImageEditWindow")))) {
+        run.look(QStringLiteral("image edit window"), QStringLiteral("window"));
+        run.closeWindows(QStringLiteral("ImageEditWindow"));
+        // Closing with the shot unsaved asks first.
+        if (const auto box = run.waitWindow(ofClass(QStringLiteral("JuxMsgBox")), 5000)) {
+            run.look(QStringLiteral("image edit window/close question"), QStringLiteral("window"));
+            run.widgets().click(
+                [](const ShownWidget& w) { return w.objectName == QLatin1String("btnClose"); });
+            run.waitGone(ofClass(QStringLiteral("JuxMsgBox")));
+        }
+    }
+}
+
+void visitPin(WindowCheckRun& run)
+{
+    const QString png = run.velmo().tempPath(QStringLiteral("pinned.png"));
+    QImage image(480, 300, QImage::Format_RGB32);
+    image.fill(QColor(0xdd, 0xe6, 0xf0));
+    {
+        QPainter painter(&image);
+        painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("A pinned picture"));
+    }
+    image.save(png);
+    run.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(png));
+    const auto pin = run.waitWindow(classStarting(QStringLiteral("PinWindow")));
+    if (!pin) {
+        run.look(QStringLiteral("pin (did not open)"), QStringLiteral("window"));
+        return;
+    }
+    const QStringList pinned{pin->className};
+    run.look(QStringLiteral("pin"), QStringLiteral("window"), pinned);
+    run.pointerTo(pin->rect.center());
+    velmo::test::ProgramWidgets::clickAt(pin->rect.center());
+    run.key(QStringLiteral("space"));
+    if (run.waitWindow(ofClass(QStringLiteral("ActionsBar")), 10000)) {
+        run.look(QStringLiteral("pin/mark bar"), QStringLiteral("window"), pinned);
+        run.key(QStringLiteral("space"));
+    }
+    run.script(QStringLiteral("velmo.destoryAllPin()"));
+    if (run.waitWindow(ofClass(QStringLiteral("JuxMsgBox")), 10000)) {
+        run.look(QStringLiteral("pin/close question"), QStringLiteral("window"), pinned);
+        run.widgets().click([](const ShownWidget& w) { return w.objectName == QLatin1String("btnConfirm"); });
+    }
+    run.waitGone(classStarting(QStringLiteral("PinWindow")));
+}
+
+void visitRecording(WindowCheckRun& run)
+{
+    const QSize s = run.screen();
+    run.script(QStringLiteral("velmo.openGifScreenShot(%1, %2, %3, %4)")
+                   .arg(s.width() / 8)
+                   .arg(s.height() / 6)
+                   .arg(s.width() / 2)
+                   .arg(s.height() / 2));
+    if (run.waitWindow(ofClass(QStringLiteral("ScreenRecordWindow")))) {
+        run.look(QStringLiteral("recording frame"), QStringLiteral("window"),
+                 {QStringLiteral("ScreenRecordWindow")});
+        run.closeWindows(QStringLiteral("ScreenRecordWindow"));
+    }
+}
+
+void visitLongShot(WindowCheckRun& run)
+{
+    const QSize s = run.screen();
+    run.script(QStringLiteral("velmo.openLongScreenShot(%1, %2, %3, %4)")
+                   .arg(s.width() / 4)
+                   .arg(s.height() / 5)
+                   .arg(s.width() / 2)
+                   .arg(s.height() / 2));
+    if (run.waitWindow(ofClass(QStringLiteral("LongShotWidget")))) {
+        run.look(QStringLiteral("long screenshot"), QStringLiteral("window"),
+                 {QStringLiteral("LongShotWidget")});
+        run.closeWindows(QStringLiteral("LongShotWidget"));
+    }
+}
+
+} // namespace
+
+QList<CheckedWindow> checkedWindows()
+{
+    return {
+        {"settings", visitSettings},
+        {"custom screenshot", visitCustom},
+        {"overlay", visitOverlay},
+        {"image edit", visitImageEdit},
+        {"pin", visitPin},
+        {"recording", visitRecording},
+        {"long screenshot", visitLongShot},
+    };
+}
+
+} // namespace windowcheck

@@ -1,0 +1,261 @@
+#include "WindowCheckRun.h"
+
+#include "support/ChildProcess.h"
+#include "support/X11WindowTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace windowcheck {
+
+namespace {
+
+// How far a window's mean grey must move when the scheme turns: a light window is near white,
+// a dark one near black, whatever it shows.
+constexpr double kThemeStep = 40;
+
+QString xdotool(const QStringList& args)
+{
+    return velmo::test::runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(),
+                                 15000)
+        .out.trimmed();
+}
+
+QString fileName(QString name)
+{
+    return name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+}
+
+} // namespace
+
+QString picturesFolder()
+{
+    const QString build = qEnvironmentVariable("VELMO_TEST_BINARY_DIR");
+    return (build.isEmpty() ? QDir::currentPath() : build) + QStringLiteral("/test-pictures/window-check");
+}
+
+WindowCheckRun::WindowCheckRun(appx11::VelmoCopy& velmo, const GridPoint& point,
+                               std::function<bool(uint)> setDesktopScheme)
+    : mVelmo(velmo), mPoint(point), mSetScheme(std::move(setDesktopScheme))
+{
+}
+
+void WindowCheckRun::script(const QString& code)
+{
+    mVelmo.second({QStringLiteral("-r"), code});
+}
+
+void WindowCheckRun::key(const QString& keys)
+{
+    xdotool({QStringLiteral("key"), keys});
+}
+
+void WindowCheckRun::pointerTo(const QPoint& at)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+}
+
+bool WindowCheckRun::settle()
+{
+    QString before;
+    return QTest::qWaitFor(
+        [&] {
+            if (!widgets().read()) {
+                return false;
+            }
+            const QString now = widgets().lastTree();
+            const bool same = now == before;
+            before = now;
+            return same;
+        },
+        velmo::test::ProgramWidgets::kDeadlineMs);
+}
+
+std::optional<velmo::test::ShownWindow>
+WindowCheckRun::waitWindow(const std::function<bool(const velmo::test::ShownWindow&)>& match, int timeoutMs)
+{
+    std::optional<velmo::test::ShownWindow> found;
+    QRect before;
+    const bool still = QTest::qWaitFor(
+        [&] {
+            found.reset();
+            if (!widgets().read()) {
+                return false;
+            }
+            for (const velmo::test::ShownWindow& w : widgets().windows()) {
+                if (w.exposed && match(w)) {
+                    found = w;
+                    break;
+                }
+            }
+            const bool still = found && found->frame == before;
+            before = found ? found->frame : QRect();
+            return still;
+        },
+        timeoutMs);
+    return still ? found : std::nullopt;
+}
+
+bool WindowCheckRun::waitGone(const std::function<bool(const velmo::test::ShownWindow&)>& match)
+{
+    return QTest::qWaitFor(
+        [&] {
+            if (!widgets().read()) {
+                return false;
+            }
+            for (const velmo::test::ShownWindow& w : widgets().windows()) {
+                if (w.exposed && match(w)) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        velmo::test::ProgramWidgets::kDeadlineMs);
+}
+
+void WindowCheckRun::closeWindows(const QString& className)
+{
+    const auto isIt = [&](const velmo::test::ShownWindow& w) { return w.className == className; };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        widgets().read();
+        bool any = false;
+        for (const velmo::test::ShownWindow& w : widgets().windows()) {
+            if (!w.exposed || !isIt(w)) {
+                continue;
+            }
+            any = true;
+            const QStringList ids =
+                xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                         QStringLiteral("^%1$").arg(QRegularExpression::escape(w.title))})
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (const QString& id : ids) {
+                xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id,
+                         QStringLiteral("key"), QStringLiteral("Escape")});
+            }
+            if (ids.isEmpty()) {
+                key(QStringLiteral("Escape"));
+            }
+        }
+        if (!any || QTest::qWaitFor(
+                        [&] {
+                            widgets().read();
+                            for (const velmo::test::ShownWindow& w : widgets().windows()) {
+                                if (w.exposed && isIt(w)) {
+                                    return false;
+                                }
+                            }
+                            return true;
+                        },
+                        5000)) {
+            return;
+        }
+    }
+}
+
+QList<QPair<QString, double>> WindowCheckRun::greys()
+{
+    QList<QPair<QString, double>> greys;
+    const QString name = QStringLiteral("looks-%1").arg(++mAsked);
+    const QString path =
+        QDir(mVelmo.env().value(QStringLiteral("VELMO_TEST_QUERY_DIR"))).filePath(name + ".json");
+    script(QStringLiteral("velmoTest.looks('%1')").arg(name));
+    if (!QTest::qWaitFor([&] { return QFile::exists(path); }, velmo::test::ProgramWidgets::kDeadlineMs)) {
+        return greys;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return greys;
+    }
+    for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).object().value("windows").toArray()) {
+        const QJsonObject o = v.toObject();
+        greys.append({o.value("class").toString() + QLatin1Char(' ') + o.value("title").toString(),
+                      o.value("grey").toDouble()});
+    }
+    file.remove();
+    return greys;
+}
+
+void WindowCheckRun::judge(const QString& name, const QString& theme)
+{
+    if (!settle()) {
+        mFaults << QStringLiteral("%1 %2 %3: the program did not settle").arg(mPoint.name, name, theme);
+        return;
+    }
+    const QList<velmo::test::ShownWidget> all = *widgets().read();
+    const QList<velmo::test::ShownWindow> windows = widgets().windows();
+    for (int i = 0; i < windows.size(); ++i) {
+        const velmo::test::ShownWindow& w = windows.at(i);
+        if (!w.exposed) {
+            continue;
+        }
+        mClasses.insert(w.className);
+        const QList<velmo::test::FitFault> faults = velmo::test::windowFitFaults(all, windows, i);
+        if (faults.isEmpty()) {
+            continue;
+        }
+        const QString where =
+            QStringLiteral("%1 %2 %3 [%4 '%5']").arg(mPoint.name, name, theme, w.className, w.title);
+        mFaults << where + QStringLiteral(":\n  ") +
+                       velmo::test::describeFaults(faults).replace("\n", "\n  ");
+        const QRect frame = (w.frame.width() > 1 ? w.frame : w.rect)
+                                .adjusted(-8, -8, 8, 8)
+                                .intersected(QRect(QPoint(0, 0), mPoint.screen));
+        velmo::test::writeFramedPicture(
+            velmo::test::rootArea(frame), frame.topLeft(), faults,
+            QStringLiteral("%1/%2-%3-%4-%5.png")
+                .arg(picturesFolder(), mPoint.name, fileName(name), theme, fileName(w.className)));
+    }
+}
+
+void WindowCheckRun::look(const QString& name, const QString& kind, const QStringList& unthemed)
+{
+    mLooks[kind] += 1;
+    judge(name, mDark ? QStringLiteral("dark") : QStringLiteral("light"));
+    const QList<QPair<QString, double>> before = greys();
+    mDark = !mDark;
+    if (!mSetScheme(mDark ? 1 : 2)) {
+        mFaults << QStringLiteral("%1 %2: the desktop's scheme could not be changed").arg(mPoint.name, name);
+        return;
+    }
+    // Every themed window that was open turns with the scheme.
+    QStringList stayed;
+    const bool followed = QTest::qWaitFor(
+        [&] {
+            stayed.clear();
+            const QList<QPair<QString, double>> after = greys();
+            for (const auto& [window, grey] : before) {
+                if (grey < 0 || std::any_of(unthemed.begin(), unthemed.end(), [&](const QString& c) {
+                        return window.startsWith(c + QLatin1Char(' '));
+                    })) {
+                    continue;
+                }
+                const auto now = std::find_if(after.begin(), after.end(),
+                                              [&](const auto& a) { return a.first == window; });
+                if (now == after.end()) {
+                    continue;
+                }
+                const double moved = mDark ? grey - now->second : now->second - grey;
+                if (moved < kThemeStep) {
+                    stayed << QStringLiteral("%1 (grey %2 -> %3)")
+                                  .arg(window)
+                                  .arg(grey, 0, 'f', 0)
+                                  .arg(now->second, 0, 'f', 0);
+                }
+            }
+            return stayed.isEmpty();
+        },
+        10000);
+    if (!followed) {
+        mFaults << QStringLiteral("%1 %2: kept its theme when the desktop turned %3: %4")
+                       .arg(mPoint.name, name, mDark ? QStringLiteral("dark") : QStringLiteral("light"),
+                            stayed.join(QStringLiteral("; ")));
+    }
+    judge(name, mDark ? QStringLiteral("dark") : QStringLiteral("light"));
+}
+
+} // namespace windowcheck

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "VelmoCopy.h"
+#include "support/ProgramWidgets.h"
+#include "support/WindowFit.h"
+
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace windowcheck {
+
+// One point of the grid: the program's language, the screen's size and density.
+struct GridPoint
+{
+    const char* name;
+    const char* locale;
+    QSize screen;
+    int dpi;
+};
+
+// A running program copy on a screen of the grid, and what its looks found.
+class WindowCheckRun
+{
+public:
+    WindowCheckRun(appx11::VelmoCopy& velmo, const GridPoint& point,
+                   std::function<bool(uint)> setDesktopScheme);
+
+    appx11::VelmoCopy& velmo() { return mVelmo; }
+    velmo::test::ProgramWidgets& widgets() { return mVelmo.widgets(); }
+    QSize screen() const { return mPoint.screen; }
+
+    void script(const QString& code);
+    void key(const QString& keys);
+    void pointerTo(const QPoint& at);
+    // Waits until two answers in a row show the same tree: layouts and moves are done.
+    bool settle();
+    // A shown window of the program that matches, once it stands still.
+    std::optional<velmo::test::ShownWindow>
+    waitWindow(const std::function<bool(const velmo::test::ShownWindow&)>& match,
+               int timeoutMs = velmo::test::ProgramWidgets::kDeadlineMs);
+    bool waitGone(const std::function<bool(const velmo::test::ShownWindow&)>& match);
+    // Closes the shown windows of that class: the window manager's close, else Escape.
+    void closeWindows(const QString& className);
+
+    // Judges every shown window of the program as it is now, in this theme and after a change of
+    // the desktop's colour scheme (which every window of a class outside `unthemed` follows while
+    // open); `kind` is "window", "page" or "menu". Faults are kept with a framed picture each.
+    void look(const QString& name, const QString& kind, const QStringList& unthemed = {});
+
+    QStringList faults() const { return mFaults; }
+    int looks(const QString& kind) const { return mLooks.value(kind); }
+    QSet<QString> windowClasses() const { return mClasses; }
+
+private:
+    void judge(const QString& name, const QString& theme);
+    QList<QPair<QString, double>> greys();
+
+    appx11::VelmoCopy& mVelmo;
+    GridPoint mPoint;
+    std::function<bool(uint)> mSetScheme;
+    bool mDark = false;
+    int mAsked = 0;
+    QStringList mFaults;
+    QHash<QString, int> mLooks;
+    QSet<QString> mClasses;
+};
+
+// Where a failing window's picture goes.
+QString picturesFolder();
+
+} // namespace windowcheck
