@@ -341,6 +341,10 @@ QList<Piece> piecesOf(const QWidget* widget)
     if (!widget || !widget->isVisible() || widget->width() <= 0 || widget->height() <= 0) {
         return pieces;
     }
+    if (widget->property(kPaintsPicture).toBool()) {
+        toolTipPiece(widget, &pieces);
+        return pieces;
+    }
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
         labelPieces(label, &pieces);
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {

@@ -29,6 +29,10 @@ struct Piece
 // The texts `widget` itself shows (not its children's); empty for a hidden or empty widget.
 JUXWIDGET_EXPORT QList<Piece> piecesOf(const QWidget* widget);
 
+// A widget that paints a picture of its value where its class would write a text (a line style
+// combo) sets this property true, and its text is not measured.
+constexpr const char* kPaintsPicture = "paintsPictureNotText";
+
 // The widget lies partly outside its parent, where no scroll area shows it.
 JUXWIDGET_EXPORT bool beyondParent(const QWidget* widget);
 
