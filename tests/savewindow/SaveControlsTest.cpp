@@ -15,11 +15,13 @@
 #include "saving/JuxPdfSettings.h"
 #include "saving/JuxSaveSettingsPanel.h"
 #include "saving/JuxValueInputWithLabel.h"
+#include "support/WindowFit.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxSlider.h"
 #include "widget/JuxToggleButton.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -95,8 +97,8 @@ TEST(SaveSizeMode, RestoreButtonAndDragLabel)
     size.setOriginalSize(800, 600);
     EXPECT_FALSE(size.restoreButton()->isEnabled());
     QTest::mousePress(size.widthLabel(), Qt::LeftButton, {}, QPoint(2, 2));
-    QMouseEvent move(QEvent::MouseMove, QPointF(9, 2), size.widthLabel()->mapToGlobal(QPoint(9, 2)), Qt::NoButton,
-                     Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(9, 2), size.widthLabel()->mapToGlobal(QPoint(9, 2)),
+                     Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(size.widthLabel(), &move);
     QTest::mouseRelease(size.widthLabel(), Qt::LeftButton, {}, QPoint(9, 2));
     EXPECT_EQ(size.widthInput()->value(), 803);
@@ -140,8 +142,8 @@ TEST(SaveQualityControl, FormatsByteCounts)
     {
         qint64 bytes;
         const char* text;
-    } cases[] = {{0, "0 B"},           {1023, "1023 B"},          {1024, "1.00 KB"},
-                 {1536, "1.50 KB"},    {1048576, "1.00 MB"},      {1073741824LL, "1.00 GB"}};
+    } cases[] = {{0, "0 B"},        {1023, "1023 B"},     {1024, "1.00 KB"},
+                 {1536, "1.50 KB"}, {1048576, "1.00 MB"}, {1073741824LL, "1.00 GB"}};
     for (const auto& c : cases) {
         EXPECT_EQ(JuxImageQualityControl::formatBytes(c.bytes), QLatin1String(c.text)) << c.bytes;
     }
@@ -245,7 +247,8 @@ TEST_F(SaveNameInput, HintsFollowTransparencyAndExistingFiles)
     type(QStringLiteral("taken"));
     for (const char* format : {"JPG", "BMP", "WEBP", "PNG", "AVIF"}) {
         input.setFormat(QLatin1String(format));
-        const bool lossesAlpha = QLatin1String(format) == QLatin1String("JPG") || QLatin1String(format) == QLatin1String("BMP");
+        const bool lossesAlpha =
+            QLatin1String(format) == QLatin1String("JPG") || QLatin1String(format) == QLatin1String("BMP");
         EXPECT_EQ(input.transparencyHint()->isVisibleTo(&input), lossesAlpha) << format;
     }
     input.setFormat(QStringLiteral("PNG"));
@@ -356,7 +359,8 @@ TEST_F(SavePathTagBar, DraggingReordersWithoutClicking)
     JuxPathTag* first = bar->tags().at(0);
     JuxPathTag* last = bar->tags().at(2);
     const QPoint start = first->rect().center();
-    const QPoint target = first->mapFromGlobal(last->mapToGlobal(QPoint(last->width() - 2, last->height() / 2)));
+    const QPoint target =
+        first->mapFromGlobal(last->mapToGlobal(QPoint(last->width() - 2, last->height() / 2)));
     QTest::mousePress(first, Qt::LeftButton, {}, start);
     for (const QPoint& p : {start + QPoint(1, 0), target}) {
         QMouseEvent move(QEvent::MouseMove, p, first->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
@@ -407,6 +411,25 @@ TEST(SavePathTagName, RefusesBlankNamesAndTheSeparator)
     dialog.nameInput()->setText(QStringLiteral("  Work "));
     EXPECT_EQ(dialog.tagName(), QStringLiteral("Work"));
     EXPECT_EQ(dialog.tagPath(), QStringLiteral("/tmp"));
+}
+
+// The name field ran past the dialog's right edge: at every density, with the hint shown or not,
+// each text shows whole and every field stands inside the dialog.
+TEST(SavePathTagName, ShowsWholeAtEveryDensity)
+{
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        for (const char* name : {"Work", "a|b"}) {
+            SCOPED_TRACE(testing::Message() << ratio << " " << name);
+            QWidget owner;
+            owner.setProperty("pixelRatio", ratio);
+            JuxPathTagNameDialog dialog(QLatin1String(name), QStringLiteral("/tmp"), &owner);
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QList<velmo::test::FitFault> faults = velmo::test::windowFitFaults(&dialog);
+            EXPECT_TRUE(faults.isEmpty()) << qPrintable(velmo::test::describeFaults(faults));
+        }
+    }
 }
 
 TEST(SaveEditPath, NormalisesSeparatorsAndSignalsChanges)

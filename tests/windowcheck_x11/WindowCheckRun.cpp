@@ -65,12 +65,14 @@ bool WindowCheckRun::settle()
     QString before;
     return QTest::qWaitFor(
         [&] {
-            if (!widgets().read()) {
+            const std::optional<QList<velmo::test::ShownWidget>> all = widgets().read();
+            if (!all) {
                 return false;
             }
             const QString now = widgets().lastTree();
             const bool same = now == before;
             before = now;
+            mSettled = *all;
             return same;
         },
         velmo::test::ProgramWidgets::kDeadlineMs);
@@ -186,7 +188,7 @@ void WindowCheckRun::judge(const QString& name, const QString& theme)
         mFaults << QStringLiteral("%1 %2 %3: the program did not settle").arg(mPoint.name, name, theme);
         return;
     }
-    const QList<velmo::test::ShownWidget> all = *widgets().read();
+    const QList<velmo::test::ShownWidget> all = mSettled;
     const QList<velmo::test::ShownWindow> windows = widgets().windows();
     for (int i = 0; i < windows.size(); ++i) {
         const velmo::test::ShownWindow& w = windows.at(i);

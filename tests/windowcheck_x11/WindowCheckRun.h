@@ -36,7 +36,8 @@ public:
     void script(const QString& code);
     void key(const QString& keys);
     void pointerTo(const QPoint& at);
-    // Waits until two answers in a row show the same tree: layouts and moves are done.
+    // Waits until two answers in a row show the same tree: layouts and moves are done (the
+    // windows and widgets of the last answer stand in widgets()).
     bool settle();
     // A shown window of the program that matches, once it stands still.
     std::optional<velmo::test::ShownWindow>
@@ -64,6 +65,7 @@ private:
     std::function<bool(uint)> mSetScheme;
     bool mDark = false;
     int mAsked = 0;
+    QList<velmo::test::ShownWidget> mSettled; // the last answer settle() read
     QStringList mFaults;
     QHash<QString, int> mLooks;
     QSet<QString> mClasses;
