@@ -1,5 +1,7 @@
 #include "notification/JuxMsgBox.h"
 
+#include "utils/ShownText.h"
+
 #include "notification/NoticeCardSurface.h"
 #include "notification/NoticeStacking.h"
 #include "style/JuxStyleTheme.h"
@@ -122,7 +124,8 @@ void JuxMsgBox::setTitle(const QString& title)
 
 void JuxMsgBox::setMessage(const QString& message)
 {
-    mText->setText(message);
+    // A file's path wraps at its separators, not past the box's edge.
+    mText->setText(ShownText::breakableRuns(message));
 }
 
 void JuxMsgBox::setRichMessage(const QString& message)

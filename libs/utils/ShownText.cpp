@@ -59,7 +59,41 @@ QTextOption::WrapMode wrapModeFor(const QString& text)
         return QTextOption::WrapAtWordBoundaryOrAnywhere;
     }
     return hasLongParagraph(text) || hasLongUnbrokenRun(text) ? QTextOption::WrapAnywhere
-                                                               : QTextOption::WrapAtWordBoundaryOrAnywhere;
+                                                              : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+QString breakableRuns(const QString& text)
+{
+    static const QString separators = QStringLiteral("/\\_-.:?&=");
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    int run = 0;
+    int start = 0;
+    const auto flush = [&](int end) {
+        const QStringRef piece = text.midRef(start, end - start);
+        if (run <= kBreakableRun) {
+            out.append(piece);
+            return;
+        }
+        for (const QChar c : piece) {
+            out.append(c);
+            if (separators.contains(c)) {
+                out.append(QChar(0x200B));
+            }
+        }
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isSpace()) {
+            flush(i);
+            out.append(text.at(i));
+            start = i + 1;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    flush(text.size());
+    return out;
 }
 
 } // namespace ShownText

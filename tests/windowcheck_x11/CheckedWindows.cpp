@@ -37,12 +37,20 @@ QList<ShownWidget> nodes(WindowCheckRun& run, const std::function<bool(const Sho
     return found;
 }
 
-// The sidebar's entries: list items in the window's left third.
-QList<ShownWidget> sidebar(WindowCheckRun& run, const ShownWindow& window)
+// The sidebar's entries: the items of its list (a combo box's items are list items too).
+QList<ShownWidget> sidebar(WindowCheckRun& run)
 {
+    const QList<ShownWidget> lists = nodes(run, [](const ShownWidget& w) {
+        return w.windowClass == kSettings && w.objectName == QLatin1String("configList");
+    });
+    if (lists.isEmpty()) {
+        return {};
+    }
+    const QRect list = lists.first().rect;
     return nodes(run, [&](const ShownWidget& w) {
         return w.windowClass == kSettings && w.role == QLatin1String("ListItem") &&
-               w.rect.center().x() < window.rect.left() + window.rect.width() * 0.3;
+               w.rect.width() > list.width() / 2 && w.rect.left() >= list.left() - 2 &&
+               w.rect.right() <= list.right() + 2;
     });
 }
 
@@ -54,7 +62,7 @@ void visitSettings(WindowCheckRun& run)
         run.look(QStringLiteral("settings (did not open)"), QStringLiteral("window"));
         return;
     }
-    const QList<ShownWidget> entries = sidebar(run, *window);
+    const QList<ShownWidget> entries = sidebar(run);
     if (entries.isEmpty()) {
         return;
     }
@@ -89,7 +97,7 @@ void visitSettings(WindowCheckRun& run)
         }
         if (tabs > 1) {
             // The keys go back to the sidebar.
-            const QList<ShownWidget> chosen = sidebar(run, *window);
+            const QList<ShownWidget> chosen = sidebar(run);
             for (const ShownWidget& w : chosen) {
                 if (w.has("selected")) {
                     velmo::test::ProgramWidgets::clickAt(w.rect.center());

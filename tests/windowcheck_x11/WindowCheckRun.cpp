@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <iostream>
+
 namespace windowcheck {
 
 namespace {
@@ -217,6 +219,7 @@ void WindowCheckRun::judge(const QString& name, const QString& theme)
 void WindowCheckRun::look(const QString& name, const QString& kind, const QStringList& unthemed)
 {
     mLooks[kind] += 1;
+    std::cout << "[ look     ] " << qPrintable(mPoint.name) << " " << qPrintable(name) << std::endl;
     judge(name, mDark ? QStringLiteral("dark") : QStringLiteral("light"));
     const QList<QPair<QString, double>> before = greys();
     mDark = !mDark;
