@@ -1,4 +1,5 @@
 #include "widget/JuxProcessSelectDialog.h"
+#include "widget/DialogUtils.h"
 
 #include "platform/desktop/ProgramList.h"
 #include "platform/kits/VelmoIcon.h"
@@ -371,8 +372,9 @@ void JuxProcessSelectDialog::manualInput()
 
 void JuxProcessSelectDialog::selectFromFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select Program"), QString(),
-                                                      tr("Programs (*.exe);;All Files (*.*)"));
+    // Programs live in the system's folder of commands, not in this program's.
+    const QString path = GetOpenFileNameByDialog(this, tr("Select Program"), QStringLiteral("/usr/bin"),
+                                                 tr("Programs (*.exe);;All Files (*.*)"), nullptr, {});
     if (!path.isEmpty()) {
         setProcessSelected(QDir::toNativeSeparators(path), true);
     }
