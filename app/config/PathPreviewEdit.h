@@ -11,6 +11,7 @@ namespace ZuvConf {
 class PathPreviewEdit : public QLineEdit
 {
     Q_OBJECT
+    Q_PROPERTY(QString shownText READ shownText)
 public:
     explicit PathPreviewEdit(QWidget* parent = nullptr);
 

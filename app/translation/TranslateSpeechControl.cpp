@@ -10,6 +10,7 @@
 #include "translation/TranslateDialogParams.h"
 #include "translation/TranslateMenuStyle.h"
 #include "widget/DialogUtils.h"
+#include "widget/ScreenPlacement.h"
 
 #include <QAction>
 #include <QCursor>
@@ -30,12 +31,10 @@ const char* const kHoverPending = "ttsHoverCheckPending";
 } // namespace
 
 TranslateSpeechControl::TranslateSpeechControl(QWidget* dialog, const SideWidgets& source,
-                                               const SideWidgets& translated, std::function<QJsonObject()> result,
+                                               const SideWidgets& translated,
+                                               std::function<QJsonObject()> result,
                                                std::function<double()> ratio)
-    : QObject(dialog)
-    , mDialog(dialog)
-    , mResult(std::move(result))
-    , mRatio(std::move(ratio))
+    : QObject(dialog), mDialog(dialog), mResult(std::move(result)), mRatio(std::move(ratio))
 {
     mSource.widgets = source;
     mTranslated.widgets = translated;
@@ -100,7 +99,8 @@ QString primaryKey(int side)
 
 QString secondaryKey(int side)
 {
-    return side == TranslateSpeechControl::Source ? QStringLiteral("sourceLanguage") : QStringLiteral("targetLanguage");
+    return side == TranslateSpeechControl::Source ? QStringLiteral("sourceLanguage")
+                                                  : QStringLiteral("targetLanguage");
 }
 
 } // namespace
@@ -134,8 +134,9 @@ void TranslateSpeechControl::speakClicked(int side)
     if (text.isEmpty()) {
         return;
     }
-    UsageTrackSeam::current().trackEvent(QStringLiteral("TranslateDialogTTSClick"),
-                                         {{QStringLiteral("Type"), side == Source ? QStringLiteral("Source") : QStringLiteral("Translated")}});
+    UsageTrackSeam::current().trackEvent(
+        QStringLiteral("TranslateDialogTTSClick"),
+        {{QStringLiteral("Type"), side == Source ? QStringLiteral("Source") : QStringLiteral("Translated")}});
     if (mActiveSide != None && (isPlaying() || isSynthesizing())) {
         const bool same = mActiveSide == side;
         stopTTS();
@@ -162,11 +163,13 @@ void TranslateSpeechControl::downloadClicked(int side)
     }
     QPointer<TranslateSpeechControl> self(this);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    const QString name = side == Source ? QStringLiteral("source_speech.mp3") : QStringLiteral("translated_speech.mp3");
+    const QString name =
+        side == Source ? QStringLiteral("source_speech.mp3") : QStringLiteral("translated_speech.mp3");
     QString filter;
-    const QString path = GetSaveFileNameByDialog(mDialog, tr("Save Speech Audio"), QDir(folder).filePath(name),
-                                                 tr("MP3 Audio (*.mp3)") + QStringLiteral(";;") + tr("WAV Audio (*.wav)"),
-                                                 &filter, QFileDialog::Options(), true);
+    const QString path =
+        GetSaveFileNameByDialog(mDialog, tr("Save Speech Audio"), QDir(folder).filePath(name),
+                                tr("MP3 Audio (*.mp3)") + QStringLiteral(";;") + tr("WAV Audio (*.wav)"),
+                                &filter, QFileDialog::Options(), true);
     if (!self || path.isEmpty()) {
         return;
     }
@@ -181,7 +184,8 @@ void TranslateSpeechControl::saveSpeechTo(int side, const QString& path, const Q
     if (text.isEmpty() || lang.isEmpty() || path.isEmpty()) {
         return;
     }
-    const bool mp3 = filter.contains(QLatin1String("*.mp3")) || path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
+    const bool mp3 =
+        filter.contains(QLatin1String("*.mp3")) || path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
     stopTTS();
     s.speech->saveSpeechAudio(text, lang, OcrSpeechFiles::ensureAudioSuffix(path, mp3));
     mActiveSide = s.speech->isActive() ? side : int(None);
@@ -207,7 +211,8 @@ void TranslateSpeechControl::onStateChanged(int side)
 {
     SideState& s = state(side);
     // A side whose segments are all made hands them to the opener for the next window.
-    if (!s.speech->isFetching() && !s.speech->synthesizedFiles().isEmpty() && s.widgets.cache && s.widgets.edit) {
+    if (!s.speech->isFetching() && !s.speech->synthesizedFiles().isEmpty() && s.widgets.cache &&
+        s.widgets.edit) {
         s.widgets.cache->files = s.speech->synthesizedFiles();
         s.widgets.cache->text = s.widgets.edit->toPlainText();
     }
@@ -221,7 +226,8 @@ void TranslateSpeechControl::onTTSError(const QString& message)
 {
     mActiveSide = None;
     updateTTSButtons();
-    JuxMsgBox::warning(mDialog, tr("TTS Error"), tr("Failed to generate speech: %1").arg(message), QMessageBox::Ok);
+    JuxMsgBox::warning(mDialog, tr("TTS Error"), tr("Failed to generate speech: %1").arg(message),
+                       QMessageBox::Ok);
 }
 
 void TranslateSpeechControl::onSaved(bool ok, const QString& failure)
@@ -306,7 +312,8 @@ QMenu* TranslateSpeechControl::createTTSDownloadMenu(int side)
 {
     JuxIconButton* button = state(side).widgets.button;
     auto* menu = new QMenu(button);
-    menu->setObjectName(side == Source ? QStringLiteral("sourceTTSMenu") : QStringLiteral("translatedTTSMenu"));
+    menu->setObjectName(side == Source ? QStringLiteral("sourceTTSMenu")
+                                       : QStringLiteral("translatedTTSMenu"));
     QAction* save = menu->addAction(tr("Download speech audio"));
     connect(save, &QAction::triggered, this, [this, menu, side] {
         menu->hide();
@@ -315,7 +322,8 @@ QMenu* TranslateSpeechControl::createTTSDownloadMenu(int side)
     button->installEventFilter(this);
     menu->installEventFilter(this);
     TranslateMenuStyle::applyTranslateMenuStyle(menu, mRatio ? mRatio() : 1.0, true);
-    menu->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+    menu->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                         Qt::NoDropShadowWindowHint);
     menu->setAttribute(Qt::WA_ShowWithoutActivating);
     menu->setAttribute(Qt::WA_Hover);
     menu->setFocusPolicy(Qt::NoFocus);
@@ -331,7 +339,8 @@ void TranslateSpeechControl::showSpeechMenu(int side)
     }
     TranslateMenuStyle::applyTranslateMenuStyle(s.menu, mRatio ? mRatio() : 1.0, true);
     s.menu->ensurePolished();
-    s.menu->move(s.widgets.button->mapToGlobal(s.widgets.button->rect().bottomLeft()));
+    const QPoint under = s.widgets.button->mapToGlobal(s.widgets.button->rect().bottomLeft());
+    s.menu->move(ScreenPlacement::keptOnScreen(QRect(under, s.menu->sizeHint()), under, s.widgets.button));
     s.menu->show();
     s.menu->raise();
     scheduleTTSHoverCheck(side);

@@ -77,6 +77,13 @@ JuxDialog::JuxDialog(QWidget* parent, QList<QString> extraStyleSheets, Qt::Windo
 
     mStyleSheets = QStringList{QStringLiteral(":/JuxWidget/JuxDialogQss")} + extraStyleSheets;
     refreshStyleSheet(-1);
+    // An open dialog takes the new theme as the desktop or the settings change it.
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this, [this] {
+        const double ratio = mAppliedRatio;
+        mAppliedRatio = 0;
+        refreshStyleSheet(ratio);
+        onThemeChanged();
+    });
 }
 
 JuxDialog::~JuxDialog() = default;

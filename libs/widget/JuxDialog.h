@@ -62,6 +62,8 @@ signals:
 protected slots:
     virtual void onWindowResizeStarted() {}
     virtual void onWindowResizeFinished(bool changed) { Q_UNUSED(changed) }
+    // After the dialog took a new theme: what it styles beyond its own sheet (its menus) follows.
+    virtual void onThemeChanged() {}
 
 protected:
     double currentPixelRatio() const { return mAppliedRatio > 0 ? mAppliedRatio : 1.0; }

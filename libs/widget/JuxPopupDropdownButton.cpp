@@ -1,5 +1,7 @@
 #include "widget/JuxPopupDropdownButton.h"
 
+#include "widget/ScreenPlacement.h"
+
 #include "systemutils/WindowStateUtils.h"
 #include "utils/SvgPathData.h"
 #include "widget/JuxPopupMenu.h"
@@ -76,7 +78,7 @@ QPoint JuxPopupDropdownButton::popupPosition(int h) const
     } else {
         y = origin.y() - area.top() < h ? origin.y() + height() : origin.y() - h;
     }
-    return QPoint(origin.x(), y);
+    return ScreenPlacement::keptInside(QRect(QPoint(origin.x(), y), QSize(width(), h)), area);
 }
 
 void JuxPopupDropdownButton::onClicked(bool checked)

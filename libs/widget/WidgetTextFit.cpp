@@ -240,9 +240,14 @@ void lineEditPieces(const QLineEdit* edit, QList<Piece>* out)
                           metrics.horizontalAdvance(edit->placeholderText()), room.width(), metrics.height(),
                           edit->height(), edit));
     } else if (edit->isReadOnly() && !edit->text().isEmpty() && edit->echoMode() == QLineEdit::Normal) {
-        // A field that only shows a value: a user cannot scroll to what it cuts.
-        out->append(piece(QStringLiteral("field"), edit->text(), metrics.horizontalAdvance(edit->text()),
-                          room.width(), metrics.height(), edit->height(), edit));
+        // A field that only shows a value: a user cannot scroll to what it cuts. One that shortens
+        // its value itself says what it draws (property "shownText").
+        const QVariant drawn = edit->property("shownText");
+        const QString shown = drawn.type() == QVariant::String ? drawn.toString() : edit->text();
+        Piece p = piece(QStringLiteral("field"), shown, metrics.horizontalAdvance(shown), room.width(),
+                        metrics.height(), edit->height(), edit);
+        p.elided = p.elided || shown != edit->text();
+        out->append(p);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace velmo::test {
 
 namespace {
@@ -56,10 +58,16 @@ QString textFault(const MeasuredText& t)
     if (!wide && !high) {
         return QString();
     }
-    // Shortened on purpose, the whole text a hover away.
-    const QString core = stripEllipsis(t.text);
-    if (t.elided && !core.isEmpty() && t.toolTip.contains(core)) {
-        return QString();
+    // Shortened on purpose (at an end or in the middle), the whole text a hover away.
+    if (t.elided && !t.toolTip.isEmpty()) {
+        QStringList parts = stripEllipsis(t.text).split(QChar(0x2026), Qt::SkipEmptyParts);
+        const bool whole =
+            !parts.isEmpty() && std::all_of(parts.begin(), parts.end(), [&](const QString& part) {
+                return t.toolTip.contains(part.trimmed());
+            });
+        if (whole) {
+            return QString();
+        }
     }
     return QStringLiteral("%1 '%2' needs %3x%4, has %5x%6")
         .arg(t.kind, t.text.left(60))

@@ -5,35 +5,42 @@
 #include "AccountSeed.h"
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
+#include "support/FakeAppearancePortal.h"
 #include "support/ImportedParts.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PrivateBus.h"
 #include "support/Readability.h"
 #include "support/ReturningUser.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace {
 
 using appx11::VelmoCopy;
+using velmo::test::runChild;
 using velmo::test::ShownWidget;
 using velmo::test::ShownWindow;
-using velmo::test::runChild;
 
 QString xdotool(const QStringList& args)
 {
-    return runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 15000).out.trimmed();
+    return runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 15000)
+        .out.trimmed();
 }
 
 class FormulaWindowProgram : public ::testing::Test
@@ -59,21 +66,25 @@ protected:
                                 m_velmo.programDir() + QStringLiteral("/formula-worker")));
         ASSERT_TRUE(appx11::seedSession(m_velmo, QStringLiteral("tok-formula-access"),
                                         QStringLiteral("tok-formula-refresh")));
-        m_velmo.setEnv(QStringLiteral("VELMO_API_ROOT"), QStringLiteral("http://127.0.0.1:%1").arg(m_server.port()));
+        m_velmo.setEnv(QStringLiteral("VELMO_API_ROOT"),
+                       QStringLiteral("http://127.0.0.1:%1").arg(m_server.port()));
         // Started in its own folder, as a desktop entry starts it: the folder a dialog must not
         // fall back to.
         m_velmo.setWorkingDirectory(m_velmo.programDir());
+        beforeStart();
         ASSERT_TRUE(m_velmo.start());
         ASSERT_TRUE(m_velmo.waitRunning()) << qPrintable(m_velmo.runLog().right(3000));
     }
     void TearDown() override { m_velmo.quitAndReadLog(); }
+    virtual void beforeStart() {}
 
     // Recognises an area of the screen; the formula window's Copy button once it can be clicked.
     std::optional<ShownWidget> openFormulaWindow()
     {
         const velmo::test::ChildResult sent = m_velmo.second(
             {QStringLiteral("-r"),
-             QStringLiteral("velmo.directScreenShot(velmo.genRect(300, 300, 400, 240), ShotAction.LatexRecognition)")});
+             QStringLiteral(
+                 "velmo.directScreenShot(velmo.genRect(300, 300, 400, 240), ShotAction.LatexRecognition)")});
         EXPECT_EQ(sent.exitCode, 0) << qPrintable(sent.err);
         // The formulas typeset and in the editor.
         if (!m_velmo.widgets().waitText(QStringLiteral("x^2"))) {
@@ -101,8 +112,9 @@ protected:
         if (window.isEmpty()) {
             return {};
         }
-        const QRect shown = velmo::test::waitForStillPlace(
-            [&] { return velmo::test::xwininfoGeometry(window); }, 300, velmo::test::ProgramWidgets::kDeadlineMs);
+        const QRect shown =
+            velmo::test::waitForStillPlace([&] { return velmo::test::xwininfoGeometry(window); }, 300,
+                                           velmo::test::ProgramWidgets::kDeadlineMs);
         for (const ShownWindow& top : m_velmo.widgets().windows()) {
             if (top.title == w.window && shown.isValid()) {
                 return QRect(shown.topLeft() + (w.rect.topLeft() - top.rect.topLeft()), w.rect.size());
@@ -128,20 +140,22 @@ TEST_F(FormulaWindowProgram, TheCopyMenuOpensUnderTheButtonWhereTheWindowManager
     // Moved by the window manager, as the report had it.
     xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("227"),
              QStringLiteral("101")});
-    const QRect shown = velmo::test::waitForStillPlace(
-        [&] { return velmo::test::xwininfoGeometry(window); }, 300, velmo::test::ProgramWidgets::kDeadlineMs);
+    const QRect shown = velmo::test::waitForStillPlace([&] { return velmo::test::xwininfoGeometry(window); },
+                                                       300, velmo::test::ProgramWidgets::kDeadlineMs);
     ASSERT_TRUE(shown.isValid());
     ASSERT_NE(shown.topLeft(), QPoint(0, 0));
     // The button where the server shows it.
-    const std::optional<ShownWidget> moved =
-        screen.waitSettled([](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaCopy"); });
+    const std::optional<ShownWidget> moved = screen.waitSettled(
+        [](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaCopy"); });
     ASSERT_TRUE(moved);
     const QRect button = onScreen(*moved);
     ASSERT_TRUE(button.isValid());
 
     // Onto the window first, then over the button, as a pointer comes.
-    xdotool({QStringLiteral("mousemove"), QString::number(shown.center().x()), QString::number(shown.bottom() - 20)});
-    xdotool({QStringLiteral("mousemove"), QString::number(button.center().x()), QString::number(button.center().y())});
+    xdotool({QStringLiteral("mousemove"), QString::number(shown.center().x()),
+             QString::number(shown.bottom() - 20)});
+    xdotool({QStringLiteral("mousemove"), QString::number(button.center().x()),
+             QString::number(button.center().y())});
     const std::optional<ShownWindow> menu = screen.waitWindow(
         [](const ShownWindow& w) { return w.className == QLatin1String("FormulaCopyMenu") && w.exposed; });
     ASSERT_TRUE(menu) << "no Copy menu opened";
@@ -158,11 +172,135 @@ TEST_F(FormulaWindowProgram, TheCopyMenuOpensUnderTheButtonWhereTheWindowManager
         },
         velmo::test::ProgramWidgets::kDeadlineMs))
         << "the server shows no window of the menu's size";
-    EXPECT_GT(placed.top(), button.bottom()) << "the menu at " << placed.x() << "," << placed.y()
-                                             << ", the button's foot at " << button.bottom();
+    EXPECT_GT(placed.top(), button.bottom())
+        << "the menu at " << placed.x() << "," << placed.y() << ", the button's foot at " << button.bottom();
     EXPECT_LT(placed.top(), button.bottom() + 40) << "the menu at " << placed.x() << "," << placed.y();
     EXPECT_NEAR(placed.center().x(), button.center().x(), 3)
-        << "the menu at " << placed.x() << "," << placed.y() << ", the button at " << button.x() << "," << button.y();
+        << "the menu at " << placed.x() << "," << placed.y() << ", the button at " << button.x() << ","
+        << button.y();
+}
+
+// The report: the window at the screen's left edge, its Copy menu from x = -23 with its icons
+// cut. The menu stays inside the screen's work area, its pointer still under the button.
+TEST_F(FormulaWindowProgram, TheCopyMenuStaysOnTheScreenWhenTheWindowStandsAtItsLeftEdge)
+{
+    velmo::test::ProgramWidgets& screen = m_velmo.widgets();
+    const std::optional<ShownWidget> copy = openFormulaWindow();
+    ASSERT_TRUE(copy) << qPrintable(screen.lastTree()) << qPrintable(m_velmo.runLog().right(3000));
+    const QString window = xWindowTitled(copy->window);
+    ASSERT_FALSE(window.isEmpty()) << qPrintable(copy->window);
+    xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("0"),
+             QStringLiteral("100")});
+    const QRect shown = velmo::test::waitForStillPlace([&] { return velmo::test::xwininfoGeometry(window); },
+                                                       300, velmo::test::ProgramWidgets::kDeadlineMs);
+    ASSERT_TRUE(shown.isValid());
+    const std::optional<ShownWidget> moved = screen.waitSettled(
+        [](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaCopy"); });
+    ASSERT_TRUE(moved);
+    const QRect button = onScreen(*moved);
+    ASSERT_TRUE(button.isValid());
+    xdotool({QStringLiteral("mousemove"), QString::number(shown.center().x()),
+             QString::number(shown.bottom() - 20)});
+    xdotool({QStringLiteral("mousemove"), QString::number(button.center().x()),
+             QString::number(button.center().y())});
+    const std::optional<ShownWindow> menu = screen.waitWindow(
+        [](const ShownWindow& w) { return w.className == QLatin1String("FormulaCopyMenu") && w.exposed; });
+    ASSERT_TRUE(menu) << "no Copy menu opened";
+    QRect placed;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QRect& r : velmo::test::viewableWindowsOfProcess(m_velmo.primary().processId())) {
+                if (r.size() == menu->rect.size()) {
+                    placed = r;
+                }
+            }
+            return placed.isValid();
+        },
+        velmo::test::ProgramWidgets::kDeadlineMs))
+        << "the server shows no window of the menu's size";
+    ASSERT_TRUE(menu->workArea.isValid());
+    EXPECT_TRUE(menu->workArea.contains(placed)) << "the menu at " << placed.x() << "," << placed.y() << " "
+                                                 << placed.width() << "x" << placed.height();
+    EXPECT_GT(placed.top(), button.bottom());
+    EXPECT_LE(placed.left(), button.center().x());
+    EXPECT_GE(placed.right(), button.center().x());
+}
+
+// Follows the desktop's colour scheme, served by a stand-in portal on a bus of the test's own.
+class FormulaWindowThemeProgram : public FormulaWindowProgram
+{
+protected:
+    void beforeStart() override
+    {
+        ASSERT_TRUE(m_bus.isRunning()) << qPrintable(m_bus.error());
+        m_portal = std::make_unique<velmo::test::FakeAppearancePortal>(m_bus.address(), 2);
+        ASSERT_TRUE(m_portal->isReady());
+        m_velmo.setEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        QFile file(m_velmo.programDir() + QStringLiteral("/Config/VelmoConfig.json"));
+        QJsonObject conf;
+        if (file.open(QIODevice::ReadOnly)) {
+            conf = QJsonDocument::fromJson(file.readAll()).object();
+            file.close();
+        }
+        conf.insert(
+            QStringLiteral("Appearance.ThemeMode"),
+            QJsonObject{{QStringLiteral("t"), QDateTime::currentSecsSinceEpoch()}, {QStringLiteral("v"), 2}});
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(conf).toJson());
+    }
+
+    // The mean grey of the program's window titled `title` as it paints itself now; -1 unknown.
+    double grey(const QString& title)
+    {
+        const QString name = QStringLiteral("looks-%1").arg(++m_asked);
+        const QString path = QDir(m_velmo.env().value(QStringLiteral("VELMO_TEST_QUERY_DIR")))
+                                 .filePath(name + QStringLiteral(".json"));
+        m_velmo.second({QStringLiteral("-r"), QStringLiteral("velmoTest.looks('%1')").arg(name)});
+        double found = -1;
+        if (QTest::qWaitFor([&] { return QFile::exists(path); }, velmo::test::ProgramWidgets::kDeadlineMs)) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll())
+                                               .object()
+                                               .value(QStringLiteral("windows"))
+                                               .toArray()) {
+                    if (v.toObject().value(QStringLiteral("title")).toString() == title) {
+                        found = v.toObject().value(QStringLiteral("grey")).toDouble();
+                    }
+                }
+            }
+            file.remove();
+        }
+        return found;
+    }
+
+    velmo::test::PrivateBus m_bus;
+    std::unique_ptr<velmo::test::FakeAppearancePortal> m_portal;
+    int m_asked = 0;
+};
+
+// The report: a formula window open while the desktop's colour scheme changes kept the old theme
+// (the settings window and the desktop bar followed). It turns dark and light again with it.
+TEST_F(FormulaWindowThemeProgram, TheWindowFollowsTheDesktopsSchemeWhileOpen)
+{
+    velmo::test::ProgramWidgets& screen = m_velmo.widgets();
+    const std::optional<ShownWidget> copy = openFormulaWindow();
+    ASSERT_TRUE(copy) << qPrintable(screen.lastTree()) << qPrintable(m_velmo.runLog().right(3000));
+    const double light = grey(copy->window);
+    ASSERT_GT(light, 128) << "a light window to begin with";
+    for (const uint scheme : {1u, 2u}) {
+        SCOPED_TRACE(scheme == 1 ? "dark" : "light");
+        ASSERT_TRUE(m_portal->set(scheme));
+        double now = -1;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                now = grey(copy->window);
+                return scheme == 1 ? now >= 0 && now < light - 60 : now > light - 20;
+            },
+            velmo::test::ProgramWidgets::kDeadlineMs))
+            << "grey " << light << " in the light theme, " << now << " now";
+    }
 }
 
 // The report: Qt's own dialog on a black panel with dark-grey labels, starting in the program's
@@ -171,9 +309,10 @@ TEST_F(FormulaWindowProgram, TheCopyMenuOpensUnderTheButtonWhereTheWindowManager
 TEST_F(FormulaWindowProgram, TheSaveDialogIsReadableAndStartsInTheUsersFolder)
 {
     velmo::test::ProgramWidgets& screen = m_velmo.widgets();
-    ASSERT_TRUE(openFormulaWindow()) << qPrintable(screen.lastTree()) << qPrintable(m_velmo.runLog().right(3000));
-    const std::optional<ShownWidget> save =
-        screen.waitSettled([](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaSave"); });
+    ASSERT_TRUE(openFormulaWindow()) << qPrintable(screen.lastTree())
+                                     << qPrintable(m_velmo.runLog().right(3000));
+    const std::optional<ShownWidget> save = screen.waitSettled(
+        [](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaSave"); });
     ASSERT_TRUE(save) << qPrintable(screen.lastTree());
     const QRect saveButton = onScreen(*save);
     ASSERT_TRUE(saveButton.isValid());
@@ -233,8 +372,8 @@ TEST_F(FormulaWindowProgram, TheSaveDialogIsReadableAndStartsInTheUsersFolder)
             },
             velmo::test::ProgramWidgets::kDeadlineMs))
             << "the label was never drawn";
-        EXPECT_GE(colours.contrasting, 10) << "text barely differs from its background "
-                                           << qPrintable(colours.background.name());
+        EXPECT_GE(colours.contrasting, 10)
+            << "text barely differs from its background " << qPrintable(colours.background.name());
     }
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(screen.waitGone(QStringLiteral("Files of type")));
