@@ -317,7 +317,7 @@ void toolTipPiece(const QWidget* widget, QList<Piece>* out)
     out->append(p);
 }
 
-// A widget of its own painting with a text property: its text in its font within its contents.
+// A widget of its own painting with a text property: as wide as its class asks to be.
 void paintedTextPiece(const QWidget* widget, QList<Piece>* out)
 {
     if (qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
@@ -332,10 +332,12 @@ void paintedTextPiece(const QWidget* widget, QList<Piece>* out)
     if (value.type() != QVariant::String || value.toString().isEmpty()) {
         return;
     }
-    const QString text = value.toString();
-    const QFontMetrics metrics(widget->font());
-    out->append(piece(QStringLiteral("text"), text, widestLine(metrics, text), widget->contentsRect().width(),
-                      metrics.height() * (text.count(QLatin1Char('\n')) + 1), widget->height(), widget));
+    // It paints its text in a font of its own choosing: what its class asks for is what it needs.
+    const QSize asked = widget->sizeHint();
+    if (!asked.isValid()) {
+        return;
+    }
+    out->append(piece(QStringLiteral("text"), value.toString(), asked.width(), widget->width(), 0, 0, widget));
 }
 
 } // namespace
@@ -399,8 +401,8 @@ bool beyondParent(const QWidget* widget)
 bool scrollsSideways(const QWidget* widget)
 {
     const auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
+    // Its range says it, whichever bar shows it (a themed bar may stand in for the native one).
     return area && area->isVisible() && area->horizontalScrollBar() &&
-           area->horizontalScrollBar()->isVisible() &&
            area->horizontalScrollBar()->maximum() > area->horizontalScrollBar()->minimum();
 }
 

@@ -36,7 +36,7 @@ constexpr const char* kPaintsPicture = "paintsPictureNotText";
 // The widget lies partly outside its parent, where no scroll area shows it.
 JUXWIDGET_EXPORT bool beyondParent(const QWidget* widget);
 
-// A scroll area that shows its horizontal scroll bar.
+// A scroll area whose content is wider than its viewport: it scrolls sideways.
 JUXWIDGET_EXPORT bool scrollsSideways(const QWidget* widget);
 
 // The widget is the content of a scroll area, or inside one, below `window`.

@@ -4,8 +4,10 @@
 // smaller one (also on a 1920x1080 screen at ratio 2); where they fit it keeps the screen's.
 #include "TourFixture.h"
 #include "support/ScreenDpi.h"
+#include "support/ScopedCatalogue.h"
 #include "support/ScreenOverride.h"
 #include "support/WholeTexts.h"
+#include "support/WindowFit.h"
 #include "tutorial/OnboardingWindow.h"
 #include "widget2/PushButton.h"
 
@@ -26,6 +28,7 @@ struct ScreenCase
     QSize screen;
     double dpi;
     bool keepsScreenRatio; // else at most the screen's
+    const char* language = nullptr; // the program's catalogue ("de-de"), English when null
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* out)
@@ -41,6 +44,9 @@ class TourOnAScreen : public tourtest::TourFixture, public ::testing::WithParamI
 QStringList faultsOf(OnboardingWindow& window)
 {
     QStringList faults = velmo::test::cutTexts(&window) + velmo::test::widgetsBeyondTheirParent(&window);
+    for (const velmo::test::FitFault& fault : velmo::test::windowFitFaults(&window)) {
+        faults << fault.what;
+    }
     for (QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>()) {
         if (area->isVisible() && area->horizontalScrollBar()->maximum() > 0) {
             faults << area->objectName() + QStringLiteral(" scrolls sideways");
@@ -52,6 +58,8 @@ QStringList faultsOf(OnboardingWindow& window)
 TEST_P(TourOnAScreen, EveryPageKeepsToTheWorkAreaWithItsTextsWhole)
 {
     const ScreenCase& c = GetParam();
+    const velmo::test::ScopedCatalogue catalogue(c.language);
+    ASSERT_TRUE(catalogue.ok());
     const velmo::test::ScopedScreenDpi dpi(c.dpi);
     const velmo::test::ScreenOverride screen(QRect(QPoint(0, 0), c.screen));
     QCursor::setPos(c.screen.width() / 2, c.screen.height() / 2);
@@ -91,7 +99,13 @@ INSTANTIATE_TEST_SUITE_P(Ratios, TourOnAScreen,
                                            ScreenCase{"Small15x", {1024, 600}, 144, false},
                                            ScreenCase{"Small2x", {1024, 600}, 192, false},
                                            ScreenCase{"Large15x", {1920, 1080}, 144, true},
-                                           ScreenCase{"Large2x", {1920, 1080}, 192, false}),
+                                           ScreenCase{"Large2x", {1920, 1080}, 192, false},
+                                           // The closing page wider than its window, lesson 8's
+                                           // footer below it: German and Chinese.
+                                           ScreenCase{"Small1xGerman", {1024, 600}, 96, true, "de-de"},
+                                           ScreenCase{"Medium1xGerman", {1280, 800}, 96, true, "de-de"},
+                                           ScreenCase{"Small1xChinese", {1024, 600}, 96, true, "zh-cn"},
+                                           ScreenCase{"Small2xGerman", {1024, 600}, 192, false, "de-de"}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return std::string(info.param.name);
                          });
