@@ -1720,6 +1720,16 @@ Der Pfad existiert nicht. Bitte prüfen Sie ihn und versuchen Sie es erneut.</tr
         <source>Restore original size</source>
         <translation>Originalgröße wiederherstellen</translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>width</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>height</comment>
+        <translation>H</translation>
+    </message>
 </context>
 <context>
     <name>JuxPathTagBar</name>

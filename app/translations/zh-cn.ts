@@ -1720,6 +1720,16 @@ The path does not exist. Please check the path and try again.</source>
         <source>Restore original size</source>
         <translation>恢复原始尺寸</translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>width</comment>
+        <translation>宽</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>height</comment>
+        <translation>高</translation>
+    </message>
 </context>
 <context>
     <name>JuxPathTagBar</name>

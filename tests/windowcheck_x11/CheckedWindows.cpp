@@ -78,20 +78,20 @@ void visitSettings(WindowCheckRun& run)
         });
         const QString page = QStringLiteral("settings/") + entries.at(i).name;
         run.look(page, QStringLiteral("page"));
-        const int tabs = nodes(run, [](const ShownWidget& w) {
-                             return w.windowClass == kSettings && w.role == QLatin1String("PageTab");
-                         }).size();
+        // A page's tabs: a tab bar's, or the buttons of a row that wraps them.
+        const auto isTab = [](const ShownWidget& w) {
+            return w.windowClass == kSettings &&
+                   (w.role == QLatin1String("PageTab") || w.objectName == QLatin1String("tabWrapButton"));
+        };
+        const int tabs = nodes(run, isTab).size();
         for (int j = 1; j < tabs; ++j) {
-            const QList<ShownWidget> now = nodes(run, [](const ShownWidget& w) {
-                return w.windowClass == kSettings && w.role == QLatin1String("PageTab");
-            });
+            const QList<ShownWidget> now = nodes(run, isTab);
             if (j >= now.size()) {
                 break;
             }
             velmo::test::ProgramWidgets::clickAt(now.at(j).rect.center());
             run.widgets().waitFor([&](const ShownWidget& w) {
-                return w.windowClass == kSettings && w.role == QLatin1String("PageTab") &&
-                       w.name == now.at(j).name && w.has("selected");
+                return isTab(w) && w.name == now.at(j).name && (w.has("selected") || w.has("checked"));
             });
             run.look(page + QLatin1Char('/') + now.at(j).name, QStringLiteral("page"));
         }
