@@ -45,6 +45,14 @@ test: build
 		mkdir -p $$(dirname $$costs) && cp tests/ctest-costs.txt $$costs; fi
 	$(TEST_ENV) $(XVFB) ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure --timeout 300
 
+# The window check over its whole grid (tests/windowcheck_x11: every window, page and menu it
+# opens, in English, German and Chinese, on four screens, light and dark); `make test` runs two
+# points of it. What failed is framed in the pictures under $(BUILD_DIR)/test-pictures/window-check.
+.PHONY: check-windows
+CHECK_JOBS ?= 4
+check-windows: build
+	$(TEST_ENV) CHECK_JOBS=$(CHECK_JOBS) $(XVFB) ./scripts/check-windows.sh $(BUILD_DIR)
+
 # Builds only the program and what it links, then starts it (a second `make run` hands its
 # arguments to the running one: `make run ARGS="-r 'velmo.quit()'"`).
 run: configure

@@ -4,9 +4,33 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+
+namespace {
+
+// The chosen tab's button shows its text in bold: each keeps the room for that, or the bold text
+// is cut at both sides.
+class BoldRoomButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QPushButton::sizeHint();
+        QFont bold = font();
+        bold.setBold(true);
+        hint.rwidth() +=
+            qMax(0, QFontMetrics(bold).horizontalAdvance(text()) - fontMetrics().horizontalAdvance(text()));
+        return hint;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+} // namespace
 
 TabWrapRow::TabWrapRow(QTabWidget* tabs, QWidget* parent) : QWidget(parent), mTabs(tabs)
 {
@@ -37,7 +61,7 @@ void TabWrapRow::rebuild()
         return;
     }
     for (int i = 0; i < mTabs->count(); ++i) {
-        auto* button = new QPushButton(mTabs->tabText(i), this);
+        auto* button = new BoldRoomButton(mTabs->tabText(i), this);
         button->setObjectName(QStringLiteral("tabWrapButton"));
         button->setProperty("class", QStringLiteral("TabWrapButton"));
         button->setCheckable(true);

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -337,7 +338,8 @@ void paintedTextPiece(const QWidget* widget, QList<Piece>* out)
     if (!asked.isValid()) {
         return;
     }
-    out->append(piece(QStringLiteral("text"), value.toString(), asked.width(), widget->width(), 0, 0, widget));
+    out->append(
+        piece(QStringLiteral("text"), value.toString(), asked.width(), widget->width(), 0, 0, widget));
 }
 
 } // namespace
@@ -401,6 +403,10 @@ bool beyondParent(const QWidget* widget)
 bool scrollsSideways(const QWidget* widget)
 {
     const auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
+    // A picture's view scrolls a picture larger than itself: that is what it is for.
+    if (qobject_cast<const QGraphicsView*>(widget)) {
+        return false;
+    }
     // Its range says it, whichever bar shows it (a themed bar may stand in for the native one).
     return area && area->isVisible() && area->horizontalScrollBar() &&
            area->horizontalScrollBar()->maximum() > area->horizontalScrollBar()->minimum();

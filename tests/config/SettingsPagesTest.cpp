@@ -14,7 +14,6 @@
 #include "config/ConfWidgetQuickSave.h"
 #include "config/ManualSaveVarHelpDialog.h"
 #include "config/ManualSaveVarRow.h"
-#include "config/PathPreviewEdit.h"
 #include "config/SettingsGroups.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
@@ -24,6 +23,7 @@
 #include "widget/JuxComboBox.h"
 #include "widget/JuxSuffixComboLineEdit.h"
 #include "widget/MultiSelectComboBox.h"
+#include "widget/PathPreviewEdit.h"
 #include "widget/TabWrapRow.h"
 
 #include <QAbstractButton>
@@ -390,7 +390,7 @@ TEST_F(SettingsSaveRows, ALongPreviewIsElidedWithItsWholePathInTheTooltip)
     ASSERT_NE(quick, nullptr);
     quick->resize(480, quick->sizeHint().height());
     quick->show();
-    auto* preview = qobject_cast<ZuvConf::PathPreviewEdit*>(quick->previewEdit());
+    auto* preview = qobject_cast<PathPreviewEdit*>(quick->previewEdit());
     ASSERT_NE(preview, nullptr) << "the preview is a plain line edit, which cuts a long path";
     const QString folder =
         QDir::home().filePath(QStringLiteral("a-folder-with-a-long-name/") + QString(80, QLatin1Char('n')));

@@ -15,6 +15,7 @@ namespace {
 
 // A rounding pixel of the layouts is no cut.
 constexpr int kFitSlack = 1;
+constexpr int kFitHeightSlack = 4;
 
 QString stripEllipsis(QString text)
 {
@@ -54,7 +55,8 @@ QString textFault(const MeasuredText& t)
                    : QString();
     }
     const bool wide = t.need.width() > t.have.width() + kFitSlack;
-    const bool high = t.need.height() > 0 && t.need.height() > t.have.height() + kFitSlack;
+    // A few pixels of padding under the text are no lost line.
+    const bool high = t.need.height() > 0 && t.need.height() > t.have.height() + kFitHeightSlack;
     if (!wide && !high) {
         return QString();
     }

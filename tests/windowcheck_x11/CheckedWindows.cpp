@@ -123,11 +123,11 @@ void visitOverlay(WindowCheckRun& run)
     }
     run.look(QStringLiteral("overlay"), QStringLiteral("window"), {QStringLiteral("ScreenShotWindow")});
     run.key(QStringLiteral("ctrl+s"));
-    if (run.waitWindow([](const ShownWindow& w) { return w.className.contains(QLatin1String("Save")); },
-                       20000)) {
+    if (const auto save = run.waitWindow(
+            [](const ShownWindow& w) { return w.className.contains(QLatin1String("Save")); }, 20000)) {
         run.look(QStringLiteral("overlay/save window"), QStringLiteral("window"),
                  {QStringLiteral("ScreenShotWindow")});
-        run.key(QStringLiteral("Escape"));
+        run.closeWindows(save->className);
     }
     run.closeWindows(QStringLiteral("ScreenShotWindow"));
 }
@@ -229,13 +229,13 @@ void visitLongShot(WindowCheckRun& run)
 QList<CheckedWindow> checkedWindows()
 {
     return {
-        {"settings", visitSettings},
-        {"custom screenshot", visitCustom},
-        {"overlay", visitOverlay},
-        {"image edit", visitImageEdit},
-        {"pin", visitPin},
-        {"recording", visitRecording},
-        {"long screenshot", visitLongShot},
+        {"settings", "settings", visitSettings},
+        {"custom screenshot", "shots", visitCustom},
+        {"overlay", "shots", visitOverlay},
+        {"image edit", "shots", visitImageEdit},
+        {"pin", "pins", visitPin},
+        {"recording", "pins", visitRecording},
+        {"long screenshot", "pins", visitLongShot},
     };
 }
 

@@ -12,6 +12,7 @@ namespace windowcheck {
 struct CheckedWindow
 {
     const char* name;
+    const char* group; // the check's entries each open one group: "settings", "shots", "pins"
     std::function<void(WindowCheckRun&)> visit;
 };
 

@@ -138,8 +138,13 @@ void WindowCheckRun::closeWindows(const QString& className)
                          QStringLiteral("^%1$").arg(QRegularExpression::escape(w.title))})
                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             for (const QString& id : ids) {
-                xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id,
-                         QStringLiteral("key"), QStringLiteral("Escape")});
+                // Escape first, as a user closes a window; then as the window manager closes it.
+                if (attempt == 0) {
+                    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id,
+                             QStringLiteral("key"), QStringLiteral("Escape")});
+                } else {
+                    xdotool({QStringLiteral("windowclose"), id});
+                }
             }
             if (ids.isEmpty()) {
                 key(QStringLiteral("Escape"));

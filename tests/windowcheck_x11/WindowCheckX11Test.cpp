@@ -2,8 +2,8 @@
 // of the grid of languages and screens, in the light and the dark theme: each shows its texts
 // whole, stands inside its parent and the screen's work area, does not scroll sideways, and
 // follows the desktop's colour scheme while open. A failing window is written to a PNG under
-// build/test-pictures/window-check with what failed framed in red. `make test` runs four points;
-// `make check-windows` runs the whole grid.
+// build/test-pictures/window-check with what failed framed in red. `make test` runs two points;
+// `make check-windows` runs the whole grid (12 points, 3 groups of windows each).
 #include "CheckedWindows.h"
 #include "WindowCheckRun.h"
 
@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <tuple>
 
 namespace {
 
@@ -44,13 +45,24 @@ void storeFollowTheDesktop(const QString& programDir)
     }
 }
 
-class WindowCheck : public ::testing::TestWithParam<GridPoint>
+// A point of the grid and the group of windows one entry opens there.
+using CheckCase = std::tuple<GridPoint, const char*>;
+
+class WindowCheck : public ::testing::TestWithParam<CheckCase>
 {
 };
 
+std::string caseName(const ::testing::TestParamInfo<CheckCase>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+}
+
+const auto kGroups = ::testing::Values("settings", "shots", "pins");
+
 TEST_P(WindowCheck, EveryWindowShowsWholeInsideTheScreenAndFollowsTheTheme)
 {
-    const GridPoint& point = GetParam();
+    const GridPoint& point = std::get<0>(GetParam());
+    const QString group = QLatin1String(std::get<1>(GetParam()));
     const QSize s = point.screen;
     velmo::test::XvfbServer server({QStringLiteral("-screen"), QStringLiteral("0"),
                                     QStringLiteral("%1x%2x24").arg(s.width()).arg(s.height())});
@@ -81,7 +93,8 @@ TEST_P(WindowCheck, EveryWindowShowsWholeInsideTheScreenAndFollowsTheTheme)
     windowcheck::WindowCheckRun run(velmo, point, [&portal](uint scheme) { return portal.set(scheme); });
     const QStringList only = qEnvironmentVariable("VELMO_CHECK_WINDOWS_ONLY").split(',', Qt::SkipEmptyParts);
     for (const windowcheck::CheckedWindow& window : windowcheck::checkedWindows()) {
-        if (only.isEmpty() || only.contains(QLatin1String(window.name))) {
+        if (group == QLatin1String(window.group) &&
+            (only.isEmpty() || only.contains(QLatin1String(window.name)))) {
             window.visit(run);
         }
     }
@@ -102,28 +115,28 @@ TEST_P(WindowCheck, EveryWindowShowsWholeInsideTheScreenAndFollowsTheTheme)
 #lang "_" #w "x" #h, locale, QSize(w, h), dpi                                                        \
     }
 
-// What `make test` runs: every language, the smallest and the largest screens.
-INSTANTIATE_TEST_SUITE_P(Grid, WindowCheck,
-                         ::testing::Values(WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 1024, 600, 96),
-                                           WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 1280, 800, 96),
-                                           WINDOW_CHECK_POINT(en, "en_US.UTF-8", 1920, 1080, 96),
-                                           WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 3840, 2160, 192)),
-                         [](const ::testing::TestParamInfo<GridPoint>& info) {
-                             return std::string(info.param.name);
-                         });
+// What `make test` runs: the smallest screen in German, the largest at ratio 2 in Chinese.
+INSTANTIATE_TEST_SUITE_P(
+    Grid, WindowCheck,
+    ::testing::Combine(::testing::Values(WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 1024, 600, 96),
+                                         WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 3840, 2160, 192)),
+                       kGroups),
+    caseName);
 
 // The rest of the grid: `make check-windows`.
-INSTANTIATE_TEST_SUITE_P(DISABLED_WholeGrid, WindowCheck,
-                         ::testing::Values(WINDOW_CHECK_POINT(en, "en_US.UTF-8", 1024, 600, 96),
-                                           WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 1024, 600, 96),
-                                           WINDOW_CHECK_POINT(en, "en_US.UTF-8", 1280, 800, 96),
-                                           WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 1280, 800, 96),
-                                           WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 1920, 1080, 96),
-                                           WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 1920, 1080, 96),
-                                           WINDOW_CHECK_POINT(en, "en_US.UTF-8", 3840, 2160, 192),
-                                           WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 3840, 2160, 192)),
-                         [](const ::testing::TestParamInfo<GridPoint>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    DISABLED_WholeGrid, WindowCheck,
+    ::testing::Combine(::testing::Values(WINDOW_CHECK_POINT(en, "en_US.UTF-8", 1024, 600, 96),
+                                         WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 1024, 600, 96),
+                                         WINDOW_CHECK_POINT(en, "en_US.UTF-8", 1280, 800, 96),
+                                         WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 1280, 800, 96),
+                                         WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 1280, 800, 96),
+                                         WINDOW_CHECK_POINT(en, "en_US.UTF-8", 1920, 1080, 96),
+                                         WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 1920, 1080, 96),
+                                         WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 1920, 1080, 96),
+                                         WINDOW_CHECK_POINT(en, "en_US.UTF-8", 3840, 2160, 192),
+                                         WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 3840, 2160, 192)),
+                       kGroups),
+    caseName);
 
 } // namespace
