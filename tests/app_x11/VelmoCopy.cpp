@@ -3,6 +3,7 @@
 #include "support/ProgramInstance.h"
 #include "support/TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -69,6 +70,23 @@ void VelmoCopy::setLanguage(const QString& locale)
         mEnv.remove(QLatin1String(name));
     }
     mEnv.insert(QStringLiteral("LANG"), locale);
+}
+
+bool VelmoCopy::storeSetting(const QString& key, int value)
+{
+    QDir().mkpath(mProgramDir + QStringLiteral("/Config"));
+    QFile file(mProgramDir + QStringLiteral("/Config/VelmoConfig.json"));
+    QJsonObject conf;
+    if (file.open(QIODevice::ReadOnly)) {
+        conf = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+    }
+    conf.insert(key, QJsonObject{{QStringLiteral("t"), QDateTime::currentSecsSinceEpoch()},
+                                 {QStringLiteral("v"), value}});
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    return file.write(QJsonDocument(conf).toJson()) > 0;
 }
 
 bool VelmoCopy::start(const QStringList& args, const QStringList& wrapper)

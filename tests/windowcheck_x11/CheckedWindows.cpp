@@ -194,34 +194,34 @@ void visitPin(WindowCheckRun& run)
     run.waitGone(classStarting(QStringLiteral("PinWindow")));
 }
 
+// A shot over an area of the screen: `command` (a script with the area's %1..%4) opens its
+// window of `className`, which shows the screen and keeps its own colours.
+void visitAreaShot(WindowCheckRun& run, const QString& name, const QString& command, const QString& className,
+                   const QRect& area)
+{
+    run.script(command.arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()));
+    if (run.waitWindow(ofClass(className))) {
+        run.look(name, QStringLiteral("window"), {className});
+        run.closeWindows(className);
+    }
+}
+
 void visitRecording(WindowCheckRun& run)
 {
     const QSize s = run.screen();
-    run.script(QStringLiteral("velmo.openGifScreenShot(%1, %2, %3, %4)")
-                   .arg(s.width() / 8)
-                   .arg(s.height() / 6)
-                   .arg(s.width() / 2)
-                   .arg(s.height() / 2));
-    if (run.waitWindow(ofClass(QStringLiteral("ScreenRecordWindow")))) {
-        run.look(QStringLiteral("recording frame"), QStringLiteral("window"),
-                 {QStringLiteral("ScreenRecordWindow")});
-        run.closeWindows(QStringLiteral("ScreenRecordWindow"));
-    }
+    visitAreaShot(run, QStringLiteral("recording frame"),
+                  QStringLiteral("velmo.openGifScreenShot(%1, %2, %3, %4)"),
+                  QStringLiteral("ScreenRecordWindow"),
+                  QRect(s.width() / 8, s.height() / 6, s.width() / 2, s.height() / 2));
 }
 
 void visitLongShot(WindowCheckRun& run)
 {
     const QSize s = run.screen();
-    run.script(QStringLiteral("velmo.openLongScreenShot(%1, %2, %3, %4)")
-                   .arg(s.width() / 4)
-                   .arg(s.height() / 5)
-                   .arg(s.width() / 2)
-                   .arg(s.height() / 2));
-    if (run.waitWindow(ofClass(QStringLiteral("LongShotWidget")))) {
-        run.look(QStringLiteral("long screenshot"), QStringLiteral("window"),
-                 {QStringLiteral("LongShotWidget")});
-        run.closeWindows(QStringLiteral("LongShotWidget"));
-    }
+    visitAreaShot(run, QStringLiteral("long screenshot"),
+                  QStringLiteral("velmo.openLongScreenShot(%1, %2, %3, %4)"),
+                  QStringLiteral("LongShotWidget"),
+                  QRect(s.width() / 4, s.height() / 5, s.width() / 2, s.height() / 2));
 }
 
 } // namespace

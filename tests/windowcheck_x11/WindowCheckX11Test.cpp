@@ -13,10 +13,6 @@
 #include "support/WindowManagerSession.h"
 #include "support/XvfbServer.h"
 
-#include <QDateTime>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -27,23 +23,6 @@
 namespace {
 
 using windowcheck::GridPoint;
-
-// Follow the desktop's scheme, as a user who set it so.
-void storeFollowTheDesktop(const QString& programDir)
-{
-    QFile file(programDir + QStringLiteral("/Config/VelmoConfig.json"));
-    QJsonObject conf;
-    if (file.open(QIODevice::ReadOnly)) {
-        conf = QJsonDocument::fromJson(file.readAll()).object();
-        file.close();
-    }
-    conf.insert(
-        QStringLiteral("Appearance.ThemeMode"),
-        QJsonObject{{QStringLiteral("t"), QDateTime::currentSecsSinceEpoch()}, {QStringLiteral("v"), 2}});
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(QJsonDocument(conf).toJson());
-    }
-}
 
 // A point of the grid and the group of windows one entry opens there.
 using CheckCase = std::tuple<GridPoint, const char*>;
@@ -86,7 +65,8 @@ TEST_P(WindowCheck, EveryWindowShowsWholeInsideTheScreenAndFollowsTheTheme)
     velmo.setEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     velmo.setLanguage(QLatin1String(point.locale));
     velmo::test::seedReturningUser(velmo.programDir());
-    storeFollowTheDesktop(velmo.programDir());
+    // Follow the desktop's scheme, as a user who set it so.
+    ASSERT_TRUE(velmo.storeSetting(QStringLiteral("Appearance.ThemeMode"), 2));
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(velmo.waitRunning()) << qPrintable(velmo.runLog().right(3000));
 

@@ -15,10 +15,8 @@
 #include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +27,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -123,6 +122,56 @@ protected:
         return {};
     }
 
+    // Moves the program's window of `copy` to `to` as the window manager does; where the server
+    // then shows the window and the Copy button.
+    std::optional<std::pair<QRect, QRect>> moveWindow(const ShownWidget& copy, const QPoint& to)
+    {
+        const QString window = xWindowTitled(copy.window);
+        if (window.isEmpty()) {
+            return std::nullopt;
+        }
+        xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QString::number(to.x()),
+                 QString::number(to.y())});
+        const QRect shown =
+            velmo::test::waitForStillPlace([&] { return velmo::test::xwininfoGeometry(window); }, 300,
+                                           velmo::test::ProgramWidgets::kDeadlineMs);
+        const std::optional<ShownWidget> moved = m_velmo.widgets().waitSettled(
+            [](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaCopy"); });
+        const QRect button = moved ? onScreen(*moved) : QRect();
+        if (!shown.isValid() || !button.isValid()) {
+            return std::nullopt;
+        }
+        return std::make_pair(shown, button);
+    }
+
+    // Hovers the Copy button (onto the window first, as a pointer comes) and waits for its menu:
+    // the menu's window as the program has it and where the server shows it.
+    std::optional<std::pair<ShownWindow, QRect>> hoverCopyMenu(const QRect& window, const QRect& button)
+    {
+        xdotool({QStringLiteral("mousemove"), QString::number(window.center().x()),
+                 QString::number(window.bottom() - 20)});
+        xdotool({QStringLiteral("mousemove"), QString::number(button.center().x()),
+                 QString::number(button.center().y())});
+        const std::optional<ShownWindow> menu = m_velmo.widgets().waitWindow([](const ShownWindow& w) {
+            return w.className == QLatin1String("FormulaCopyMenu") && w.exposed;
+        });
+        if (!menu) {
+            return std::nullopt;
+        }
+        QRect placed;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                for (const QRect& r : velmo::test::viewableWindowsOfProcess(m_velmo.primary().processId())) {
+                    if (r.size() == menu->rect.size()) {
+                        placed = r;
+                    }
+                }
+                return placed.isValid();
+            },
+            velmo::test::ProgramWidgets::kDeadlineMs);
+        return shown ? std::make_optional(std::make_pair(*menu, placed)) : std::nullopt;
+    }
+
     velmo::test::LoopbackHttpServer m_server;
     VelmoCopy m_velmo;
 };
@@ -134,44 +183,16 @@ TEST_F(FormulaWindowProgram, TheCopyMenuOpensUnderTheButtonWhereTheWindowManager
     velmo::test::ProgramWidgets& screen = m_velmo.widgets();
     const std::optional<ShownWidget> copy = openFormulaWindow();
     ASSERT_TRUE(copy) << qPrintable(screen.lastTree()) << qPrintable(m_velmo.runLog().right(3000));
-    const QString window = xWindowTitled(copy->window);
-    ASSERT_FALSE(window.isEmpty()) << qPrintable(copy->window);
-
-    // Moved by the window manager, as the report had it.
-    xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("227"),
-             QStringLiteral("101")});
-    const QRect shown = velmo::test::waitForStillPlace([&] { return velmo::test::xwininfoGeometry(window); },
-                                                       300, velmo::test::ProgramWidgets::kDeadlineMs);
-    ASSERT_TRUE(shown.isValid());
+    // Moved by the window manager; the window and the Copy button where the server shows them.
+    const auto moved = moveWindow(*copy, QPoint(227, 101));
+    ASSERT_TRUE(moved) << qPrintable(copy->window);
+    const QRect shown = moved->first;
+    const QRect button = moved->second;
     ASSERT_NE(shown.topLeft(), QPoint(0, 0));
-    // The button where the server shows it.
-    const std::optional<ShownWidget> moved = screen.waitSettled(
-        [](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaCopy"); });
-    ASSERT_TRUE(moved);
-    const QRect button = onScreen(*moved);
-    ASSERT_TRUE(button.isValid());
 
-    // Onto the window first, then over the button, as a pointer comes.
-    xdotool({QStringLiteral("mousemove"), QString::number(shown.center().x()),
-             QString::number(shown.bottom() - 20)});
-    xdotool({QStringLiteral("mousemove"), QString::number(button.center().x()),
-             QString::number(button.center().y())});
-    const std::optional<ShownWindow> menu = screen.waitWindow(
-        [](const ShownWindow& w) { return w.className == QLatin1String("FormulaCopyMenu") && w.exposed; });
-    ASSERT_TRUE(menu) << "no Copy menu opened";
-    // Where the server shows the menu: the program's window of the menu's size.
-    QRect placed;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const QRect& r : velmo::test::viewableWindowsOfProcess(m_velmo.primary().processId())) {
-                if (r.size() == menu->rect.size()) {
-                    placed = r;
-                }
-            }
-            return placed.isValid();
-        },
-        velmo::test::ProgramWidgets::kDeadlineMs))
-        << "the server shows no window of the menu's size";
+    const auto found = hoverCopyMenu(shown, button);
+    ASSERT_TRUE(found) << "no Copy menu opened, or the server shows no window of its size";
+    const QRect placed = found->second;
     EXPECT_GT(placed.top(), button.bottom())
         << "the menu at " << placed.x() << "," << placed.y() << ", the button's foot at " << button.bottom();
     EXPECT_LT(placed.top(), button.bottom() + 40) << "the menu at " << placed.x() << "," << placed.y();
@@ -187,40 +208,18 @@ TEST_F(FormulaWindowProgram, TheCopyMenuStaysOnTheScreenWhenTheWindowStandsAtIts
     velmo::test::ProgramWidgets& screen = m_velmo.widgets();
     const std::optional<ShownWidget> copy = openFormulaWindow();
     ASSERT_TRUE(copy) << qPrintable(screen.lastTree()) << qPrintable(m_velmo.runLog().right(3000));
-    const QString window = xWindowTitled(copy->window);
-    ASSERT_FALSE(window.isEmpty()) << qPrintable(copy->window);
-    xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("0"),
-             QStringLiteral("100")});
-    const QRect shown = velmo::test::waitForStillPlace([&] { return velmo::test::xwininfoGeometry(window); },
-                                                       300, velmo::test::ProgramWidgets::kDeadlineMs);
-    ASSERT_TRUE(shown.isValid());
-    const std::optional<ShownWidget> moved = screen.waitSettled(
-        [](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaCopy"); });
-    ASSERT_TRUE(moved);
-    const QRect button = onScreen(*moved);
-    ASSERT_TRUE(button.isValid());
-    xdotool({QStringLiteral("mousemove"), QString::number(shown.center().x()),
-             QString::number(shown.bottom() - 20)});
-    xdotool({QStringLiteral("mousemove"), QString::number(button.center().x()),
-             QString::number(button.center().y())});
-    const std::optional<ShownWindow> menu = screen.waitWindow(
-        [](const ShownWindow& w) { return w.className == QLatin1String("FormulaCopyMenu") && w.exposed; });
-    ASSERT_TRUE(menu) << "no Copy menu opened";
-    QRect placed;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const QRect& r : velmo::test::viewableWindowsOfProcess(m_velmo.primary().processId())) {
-                if (r.size() == menu->rect.size()) {
-                    placed = r;
-                }
-            }
-            return placed.isValid();
-        },
-        velmo::test::ProgramWidgets::kDeadlineMs))
-        << "the server shows no window of the menu's size";
-    ASSERT_TRUE(menu->workArea.isValid());
-    EXPECT_TRUE(menu->workArea.contains(placed)) << "the menu at " << placed.x() << "," << placed.y() << " "
-                                                 << placed.width() << "x" << placed.height();
+    // Moved by the window manager; the window and the Copy button where the server shows them.
+    const auto moved = moveWindow(*copy, QPoint(0, 100));
+    ASSERT_TRUE(moved) << qPrintable(copy->window);
+    const QRect shown = moved->first;
+    const QRect button = moved->second;
+    const auto found = hoverCopyMenu(shown, button);
+    ASSERT_TRUE(found) << "no Copy menu opened, or the server shows no window of its size";
+    const ShownWindow& menu = found->first;
+    const QRect placed = found->second;
+    ASSERT_TRUE(menu.workArea.isValid());
+    EXPECT_TRUE(menu.workArea.contains(placed)) << "the menu at " << placed.x() << "," << placed.y() << " "
+                                                << placed.width() << "x" << placed.height();
     EXPECT_GT(placed.top(), button.bottom());
     EXPECT_LE(placed.left(), button.center().x());
     EXPECT_GE(placed.right(), button.center().x());
@@ -236,18 +235,7 @@ protected:
         m_portal = std::make_unique<velmo::test::FakeAppearancePortal>(m_bus.address(), 2);
         ASSERT_TRUE(m_portal->isReady());
         m_velmo.setEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-        QFile file(m_velmo.programDir() + QStringLiteral("/Config/VelmoConfig.json"));
-        QJsonObject conf;
-        if (file.open(QIODevice::ReadOnly)) {
-            conf = QJsonDocument::fromJson(file.readAll()).object();
-            file.close();
-        }
-        conf.insert(
-            QStringLiteral("Appearance.ThemeMode"),
-            QJsonObject{{QStringLiteral("t"), QDateTime::currentSecsSinceEpoch()}, {QStringLiteral("v"), 2}});
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QJsonDocument(conf).toJson());
+        ASSERT_TRUE(m_velmo.storeSetting(QStringLiteral("Appearance.ThemeMode"), 2));
     }
 
     // The mean grey of the program's window titled `title` as it paints itself now; -1 unknown.
