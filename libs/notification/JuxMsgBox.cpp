@@ -111,6 +111,12 @@ JuxMsgBox::JuxMsgBox(QWidget* parent) : QDialog(parent)
     });
     connect(mCheck, &QCheckBox::stateChanged, this,
             [this](int state) { mNotAskAgain = state == Qt::Checked; });
+    // An open box takes a new theme at the ratio it was laid out at.
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this, [this] {
+        if (isVisible() && mRatio > 0) {
+            layOutAt(mRatio, width());
+        }
+    });
 }
 
 JuxMsgBox::~JuxMsgBox() = default;

@@ -195,13 +195,16 @@ void visitPin(WindowCheckRun& run)
 }
 
 // A shot over an area of the screen: `command` (a script with the area's %1..%4) opens its
-// window of `className`, which shows the screen and keeps its own colours.
+// window of `className`; it and its frame, mask and preview show the screen and keep their own
+// colours.
 void visitAreaShot(WindowCheckRun& run, const QString& name, const QString& command, const QString& className,
                    const QRect& area)
 {
     run.script(command.arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()));
     if (run.waitWindow(ofClass(className))) {
-        run.look(name, QStringLiteral("window"), {className});
+        run.look(name, QStringLiteral("window"),
+                 {className, QStringLiteral("ScreenRecordWindow"), QStringLiteral("LongShotMaskOverlay"),
+                  QStringLiteral("LongImagePreview")});
         run.closeWindows(className);
     }
 }

@@ -233,14 +233,17 @@ void WindowCheckRun::look(const QString& name, const QString& kind, const QStrin
         mFaults << QStringLiteral("%1 %2: the desktop's scheme could not be changed").arg(mPoint.name, name);
         return;
     }
-    // Every themed window that was open turns with the scheme.
+    // Every themed window that was open turns with the scheme. The loupe and the key panel over
+    // a screenshot keep their own dark colours in either theme, as the picture below them does.
+    QStringList fixed = unthemed;
+    fixed << QStringLiteral("PointInfoWidget") << QStringLiteral("ShortcutTipsWidget");
     QStringList stayed;
     const bool followed = QTest::qWaitFor(
         [&] {
             stayed.clear();
             const QList<QPair<QString, double>> after = greys();
             for (const auto& [window, grey] : before) {
-                if (grey < 0 || std::any_of(unthemed.begin(), unthemed.end(), [&](const QString& c) {
+                if (grey < 0 || std::any_of(fixed.begin(), fixed.end(), [&](const QString& c) {
                         return window.startsWith(c + QLatin1Char(' '));
                     })) {
                     continue;
