@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QTest>
 
 namespace windowcheck {
 
@@ -59,7 +61,7 @@ void visitSettings(WindowCheckRun& run)
     run.script(QStringLiteral("velmo.openConfigurationWindow()"));
     const auto window = run.waitWindow(ofClass(kSettings));
     if (!window) {
-        run.look(QStringLiteral("settings (did not open)"), QStringLiteral("window"));
+        run.notOpened(QStringLiteral("settings"));
         return;
     }
     const QList<ShownWidget> entries = sidebar(run);
@@ -118,7 +120,7 @@ void visitOverlay(WindowCheckRun& run)
                    .arg(s.width() / 3)
                    .arg(s.height() / 3));
     if (!run.waitWindow(ofClass(QStringLiteral("ScreenShotWindow")))) {
-        run.look(QStringLiteral("overlay (did not open)"), QStringLiteral("window"));
+        run.notOpened(QStringLiteral("overlay"));
         return;
     }
     run.look(QStringLiteral("overlay"), QStringLiteral("window"), {QStringLiteral("ScreenShotWindow")});
@@ -128,6 +130,8 @@ void visitOverlay(WindowCheckRun& run)
         run.look(QStringLiteral("overlay/save window"), QStringLiteral("window"),
                  {QStringLiteral("ScreenShotWindow")});
         run.closeWindows(save->className);
+    } else {
+        run.notOpened(QStringLiteral("overlay/save window"));
     }
     run.closeWindows(QStringLiteral("ScreenShotWindow"));
 }
@@ -139,6 +143,8 @@ void visitCustom(WindowCheckRun& run)
             [](const ShownWindow& w) { return w.className.contains(QLatin1String("Custom")); })) {
         run.look(QStringLiteral("custom screenshot"), QStringLiteral("window"));
         run.closeWindows(w->className);
+    } else {
+        run.notOpened(QStringLiteral("custom screenshot"));
     }
 }
 
@@ -158,6 +164,55 @@ void visitImageEdit(WindowCheckRun& run)
                 [](const ShownWidget& w) { return w.objectName == QLatin1String("btnClose"); });
             run.waitGone(ofClass(QStringLiteral("JuxMsgBox")));
         }
+    } else {
+        run.notOpened(QStringLiteral("image edit window"));
+    }
+}
+
+bool isMenu(const ShownWindow& w)
+{
+    return w.className == QLatin1String("QMenu") || w.className == QLatin1String("KeyPassMenu");
+}
+
+int shownMenus(WindowCheckRun& run)
+{
+    run.widgets().read();
+    int count = 0;
+    for (const ShownWindow& w : run.widgets().windows()) {
+        count += w.exposed && isMenu(w) ? 1 : 0;
+    }
+    return count;
+}
+
+// The pin's context menu, and the menus open while each of its entries is hovered (its
+// submenus).
+void visitPinMenu(WindowCheckRun& run, const ShownWindow& pin, const QStringList& pinned)
+{
+    run.pointerTo(pin.rect.center());
+    velmo::test::ProgramWidgets::clickAt(pin.rect.center());
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("3")});
+    const auto menu = run.waitWindow(isMenu, 10000);
+    if (!menu) {
+        run.notOpened(QStringLiteral("pin/menu"));
+        return;
+    }
+    run.look(QStringLiteral("pin/menu"), QStringLiteral("menu"), pinned);
+    const QList<ShownWidget> entries = nodes(run, [&](const ShownWidget& w) {
+        return w.windowIndex >= 0 && w.role == QLatin1String("MenuItem") && !w.has("disabled") &&
+               run.widgets().windows().value(w.windowIndex).rect == menu->rect;
+    });
+    for (const ShownWidget& entry : entries) {
+        run.pointerTo(entry.rect.center());
+        if (QTest::qWaitFor([&] { return shownMenus(run) > 1; }, 1500)) {
+            run.look(QStringLiteral("pin/menu hovering ") + entry.name, QStringLiteral("menu"), pinned);
+        }
+    }
+    // One Escape for each menu open, no more: one more would reach the pin.
+    for (int open = shownMenus(run); open > 0; --open) {
+        run.key(QStringLiteral("Escape"));
+        if (!QTest::qWaitFor([&] { return shownMenus(run) < open; }, 5000)) {
+            break;
+        }
     }
 }
 
@@ -174,22 +229,27 @@ void visitPin(WindowCheckRun& run)
     run.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(png));
     const auto pin = run.waitWindow(classStarting(QStringLiteral("PinWindow")));
     if (!pin) {
-        run.look(QStringLiteral("pin (did not open)"), QStringLiteral("window"));
+        run.notOpened(QStringLiteral("pin"));
         return;
     }
     const QStringList pinned{pin->className};
     run.look(QStringLiteral("pin"), QStringLiteral("window"), pinned);
+    visitPinMenu(run, *pin, pinned);
     run.pointerTo(pin->rect.center());
     velmo::test::ProgramWidgets::clickAt(pin->rect.center());
     run.key(QStringLiteral("space"));
     if (run.waitWindow(ofClass(QStringLiteral("ActionsBar")), 10000)) {
         run.look(QStringLiteral("pin/mark bar"), QStringLiteral("window"), pinned);
         run.key(QStringLiteral("space"));
+    } else {
+        run.notOpened(QStringLiteral("pin/mark bar"));
     }
     run.script(QStringLiteral("velmo.destoryAllPin()"));
     if (run.waitWindow(ofClass(QStringLiteral("JuxMsgBox")), 10000)) {
         run.look(QStringLiteral("pin/close question"), QStringLiteral("window"), pinned);
         run.widgets().click([](const ShownWidget& w) { return w.objectName == QLatin1String("btnConfirm"); });
+    } else {
+        run.notOpened(QStringLiteral("pin/close question"));
     }
     run.waitGone(classStarting(QStringLiteral("PinWindow")));
 }
@@ -206,6 +266,8 @@ void visitAreaShot(WindowCheckRun& run, const QString& name, const QString& comm
                  {className, QStringLiteral("ScreenRecordWindow"), QStringLiteral("LongShotMaskOverlay"),
                   QStringLiteral("LongImagePreview")});
         run.closeWindows(className);
+    } else {
+        run.notOpened(name);
     }
 }
 

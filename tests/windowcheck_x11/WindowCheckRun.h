@@ -52,6 +52,12 @@ public:
     // open); `kind` is "window", "page" or "menu". Faults are kept with a framed picture each.
     void look(const QString& name, const QString& kind, const QStringList& unthemed = {});
 
+    // A window or page the check could not open: a fault of the list or of the program.
+    void notOpened(const QString& name)
+    {
+        mFaults << QStringLiteral("%1 %2: did not open").arg(mPoint.name, name);
+    }
+
     QStringList faults() const { return mFaults; }
     int looks(const QString& kind) const { return mLooks.value(kind); }
     QSet<QString> windowClasses() const { return mClasses; }
