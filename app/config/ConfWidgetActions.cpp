@@ -175,6 +175,15 @@ void ConfWidgetActions::showEvent(QShowEvent* event)
     scheduleRelayout();
 }
 
+void ConfWidgetActions::resizeEvent(QResizeEvent* event)
+{
+    ConfigItemWidget::resizeEvent(event);
+    // Outside a scroll area the page's own width is what it has.
+    if (!mWatchedViewport) {
+        scheduleRelayout();
+    }
+}
+
 void ConfWidgetActions::relayout()
 {
     // Where the name, the key and the row's switches do not fit side by side, the switches go

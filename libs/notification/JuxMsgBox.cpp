@@ -130,8 +130,7 @@ void JuxMsgBox::setTitle(const QString& title)
 
 void JuxMsgBox::setMessage(const QString& message)
 {
-    // A file's path wraps at its separators, not past the box's edge.
-    mText->setText(ShownText::breakableRuns(message));
+    mText->setText(message);
 }
 
 void JuxMsgBox::setRichMessage(const QString& message)
@@ -331,7 +330,16 @@ QSize JuxMsgBox::layOutAt(double r, int minimumWidth)
     mCentral->updateGeometry();
     mOuterLayout->invalidate();
     mOuterLayout->activate();
-    const int W = qMax(qMax(int(r * 400), mOuterLayout->minimumSize().width() + int(r * 20)), minimumWidth);
+    int W = qMax(qMax(int(r * 400), mOuterLayout->minimumSize().width() + int(r * 20)), minimumWidth);
+    // A path or a word the wrapping cannot break (a full disk's file) widens the box as far as
+    // the screen allows, rather than stand past its edge.
+    if (mText->textFormat() != Qt::RichText) {
+        const int run = ShownText::widestUnbrokenRun(QFontMetrics(mText->font()), mText->text());
+        const QScreen* screen = JuxScreenAt(QCursor::pos());
+        const int most = screen ? screen->availableGeometry().width() : W;
+        // The label's own padding beside it.
+        W = qMax(W, qMin(most, run + 2 * m + int(r * 52)));
+    }
     const int w = int(W - 2 * m - r * 40);
     mText->setFixedWidth(w);
     const int h = mText->heightForWidth(w);

@@ -62,6 +62,24 @@ QTextOption::WrapMode wrapModeFor(const QString& text)
                                                               : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
+int widestUnbrokenRun(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, line);
+        int start = 0;
+        while (finder.toNextBoundary() >= 0) {
+            const int end = finder.position();
+            widest = qMax(widest, metrics.horizontalAdvance(line.mid(start, end - start).trimmed()));
+            start = end;
+            if (end >= line.size()) {
+                break;
+            }
+        }
+    }
+    return widest;
+}
+
 QString breakableRuns(const QString& text)
 {
     static const QString separators = QStringLiteral("/\\_-.:?&=");

@@ -2,6 +2,7 @@
 
 #include "utils/JuxUtilsGlobal.h"
 
+#include <QFontMetrics>
 #include <QString>
 #include <QTextOption>
 
@@ -35,5 +36,9 @@ JUXUTILS_EXPORT QTextOption::WrapMode wrapModeFor(const QString& text);
 // there instead of standing past the label's edge.
 constexpr int kBreakableRun = 24;
 JUXUTILS_EXPORT QString breakableRuns(const QString& text);
+
+// The widest piece of `text` that word wrapping cannot break (a path, a long word), in pixels of
+// `metrics`: a wrapped label is at least this wide or cuts it.
+JUXUTILS_EXPORT int widestUnbrokenRun(const QFontMetrics& metrics, const QString& text);
 
 } // namespace ShownText

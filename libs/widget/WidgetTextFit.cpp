@@ -1,5 +1,7 @@
 #include "widget/WidgetTextFit.h"
 
+#include "utils/ShownText.h"
+
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +19,6 @@
 #include <QSpinBox>
 #include <QStyleOption>
 #include <QTabBar>
-#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -89,25 +90,6 @@ bool looksElided(const QString& text)
            text.startsWith(QChar(0x2026));
 }
 
-// The widest piece of a wrapped text that has no break opportunity in it (a path, a long word).
-int widestUnbreakable(const QFontMetrics& metrics, const QString& text)
-{
-    int widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, line);
-        int start = 0;
-        while (finder.toNextBoundary() >= 0) {
-            const int end = finder.position();
-            widest = qMax(widest, metrics.horizontalAdvance(line.mid(start, end - start).trimmed()));
-            start = end;
-            if (end >= line.size()) {
-                break;
-            }
-        }
-    }
-    return widest;
-}
-
 Piece piece(const QString& kind, const QString& text, int needWidth, int haveWidth, int needHeight,
             int haveHeight, const QWidget* widget)
 {
@@ -138,8 +120,8 @@ void labelPieces(const QLabel* label, QList<Piece>* out)
         // Laid out at its width, as high as it needs; a run without a break opportunity sticks out.
         const int needHeight = label->heightForWidth(label->width());
         const QString plain = rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-        out->append(piece(QStringLiteral("label"), plain, widestUnbreakable(metrics, plain), contents.width(),
-                          needHeight, label->height(), label));
+        out->append(piece(QStringLiteral("label"), plain, ShownText::widestUnbrokenRun(metrics, plain),
+                          contents.width(), needHeight, label->height(), label));
         return;
     }
     if (rich) {
