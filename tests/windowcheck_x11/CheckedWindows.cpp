@@ -174,18 +174,20 @@ bool isMenu(const ShownWindow& w)
     return w.className == QLatin1String("QMenu") || w.className == QLatin1String("KeyPassMenu");
 }
 
-int shownMenus(WindowCheckRun& run)
+// The places of the program's shown menus.
+QList<QRect> shownMenus(WindowCheckRun& run)
 {
     run.widgets().read();
-    int count = 0;
+    QList<QRect> menus;
     for (const ShownWindow& w : run.widgets().windows()) {
-        count += w.exposed && isMenu(w) ? 1 : 0;
+        if (w.exposed && isMenu(w)) {
+            menus << w.rect;
+        }
     }
-    return count;
+    return menus;
 }
 
-// The pin's context menu, and the menus open while each of its entries is hovered (its
-// submenus).
+// The pin's context menu and each submenu its entries open.
 void visitPinMenu(WindowCheckRun& run, const ShownWindow& pin, const QStringList& pinned)
 {
     run.pointerTo(pin.rect.center());
@@ -201,16 +203,31 @@ void visitPinMenu(WindowCheckRun& run, const ShownWindow& pin, const QStringList
         return w.windowIndex >= 0 && w.role == QLatin1String("MenuItem") && !w.has("disabled") &&
                run.widgets().windows().value(w.windowIndex).rect == menu->rect;
     });
+    QList<QRect> seen{menu->rect};
     for (const ShownWidget& entry : entries) {
         run.pointerTo(entry.rect.center());
-        if (QTest::qWaitFor([&] { return shownMenus(run) > 1; }, 1500)) {
-            run.look(QStringLiteral("pin/menu hovering ") + entry.name, QStringLiteral("menu"), pinned);
+        // A submenu: a menu where none stood before.
+        QRect opened;
+        const bool submenu = QTest::qWaitFor(
+            [&] {
+                for (const QRect& r : shownMenus(run)) {
+                    if (!seen.contains(r)) {
+                        opened = r;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            1500);
+        if (submenu) {
+            seen << opened;
+            run.look(QStringLiteral("pin/menu/") + entry.name, QStringLiteral("menu"), pinned);
         }
     }
     // One Escape for each menu open, no more: one more would reach the pin.
-    for (int open = shownMenus(run); open > 0; --open) {
+    for (int open = shownMenus(run).size(); open > 0; --open) {
         run.key(QStringLiteral("Escape"));
-        if (!QTest::qWaitFor([&] { return shownMenus(run) < open; }, 5000)) {
+        if (!QTest::qWaitFor([&] { return shownMenus(run).size() < open; }, 5000)) {
             break;
         }
     }
