@@ -45,6 +45,7 @@ WindowCheckRun::WindowCheckRun(appx11::VelmoCopy& velmo, const GridPoint& point,
                                std::function<bool(uint)> setDesktopScheme)
     : mVelmo(velmo), mPoint(point), mSetScheme(std::move(setDesktopScheme))
 {
+    mClock.start();
 }
 
 void WindowCheckRun::script(const QString& code)
@@ -64,6 +65,8 @@ void WindowCheckRun::pointerTo(const QPoint& at)
 
 bool WindowCheckRun::settle()
 {
+    // Settled once two answers in a row place every window and widget alike (a counting clock's
+    // text may change on; its place does not).
     QString before;
     return QTest::qWaitFor(
         [&] {
@@ -71,9 +74,23 @@ bool WindowCheckRun::settle()
             if (!all) {
                 return false;
             }
-            const QString now = widgets().lastTree();
-            const bool same = now == before;
-            before = now;
+            QString places;
+            for (const velmo::test::ShownWindow& w : widgets().windows()) {
+                places += QStringLiteral("%1,%2,%3,%4;")
+                              .arg(w.rect.x())
+                              .arg(w.rect.y())
+                              .arg(w.rect.width())
+                              .arg(w.rect.height());
+            }
+            for (const velmo::test::ShownWidget& w : *all) {
+                places += QStringLiteral("%1,%2,%3,%4 ")
+                              .arg(w.rect.x())
+                              .arg(w.rect.y())
+                              .arg(w.rect.width())
+                              .arg(w.rect.height());
+            }
+            const bool same = places == before;
+            before = places;
             mSettled = *all;
             return same;
         },
@@ -225,7 +242,8 @@ void WindowCheckRun::judge(const QString& name, const QString& theme)
 void WindowCheckRun::look(const QString& name, const QString& kind, const QStringList& unthemed)
 {
     mLooks[kind] += 1;
-    std::cout << "[ look     ] " << qPrintable(mPoint.name) << " " << qPrintable(name) << std::endl;
+    std::cout << "[ look     ] " << qPrintable(mPoint.name) << " " << qPrintable(name) << " (at "
+              << mClock.elapsed() / 1000 << " s)" << std::endl;
     judge(name, mDark ? QStringLiteral("dark") : QStringLiteral("light"));
     const QList<QPair<QString, double>> before = greys();
     mDark = !mDark;

@@ -4,6 +4,7 @@
 #include "support/ProgramWidgets.h"
 #include "support/WindowFit.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -70,6 +71,7 @@ private:
     GridPoint mPoint;
     std::function<bool(uint)> mSetScheme;
     bool mDark = false;
+    QElapsedTimer mClock;
     int mAsked = 0;
     QList<velmo::test::ShownWidget> mSettled; // the last answer settle() read
     QStringList mFaults;
