@@ -7883,6 +7883,13 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
     </message>
 </context>
 <context>
+    <name>BtnActionGroup</name>
+    <message>
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+</context>
+<context>
     <name>TextEditActions</name>
     <message>
         <source>Blod</source>
@@ -7899,6 +7906,14 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
     <message>
         <source>Font size</source>
         <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Text outline</source>
+        <translation>Textumriss</translation>
+    </message>
+    <message>
+        <source>Text background</source>
+        <translation>Texthintergrund</translation>
     </message>
 </context>
 <context>

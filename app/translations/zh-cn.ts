@@ -7881,6 +7881,13 @@ After recording completes, playback is skipped and the recording is exported dir
     </message>
 </context>
 <context>
+    <name>BtnActionGroup</name>
+    <message>
+        <source>More actions</source>
+        <translation>更多操作</translation>
+    </message>
+</context>
+<context>
     <name>TextEditActions</name>
     <message>
         <source>Blod</source>
@@ -7897,6 +7904,14 @@ After recording completes, playback is skipped and the recording is exported dir
     <message>
         <source>Font size</source>
         <translation>字号</translation>
+    </message>
+    <message>
+        <source>Text outline</source>
+        <translation>文字描边</translation>
+    </message>
+    <message>
+        <source>Text background</source>
+        <translation>文字背景</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,39 @@ namespace {
 QRect rectOf(const QJsonValue& value)
 {
     const QJsonArray a = value.toArray();
-    return a.size() == 4 ? QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt()) : QRect();
+    return a.size() == 4 ? QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt())
+                         : QRect();
+}
+
+ShownWindow windowOf(const QJsonObject& o)
+{
+    ShownWindow w;
+    w.title = o.value(QStringLiteral("title")).toString();
+    w.className = o.value(QStringLiteral("class")).toString();
+    w.rect = rectOf(o.value(QStringLiteral("rect")));
+    w.frame = rectOf(o.value(QStringLiteral("frame")));
+    w.exposed = o.value(QStringLiteral("exposed")).toBool();
+    w.active = o.value(QStringLiteral("active")).toBool();
+    w.objectName = o.value(QStringLiteral("object")).toString();
+    w.type = o.value(QStringLiteral("type")).toString();
+    w.popup = o.value(QStringLiteral("popup")).toBool();
+    w.modal = o.value(QStringLiteral("modal")).toBool();
+    w.onTop = o.value(QStringLiteral("onTop")).toBool();
+    w.embedded = o.value(QStringLiteral("embedded")).toBool();
+    w.id = quint32(o.value(QStringLiteral("id")).toDouble());
+    w.transientFor = quint32(o.value(QStringLiteral("transientFor")).toDouble());
+    w.ownerClass = o.value(QStringLiteral("ownerClass")).toString();
+    w.ownerTitle = o.value(QStringLiteral("ownerTitle")).toString();
+    w.rootClass = o.value(QStringLiteral("rootClass")).toString();
+    w.rootTitle = o.value(QStringLiteral("rootTitle")).toString();
+    const QJsonObject opener = o.value(QStringLiteral("opener")).toObject();
+    w.openerClass = opener.value(QStringLiteral("class")).toString();
+    w.openerObject = opener.value(QStringLiteral("object")).toString();
+    w.openerName = opener.value(QStringLiteral("name")).toString();
+    w.openerRect = rectOf(opener.value(QStringLiteral("rect")));
+    w.openerVisible = opener.value(QStringLiteral("visible")).toBool();
+    w.openerEnabled = opener.value(QStringLiteral("enabled")).toBool();
+    return w;
 }
 
 bool shows(const ShownWidget& w, const QString& text)
@@ -54,11 +86,20 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
     m_pointerAt = pointerAt.size() == 2 ? QPoint(pointerAt.at(0).toInt(), pointerAt.at(1).toInt()) : QPoint();
     m_windows.clear();
     for (const QJsonValue& v : answer.value(QStringLiteral("windows")).toArray()) {
-        const QJsonObject o = v.toObject();
-        m_windows.append({o.value(QStringLiteral("title")).toString(), o.value(QStringLiteral("class")).toString(),
-                          rectOf(o.value(QStringLiteral("rect"))), o.value(QStringLiteral("exposed")).toBool(),
-                          o.value(QStringLiteral("active")).toBool()});
+        m_windows.append(windowOf(v.toObject()));
     }
+    m_popups.clear();
+    for (const QJsonValue& v : answer.value(QStringLiteral("popups")).toArray()) {
+        const QJsonObject o = v.toObject();
+        m_popups.append({windowOf(o), o.value(QStringLiteral("visible")).toBool()});
+    }
+    m_shows.clear();
+    for (const QJsonValue& v : answer.value(QStringLiteral("shows")).toArray()) {
+        const QJsonObject o = v.toObject();
+        m_shows.append({o.value(QStringLiteral("seq")).toInt(), windowOf(o)});
+    }
+    m_innermostEscape =
+        answer.value(QStringLiteral("innermostEscape")).toObject().value(QStringLiteral("class")).toString();
     QList<ShownWidget> shown;
     QStringList texts;
     QStringList tree;
@@ -131,7 +172,9 @@ std::optional<ShownWidget> ProgramWidgets::waitFor(const std::function<bool(cons
 std::optional<ShownWidget> ProgramWidgets::waitNamed(const QString& name, const QString& role, int timeoutMs)
 {
     return waitFor(
-        [&](const ShownWidget& w) { return w.name == name && (role.isEmpty() || w.role == role) && clickable(w); },
+        [&](const ShownWidget& w) {
+            return w.name == name && (role.isEmpty() || w.role == role) && clickable(w);
+        },
         timeoutMs);
 }
 
@@ -207,8 +250,11 @@ bool ProgramWidgets::waitActiveWindow(const QString& className, int timeoutMs)
 
 bool ProgramWidgets::waitActiveMenu(int timeoutMs)
 {
-    return waitFor([](const ShownWidget& w) { return w.role == QLatin1String("PopupMenu") && w.exposed && w.has("active"); },
-                   timeoutMs)
+    return waitFor(
+               [](const ShownWidget& w) {
+                   return w.role == QLatin1String("PopupMenu") && w.exposed && w.has("active");
+               },
+               timeoutMs)
         .has_value();
 }
 
@@ -236,8 +282,8 @@ bool ProgramWidgets::clickable(const ShownWidget& w)
 void ProgramWidgets::clickAt(const QPoint& at)
 {
     runChild(QStringLiteral("xdotool"),
-             {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-              QStringLiteral("1")});
+             {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+              QStringLiteral("click"), QStringLiteral("1")});
 }
 
 } // namespace velmo::test

@@ -4,9 +4,9 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
-#include <QVariantMap>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -17,10 +17,10 @@ namespace velmo::test {
 // gets (role, name, value, states) and where it lies on the screen.
 struct ShownWidget
 {
-    QString window; // the title of its top-level window
-    QString windowClass; // the class of its top-level window
+    QString window;       // the title of its top-level window
+    QString windowClass;  // the class of its top-level window
     bool exposed = false; // its top-level window is shown on the screen
-    QString role;   // QAccessible::Role's key: "PushButton", "StaticText", "CheckBox" ...
+    QString role;         // QAccessible::Role's key: "PushButton", "StaticText", "CheckBox" ...
     QString name;
     QString value;
     QString description;
@@ -40,6 +40,40 @@ struct ShownWindow
     QRect rect;
     bool exposed = false;
     bool active = false;
+    QString objectName;
+    QString type;       // Qt::WindowType's key: "Window", "Dialog", "Popup", "Tool", "ToolTip" ...
+    bool popup = false; // a menu, a drop-down list, a float panel: what Escape closes first
+    bool modal = false;
+    bool onTop = false;    // asks to stay on top
+    bool embedded = false; // shown in a scene of another window (the overlay's bars)
+    quint32 id = 0;        // the native window
+    quint32 transientFor = 0;
+    QRect frame;        // with the window manager's frame, as the program knows it
+    QString ownerClass; // the window it belongs to, for popups and tool windows
+    QString ownerTitle;
+    QString rootClass; // the top of its parents (a pin for the pin's bar and its lists)
+    QString rootTitle;
+    // For a popup: the widget that opens it (a list's box, a float panel's button).
+    QString openerClass;
+    QString openerObject;
+    QString openerName;
+    QRect openerRect;
+    bool openerVisible = false;
+    bool openerEnabled = false;
+};
+
+// A popup the program holds, shown or not.
+struct HeldPopup
+{
+    ShownWindow window;
+    bool visible = false;
+};
+
+// One show of a top-level window, as the program recorded it (seq counts from the start).
+struct WindowShow
+{
+    int seq = 0;
+    ShownWindow window;
 };
 
 // Finds widgets of a running copy of the program through the program itself: a start with
@@ -56,6 +90,11 @@ public:
     // The tree now; nothing when the program did not answer in time.
     std::optional<QList<ShownWidget>> read();
     QList<ShownWindow> windows() const { return m_windows; }
+    // Of the last answer: the popups the program holds, every show of a top-level window so far,
+    // and what Escape would close now (a class name, empty when nothing).
+    QList<HeldPopup> popups() const { return m_popups; }
+    QList<WindowShow> windowShows() const { return m_shows; }
+    QString innermostEscape() const { return m_innermostEscape; }
 
     // Waits until an element matches; the first that did, nothing when none did in time.
     std::optional<ShownWidget> waitFor(const std::function<bool(const ShownWidget&)>& match,
@@ -118,6 +157,9 @@ private:
     QString m_lastText;
     QString m_lastTree;
     QList<ShownWindow> m_windows;
+    QList<HeldPopup> m_popups;
+    QList<WindowShow> m_shows;
+    QString m_innermostEscape;
     int m_globalInput = 0;
     QEvent::Type m_pointerEvent = QEvent::None;
     QPoint m_pointerAt;
