@@ -25,6 +25,7 @@
 #include "desktopbar/DesktopBarHandle.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxNotificationWindow.h"
+#include "notification/WindowsAbovePins.h"
 #include "ocr/OcrStartup.h"
 #include "pins/ClearRecordDialog.h"
 #include "pins/PinGroupManage.h"
@@ -96,6 +97,8 @@ MainApplication::MainApplication()
     velmo::platform::ToolkitWindowPlaces::keepTrue();
     // Escape closes an open popup alone, whichever window has the keys.
     InnermostEscape::install();
+    // What opens stands above the stay-on-top pins, which are raised again at each activation.
+    WindowsAbovePins::install();
     static WidgetNotifications notifications;
     NotificationSeam::install(&notifications);
     static ProgramConfDialogs confDialogs;

@@ -1,13 +1,16 @@
 #include "support/ProgramWindowCatalog.h"
 
 #include "support/ChildProcess.h"
+#include "support/XcbClient.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 #include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 #include <algorithm>
 
@@ -416,8 +419,17 @@ QString CatalogSteps::textFile(const QString& name, const QString& text)
 
 QRect CatalogSteps::screen()
 {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry() : QRect(0, 0, 1920, 1080);
+    // The server in DISPLAY's, which a test may have set to a server of another size than the
+    // one its own application paints on.
+    const XcbClient c;
+    QRect root;
+    if (c.ok()) {
+        if (auto* g = xcb_get_geometry_reply(c.conn(), xcb_get_geometry(c.conn(), c.root()), nullptr)) {
+            root = QRect(0, 0, g->width, g->height);
+            std::free(g);
+        }
+    }
+    return root.isValid() ? root : QRect(0, 0, 1920, 1080);
 }
 
 } // namespace velmo::test

@@ -487,6 +487,18 @@ Step drawRectangleIn(std::function<QRect(CatalogSteps&)> area)
     };
 }
 
+// A checkable button the program names turned on (nothing when it is on already).
+Step turnOn(const QString& name)
+{
+    return [=](CatalogSteps& steps) {
+        return checkedNamed(steps, name, QStringLiteral("CheckBox")) ||
+               steps.clickWidget([&](const ShownWidget& w) {
+                   return w.name == name && w.role == QLatin1String("CheckBox") &&
+                          ProgramWidgets::clickable(w);
+               });
+    };
+}
+
 QRect shownRect(CatalogSteps& steps, const Match& match)
 {
     const std::optional<ShownWindow> w = steps.waitWindow(match);
@@ -517,18 +529,29 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         e.closePaths = {ClosePath::Escape};
         add(e);
         addCanvas(&all, e.name, "ScreenShotWindow");
-        // The panels of the overlay's own bars, shown while the pointer is over their buttons.
+        // The panels of the overlay's own bars, shown while the pointer is over their buttons;
+        // the shadow's and the rounded corners' once they are on.
         for (const auto& [name, key] : QList<std::pair<const char*, PopupKey>>{
                  {"moreActions",
                   {"FloatPanelBtnActionGroup", "DotLabelWidthFloatPanel", nullptr, "More actions"}},
                  {"areaInfo", {"FloatRectInfo", "ButtonWithFloatPanel", "ShotInfoSizeButton"}},
-                 {"shadow", {"FloatPanelShadow", "ButtonWithFloatPanel", nullptr, "Shadow or border"}},
-                 {"roundedCorner",
+                 {"shadow.panel", {"FloatPanelShadow", "ButtonWithFloatPanel", nullptr, "Shadow or border"}},
+                 {"roundedCorner.panel",
                   {"FloatPanelRoundRadius", "RoundedButton", nullptr, "Rounded corner screenshot"}}}) {
             CatalogEntry panel;
             panel.name = QStringLiteral("overlay.") + l1(name);
             panel.kind = CatalogKind::Popup;
             panel.parent = e.name;
+            if (panel.name.endsWith(QLatin1String(".panel"))) {
+                CatalogEntry on;
+                on.name = panel.name.chopped(6);
+                on.kind = CatalogKind::State;
+                on.parent = e.name;
+                on.is = e.is;
+                on.open = turnOn(QString::fromUtf8(key.openerName));
+                add(on);
+                panel.parent = on.name;
+            }
             panel.is = popupMatch(key, QStringLiteral("ScreenShotWindow"));
             panel.open = openFromOpener(panel.is, OpenBy::Hover);
             add(panel);
@@ -703,7 +726,9 @@ QList<CatalogEntry> buildProgramWindowCatalog()
     {
         CatalogEntry e;
         e.name = QStringLiteral("settings");
-        e.is = windowOfClass("ConfigurationWindow");
+        e.is = [](const ShownWindow& w) {
+            return !w.popup && w.title == QLatin1String("Velmo Configuration");
+        };
         e.open = [](CatalogSteps& steps) {
             steps.script(QStringLiteral("velmo.openConfigurationWindow()"));
             return true;
