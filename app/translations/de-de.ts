@@ -1508,6 +1508,10 @@ Hinweis: Vorhandene Anmerkungen werden ins Bild eingerechnet. Auch wenn Sie den 
         <source>The image is too large to edit</source>
         <translation>Das Bild ist zu groß zum Bearbeiten</translation>
     </message>
+    <message>
+        <source>Close without saving? The changes to the picture will be lost.</source>
+        <translation>Ohne Speichern schließen? Die Änderungen am Bild gehen verloren.</translation>
+    </message>
 </context>
 <context>
     <name>ImageTranslateResultWidget</name>

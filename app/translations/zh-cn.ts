@@ -1508,6 +1508,10 @@ Note: Existing annotations will be flattened into the image. Even if you undo th
         <source>The image is too large to edit</source>
         <translation>图片太大，无法编辑</translation>
     </message>
+    <message>
+        <source>Close without saving? The changes to the picture will be lost.</source>
+        <translation>不保存就关闭？对图片的修改将会丢失。</translation>
+    </message>
 </context>
 <context>
     <name>ImageTranslateResultWidget</name>

@@ -220,7 +220,9 @@ void CatalogSteps::closeAll()
                    w.type != QLatin1String("SplashScreen") && w.type != QLatin1String("Tool");
         });
         if (window != shown.end()) {
-            xdotool({QStringLiteral("windowclose"), QString::number(window->id)});
+            // The window manager's close, as a click on its frame's button asks for it.
+            runChild(QStringLiteral("wmctrl"),
+                     {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window->id)});
             settle();
             continue;
         }

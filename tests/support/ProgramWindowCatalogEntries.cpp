@@ -483,7 +483,8 @@ Step drawRectangleIn(std::function<QRect(CatalogSteps&)> area)
         }
         steps.drag(r.topLeft() + QPoint(r.width() / 4, r.height() / 4),
                    r.topLeft() + QPoint(r.width() * 3 / 4, r.height() * 3 / 4));
-        return true;
+        // The tool put down again: Escape then closes the canvas's window, as nothing else is open.
+        return steps.clickNamed(QStringLiteral("Geometry"));
     };
 }
 
@@ -526,7 +527,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             Q_UNUSED(steps);
             return QRect(s.width() * 3 / 10, s.height() * 3 / 10, s.width() * 3 / 10, s.height() * 3 / 10);
         });
-        e.closePaths = {ClosePath::Escape};
+        e.closePaths = {ClosePath::Escape, ClosePath::WindowManager};
         add(e);
         addCanvas(&all, e.name, "ScreenShotWindow");
         // The panels of the overlay's own bars, shown while the pointer is over their buttons;

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace PopupEscapeX11Test {
 
 using namespace catalogx11;
 using velmo::test::CatalogKind;
@@ -196,4 +196,4 @@ INSTANTIATE_TEST_SUITE_P(Windows, PopupEscape, ::testing::ValuesIn(popupHosts())
                              return name;
                          });
 
-} // namespace
+} // namespace PopupEscapeX11Test

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace WindowsAbovePinsX11Test {
 
 using namespace catalogx11;
 using velmo::test::CatalogKind;
@@ -140,4 +140,4 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, WindowAbovePins, ::testing::ValuesIn(cases()
                              return name;
                          });
 
-} // namespace
+} // namespace WindowsAbovePinsX11Test
