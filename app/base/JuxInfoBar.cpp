@@ -51,6 +51,8 @@ QPushButton* JuxInfoBar::createIconButton(ushort glyph, const QString& toolTip, 
     button = createTextButton(toolTip, button);
     button->setProperty("IconFont", QStringLiteral("1"));
     button->setText(QString(QChar(glyph)));
+    // Its text is a glyph of the icon font: a screen reader names it by its tip.
+    button->setAccessibleName(toolTip);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }

@@ -1,15 +1,20 @@
 #include "core/TestWidgetQuery.h"
 
 #include "core/TestPointerRecord.h"
+#include "core/TestWindowRecord.h"
 #include "keymouse/JuxKeyMouseHook.h"
 
 #include "platform/kits/LoopTurnMeter.h"
+#include "widget/InnermostEscape.h"
 #include "widget/WidgetTextFit.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +26,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -150,6 +157,41 @@ void collect(QAccessibleInterface* node, int window, QRect clip, int depth, QJso
     }
 }
 
+// A window on the screen: its own exposed, or, embedded in a scene (the overlay's bars), its
+// proxy shown in an exposed view.
+bool shownOnScreen(const QWidget* top)
+{
+    const QGraphicsProxyWidget* proxy = top->graphicsProxyWidget();
+    if (!proxy) {
+        const QWindow* handle = top->windowHandle();
+        return handle && handle->isExposed();
+    }
+    if (!proxy->isVisible() || !proxy->scene()) {
+        return false;
+    }
+    const QList<QGraphicsView*> views = proxy->scene()->views();
+    return std::any_of(views.begin(), views.end(), [](const QGraphicsView* view) {
+        const QWindow* handle = view->window()->windowHandle();
+        return view->isVisible() && handle && handle->isExposed();
+    });
+}
+
+// Every popup the program holds, shown or not, with what opens it: a test compares them with
+// the popups it knows of.
+QJsonArray popupsHeld()
+{
+    QJsonArray popups;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (!InnermostEscape::isPopup(top)) {
+            continue;
+        }
+        QJsonObject o = TestWindowRecord::describe(top);
+        o.insert(QStringLiteral("visible"), top->isVisible());
+        popups.append(o);
+    }
+    return popups;
+}
+
 } // namespace
 
 QString TestWidgetQuery::answerFolder()
@@ -264,35 +306,42 @@ void TestWidgetQuery::writeAnswer(const QString& name)
         if (!top->isVisible()) {
             continue;
         }
-        const QWindow* handle = top->windowHandle();
         const QRect frame = top->frameGeometry();
-        QJsonObject record{
-            {QStringLiteral("title"), top->windowTitle()},
-            {QStringLiteral("class"), QString::fromLatin1(top->metaObject()->className())},
-            {QStringLiteral("rect"), QJsonArray{top->x(), top->y(), top->width(), top->height()}},
-            {QStringLiteral("frame"), QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()}},
-            {QStringLiteral("exposed"), handle && handle->isExposed()},
-            {QStringLiteral("active"), top->isActiveWindow()},
-        };
+        // On the screen also for a window embedded in a scene, whose geometry is the scene's.
+        const QRect place(top->mapToGlobal(QPoint(0, 0)), top->size());
+        QJsonObject window = TestWindowRecord::describe(top);
+        window.insert(QStringLiteral("rect"),
+                      QJsonArray{place.x(), place.y(), place.width(), place.height()});
+        window.insert(QStringLiteral("frame"),
+                      QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()});
+        window.insert(QStringLiteral("exposed"), shownOnScreen(top));
+        window.insert(QStringLiteral("active"), top->isActiveWindow());
         if (const QScreen* screen = top->screen()) {
-            record.insert(QStringLiteral("workArea"), rectJson(screen->availableGeometry()));
-            record.insert(QStringLiteral("ratio"), screen->devicePixelRatio());
+            window.insert(QStringLiteral("workArea"), rectJson(screen->availableGeometry()));
+            window.insert(QStringLiteral("ratio"), screen->devicePixelRatio());
         }
         if (const auto* files = qobject_cast<const QFileDialog*>(top)) {
-            record.insert(QStringLiteral("directory"), files->directory().absolutePath());
+            window.insert(QStringLiteral("directory"), files->directory().absolutePath());
         }
-        windows.append(record);
-        collect(QAccessible::queryAccessibleInterface(top), windows.size() - 1, top->geometry(), 0, &nodes);
+        windows.append(window);
+        collect(QAccessible::queryAccessibleInterface(top), windows.size() - 1, place, 0, &nodes);
     }
     QJsonObject pointer;
     if (const TestPointerRecord* record = TestPointerRecord::instance()) {
         pointer = QJsonObject{{QStringLiteral("event"), int(record->last())},
                               {QStringLiteral("at"), QJsonArray{record->at().x(), record->at().y()}}};
     }
+    const TestWindowRecord* record = TestWindowRecord::instance();
     writeJson(name, QJsonObject{{QStringLiteral("windows"), windows},
                                 {QStringLiteral("nodes"), nodes},
                                 {QStringLiteral("globalInput"), JuxKeyMouseHook::installedHookTypes()},
-                                {QStringLiteral("pointer"), pointer}});
+                                {QStringLiteral("pointer"), pointer},
+                                {QStringLiteral("popups"), popupsHeld()},
+                                {QStringLiteral("shows"), record ? record->shows() : QJsonArray()},
+                                {QStringLiteral("innermostEscape"),
+                                 InnermostEscape::innermost()
+                                     ? TestWindowRecord::describe(InnermostEscape::innermost())
+                                     : QJsonObject()}});
 }
 
 bool TestWidgetQuery::writeJson(const QString& name, const QJsonObject& answer)

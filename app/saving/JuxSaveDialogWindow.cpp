@@ -40,9 +40,10 @@ int roundScaled(double n, double ratio)
 }
 } // namespace JuxSaveDialogWindowDetail
 
-JuxSaveDialogWindow::JuxSaveDialogWindow(const QImage& image, QWidget* parent, const QString& savePathTemplate,
-                                         int quality)
-    : JuxDialog(parent, QList<QString>{QStringLiteral(":/JuxWidget/JuxToggleButtonQss")} + SaveWindowStyleSheets()),
+JuxSaveDialogWindow::JuxSaveDialogWindow(const QImage& image, QWidget* parent,
+                                         const QString& savePathTemplate, int quality)
+    : JuxDialog(parent,
+                QList<QString>{QStringLiteral(":/JuxWidget/JuxToggleButtonQss")} + SaveWindowStyleSheets()),
       mSource(image)
 {
     qRegisterMetaType<JuxSaveResult>("JuxSaveResult");
@@ -69,8 +70,8 @@ JuxSaveDialogWindow::JuxSaveDialogWindow(const QImage& image, QWidget* parent, c
     connect(mSavingTimer, &QTimer::timeout, this, &JuxSaveDialogWindow::updateSavingText);
     mPdfWorker->start(QThread::InheritPriority);
     mSaveWorker->start(QThread::InheritPriority);
-    connect(mPdfWorker, &JuxPdfRefreshWorker::refreshFinished, this, &JuxSaveDialogWindow::onPdfRefreshFinished,
-            Qt::QueuedConnection);
+    connect(mPdfWorker, &JuxPdfRefreshWorker::refreshFinished, this,
+            &JuxSaveDialogWindow::onPdfRefreshFinished, Qt::QueuedConnection);
     connect(mSaveWorker, &JuxSaveWorker::saveFinished, this, &JuxSaveDialogWindow::onSaveFinished,
             Qt::QueuedConnection);
     connect(mEncoder, &JuxSaveImageEncoder::encodeStarted, this, &JuxSaveDialogWindow::onEncodeStarted,
@@ -119,9 +120,10 @@ bool JuxSaveDialogWindow::hasTranslucentPixels(const QImage& image)
         return false;
     }
     // Scan lines are read as 32-bit pixels: other alpha formats are converted first.
-    const QImage argb = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
-                            ? image
-                            : image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb =
+        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
@@ -264,10 +266,12 @@ void JuxSaveDialogWindow::initConnections()
         connect(pdf, &JuxPdfSettings::marginPresetChanged, this, &JuxSaveDialogWindow::refreshPreview);
         connect(pdf, &JuxPdfSettings::pageModeChanged, this, &JuxSaveDialogWindow::refreshPreview);
     }
-    connect(mPreviewMode, &JuxImagePreviewMode::previewModeChanged, this, &JuxSaveDialogWindow::onPreviewModeChanged);
+    connect(mPreviewMode, &JuxImagePreviewMode::previewModeChanged, this,
+            &JuxSaveDialogWindow::onPreviewModeChanged);
     connect(mPreview, &JuxImageView::zoomLevelChanged, mStatusBar, &JuxSaveImageStatusBar::setZoomPercent);
+    setCloseQuestion([this] { return mayCloseUnsaved(); });
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))}) {
-        AddCloseKeyShortcut(this, key, [this] { closeByKey(); });
+        AddCloseKeyShortcut(this, key, [this] { closeAsUser(); });
     }
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
@@ -277,15 +281,13 @@ void JuxSaveDialogWindow::initConnections()
     initSaveConnections();
 }
 
-void JuxSaveDialogWindow::closeByKey()
+bool JuxSaveDialogWindow::mayCloseUnsaved()
 {
-    // A key pressed by mistake must not throw away a shot that exists nowhere else.
-    if (mOnlyCopy && mSavedFilePath.isEmpty() &&
-        !DialogUtils::ConfirmOnClose(this, tr("Close without saving? The screenshot will be lost."),
-                                     QStringLiteral("Screenshot.ConfirmOnCloseByKey"), 0)) {
-        return;
-    }
-    close();
+    // A key pressed or a button clicked by mistake must not throw away a shot that exists
+    // nowhere else.
+    return !mOnlyCopy || !mSavedFilePath.isEmpty() ||
+           DialogUtils::ConfirmOnClose(this, tr("Close without saving? The screenshot will be lost."),
+                                       QStringLiteral("Screenshot.ConfirmOnCloseByKey"), 0);
 }
 
 bool JuxSaveDialogWindow::eventFilter(QObject* watched, QEvent* event)

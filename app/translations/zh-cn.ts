@@ -1508,6 +1508,10 @@ Note: Existing annotations will be flattened into the image. Even if you undo th
         <source>The image is too large to edit</source>
         <translation>图片太大，无法编辑</translation>
     </message>
+    <message>
+        <source>Close without saving? The changes to the picture will be lost.</source>
+        <translation>不保存就关闭？对图片的修改将会丢失。</translation>
+    </message>
 </context>
 <context>
     <name>ImageTranslateResultWidget</name>
@@ -7891,6 +7895,13 @@ After recording completes, playback is skipped and the recording is exported dir
     </message>
 </context>
 <context>
+    <name>BtnActionGroup</name>
+    <message>
+        <source>More actions</source>
+        <translation>更多操作</translation>
+    </message>
+</context>
+<context>
     <name>TextEditActions</name>
     <message>
         <source>Blod</source>
@@ -7907,6 +7918,14 @@ After recording completes, playback is skipped and the recording is exported dir
     <message>
         <source>Font size</source>
         <translation>字号</translation>
+    </message>
+    <message>
+        <source>Text outline</source>
+        <translation>文字描边</translation>
+    </message>
+    <message>
+        <source>Text background</source>
+        <translation>文字背景</translation>
     </message>
 </context>
 <context>

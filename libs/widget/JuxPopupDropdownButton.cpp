@@ -103,6 +103,13 @@ void JuxPopupDropdownButton::onClicked(bool checked)
             QMetaObject::invokeMethod(
                 this, [this] { setChecked(false); }, Qt::QueuedConnection);
         });
+        // Escape hides a menu without closing it, so the menu outlives it: the arrow is up again
+        // whichever way the menu went.
+        connect(mMenu, &QMenu::aboutToHide, this, [this] {
+            mClosingTimer.restart();
+            QMetaObject::invokeMethod(
+                this, [this] { setChecked(false); }, Qt::QueuedConnection);
+        });
         connect(mMenu, &JuxPopupMenu::sigMenuItemClicked, this, &JuxPopupDropdownButton::sigMenuItemClicked);
         connect(mMenu, &JuxPopupMenu::sigAdjustClicked, this, &JuxPopupDropdownButton::sigAdjustClicked);
     }

@@ -4,6 +4,7 @@
 #include "platform/desktop/ProgramList.h"
 #include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
+#include "systemutils/WindowStateUtils.h"
 #include "widget/JuxApplicationWindowManager.h"
 #include "widget/ProcessSelectWidgets.h"
 
@@ -24,6 +25,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <utility>
 
 #include <algorithm>
 
@@ -407,7 +410,19 @@ void JuxProcessSelectDialog::mousePressEvent(QMouseEvent* event)
     }
     // The window manager moves the window, as a title-bar drag would.
     if (QWindow* window = windowHandle()) {
-        window->startSystemMove();
+        mSystemMove = window->startSystemMove();
     }
     event->accept();
+}
+
+void JuxProcessSelectDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Seen here, the release came before the window manager took the pointer for its move,
+    // which would go on following the pointer with no button held.
+    if (event->button() == Qt::LeftButton && std::exchange(mSystemMove, false)) {
+        EndWindowManagerMoveResize(this);
+        event->accept();
+        return;
+    }
+    JuxDialog::mouseReleaseEvent(event);
 }
