@@ -50,8 +50,10 @@ test: build
 # points of it. What failed is framed in the pictures under $(BUILD_DIR)/test-pictures/window-check.
 .PHONY: check-windows
 CHECK_JOBS ?= 4
+# All entries by default; '/WindowCheck[.]' for the check's own list only.
+CHECK_ENTRIES ?= .
 check-windows: build
-	$(TEST_ENV) CHECK_JOBS=$(CHECK_JOBS) $(XVFB) ./scripts/check-windows.sh $(BUILD_DIR)
+	$(TEST_ENV) CHECK_JOBS=$(CHECK_JOBS) CHECK_ENTRIES='$(CHECK_ENTRIES)' $(XVFB) ./scripts/check-windows.sh $(BUILD_DIR)
 
 # Builds only the program and what it links, then starts it (a second `make run` hands its
 # arguments to the running one: `make run ARGS="-r 'velmo.quit()'"`).

@@ -4,6 +4,8 @@
 # server), CHECK_JOBS at a time. `make test` runs two points of it; this runs all of them.
 # Prints each entry's result and the count of windows, pages and menus it looked at; the pictures
 # of what failed are in <build>/test-pictures/window-check. Exit status 1 when any entry failed.
+# CHECK_ENTRIES (an extended regular expression) keeps the entries it matches: '/WindowCheck[.]'
+# the check's own list of windows, 'CatalogueWindowCheck' the program window catalogue's.
 set -u
 build=${1:-build}
 jobs=${CHECK_JOBS:-4}
@@ -12,7 +14,7 @@ log="$build/window-check"
 rm -rf "$log" "$build/test-pictures/window-check"
 mkdir -p "$log"
 "$binary" --gtest_also_run_disabled_tests --gtest_list_tests |
-    awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }' > "$log/entries.txt"
+    awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }' | grep -E "${CHECK_ENTRIES:-.}" > "$log/entries.txt"
 export binary log
 xargs -P "$jobs" -I{} sh -c '
     name=$(echo "{}" | tr "/" "_")
