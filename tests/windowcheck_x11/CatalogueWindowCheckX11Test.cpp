@@ -8,13 +8,7 @@
 #include "CatalogVelmo.h"
 #include "WindowCheckRun.h"
 
-#include "support/FakeAppearancePortal.h"
-#include "support/PrivateBus.h"
 #include "support/ProgramWindowCatalog.h"
-#include "support/WindowManagerSession.h"
-#include "support/XvfbServer.h"
-
-#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -74,34 +68,15 @@ TEST_P(CatalogueWindowCheck, EveryCatalogueWindowShowsWholeInsideTheScreenAndFol
     const GridPoint& point = std::get<0>(GetParam());
     const CatalogEntry* root = velmo::test::findCatalogEntry(QString::fromStdString(std::get<1>(GetParam())));
     ASSERT_NE(root, nullptr);
-    const QSize s = point.screen;
-    velmo::test::XvfbServer server({QStringLiteral("-screen"), QStringLiteral("0"),
-                                    QStringLiteral("%1x%2x24").arg(s.width()).arg(s.height())});
-    ASSERT_TRUE(server.isRunning()) << qPrintable(server.error());
-    qputenv("DISPLAY", server.display());
-    QTemporaryFile resources;
-    ASSERT_TRUE(resources.open());
-    resources.write(QStringLiteral("Xft.dpi: %1\n").arg(point.dpi).toUtf8());
-    resources.close();
-    ASSERT_TRUE(server.runClient(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources.fileName()}));
-    velmo::test::WindowManagerSession windowManager;
-    ASSERT_TRUE(windowManager.isRunning()) << qPrintable(windowManager.error());
-    ASSERT_TRUE(velmo::test::WindowManagerSession::takesNewWindows());
-    velmo::test::PrivateBus bus;
-    ASSERT_TRUE(bus.isRunning()) << qPrintable(bus.error());
-    velmo::test::FakeAppearancePortal portal(bus.address(), 2);
-    ASSERT_TRUE(portal.isReady());
-
+    windowcheck::CheckDesktop desktop(point);
+    ASSERT_TRUE(desktop.error().isEmpty()) << qPrintable(desktop.error());
     appx11::CatalogVelmo program(needsBelow(*root));
-    program.copy().setEnv(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
-    program.copy().setEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    program.copy().setLanguage(QLatin1String(point.locale));
-    ASSERT_TRUE(program.copy().storeSetting(QStringLiteral("Appearance.ThemeMode"), 2));
+    ASSERT_TRUE(desktop.prepare(program.copy(), !(needsBelow(*root) & velmo::test::NeedFirstRun)));
     QString error;
     ASSERT_TRUE(program.start(&error)) << qPrintable(error);
 
     windowcheck::WindowCheckRun run(program.copy(), point,
-                                    [&portal](uint scheme) { return portal.set(scheme); });
+                                    [&desktop](uint scheme) { return desktop.setScheme(scheme); });
     velmo::test::CatalogSteps steps(program);
     QList<const CatalogEntry*> entries{root};
     entries += velmo::test::catalogEntriesBelow(root->name);
@@ -131,34 +106,15 @@ TEST_P(CatalogueWindowCheck, EveryCatalogueWindowShowsWholeInsideTheScreenAndFol
                                         << qPrintable(run.faults().join(QLatin1Char('\n')));
 }
 
-#define CATALOGUE_CHECK_POINT(lang, locale, w, h, dpi)                                                       \
-    GridPoint                                                                                                \
-    {                                                                                                        \
-#lang "_" #w "x" #h, locale, QSize(w, h), dpi                                                        \
-    }
-
-// The smallest screen, in German (in `make check-windows` for now, see above).
+// The smallest screen, in German, and the rest of the grid (in `make check-windows` for now, see
+// above).
 INSTANTIATE_TEST_SUITE_P(DISABLED_Catalogue, CatalogueWindowCheck,
-                         ::testing::Combine(::testing::Values(CATALOGUE_CHECK_POINT(de, "de_DE.UTF-8", 1024,
-                                                                                    600, 96)),
+                         ::testing::Combine(::testing::ValuesIn(windowcheck::testedPoints()),
                                             ::testing::ValuesIn(roots())),
                          catalogueCaseName);
-
-// The rest of the grid: `make check-windows`.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_WholeCatalogueGrid, CatalogueWindowCheck,
-    ::testing::Combine(::testing::Values(CATALOGUE_CHECK_POINT(en, "en_US.UTF-8", 1024, 600, 96),
-                                         CATALOGUE_CHECK_POINT(zh, "zh_CN.UTF-8", 1024, 600, 96),
-                                         CATALOGUE_CHECK_POINT(en, "en_US.UTF-8", 1280, 800, 96),
-                                         CATALOGUE_CHECK_POINT(de, "de_DE.UTF-8", 1280, 800, 96),
-                                         CATALOGUE_CHECK_POINT(zh, "zh_CN.UTF-8", 1280, 800, 96),
-                                         CATALOGUE_CHECK_POINT(en, "en_US.UTF-8", 1920, 1080, 96),
-                                         CATALOGUE_CHECK_POINT(de, "de_DE.UTF-8", 1920, 1080, 96),
-                                         CATALOGUE_CHECK_POINT(zh, "zh_CN.UTF-8", 1920, 1080, 96),
-                                         CATALOGUE_CHECK_POINT(en, "en_US.UTF-8", 3840, 2160, 192),
-                                         CATALOGUE_CHECK_POINT(de, "de_DE.UTF-8", 3840, 2160, 192),
-                                         CATALOGUE_CHECK_POINT(zh, "zh_CN.UTF-8", 3840, 2160, 192)),
-                       ::testing::ValuesIn(roots())),
-    catalogueCaseName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_WholeCatalogueGrid, CatalogueWindowCheck,
+                         ::testing::Combine(::testing::ValuesIn(windowcheck::otherPoints()),
+                                            ::testing::ValuesIn(roots())),
+                         catalogueCaseName);
 
 } // namespace

@@ -1,7 +1,12 @@
 #include "WindowCheckRun.h"
 
 #include "support/ChildProcess.h"
+#include "support/FakeAppearancePortal.h"
+#include "support/PrivateBus.h"
+#include "support/ReturningUser.h"
+#include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
+#include "support/XvfbServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <iostream>
@@ -34,6 +40,93 @@ QString fileName(QString name)
 }
 
 } // namespace
+
+#define WINDOW_CHECK_POINT(lang, locale, w, h, dpi)                                                          \
+    GridPoint                                                                                                \
+    {                                                                                                        \
+#lang "_" #w "x" #h, locale, QSize(w, h), dpi                                                        \
+    }
+
+std::vector<GridPoint> testedPoints()
+{
+    return {WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 1024, 600, 96),
+            WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 3840, 2160, 192)};
+}
+
+// Xft.dpi 192 on the 4K screen: ratio 2, as a high-density screen has it.
+std::vector<GridPoint> otherPoints()
+{
+    return {WINDOW_CHECK_POINT(en, "en_US.UTF-8", 1024, 600, 96),
+            WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 1024, 600, 96),
+            WINDOW_CHECK_POINT(en, "en_US.UTF-8", 1280, 800, 96),
+            WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 1280, 800, 96),
+            WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 1280, 800, 96),
+            WINDOW_CHECK_POINT(en, "en_US.UTF-8", 1920, 1080, 96),
+            WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 1920, 1080, 96),
+            WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 1920, 1080, 96),
+            WINDOW_CHECK_POINT(en, "en_US.UTF-8", 3840, 2160, 192),
+            WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 3840, 2160, 192)};
+}
+
+CheckDesktop::CheckDesktop(const GridPoint& point) : mPoint(point)
+{
+    const QSize s = point.screen;
+    mServer = std::make_unique<velmo::test::XvfbServer>(
+        QStringList{QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("%1x%2x24").arg(s.width()).arg(s.height())});
+    if (!mServer->isRunning()) {
+        mError = mServer->error();
+        return;
+    }
+    qputenv("DISPLAY", mServer->display());
+    QTemporaryFile resources;
+    if (!resources.open()) {
+        mError = QStringLiteral("no file for the X resources");
+        return;
+    }
+    resources.write(QStringLiteral("Xft.dpi: %1\n").arg(point.dpi).toUtf8());
+    resources.close();
+    if (!mServer->runClient(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources.fileName()})) {
+        mError = QStringLiteral("xrdb did not take the density");
+        return;
+    }
+    mWindowManager = std::make_unique<velmo::test::WindowManagerSession>();
+    if (!mWindowManager->isRunning() || !velmo::test::WindowManagerSession::takesNewWindows()) {
+        mError = mWindowManager->error();
+        return;
+    }
+    mBus = std::make_unique<velmo::test::PrivateBus>();
+    if (!mBus->isRunning()) {
+        mError = mBus->error();
+        return;
+    }
+    mPortal = std::make_unique<velmo::test::FakeAppearancePortal>(mBus->address(), 2);
+    if (!mPortal->isReady()) {
+        mError = QStringLiteral("the stand-in portal did not start");
+    }
+}
+
+CheckDesktop::~CheckDesktop() = default;
+
+bool CheckDesktop::prepare(appx11::VelmoCopy& velmo, bool returningUser)
+{
+    if (!mError.isEmpty() || !velmo.ok()) {
+        return false;
+    }
+    velmo.setEnv(QStringLiteral("DISPLAY"), QString::fromLatin1(mServer->display()));
+    velmo.setEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), mBus->address());
+    velmo.setLanguage(QLatin1String(mPoint.locale));
+    if (returningUser) {
+        velmo::test::seedReturningUser(velmo.programDir());
+    }
+    // Follow the desktop's scheme, as a user who set it so.
+    return velmo.storeSetting(QStringLiteral("Appearance.ThemeMode"), 2);
+}
+
+bool CheckDesktop::setScheme(uint scheme)
+{
+    return mPortal && mPortal->set(scheme);
+}
 
 QString picturesFolder()
 {

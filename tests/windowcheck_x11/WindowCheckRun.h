@@ -11,6 +11,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+namespace velmo::test {
+class FakeAppearancePortal;
+class PrivateBus;
+class WindowManagerSession;
+class XvfbServer;
+} // namespace velmo::test
 
 namespace windowcheck {
 
@@ -21,6 +30,34 @@ struct GridPoint
     const char* locale;
     QSize screen;
     int dpi;
+};
+
+// The grid's points `make test` runs (the smallest screen in German, the largest at ratio 2 in
+// Chinese) and the rest, which `make check-windows` runs too.
+std::vector<GridPoint> testedPoints();
+std::vector<GridPoint> otherPoints();
+
+// The screen of a grid point: a private X server of its size and density with openbox, and the
+// desktop's colour scheme served by a stand-in portal on a bus of its own, light to begin with.
+class CheckDesktop
+{
+public:
+    explicit CheckDesktop(const GridPoint& point);
+    ~CheckDesktop();
+    // Empty once everything runs.
+    QString error() const { return mError; }
+    // A copy of the program for it: its display, its bus, the point's language, settings that
+    // follow the desktop's scheme (and, unless told otherwise, those of a returning user).
+    bool prepare(appx11::VelmoCopy& velmo, bool returningUser = true);
+    bool setScheme(uint scheme);
+
+private:
+    std::unique_ptr<velmo::test::XvfbServer> mServer;
+    std::unique_ptr<velmo::test::WindowManagerSession> mWindowManager;
+    std::unique_ptr<velmo::test::PrivateBus> mBus;
+    std::unique_ptr<velmo::test::FakeAppearancePortal> mPortal;
+    GridPoint mPoint;
+    QString mError;
 };
 
 // A running program copy on a screen of the grid, and what its looks found.

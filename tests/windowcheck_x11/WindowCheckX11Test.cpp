@@ -7,14 +7,6 @@
 #include "CheckedWindows.h"
 #include "WindowCheckRun.h"
 
-#include "support/FakeAppearancePortal.h"
-#include "support/PrivateBus.h"
-#include "support/ReturningUser.h"
-#include "support/WindowManagerSession.h"
-#include "support/XvfbServer.h"
-
-#include <QTemporaryFile>
-
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -42,35 +34,15 @@ TEST_P(WindowCheck, EveryWindowShowsWholeInsideTheScreenAndFollowsTheTheme)
 {
     const GridPoint& point = std::get<0>(GetParam());
     const QString group = QLatin1String(std::get<1>(GetParam()));
-    const QSize s = point.screen;
-    velmo::test::XvfbServer server({QStringLiteral("-screen"), QStringLiteral("0"),
-                                    QStringLiteral("%1x%2x24").arg(s.width()).arg(s.height())});
-    ASSERT_TRUE(server.isRunning()) << qPrintable(server.error());
-    qputenv("DISPLAY", server.display());
-    QTemporaryFile resources;
-    ASSERT_TRUE(resources.open());
-    resources.write(QStringLiteral("Xft.dpi: %1\n").arg(point.dpi).toUtf8());
-    resources.close();
-    ASSERT_TRUE(server.runClient(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources.fileName()}));
-    velmo::test::WindowManagerSession windowManager;
-    ASSERT_TRUE(windowManager.isRunning()) << qPrintable(windowManager.error());
-    velmo::test::PrivateBus bus;
-    ASSERT_TRUE(bus.isRunning()) << qPrintable(bus.error());
-    velmo::test::FakeAppearancePortal portal(bus.address(), 2);
-    ASSERT_TRUE(portal.isReady());
-
+    windowcheck::CheckDesktop desktop(point);
+    ASSERT_TRUE(desktop.error().isEmpty()) << qPrintable(desktop.error());
     appx11::VelmoCopy velmo;
-    ASSERT_TRUE(velmo.ok());
-    velmo.setEnv(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
-    velmo.setEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    velmo.setLanguage(QLatin1String(point.locale));
-    velmo::test::seedReturningUser(velmo.programDir());
-    // Follow the desktop's scheme, as a user who set it so.
-    ASSERT_TRUE(velmo.storeSetting(QStringLiteral("Appearance.ThemeMode"), 2));
+    ASSERT_TRUE(desktop.prepare(velmo));
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(velmo.waitRunning()) << qPrintable(velmo.runLog().right(3000));
 
-    windowcheck::WindowCheckRun run(velmo, point, [&portal](uint scheme) { return portal.set(scheme); });
+    windowcheck::WindowCheckRun run(velmo, point,
+                                    [&desktop](uint scheme) { return desktop.setScheme(scheme); });
     const QStringList only = qEnvironmentVariable("VELMO_CHECK_WINDOWS_ONLY").split(',', Qt::SkipEmptyParts);
     for (const windowcheck::CheckedWindow& window : windowcheck::checkedWindows()) {
         if (group == QLatin1String(window.group) &&
@@ -88,35 +60,13 @@ TEST_P(WindowCheck, EveryWindowShowsWholeInsideTheScreenAndFollowsTheTheme)
                                         << qPrintable(run.faults().join(QLatin1Char('\n')));
 }
 
-// Xft.dpi 192 on the 4K screen: ratio 2, as a high-density screen has it.
-#define WINDOW_CHECK_POINT(lang, locale, w, h, dpi)                                                          \
-    GridPoint                                                                                                \
-    {                                                                                                        \
-#lang "_" #w "x" #h, locale, QSize(w, h), dpi                                                        \
-    }
-
-// What `make test` runs: the smallest screen in German, the largest at ratio 2 in Chinese.
-INSTANTIATE_TEST_SUITE_P(
-    Grid, WindowCheck,
-    ::testing::Combine(::testing::Values(WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 1024, 600, 96),
-                                         WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 3840, 2160, 192)),
-                       kGroups),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Grid, WindowCheck,
+                         ::testing::Combine(::testing::ValuesIn(windowcheck::testedPoints()), kGroups),
+                         caseName);
 
 // The rest of the grid: `make check-windows`.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_WholeGrid, WindowCheck,
-    ::testing::Combine(::testing::Values(WINDOW_CHECK_POINT(en, "en_US.UTF-8", 1024, 600, 96),
-                                         WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 1024, 600, 96),
-                                         WINDOW_CHECK_POINT(en, "en_US.UTF-8", 1280, 800, 96),
-                                         WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 1280, 800, 96),
-                                         WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 1280, 800, 96),
-                                         WINDOW_CHECK_POINT(en, "en_US.UTF-8", 1920, 1080, 96),
-                                         WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 1920, 1080, 96),
-                                         WINDOW_CHECK_POINT(zh, "zh_CN.UTF-8", 1920, 1080, 96),
-                                         WINDOW_CHECK_POINT(en, "en_US.UTF-8", 3840, 2160, 192),
-                                         WINDOW_CHECK_POINT(de, "de_DE.UTF-8", 3840, 2160, 192)),
-                       kGroups),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_WholeGrid, WindowCheck,
+                         ::testing::Combine(::testing::ValuesIn(windowcheck::otherPoints()), kGroups),
+                         caseName);
 
 } // namespace
