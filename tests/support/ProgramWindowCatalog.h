@@ -87,8 +87,8 @@ struct CatalogEntry
     // open (empty: it holds none), and the ways of closing it that must ask first.
     std::function<bool(CatalogSteps&)> addWork;
     QList<ClosePath> closePaths;
-    // For a state that shows a page of drop-down lists (a settings page): how many it shows. The
-    // catalogue lists each by its place; a list more or less on the page fails the count.
+    // For a state that shows a page of drop-down lists (a settings page): how many it offers (not
+    // switched off). The catalogue lists each by its place; a list more or less fails the count.
     int dropDownLists = -1;
 };
 

@@ -3,6 +3,7 @@
 #include "support/ProgramWindowCatalog.h"
 
 #include "support/ChildProcess.h"
+#include "support/OcrTextImage.h"
 #include "support/OtherProgramsClipboard.h"
 
 #include <QDir>
@@ -770,7 +771,22 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         e.name = QStringLiteral("ocr");
         e.needs = NeedRecognition;
         e.is = windowOfClass("OcrConfirmedDialog");
-        e.open = overlayShot("CopyOcrText");
+        e.open = [](CatalogSteps& steps) {
+            // Words in the middle of the screen, on a pin, for the shot of the middle to read.
+            const QString words = QDir(steps.program().scratchFolder()).filePath(QStringLiteral("words.png"));
+            renderTextImage({QStringLiteral("Escape closes the menu"), QStringLiteral("and nothing else")},
+                            40)
+                .save(words);
+            steps.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(words));
+            if (!steps.waitWindow([](const ShownWindow& w) {
+                    return w.className.startsWith(QLatin1String("PinWindow"));
+                })) {
+                return steps.fail(QStringLiteral("no words on the screen"));
+            }
+            return overlayShot("CopyOcrText")(steps) &&
+                   (steps.widgets().waitText(QStringLiteral("Escape"), 60000) ||
+                    steps.fail(QStringLiteral("nothing recognised")));
+        };
         add(e);
         add(menuEntry(e.name, "layout", "ocrLayoutMenu", "btnLayoutSettings"));
         add(menuEntry(e.name, "copySettings", "ocrCopySettingsMenu", "btnCopySettings"));
@@ -834,18 +850,19 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             return true;
         };
         add(e);
-        // Each page of the sidebar, shown by its entry, with the drop-down lists it shows: the
-        // n-th list of the page is opened from its box, wheeled into sight.
+        // Each page of the sidebar, shown by its entry, with the drop-down lists it offers (those
+        // not switched off by another setting): the n-th list of the page is opened from its box,
+        // wheeled into sight.
         const struct
         {
             const char* entry;
             int lists;
-        } pages[] = {{"System", 15},
+        } pages[] = {{"System", 12},
                      {"Account/VIP", 0},
                      {"Appearance", 6},
                      {"Screenshot", 13},
                      {"Pin", 14},
-                     {"Save", 7},
+                     {"Save", 5},
                      {"Mark", 11},
                      {"Shortcuts/Actions", 0},
                      {"Built-in Shortcut", 0},
@@ -886,18 +903,23 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                            w.rootClass == QLatin1String("ZuvConf::ConfigurationWindow");
                 };
                 list.open = [n, title](CatalogSteps& steps) {
-                    const std::optional<ShownWindow> window =
-                        steps.waitWindow([&](const ShownWindow& w) { return !w.popup && w.title == title; });
-                    if (!window) {
-                        return steps.fail(QStringLiteral("no settings window"));
+                    // The wheel goes to the page's scroll bar: over a box or a spin box it would
+                    // change a setting.
+                    const std::optional<ShownWidget> bar = steps.widgets().waitFor(
+                        [&](const ShownWidget& w) {
+                            return w.role == QLatin1String("ScrollBar") && w.window == title &&
+                                   w.rect.height() > 4 * w.rect.width() && w.rect.height() > 200;
+                        },
+                        kStepMs);
+                    if (!bar) {
+                        return steps.fail(QStringLiteral("no scroll bar on the page"));
                     }
-                    const QPoint over(window->rect.x() + window->rect.width() * 3 / 4,
-                                      window->rect.center().y());
                     return steps.clickNth(
                         [&](const ShownWidget& w) {
-                            return w.role == QLatin1String("ComboBox") && w.window == title;
+                            return w.role == QLatin1String("ComboBox") && w.window == title &&
+                                   !w.has("disabled");
                         },
-                        n, over);
+                        n, bar->rect.center());
                 };
                 add(list);
             }

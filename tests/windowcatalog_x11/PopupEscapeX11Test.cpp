@@ -132,7 +132,8 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
                                                           [&](const ShownWidget& w) {
                                                               return w.role == QLatin1String("ComboBox") &&
                                                                      w.window == page->title &&
-                                                                     w.windowClass == page->className;
+                                                                     w.windowClass == page->className &&
+                                                                     !w.has("disabled");
                                                           }))
                                       : -1;
                 EXPECT_EQ(lists, popup->dropDownLists) << "drop-down lists on the page";
@@ -202,8 +203,9 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
                 came << w;
             }
         }
+        // A question asked since the Escape, also one already answered or gone.
         for (const WindowShow& show : widgets.windowShows()) {
-            if (show.seq > seq && show.window.type != QLatin1String("ToolTip") &&
+            if (show.seq > seq && show.window.className == QLatin1String("JuxMsgBox") &&
                 !contains(came, show.window)) {
                 came << show.window;
             }
