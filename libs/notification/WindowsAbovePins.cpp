@@ -27,27 +27,29 @@ bool unmanaged(const QWidget* window)
 
 } // namespace
 
-WindowsAbovePins::WindowsAbovePins()
+WindowsAbovePins::WindowsAbovePins(QObject* parent) : QObject(parent)
 {
     JuxWindowNotify* notify = JuxWindowNotify::instance();
     connect(notify, &JuxWindowNotify::sigPinsRaised, this, &WindowsAbovePins::onPinsRaised);
     connect(notify, &JuxWindowNotify::sigActiveWindowChanged, this, &WindowsAbovePins::onActiveWindowChanged);
+    if (qApp) {
+        qApp->installEventFilter(this);
+    }
 }
 
-WindowsAbovePins* WindowsAbovePins::instance()
+WindowsAbovePins::~WindowsAbovePins()
 {
-    static WindowsAbovePins* above = new WindowsAbovePins;
-    return above;
+    if (qApp) {
+        qApp->removeEventFilter(this);
+    }
 }
 
 void WindowsAbovePins::install()
 {
-    static bool installed = false;
-    if (installed || !qApp) {
-        return;
+    static WindowsAbovePins* above = nullptr;
+    if (!above && qApp) {
+        above = new WindowsAbovePins(qApp);
     }
-    installed = true;
-    qApp->installEventFilter(instance());
 }
 
 void WindowsAbovePins::markPin(QWidget* pin)
@@ -124,9 +126,8 @@ void WindowsAbovePins::drop(QWidget* window)
     }
 }
 
-void WindowsAbovePins::onPinsRaised()
+void WindowsAbovePins::onPinsRaised(quint64 active)
 {
-    const quint64 active = JuxWindowNotify::instance()->activeWindowId();
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
         if (lifts(window) && window->internalWinId() == active) {

@@ -21,7 +21,11 @@ class JUXNOTIFICATION_EXPORT WindowsAbovePins : public QObject
 {
     Q_OBJECT
 public:
+    // The program's own, for its whole run.
     static void install();
+    // One of its own while it lives (a test's); the application filters through it meanwhile.
+    explicit WindowsAbovePins(QObject* parent = nullptr);
+    ~WindowsAbovePins() override;
     // A pin marks itself; it and the windows it owns (its tool bar) are left alone.
     static void markPin(QWidget* pin);
     static bool isPinOrOwnedByPin(const QWidget* window);
@@ -30,14 +34,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    WindowsAbovePins();
-    static WindowsAbovePins* instance();
     // Whether the window is one this keeps above the pins: a shown top-level window of its own
     // on the screen that is no pin.
     static bool lifts(const QWidget* window);
     void lift(QWidget* window);
     void drop(QWidget* window);
-    void onPinsRaised();
+    void onPinsRaised(quint64 active);
     void onActiveWindowChanged(quint64 active);
 
     // Those put on the always-on-top layer here (not those that stay on top by themselves).

@@ -105,7 +105,7 @@ void InnermostEscape::closePopup(QWidget* popup)
         }
     }
     if (auto* panel = qobject_cast<FloatPanel*>(popup)) {
-        panel->hideManual();
+        panel->hideByEscape();
         return;
     }
     if (qobject_cast<QMenu*>(popup)) {

@@ -42,7 +42,11 @@ JuxWindowNotify::JuxWindowNotify()
                 Qt::QueuedConnection);
         }
     });
-    connect(this, &JuxWindowNotify::sigActiveWindowChanged, this, [this] { reraisePinTopmost(); });
+    connect(this, &JuxWindowNotify::sigActiveWindowChanged, this, [this](quint64 window) {
+        if (reraisePinTopmost() > 0) {
+            emit sigPinsRaised(window);
+        }
+    });
     refreshActiveWindow();
 }
 
@@ -87,9 +91,6 @@ int JuxWindowNotify::reraisePinTopmost()
             service.raiseWindow(window);
             ++raised;
         }
-    }
-    if (raised > 0) {
-        emit sigPinsRaised();
     }
     return raised;
 }

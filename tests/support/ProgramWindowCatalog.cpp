@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <iterator>
 
 namespace velmo::test {
 
@@ -152,8 +153,10 @@ bool CatalogSteps::open(const CatalogEntry& entry)
     }
     // Another state of the same window (another tool) replaces the one chosen; anything else
     // that is open goes first.
-    const bool onlyStates = std::all_of(mOpen.begin() + common, mOpen.end(),
-                                        [](const CatalogEntry* e) { return e->kind == CatalogKind::State; });
+    const bool onlyStates =
+        std::all_of(mOpen.begin() + common, mOpen.end(),
+                    [](const CatalogEntry* e) { return e->kind == CatalogKind::State; }) &&
+        common < path.size() && path.at(common)->kind == CatalogKind::State;
     if (common < mOpen.size() && onlyStates) {
         mOpen = mOpen.mid(0, common);
     } else if (common < mOpen.size()) {
@@ -180,6 +183,13 @@ bool CatalogSteps::openOne(const CatalogEntry& entry)
     }
     if (entry.is && !waitWindowOf(entry, kStepDeadlineMs)) {
         return fail(QStringLiteral("%1 did not show\n%2").arg(entry.name, widgets().lastTree()));
+    }
+    if (entry.kind == CatalogKind::State) {
+        // The pointer that chose the state leaves it: what it opened on hover goes.
+        const QRect s = screen();
+        xdotool({QStringLiteral("mousemove"), pointArg(s.right() - 1), pointArg(s.bottom() - 1)});
+        (void)QTest::qWaitFor([this] { return widgets().read() && widgets().innermostEscape().isEmpty(); },
+                              kStepDeadlineMs);
     }
     return true;
 }
@@ -217,7 +227,8 @@ void CatalogSteps::closeAll()
         }
         const auto window = std::find_if(shown.begin(), shown.end(), [](const ShownWindow& w) {
             return !w.popup && w.id && !w.embedded && !w.className.startsWith(QLatin1String("PinWindow")) &&
-                   w.type != QLatin1String("SplashScreen") && w.type != QLatin1String("Tool");
+                   w.type != QLatin1String("SplashScreen") && w.type != QLatin1String("ToolTip") &&
+                   w.className != QLatin1String("ActionsBar");
         });
         if (window != shown.end()) {
             // The window manager's close, as a click on its frame's button asks for it.
@@ -360,6 +371,38 @@ bool CatalogSteps::hoverNamed(const QString& name, const QString& windowClass)
         return (w.name == name || w.objectName == name) &&
                (windowClass.isEmpty() || w.windowClass == windowClass);
     });
+}
+
+bool CatalogSteps::clickNth(const std::function<bool(const ShownWidget&)>& match, int n, QPoint over)
+{
+    for (int notch = 0; notch < 80; ++notch) {
+        const std::optional<QList<ShownWidget>> all = widgets().read();
+        if (!all) {
+            return fail(QStringLiteral("no answer"));
+        }
+        QList<ShownWidget> matching;
+        std::copy_if(all->begin(), all->end(), std::back_inserter(matching), match);
+        if (matching.size() < n) {
+            return fail(QStringLiteral("no widget %1 of %2\n%3")
+                            .arg(n)
+                            .arg(matching.size())
+                            .arg(widgets().lastTree()));
+        }
+        const ShownWidget& w = matching.at(n - 1);
+        if (ProgramWidgets::clickable(w)) {
+            // Once it stands still: the wheel's scrolling may still be moving it.
+            const std::optional<ShownWidget> settled = widgets().waitSettled([&](const ShownWidget& o) {
+                return o.role == w.role && o.className == w.className && o.name == w.name &&
+                       (o.rect.center() - w.rect.center()).manhattanLength() < 200;
+            });
+            click(settled ? settled->rect.center() : w.rect.center());
+            return true;
+        }
+        xdotool({QStringLiteral("mousemove"), pointArg(over.x()), pointArg(over.y())});
+        xdotool({QStringLiteral("click"),
+                 w.rect.center().y() > over.y() ? QStringLiteral("5") : QStringLiteral("4")});
+    }
+    return fail(QStringLiteral("never scrolled into sight\n%1").arg(widgets().lastTree()));
 }
 
 std::optional<QRect> CatalogSteps::openerOf(const std::function<bool(const ShownWindow&)>& popup)

@@ -87,6 +87,9 @@ struct CatalogEntry
     // open (empty: it holds none), and the ways of closing it that must ask first.
     std::function<bool(CatalogSteps&)> addWork;
     QList<ClosePath> closePaths;
+    // For a state that shows a page of drop-down lists (a settings page): how many it offers (not
+    // switched off). The catalogue lists each by its place; a list more or less fails the count.
+    int dropDownLists = -1;
 };
 
 // Every entry, parents before their children.
@@ -146,6 +149,9 @@ public:
     bool hoverNamed(const QString& name, const QString& windowClass = {});
     bool clickWidget(const std::function<bool(const ShownWidget&)>& match, int button = 1);
     bool hoverWidget(const std::function<bool(const ShownWidget&)>& match);
+    // Clicks the n-th (from 1) widget that matches, in the order of the program's tree, once the
+    // scroll area under `over` has wheeled it into sight.
+    bool clickNth(const std::function<bool(const ShownWidget&)>& match, int n, QPoint over);
     // The place of the widget a held popup opens from, once it shows.
     std::optional<QRect> openerOf(const std::function<bool(const ShownWindow&)>& popup);
     // Waits until the program has handled the input sent so far.

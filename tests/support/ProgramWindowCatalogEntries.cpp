@@ -2,7 +2,11 @@
 // states of windows that hold popups, and the popups.
 #include "support/ProgramWindowCatalog.h"
 
+#include "support/ChildProcess.h"
+#include "support/OcrTextImage.h"
 #include "support/OtherProgramsClipboard.h"
+
+#include <QDir>
 
 #include <QTest>
 
@@ -82,6 +86,67 @@ Step clickToOpen(const QString& name, const char* windowClass = nullptr)
     return [=](CatalogSteps& steps) {
         return steps.clickNamed(name, windowClass ? l1(windowClass) : QString());
     };
+}
+
+// A window of its own, of the class, and the steps that open it.
+CatalogEntry windowEntry(const char* name, const char* windowClass, Step open, unsigned needs = NeedNothing)
+{
+    CatalogEntry e;
+    e.name = l1(name);
+    e.needs = needs;
+    e.is = windowOfClass(windowClass);
+    e.open = std::move(open);
+    return e;
+}
+
+// A popup of a window, opened from its opener as the program holds it.
+CatalogEntry popupEntry(const QString& parent, const char* name, const PopupKey& key, const char* rootClass,
+                        OpenBy by)
+{
+    CatalogEntry e;
+    e.name = parent + QLatin1Char('.') + l1(name);
+    e.kind = CatalogKind::Popup;
+    e.parent = parent;
+    e.is = popupMatch(key, QString::fromLatin1(rootClass));
+    e.open = openFromOpener(e.is, by);
+    return e;
+}
+
+// A menu a button the program names opens (a click), or a right click on a widget it names.
+CatalogEntry menuEntry(const QString& parent, const char* name, const char* menuObject, const char* button,
+                       int mouseButton = 1)
+{
+    CatalogEntry e;
+    e.name = parent + QLatin1Char('.') + l1(name);
+    e.kind = CatalogKind::Popup;
+    e.parent = parent;
+    const QString object = l1(menuObject);
+    e.is = [object](const ShownWindow& w) { return w.popup && w.objectName == object; };
+    const QString opener = l1(button);
+    e.open = [opener, mouseButton](CatalogSteps& steps) {
+        return steps.clickWidget(
+            [&](const ShownWidget& w) { return w.objectName == opener && ProgramWidgets::clickable(w); },
+            mouseButton);
+    };
+    return e;
+}
+
+// A submenu opened by the pointer over its entry in the open menu.
+CatalogEntry submenuEntry(const QString& parent, const char* name, const char* menuObject, const char* item)
+{
+    CatalogEntry e;
+    e.name = parent + QLatin1Char('.') + l1(name);
+    e.kind = CatalogKind::Popup;
+    e.parent = parent;
+    const QString object = l1(menuObject);
+    e.is = [object](const ShownWindow& w) { return w.popup && w.objectName == object; };
+    const QString entry = QString::fromUtf8(item);
+    e.open = [entry](CatalogSteps& steps) {
+        return steps.hoverWidget([&](const ShownWidget& w) {
+            return w.role == QLatin1String("MenuItem") && w.name == entry && ProgramWidgets::clickable(w);
+        });
+    };
+    return e;
 }
 
 // --- the annotation canvases ------------------------------------------------------------------
@@ -448,6 +513,18 @@ bool pinPicture(CatalogSteps& steps, const QString& name, QSize size)
     return true;
 }
 
+// Text another program put on the clipboard, pinned: a text pin, or a colour pin for a colour.
+Step pinClipboardText(const QString& text)
+{
+    return [text](CatalogSteps& steps) {
+        if (!copyTextAsAnotherProgram(text)) {
+            return steps.fail(QStringLiteral("no text on the clipboard"));
+        }
+        steps.script(QStringLiteral("velmo.pinFromClipBoard()"));
+        return true;
+    };
+}
+
 // A pin's tool bar, shown by Space once the pin has the keys.
 bool showPinBar(CatalogSteps& steps, const char* pinClass)
 {
@@ -694,24 +771,54 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         e.name = QStringLiteral("ocr");
         e.needs = NeedRecognition;
         e.is = windowOfClass("OcrConfirmedDialog");
-        e.open = overlayShot("CopyOcrText");
+        e.open = [](CatalogSteps& steps) {
+            // Words in the middle of the screen, on a pin, for the shot of the middle to read.
+            const QString words = QDir(steps.program().scratchFolder()).filePath(QStringLiteral("words.png"));
+            renderTextImage({QStringLiteral("Escape closes the menu"), QStringLiteral("and nothing else")},
+                            40)
+                .save(words);
+            steps.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(words));
+            if (!steps.waitWindow([](const ShownWindow& w) {
+                    return w.className.startsWith(QLatin1String("PinWindow"));
+                })) {
+                return steps.fail(QStringLiteral("no words on the screen"));
+            }
+            return overlayShot("CopyOcrText")(steps) &&
+                   (steps.widgets().waitText(QStringLiteral("Escape"), 60000) ||
+                    steps.fail(QStringLiteral("nothing recognised")));
+        };
         add(e);
+        add(menuEntry(e.name, "layout", "ocrLayoutMenu", "btnLayoutSettings"));
+        add(menuEntry(e.name, "copySettings", "ocrCopySettingsMenu", "btnCopySettings"));
+        add(submenuEntry(e.name + QStringLiteral(".copySettings"), "autoClose", "ocrCopySettingsSubMenu",
+                         "Auto-close Window"));
+        add(menuEntry(e.name, "language", "ocrLanguageMenu", "btnLanguage"));
+        for (const auto& [name, title] : {std::pair<const char*, const char*>{"punctuation", "Punctuation"},
+                                          {"verticalText", "Vertical Text"},
+                                          {"fontSize", "Font Size"}}) {
+            add(submenuEntry(e.name + QStringLiteral(".layout"), name, "ocrLayoutSubMenu", title));
+        }
+        CatalogEntry text = menuEntry(e.name, "text", "", "ocrTextEdit", 3);
+        text.is = [](const ShownWindow& w) {
+            return w.popup && w.openerObject == QLatin1String("ocrTextEdit");
+        };
+        add(text);
+        CatalogEntry speech;
+        speech.name = e.name + QStringLiteral(".speech");
+        speech.kind = CatalogKind::Popup;
+        speech.parent = e.name;
+        speech.is = [](const ShownWindow& w) {
+            return w.popup && w.objectName == QLatin1String("ocrTTSMenu");
+        };
+        speech.open = [](CatalogSteps& steps) { return steps.hoverNamed(QStringLiteral("btnSpeak")); };
+        add(speech);
     }
 
     // The table and formula windows of a shot, with the services on loopback.
     {
-        CatalogEntry e;
-        e.name = QStringLiteral("table");
-        e.needs = NeedSession | NeedServices;
-        e.is = windowOfClass("JuxTableRecDialog");
-        e.open = directShot("OcrTable");
-        add(e);
-        CatalogEntry f;
-        f.name = QStringLiteral("formula");
-        f.needs = NeedSession | NeedServices;
-        f.is = windowOfClass("JuxFormulaRecDialog");
-        f.open = directShot("LatexRecognition");
-        add(f);
+        add(windowEntry("table", "JuxTableRecDialog", directShot("OcrTable"), NeedSession | NeedServices));
+        add(windowEntry("formula", "JuxFormulaRecDialog", directShot("LatexRecognition"),
+                        NeedSession | NeedServices));
     }
 
     // The recording frame of an area.
@@ -721,6 +828,14 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         e.is = windowOfClass("ScreenRecordWindow");
         e.open = overlayShot("GifShot");
         add(e);
+        for (const auto& [name, key] : QList<std::pair<const char*, PopupKey>>{
+                 {"keysAndMouse", {"FloatPlaneKeyboardMouseCtrl", "KeyboardMouseCtrlLabel"}},
+                 {"sound", {"FloatPlaneRecordAudioCtrl", "RecordAudioCtrlWidget"}},
+                 {"mode", {"RecordModePanel", "JuxRecordButton", "PlayPauseButton"}},
+                 {"frameRate", {"FloatPlaneFps", "JuxRecordFpsLabel"}},
+                 {"time", {"FloatPlaneRecordTime", "JuxRecordTimeLable"}}}) {
+            add(popupEntry(e.name, name, key, "ScreenRecordWindow", OpenBy::Hover));
+        }
     }
 
     // The settings window.
@@ -735,6 +850,182 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             return true;
         };
         add(e);
+        // Each page of the sidebar, shown by its entry, with the drop-down lists it offers (those
+        // not switched off by another setting): the n-th list of the page is opened from its box,
+        // wheeled into sight.
+        const struct
+        {
+            const char* entry;
+            int lists;
+        } pages[] = {{"System", 12},
+                     {"Account/VIP", 0},
+                     {"Appearance", 6},
+                     {"Screenshot", 13},
+                     {"Pin", 14},
+                     {"Save", 5},
+                     {"Mark", 11},
+                     {"Shortcuts/Actions", 0},
+                     {"Built-in Shortcut", 0},
+                     {"Mouse", 36},
+                     {"Global Mouse", 18},
+                     {"Export/Import", 0},
+                     {"About", 0}};
+        const QString title = QStringLiteral("Velmo Configuration");
+        for (const auto& page : pages) {
+            CatalogEntry state;
+            state.name = e.name + QStringLiteral(".page.") +
+                         QString::fromUtf8(page.entry).remove(QLatin1Char('/')).remove(QLatin1Char(' '));
+            state.kind = CatalogKind::State;
+            state.parent = e.name;
+            state.is = e.is;
+            state.dropDownLists = page.lists;
+            const QString entry = QString::fromUtf8(page.entry);
+            state.open = [entry, title](CatalogSteps& steps) {
+                const auto item = [&](const ShownWidget& w) {
+                    return w.role == QLatin1String("ListItem") && w.name.startsWith(entry) &&
+                           w.window == title;
+                };
+                return steps.clickWidget([&](const ShownWidget& w) {
+                    return item(w) && ProgramWidgets::clickable(w);
+                }) && steps.widgets()
+                           .waitFor([&](const ShownWidget& w) { return item(w) && w.has("selected"); },
+                                    kStepMs)
+                           .has_value();
+            };
+            add(state);
+            for (int n = 1; n <= page.lists; ++n) {
+                CatalogEntry list;
+                list.name = state.name + QStringLiteral(".list%1").arg(n);
+                list.kind = CatalogKind::Popup;
+                list.parent = state.name;
+                list.is = [](const ShownWindow& w) {
+                    return w.popup && w.className == QLatin1String("QComboBoxPrivateContainer") &&
+                           w.rootClass == QLatin1String("ZuvConf::ConfigurationWindow");
+                };
+                list.open = [n, title](CatalogSteps& steps) {
+                    // The wheel goes to the page's scroll bar: over a box or a spin box it would
+                    // change a setting.
+                    const std::optional<ShownWidget> bar = steps.widgets().waitFor(
+                        [&](const ShownWidget& w) {
+                            return w.role == QLatin1String("ScrollBar") && w.window == title &&
+                                   w.rect.height() > 4 * w.rect.width() && w.rect.height() > 200;
+                        },
+                        kStepMs);
+                    if (!bar) {
+                        return steps.fail(QStringLiteral("no scroll bar on the page"));
+                    }
+                    return steps.clickNth(
+                        [&](const ShownWidget& w) {
+                            return w.role == QLatin1String("ComboBox") && w.window == title &&
+                                   !w.has("disabled");
+                        },
+                        n, bar->rect.center());
+                };
+                add(list);
+            }
+        }
+    }
+
+    // Pins of the other kinds, from the clipboard and from files.
+    {
+        const struct
+        {
+            const char* name;
+            const char* pinClass;
+            std::function<bool(CatalogSteps&)> open;
+        } pins[] = {
+            {"pin.text", "PinWindowText", pinClipboardText(QStringLiteral("Pinned words\nsecond line"))},
+            {"pin.color", "PinWindowColor", pinClipboardText(QStringLiteral("255,0,0,128"))},
+            {"pin.file", "PinWindowFile",
+             [](CatalogSteps& steps) {
+                 steps.script(QStringLiteral("velmo.pinFromFiles(['%1'])")
+                                  .arg(steps.textFile(QStringLiteral("notes.txt"), QStringLiteral("notes"))));
+                 return true;
+             }},
+            {"pin.animation", "PinWindowDynamicPicture",
+             [](CatalogSteps& steps) {
+                 const QString gif =
+                     QDir(steps.program().scratchFolder()).filePath(QStringLiteral("blink.gif"));
+                 runChild(QStringLiteral("convert"),
+                          {QStringLiteral("-delay"), QStringLiteral("10"), QStringLiteral("-size"),
+                           QStringLiteral("200x150"), QStringLiteral("xc:red"), QStringLiteral("xc:blue"),
+                           QStringLiteral("-loop"), QStringLiteral("0"), gif},
+                          QProcessEnvironment::systemEnvironment(), 120000);
+                 steps.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(gif));
+                 return true;
+             }},
+        };
+        for (const auto& pin : pins) {
+            CatalogEntry e;
+            e.name = l1(pin.name);
+            e.is = windowOfClass(pin.pinClass);
+            e.open = pin.open;
+            add(e);
+        }
+    }
+
+    // Every pin's menu, opened by a right click on the pin.
+    for (const char* pinName : {"pin.image", "pin.text", "pin.color", "pin.file", "pin.animation"}) {
+        const CatalogEntry* pin = nullptr;
+        for (const CatalogEntry& e : all) {
+            if (e.name == l1(pinName)) {
+                pin = &e;
+            }
+        }
+        CatalogEntry menu;
+        menu.name = l1(pinName) + QStringLiteral(".menu");
+        menu.kind = CatalogKind::Popup;
+        menu.parent = l1(pinName);
+        const Match pinIs = pin->is;
+        menu.is = [](const ShownWindow& w) {
+            return w.popup && w.className == QLatin1String("KeyPassMenu") &&
+                   w.rootClass.startsWith(QLatin1String("PinWindow"));
+        };
+        menu.open = [pinIs](CatalogSteps& steps) {
+            const std::optional<ShownWindow> shown = steps.waitWindow(pinIs);
+            if (!shown) {
+                return steps.fail(QStringLiteral("no pin"));
+            }
+            steps.click(shown->rect.center(), 3);
+            return true;
+        };
+        add(menu);
+    }
+
+    // The image translation of a shot, the long screenshot of an area, the custom screenshot.
+    {
+        add(windowEntry("translation.image", "JuxTranslateDialog", directShot("Translate"),
+                        NeedSession | NeedServices));
+        CatalogEntry l;
+        l.name = QStringLiteral("longshot");
+        l.is = windowOfClass("LongShotWidget");
+        l.open = [](CatalogSteps& steps) {
+            // With its preview beside it, which comes a moment after the window.
+            return overlayShot("LongShot")(steps) &&
+                   (steps.waitWindow(windowOfClass("LongImagePreview")).has_value() ||
+                    steps.fail(QStringLiteral("no preview of the long screenshot")));
+        };
+        add(l);
+        add(popupEntry(l.name, "crop", {"CropFloatPanel", "JuxIconButton", "CropButton"}, "", OpenBy::Hover));
+        add(popupEntry(l.name, "direction",
+                       {"QComboBoxPrivateContainer", "LongShotDirCtrl", "LongShotDirCtrl"}, "",
+                       OpenBy::Click));
+        CatalogEntry c;
+        c.name = QStringLiteral("customShot");
+        c.is = windowOfClass("CustomScreenshot");
+        c.open = [](CatalogSteps& steps) {
+            steps.script(QStringLiteral("velmo.openCustomScreenShot()"));
+            return true;
+        };
+        add(c);
+        add(popupEntry(
+            c.name, "preset",
+            {"JuxWidget2::DropdownSelectPopup", "ScreenshotPresetSelect", "customScreenshotPresetSelect"},
+            "CustomScreenshot", OpenBy::Click));
+        add(popupEntry(
+            c.name, "delay",
+            {"JuxWidget2::DropdownSelectPopup", "JuxWidget2::DropdownSelect", nullptr, "Screenshot delay"},
+            "CustomScreenshot", OpenBy::Click));
     }
 
     // The pin group switcher.

@@ -17,19 +17,16 @@ namespace PopupEscapeX11Test {
 using namespace catalogx11;
 using velmo::test::CatalogKind;
 using velmo::test::CatalogSteps;
+using velmo::test::ShownWidget;
 using velmo::test::WindowShow;
 
-// The windows that open popups, with the popups below them in the catalogue.
+// Every window the program opens by itself, with what the catalogue lists below it: each is
+// looked at for popups the catalogue does not list, also one that lists none.
 std::vector<std::string> popupHosts()
 {
     std::vector<std::string> hosts;
     for (const CatalogEntry& entry : velmo::test::programWindowCatalog()) {
-        if (!entry.parent.isEmpty()) {
-            continue;
-        }
-        const QList<const CatalogEntry*> below = velmo::test::catalogEntriesBelow(entry.name);
-        if (std::any_of(below.begin(), below.end(),
-                        [](const CatalogEntry* e) { return e->kind == CatalogKind::Popup; })) {
+        if (entry.parent.isEmpty()) {
             hosts.push_back(entry.name.toStdString());
         }
     }
@@ -107,11 +104,55 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
     const QRect area = workArea();
     QSet<QString> unlisted;
     int checked = 0;
+    const QList<const CatalogEntry*> below = velmo::test::catalogEntriesBelow(mHost->name);
+    const int listed = int(std::count_if(
+        below.begin(), below.end(), [](const CatalogEntry* e) { return e->kind == CatalogKind::Popup; }));
+    // What the window offers when it has just opened.
+    ASSERT_TRUE(steps.open(*mHost)) << qPrintable(steps.error());
+    for (const ShownWindow& w : velmo::test::unlistedPopups(widgets.popups())) {
+        unlisted << velmo::test::describeWindow(w);
+    }
     for (const CatalogEntry* popup : velmo::test::catalogEntriesBelow(mHost->name)) {
+        SCOPED_TRACE(popup->name.toStdString());
+        if (popup->kind == CatalogKind::State) {
+            // A state of the window (a tool chosen, a page shown) offers popups of its own.
+            if (!steps.open(*popup)) {
+                ADD_FAILURE() << "state not reached: " << qPrintable(steps.error());
+                steps.closeAll();
+                continue;
+            }
+            for (const ShownWindow& w : velmo::test::unlistedPopups(widgets.popups())) {
+                unlisted << velmo::test::describeWindow(w);
+            }
+            if (popup->dropDownLists >= 0) {
+                const std::optional<QList<ShownWidget>> all = widgets.read();
+                const std::optional<ShownWindow> page = steps.windowOf(*popup);
+                const int lists = all && page
+                                      ? int(std::count_if(all->begin(), all->end(),
+                                                          [&](const ShownWidget& w) {
+                                                              return w.role == QLatin1String("ComboBox") &&
+                                                                     w.window == page->title &&
+                                                                     w.windowClass == page->className &&
+                                                                     !w.has("disabled");
+                                                          }))
+                                      : -1;
+                EXPECT_EQ(lists, popup->dropDownLists) << "drop-down lists on the page";
+            }
+            continue;
+        }
         if (popup->kind != CatalogKind::Popup) {
             continue;
         }
-        SCOPED_TRACE(popup->name.toStdString());
+        // What shows before the popup opens is what Escape must leave: a window the popup hides
+        // while it shows (the overlay's bar under its shadow preview) comes back with it.
+        const CatalogEntry* parent = velmo::test::findCatalogEntry(popup->parent);
+        if (!parent || !steps.open(*parent)) {
+            ADD_FAILURE() << "its window not opened: " << qPrintable(steps.error());
+            steps.closeAll();
+            continue;
+        }
+        steps.settle();
+        const QList<ShownWindow> before = steadyWindows(widgets);
         if (!steps.open(*popup)) {
             ADD_FAILURE() << "not opened: " << qPrintable(steps.error());
             steps.closeAll();
@@ -131,12 +172,12 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
                 unlisted << velmo::test::describeWindow(w);
             }
         }
-        const QList<ShownWindow> before = steadyWindows(widgets);
+        const QList<ShownWindow> opened = steadyWindows(widgets);
         if (shown->id && !shown->embedded) {
             const QRect place = framePlace(*shown);
             EXPECT_TRUE(area.contains(place))
                 << "at " << rectText(place) << " outside the work area " << rectText(area);
-            for (const ShownWindow& pin : before) {
+            for (const ShownWindow& pin : opened) {
                 if (isPin(pin)) {
                     EXPECT_GT(stackingOf(*shown), stackingOf(pin))
                         << "below the pin at " << rectText(pin.rect);
@@ -162,8 +203,9 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
                 came << w;
             }
         }
+        // A question asked since the Escape, also one already answered or gone.
         for (const WindowShow& show : widgets.windowShows()) {
-            if (show.seq > seq && show.window.type != QLatin1String("ToolTip") &&
+            if (show.seq > seq && show.window.className == QLatin1String("JuxMsgBox") &&
                 !contains(came, show.window)) {
                 came << show.window;
             }
@@ -181,7 +223,7 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
             unlisted << velmo::test::describeWindow(show.window);
         }
     }
-    EXPECT_GT(checked, 0);
+    EXPECT_EQ(checked, listed);
     EXPECT_TRUE(unlisted.isEmpty()) << "popups the catalogue does not list:\n  "
                                     << qPrintable(
                                            QStringList(unlisted.values()).join(QStringLiteral("\n  ")));
