@@ -306,6 +306,61 @@ void visitLongShot(WindowCheckRun& run)
                   QRect(s.width() / 4, s.height() / 5, s.width() / 2, s.height() / 2));
 }
 
+const QString kTour = QStringLiteral("JuxTutorial::OnboardingWindow");
+
+// What the tour's page says: it changes with each step.
+QStringList tourTexts(WindowCheckRun& run)
+{
+    QStringList texts;
+    for (const ShownWidget& w : nodes(run, [](const ShownWidget& w) {
+             return w.windowClass == kTour && w.role == QLatin1String("StaticText");
+         })) {
+        texts << w.name;
+    }
+    return texts;
+}
+
+// A first start's tour: each lesson page and the closing page, reached by the footer's continue
+// button, every text and control shown without scrolling.
+void visitTour(WindowCheckRun& run)
+{
+    run.unscrolled(kTour);
+    for (int page = 1;; ++page) {
+        if (!run.waitWindow(ofClass(kTour))) {
+            run.notOpened(QStringLiteral("tour/page %1").arg(page));
+            return;
+        }
+        run.look(QStringLiteral("tour/page %1").arg(page), QStringLiteral("page"));
+        const auto next = [&run] {
+            return nodes(run, [](const ShownWidget& w) {
+                return w.windowClass == kTour && w.objectName == QLatin1String("lessonContinue") &&
+                       !w.has("disabled") && !w.has("clipped");
+            });
+        };
+        if (next().isEmpty()) {
+            // The closing page has no continue button; a lesson's cut one is a fault looked at.
+            break;
+        }
+        // A click while the window is still being activated can go amiss: the button again, where
+        // it stands then.
+        const QStringList before = tourTexts(run);
+        bool turned = false;
+        for (int attempt = 0; attempt < 3 && !turned; ++attempt) {
+            const QList<ShownWidget> button = next();
+            if (button.isEmpty()) {
+                break;
+            }
+            velmo::test::ProgramWidgets::clickAt(button.first().rect.center());
+            turned = QTest::qWaitFor([&] { return tourTexts(run) != before; }, 10000);
+        }
+        if (!turned) {
+            run.notOpened(QStringLiteral("tour/page %1").arg(page + 1));
+            return;
+        }
+    }
+    run.closeWindows(kTour);
+}
+
 } // namespace
 
 QList<CheckedWindow> checkedWindows()
@@ -318,6 +373,7 @@ QList<CheckedWindow> checkedWindows()
         {"pin", "pins", visitPin},
         {"recording", "pins", visitRecording},
         {"long screenshot", "pins", visitLongShot},
+        {"tour", "tour", visitTour},
     };
 }
 

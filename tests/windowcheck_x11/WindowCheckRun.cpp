@@ -313,7 +313,16 @@ void WindowCheckRun::judge(const QString& name, const QString& theme)
             continue;
         }
         mClasses.insert(w.className);
-        const QList<velmo::test::FitFault> faults = velmo::test::windowFitFaults(all, windows, i);
+        QList<velmo::test::FitFault> faults = velmo::test::windowFitFaults(all, windows, i);
+        if (mUnscrolled.contains(w.className)) {
+            for (const velmo::test::ShownWidget& c : all) {
+                if (c.windowIndex == i && c.has("clipped") && !c.name.isEmpty() &&
+                    (c.role == QLatin1String("StaticText") || c.role == QLatin1String("Button") ||
+                     c.role == QLatin1String("PushButton"))) {
+                    faults.append({QStringLiteral("%1 '%2' cut by a viewport").arg(c.role, c.name), c.rect});
+                }
+            }
+        }
         if (faults.isEmpty()) {
             continue;
         }

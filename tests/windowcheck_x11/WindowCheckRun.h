@@ -90,6 +90,10 @@ public:
     // open); `kind` is "window", "page" or "menu". Faults are kept with a framed picture each.
     void look(const QString& name, const QString& kind, const QStringList& unthemed = {});
 
+    // Windows of this class show each text and control without scrolling: one a viewport cuts
+    // (its middle outside what its ancestors show) is a fault of theirs.
+    void unscrolled(const QString& className) { mUnscrolled.insert(className); }
+
     // A window or page the check could not open: a fault of the list or of the program.
     void notOpened(const QString& name)
     {
@@ -114,6 +118,7 @@ private:
     QStringList mFaults;
     QHash<QString, int> mLooks;
     QSet<QString> mClasses;
+    QSet<QString> mUnscrolled;
 };
 
 // Where a failing window's picture goes.

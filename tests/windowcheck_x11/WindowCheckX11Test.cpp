@@ -3,7 +3,7 @@
 // whole, stands inside its parent and the screen's work area, does not scroll sideways, and
 // follows the desktop's colour scheme while open. A failing window is written to a PNG under
 // build/test-pictures/window-check with what failed framed in red. `make test` runs two points;
-// `make check-windows` runs the whole grid (12 points, 3 groups of windows each).
+// `make check-windows` runs the whole grid (12 points, 3 groups of windows each, and the tour).
 #include "CheckedWindows.h"
 #include "WindowCheckRun.h"
 
@@ -37,7 +37,10 @@ TEST_P(WindowCheck, EveryWindowShowsWholeInsideTheScreenAndFollowsTheTheme)
     windowcheck::CheckDesktop desktop(point);
     ASSERT_TRUE(desktop.error().isEmpty()) << qPrintable(desktop.error());
     appx11::VelmoCopy velmo;
-    ASSERT_TRUE(desktop.prepare(velmo));
+    // The tour shows on a first start; the floating ball it also shows is looked at elsewhere.
+    const bool tour = group == QLatin1String("tour");
+    ASSERT_TRUE(desktop.prepare(velmo, !tour));
+    ASSERT_TRUE(!tour || velmo.storeSetting(QStringLiteral("System.DesktopToolBar"), 2));
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(velmo.waitRunning()) << qPrintable(velmo.runLog().right(3000));
 
@@ -67,6 +70,29 @@ INSTANTIATE_TEST_SUITE_P(Grid, WindowCheck,
 // The rest of the grid: `make check-windows`.
 INSTANTIATE_TEST_SUITE_P(DISABLED_WholeGrid, WindowCheck,
                          ::testing::Combine(::testing::ValuesIn(windowcheck::otherPoints()), kGroups),
+                         caseName);
+
+// The first start's tour, every page: in `make test` on the smallest screen in each language, the
+// other screens in `make check-windows`.
+std::vector<GridPoint> gridPoints(bool smallest)
+{
+    std::vector<GridPoint> points;
+    for (const auto& list : {windowcheck::testedPoints(), windowcheck::otherPoints()}) {
+        for (const GridPoint& point : list) {
+            if ((point.screen == QSize(1024, 600)) == smallest) {
+                points.push_back(point);
+            }
+        }
+    }
+    return points;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, WindowCheck,
+                         ::testing::Combine(::testing::ValuesIn(gridPoints(true)), ::testing::Values("tour")),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_WholeTourGrid, WindowCheck,
+                         ::testing::Combine(::testing::ValuesIn(gridPoints(false)),
+                                            ::testing::Values("tour")),
                          caseName);
 
 } // namespace
