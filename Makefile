@@ -20,7 +20,7 @@ XVFB := xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset"
 # same themselves (tests/support/TestEnvironment); this covers the scripts ctest runs.
 TEST_ENV := env DBUS_SESSION_BUS_ADDRESS=disabled: OMP_THREAD_LIMIT=1
 
-.PHONY: all deps deps-test configure build test run bench format clean
+.PHONY: all deps deps-test configure build test run bench format clean soak
 
 all: build
 
@@ -47,13 +47,24 @@ test: build
 
 # The window check over its whole grid (tests/windowcheck_x11: every window, page and menu it
 # opens, in English, German and Chinese, on four screens, light and dark); `make test` runs two
-# points of it. What failed is framed in the pictures under $(BUILD_DIR)/test-pictures/window-check.
+# points of it and the tour on the smallest screen in each language. What failed is framed in the
+# pictures under $(BUILD_DIR)/test-pictures/window-check.
 .PHONY: check-windows
 CHECK_JOBS ?= 4
 # All entries by default; '/WindowCheck[.]' for the check's own list only.
 CHECK_ENTRIES ?= .
 check-windows: build
 	$(TEST_ENV) CHECK_JOBS=$(CHECK_JOBS) CHECK_ENTRIES='$(CHECK_ENTRIES)' $(XVFB) ./scripts/check-windows.sh $(BUILD_DIR)
+
+# The soak, no part of `make test`: the program killed with SIGKILL at random moments for
+# SOAK_ROUNDS rounds of pins made, moved, drawn on and closed, a setting turned and saves, every
+# result the user can see checked after each restart (tests/soak). On an X server of its own;
+# SOAK_SEED repeats a run (the report names the seed it used), the journal tells each round.
+SOAK_ROUNDS ?= 1000
+SOAK_SEED ?=
+soak: build
+	$(TEST_ENV) $(BUILD_DIR)/bin/velmo_soak --rounds $(SOAK_ROUNDS) $(if $(SOAK_SEED),--seed $(SOAK_SEED)) \
+		--journal $(BUILD_DIR)/soak-journal.txt
 
 # Builds only the program and what it links, then starts it (a second `make run` hands its
 # arguments to the running one: `make run ARGS="-r 'velmo.quit()'"`).

@@ -1,6 +1,7 @@
 #include "JuxLog.h"
 
 #include "base/DisplayLossEnd.h"
+#include "platform/files/PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -73,8 +74,15 @@ void set_rotating_log(const QString& path, int maxFileSize, int maxFiles)
             return;
         }
         try {
+            // The log holds what the user did: the file is made private before the library opens
+            // it, at the start and after every rotation.
+            spdlog::file_event_handlers handlers;
+            handlers.before_open = [](const spdlog::filename_t& name) {
+                velmo::platform::PrivateFiles::ensureFile(QString::fromLocal8Bit(name.c_str()));
+            };
             auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
-                file, static_cast<std::size_t>(maxFileSize), static_cast<std::size_t>(maxFiles), false);
+                file, static_cast<std::size_t>(maxFileSize), static_cast<std::size_t>(maxFiles), false,
+                handlers);
             logger = std::make_shared<spdlog::logger>(name, sink);
             // The library's default pattern, with the line end the log has always had.
             logger->set_formatter(std::make_unique<spdlog::pattern_formatter>(

@@ -1,30 +1,33 @@
 #include "config/InitConfManage.h"
 
 #include "actions/BuiltInShortcutManage.h"
+#include "actions/ScreenShotActBarConf.h"
+#include "actions/VelmoActionManage.h"
+#include "base/GlobalSettings.h"
+#include "base/seams/NotificationSeam.h"
 #include "config/ConfigMigration.h"
 #include "config/ConfigurationIO.h"
-#include "base/GlobalSettings.h"
-#include "screenshot/custom/PresetShotRects.h"
-#include "actions/ScreenShotActBarConf.h"
 #include "config/SettingsGroups.h"
 #include "config/pages/ConfWidgetAbout.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfigItemWidget.h"
 #include "configuration/ZuvConfManage.h"
-#include "actions/VelmoActionManage.h"
-#include "base/seams/NotificationSeam.h"
 #include "desktopbar/DesktopBarHandle.h"
 #include "desktopbar/DesktopBarResources.h"
 #include "movie/config/JuxMovieConfig.h"
+#include "screenshot/custom/PresetShotRects.h"
 #include "style/FontUtils.h"
+#include "systemutils/ShellIntegration.h"
 #include "utils/FileUtils.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -74,6 +77,32 @@ void importOldConfigFile(ConfStorage* store, const QString& path)
     }
 }
 
+// Once, when the program runs: the settings the user had are in the kept file, which only they
+// can bring back.
+void tellSettingsWereReset(const QString& keptAs)
+{
+    QTimer::singleShot(0, [keptAs] {
+        AppNotice notice;
+        // Long enough to read a path, once.
+        notice.displayMs = 20000;
+        notice.title = QCoreApplication::translate("InitConfManage", "Settings reset");
+        if (keptAs.isEmpty()) {
+            notice.text = QCoreApplication::translate(
+                "InitConfManage",
+                "The settings file could not be read, so Velmo started with its default settings.");
+        } else {
+            notice.text =
+                QCoreApplication::translate("InitConfManage",
+                                            "The settings file could not be read, so Velmo started with its "
+                                            "default settings. The unreadable file was kept as:\n%1")
+                    .arg(QDir::toNativeSeparators(keptAs));
+            notice.actionText = QCoreApplication::translate("InitConfManage", "Locating file");
+            notice.action = [keptAs] { RevealInExplorerView(keptAs); };
+        }
+        NotificationSeam::current().showNotification(notice);
+    });
+}
+
 } // namespace
 
 void registerAllSettings()
@@ -118,6 +147,7 @@ void loadConfiguration()
     ConfStorage* store = ConfStorage::instance();
     const QString file = getConfigFilePath();
     store->setLocalSaveFile(file);
+    QObject::connect(store, &ConfStorage::sigLocalFileUnusable, store, &tellSettingsWereReset);
     QObject::connect(store, &ConfStorage::sigLocalFileWriteFailed, store, [](const QString& failure) {
         NotificationSeam::current().showToast(
             2,

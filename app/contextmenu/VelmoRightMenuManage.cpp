@@ -1,6 +1,8 @@
 #include "contextmenu/VelmoRightMenuManage.h"
+#include "utils/AppBound.h"
 
 #include "platform/desktop/DesktopEntry.h"
+#include "platform/files/PrivateFiles.h"
 #include "platform/files/SafeFile.h"
 #include "utils/LogSafe.h"
 
@@ -63,8 +65,7 @@ QString dataHome()
 
 VelmoRightMenuManage* VelmoRightMenuManage::instance()
 {
-    static VelmoRightMenuManage manage;
-    return &manage;
+    return AppBound<VelmoRightMenuManage>::get([] { return new VelmoRightMenuManage; });
 }
 
 VelmoRightMenuManage::VelmoRightMenuManage()
@@ -92,7 +93,9 @@ QString VelmoRightMenuManage::settingsFilePath()
                                ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
                                      QStringLiteral("/RightMenu")
                                : home + QStringLiteral("/Velmo/RightMenu");
-    QDir().mkpath(folder);
+    // The program's own folder in the user's data folder is private, and so is this one in it.
+    velmo::platform::PrivateFiles::ensureFolder(QFileInfo(folder).path());
+    velmo::platform::PrivateFiles::ensureFolder(folder);
     return folder + QStringLiteral("/settings.json");
 }
 

@@ -2,9 +2,9 @@
 
 #include "auth/JuxAuthConfig.h"
 #include "auth/session/JuxAuthInit.h"
-#include "configuration/ZuvConfManage.h"
 #include "base/JuxLog.h"
 #include "base/ServiceRoot.h"
+#include "configuration/ZuvConfManage.h"
 #include "network/JuxNetwork.h"
 #include "platform/kits/VelmoIcon.h"
 #include "screenshot/ScreenShotLauncher.h"
@@ -53,6 +53,8 @@ void InitAppServices()
     JuxLog::set_rotating_log(getAppRootPath(QStringLiteral("velmo.log")), JuxLog::kProgramLogMaxBytes,
                              JuxLog::kProgramLogBackups);
     qInstallMessageHandler(QtLogOutputMessage);
+    // Before anything else writes in the program's data.
+    settleAppData();
     VelmoIcon::ensureFontLoaded();
     fileUtilsInit();
     LocalStorage.init(pathAppend(getAppDataPath(AppDirRoot), QStringLiteral("LocalStorage.data")));

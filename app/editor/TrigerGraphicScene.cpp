@@ -2,6 +2,7 @@
 
 #include "editor/EditItem.h"
 #include "editor/TrigerGraphicEditManage.h"
+#include "editor/UncachedRendering.h"
 #include "platform/kits/JuxVision.h"
 #include "saving/PaintFlags.h"
 #include "saving/PixmapUtils.h"
@@ -171,7 +172,8 @@ QImage TrigerGraphicScene::blurSource(double zLimit, QRectF region, int shrunkBy
             return QImage();
         }
     }
-    return withRenderZLimit(zLimit, [&] { return RenderSceneToImage(this, region, blurSourceFlags(), size); });
+    return withRenderZLimit(zLimit,
+                            [&] { return RenderSceneToImage(this, region, blurSourceFlags(), size); });
 }
 
 void TrigerGraphicScene::blurSourceRows(double zLimit, QRectF region, QImage& target, int top, int bottom)
@@ -376,6 +378,10 @@ bool TrigerGraphicScene::keepWhenRendering(QGraphicsItem* item) const
 void TrigerGraphicScene::drawItems(QPainter* painter, int numItems, QGraphicsItem* items[],
                                    const QStyleOptionGraphicsItem options[], QWidget* widget)
 {
+    // A rendering into a picture (an export, the source of a mosaic or a magnifier) paints every
+    // item itself, never through Qt's item cache: the cache keeps one "changed" mark for all the
+    // devices it serves, so a picture and the view would take turns at a stale copy.
+    const UncachedRendering uncached(this, !widget || painter->device() != widget);
     if (paintFlags() == 0) {
         QGraphicsScene::drawItems(painter, numItems, items, options, widget);
         return;

@@ -1,6 +1,7 @@
 #include "pins/PinDatabaseManage.h"
 
 #include "base/seams/NotificationSeam.h"
+#include "platform/files/PrivateFiles.h"
 #include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 
@@ -57,6 +58,10 @@ PinDatabaseManage::PinDatabaseManage(const QString& path) : mPath(path)
                           ? QSqlDatabase::database(name, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
+    // SQLite gives a new database the umask's mode and its journals the database's.
+    if (QFileInfo(path).isAbsolute()) {
+        velmo::platform::PrivateFiles::ensureFile(path);
+    }
     // A file that is not a database, locked or read-only is never replaced: the pins work
     // without their rows and the user is told once.
     mOpen = db.open();

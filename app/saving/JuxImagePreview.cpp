@@ -77,6 +77,8 @@ void JuxImagePreview::setEncodedImage(const QImage& image)
 void JuxImagePreview::setPdfPages(bool pdfMode, const QVector<QImage>& pages)
 {
     mPdfMode = pdfMode;
+    // The place kept in view belongs to what was shown: the pages and the picture lie apart.
+    mHasSavedCenter = false;
     if (pdfMode) {
         setDotBackgroundEnabled(false);
         mSourceItem->hide();
@@ -130,6 +132,7 @@ void JuxImagePreview::setPreviewMode(int mode)
     const QRectF rb = to->sceneBoundingRect();
     const QTransform kept = transform();
     mMode = mode;
+    mHasSavedCenter = false;
     if (mPdfMode) {
         return;
     }

@@ -408,9 +408,18 @@ void JuxSaveDialogWindow::refreshPreview()
     mPdfRefreshBusy = false;
     updateLoadingIndicator();
     mPreview->setPdfPages(false, {});
-    if (mEncoder) {
-        mEncoder->requestEncode(currentEncodeRequest());
+    if (!mEncoder) {
+        return;
     }
+    const EncodeRequest request = currentEncodeRequest();
+    const QByteArray encoded = mEncoder->encodedDataFor(request);
+    if (!encoded.isEmpty() && !mEncodingBusy) {
+        // Back from the PDF to the choices encoded last: the encoder starts no pass for them, and
+        // the preview and the size still show the PDF's.
+        onEncodeFinished(encoded, mEncoder->lastEncodedImage());
+        return;
+    }
+    mEncoder->requestEncode(request);
 }
 
 void JuxSaveDialogWindow::requestPdfRefresh()

@@ -32,6 +32,17 @@ enum MagnifierContent
     ContentMarkControlLine = 64,
 };
 
+// A rendering into a picture draws with the render hints of the scene's view, so that what the
+// marks leave to the painter (a picture put down between pixels, smoothed or not) comes out as
+// the screen shows it; `fallback` without a view.
+void paintAsTheView(QPainter& painter, QGraphicsScene* scene, QPainter::RenderHints fallback)
+{
+    const QList<QGraphicsView*> views = scene ? scene->views() : QList<QGraphicsView*>();
+    const QPainter::RenderHints hints = views.isEmpty() ? fallback : views.first()->renderHints();
+    painter.setRenderHints(painter.renderHints(), false);
+    painter.setRenderHints(hints, true);
+}
+
 QPixmap transparentLike(const QPixmap& model)
 {
     QPixmap out(model.size());
@@ -72,6 +83,7 @@ QPixmap RenderToPixmap(QGraphicsScene* scene, const RenderCallback& render, cons
     pixmap.fill(Qt::transparent);
     {
         QPainter painter(&pixmap);
+        paintAsTheView(painter, scene, painter.renderHints());
         painter.setTransform(transform, false);
         if (render) {
             render(&painter, QRectF(0, 0, source.width(), source.height()), source, Qt::KeepAspectRatio);
@@ -149,7 +161,7 @@ void renderRegion(QPaintDevice& device, QGraphicsScene* scene, QRectF region, in
     if (!clip.isEmpty()) {
         painter.setClipRect(clip);
     }
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    paintAsTheView(painter, scene, QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     scene->render(&painter, QRectF(0, 0, device.width(), device.height()), region, Qt::KeepAspectRatio);
 }
 

@@ -1,9 +1,11 @@
 #include "screenshot/ScreenShotDirect.h"
 
 #include "base/GlobalSettings.h"
-#include "ocr/OcrLanguage.h"
 #include "base/ScriptEnums.h"
 #include "base/seams/NotificationSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
+#include "longshot/LongShotLauncher.h"
+#include "ocr/OcrLanguage.h"
 #include "saving/PixmapUtils.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "utils/LogSafe.h"
@@ -83,9 +85,28 @@ void ScreenShotDirect::recognizeAndCopy(const QPixmap& image)
     delete dialog;
 }
 
+QMap<QString, QString> ScreenShotDirect::shotProperties()
+{
+    return {{QStringLiteral("title"), resolveVariable(QStringLiteral("title"), nullptr)},
+            {QStringLiteral("process"), resolveVariable(QStringLiteral("process"), nullptr)}};
+}
+
+bool ScreenShotDirect::handOffArea(int action)
+{
+    const QMap<QString, QString> properties = shotProperties();
+    const bool taken = action == ShotAction::LongShot
+                           ? LongShotLauncher::open(mRect, properties)
+                           : ShotHandoffSeam::current().gifScreenShot(mRect, properties);
+    if (!taken) {
+        qWarning() << "[ScreenShotDirect::runAction] The area was refused for action" << action;
+    }
+    return taken;
+}
+
 void ScreenShotDirect::runAction(int action)
 {
-    if (action == ShotAction::CopyOcrText) {
+    switch (action) {
+    case ShotAction::CopyOcrText: {
         const QPixmap image = exportProcessedImage(true);
         if (image.isNull()) {
             reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("ocr"));
@@ -93,8 +114,27 @@ void ScreenShotDirect::runAction(int action)
             saveAutomatically(image, kMomentRecognize);
             recognizeAndCopy(image);
         }
-    } else {
+        break;
+    }
+    case ShotAction::ImageEdit:
+        editImage("ScreenShotDirect::runAction");
+        break;
+    case ShotAction::LongShot:
+    case ShotAction::GifShot:
+        handOffArea(action);
+        break;
+    case ShotAction::Edit:
+        // Annotating belongs to the overlay, which a direct shot never shows.
+        qWarning()
+            << "[ScreenShotDirect::runAction] A direct shot has no overlay to annotate in; ImageEdit opens it"
+               " in the image edit window";
+        break;
+    case ShotAction::Close:
+        qInfo() << "[ScreenShotDirect::runAction] Close: a direct shot shows nothing to close";
+        break;
+    default:
         JuxAbstractShot::runAction(action);
+        break;
     }
     reportShotAction(action, QStringLiteral("Direct"));
 }

@@ -17,12 +17,16 @@ public:
     QPainterPath shotPath() override;
     QRect shotRect() override { return mRect; }
     QString resolveVariable(QString name, bool* known) override;
+    // The window's title and process, for a long shot or a recording started from it.
+    QMap<QString, QString> shotProperties() override;
     void runAction(int action) override;
     // Expands the save-path pattern and writes the image; the saved path or empty.
     QString saveTo(const QString& pattern);
 
 private:
     void recognizeAndCopy(const QPixmap& image);
+    // The long shot or the recorder on the area; false when it was refused.
+    bool handOffArea(int action);
 
     QRect mRect;
     QPixmap mImage;

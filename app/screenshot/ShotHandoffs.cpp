@@ -1,7 +1,6 @@
 #include "screenshot/ShotHandoffs.h"
 
 #include "base/seams/ShotHandoffSeam.h"
-#include "editor/imageedit/ImageEditWindow.h"
 #include "longshot/LongShotLauncher.h"
 #include "ocr/OcrStartup.h"
 #include "screenshot/ScreenShotView.h"
@@ -61,13 +60,5 @@ void ShotHandoffs::copyOcrText()
 
 void ShotHandoffs::imageEdit()
 {
-    const QPixmap image = mView->exportProcessedImage(true);
-    if (image.isNull()) {
-        qWarning() << "[ShotHandoffs::imageEdit] Export image is null for image edit";
-        return;
-    }
-    mView->saveAutomatically(image, JuxAbstractShot::kMomentImageEdit);
-    // The window lives on its own and deletes itself when closed.
-    new ImageEditWindow(image.toImage());
-    mView->exitShot();
+    mView->editImage("ShotHandoffs::imageEdit");
 }

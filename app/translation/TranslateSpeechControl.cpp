@@ -3,14 +3,15 @@
 #include "base/seams/UsageTrackSeam.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxToastsMessage.h"
-#include "ocr/OcrSpeechFiles.h"
 #include "ocr/OcrSpeechOutput.h"
+#include "ocr/SpeechSaveTarget.h"
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
 #include "translation/TranslateDialogParams.h"
 #include "translation/TranslateMenuStyle.h"
 #include "widget/DialogUtils.h"
 #include "widget/ScreenPlacement.h"
+#include "widget/SaveFileFormatDialog.h"
 
 #include <QAction>
 #include <QCursor>
@@ -165,15 +166,13 @@ void TranslateSpeechControl::downloadClicked(int side)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QString name =
         side == Source ? QStringLiteral("source_speech.mp3") : QStringLiteral("translated_speech.mp3");
-    QString filter;
-    const QString path =
-        GetSaveFileNameByDialog(mDialog, tr("Save Speech Audio"), QDir(folder).filePath(name),
-                                tr("MP3 Audio (*.mp3)") + QStringLiteral(";;") + tr("WAV Audio (*.wav)"),
-                                &filter, QFileDialog::Options(), true);
-    if (!self || path.isEmpty()) {
+    const QStringList filters = {tr("MP3 Audio (*.mp3)"), tr("WAV Audio (*.wav)")};
+    const SaveFileChoice chosen = GetSaveFileWithFormatByDialog(
+        mDialog, tr("Save Speech Audio"), QDir(folder).filePath(name), filters, 0, {}, true);
+    if (!self || chosen.path.isEmpty()) {
         return;
     }
-    saveSpeechTo(side, path, filter);
+    saveSpeechTo(side, chosen.path, filters.at(chosen.format));
 }
 
 void TranslateSpeechControl::saveSpeechTo(int side, const QString& path, const QString& filter)
@@ -184,10 +183,9 @@ void TranslateSpeechControl::saveSpeechTo(int side, const QString& path, const Q
     if (text.isEmpty() || lang.isEmpty() || path.isEmpty()) {
         return;
     }
-    const bool mp3 =
-        filter.contains(QLatin1String("*.mp3")) || path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
+    const SpeechSaveTarget::Target target = SpeechSaveTarget::resolve(path, filter);
     stopTTS();
-    s.speech->saveSpeechAudio(text, lang, OcrSpeechFiles::ensureAudioSuffix(path, mp3));
+    s.speech->saveSpeechAudio(text, lang, target.path);
     mActiveSide = s.speech->isActive() ? side : int(None);
     updateTTSButtons();
 }

@@ -1017,6 +1017,10 @@ Rechtsklick auf das Tray-Symbol -&gt; Einstellungen -&gt; Anmerkung -&gt; Anmerk
 <context>
     <name>EditItemAutoMosaic</name>
     <message>
+        <source>The text could not be read: telephone numbers, e-mail and IP addresses, links and nicknames were not looked for. Only QR codes are hidden.</source>
+        <translation>Der Text konnte nicht gelesen werden: Telefonnummern, E-Mail- und IP-Adressen, Links und Spitznamen wurden nicht gesucht. Nur QR-Codes sind verdeckt.</translation>
+    </message>
+    <message>
         <source>Click to add/remove mosaic</source>
         <translation>Klicken, um Mosaik hinzuzufügen oder zu entfernen</translation>
     </message>
@@ -1526,6 +1530,24 @@ Hinweis: Vorhandene Anmerkungen werden ins Bild eingerechnet. Auch wenn Sie den 
 </context>
 <context>
     <name>InitConfManage</name>
+    <message>
+        <source>Settings reset</source>
+        <translation>Einstellungen zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read, so Velmo started with its default settings.</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden, deshalb wurde Velmo mit den Standardeinstellungen gestartet.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read, so Velmo started with its default settings. The unreadable file was kept as:
+%1</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden, deshalb wurde Velmo mit den Standardeinstellungen gestartet. Die unlesbare Datei wurde aufbewahrt als:
+%1</translation>
+    </message>
+    <message>
+        <source>Locating file</source>
+        <translation>Datei zeigen</translation>
+    </message>
     <message>
         <source>The settings could not be saved.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
@@ -4043,8 +4065,8 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Formel als SVG speichern</translation>
     </message>
     <message>
-        <source>SVG Files (*.svg);;All Files (*.*)</source>
-        <translation>SVG-Dateien (*.svg);;Alle Dateien (*.*)</translation>
+        <source>SVG Files (*.svg)</source>
+        <translation>SVG-Dateien (*.svg)</translation>
     </message>
     <message>
         <source>Failed to save SVG file</source>

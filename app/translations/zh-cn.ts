@@ -1017,6 +1017,10 @@ System Tray Right-click Menu -&gt; Settings -&gt; Annotation -&gt; Annotation Bu
 <context>
     <name>EditItemAutoMosaic</name>
     <message>
+        <source>The text could not be read: telephone numbers, e-mail and IP addresses, links and nicknames were not looked for. Only QR codes are hidden.</source>
+        <translation>未能识别文字：未查找电话号码、电子邮件地址、IP 地址、链接和昵称。仅隐藏了二维码。</translation>
+    </message>
+    <message>
         <source>Click to add/remove mosaic</source>
         <translation>点击添加/移除马赛克</translation>
     </message>
@@ -1526,6 +1530,24 @@ Note: Existing annotations will be flattened into the image. Even if you undo th
 </context>
 <context>
     <name>InitConfManage</name>
+    <message>
+        <source>Settings reset</source>
+        <translation>设置已重置</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read, so Velmo started with its default settings.</source>
+        <translation>无法读取设置文件，因此 Velmo 以默认设置启动。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read, so Velmo started with its default settings. The unreadable file was kept as:
+%1</source>
+        <translation>无法读取设置文件，因此 Velmo 以默认设置启动。无法读取的文件已保留为：
+%1</translation>
+    </message>
+    <message>
+        <source>Locating file</source>
+        <translation>定位文件</translation>
+    </message>
     <message>
         <source>The settings could not be saved.</source>
         <translation>无法保存设置。</translation>
@@ -4043,8 +4065,8 @@ This action cannot be undone.</source>
         <translation>将公式另存为 SVG</translation>
     </message>
     <message>
-        <source>SVG Files (*.svg);;All Files (*.*)</source>
-        <translation>SVG 文件 (*.svg);;所有文件 (*.*)</translation>
+        <source>SVG Files (*.svg)</source>
+        <translation>SVG 文件 (*.svg)</translation>
     </message>
     <message>
         <source>Failed to save SVG file</source>

@@ -120,8 +120,9 @@ QString signatureProblem(const QString& path, const QString& signature)
 {
     const PackageSignature::Result result = PackageSignature::verifyFile(
         QFile::encodeName(path).toStdString(), signature.toStdString(), signatureKey().toStdString());
-    return result == PackageSignature::Result::Verified ? QString()
-                                                        : QString::fromLatin1(PackageSignature::describe(result));
+    return result == PackageSignature::Result::Verified
+               ? QString()
+               : QString::fromLatin1(PackageSignature::describe(result));
 }
 
 QString sidecarOf(const QString& package)
@@ -245,8 +246,9 @@ void JuxUpgrade::checkNewVersion(bool manual)
         return;
     }
     if (!updatesAreSetUp()) {
-        qInfo() << "[JuxUpgrade::checkNewVersion] Updates are not set up for this copy (no upgrade service or "
-                   "no signing key), nothing asked";
+        qInfo()
+            << "[JuxUpgrade::checkNewVersion] Updates are not set up for this copy (no upgrade service or "
+               "no signing key), nothing asked";
         if (manual) {
             failCheck(tr("Updates are not set up for this copy of Velmo."));
         }
@@ -578,8 +580,8 @@ bool JuxUpgrade::RunUpgrade(const QString& filePath, const QString& expectedMd5,
         return false;
     }
     QFile sidecar(sidecarOf(filePath));
-    if (!sidecar.open(QIODevice::WriteOnly | QIODevice::Truncate) || sidecar.write(signature.toLatin1()) < 0 ||
-        !sidecar.flush()) {
+    if (!sidecar.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        sidecar.write(signature.toLatin1()) < 0 || !sidecar.flush()) {
         qWarning() << "[JuxUpgrade::RunUpgrade] Cannot write the signature beside the package";
         return false;
     }
@@ -594,7 +596,8 @@ bool JuxUpgrade::RunUpgrade(const QString& filePath, const QString& expectedMd5,
                    << describePathForLog(helper) << "to" << describePathForLog(copy);
         return false;
     }
-    QFile::setPermissions(copy, QFile::permissions(helper));
+    // It runs from the program's private Temp folder: the user's alone, as everything there.
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QStringList args = {QStringLiteral("Upgrade"), appDir, filePath, QStringLiteral("Velmo")};
     qInfo() << "[JuxUpgrade::RunUpgrade] Starting upgrade process:" << describePathForLog(copy) << "args:"
             << QStringList{args[0], describePathForLog(appDir), describePathForLog(filePath), args[3]};

@@ -10,7 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-ConfLocalFile::ReadStatus ConfLocalFile::read(const QString& path, QJsonObject* conf)
+ConfLocalFile::ReadStatus ConfLocalFile::read(const QString& path, QJsonObject* conf, QString* keptAs)
 {
     QFile file(path);
     if (!file.exists()) {
@@ -38,6 +38,9 @@ ConfLocalFile::ReadStatus ConfLocalFile::read(const QString& path, QJsonObject* 
     }
 
     const QString kept = keepAside(path);
+    if (keptAs) {
+        *keptAs = kept;
+    }
     if (kept.isEmpty()) {
         qCritical().noquote() << "[ConfLocalFile::read] the configuration file" << reason
                               << "- it could not be kept aside; defaults are used"

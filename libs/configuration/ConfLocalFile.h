@@ -18,7 +18,8 @@ public:
         Unusable, // renamed aside (or copied, or at worst left where it was), never loaded
     };
 
-    static ReadStatus read(const QString& path, QJsonObject* conf);
+    // `keptAs` (when given) receives where an unusable file was kept, empty when nowhere.
+    static ReadStatus read(const QString& path, QJsonObject* conf, QString* keptAs = nullptr);
 
     // Renames the file to "<base>.corrupt-<yyyyMMdd-HHmmss>[-n].<suffix>" beside it (a copy when
     // the rename fails). The new path, or empty when the file could not be kept.

@@ -238,12 +238,16 @@ void ConfStorage::loadLocalConfFile()
         return;
     }
     QJsonObject conf;
-    if (ConfLocalFile::read(mLocalSaveFile, &conf) == ConfLocalFile::ReadStatus::Loaded) {
+    QString keptAs;
+    const ConfLocalFile::ReadStatus status = ConfLocalFile::read(mLocalSaveFile, &conf, &keptAs);
+    if (status == ConfLocalFile::ReadStatus::Loaded) {
         ConfFileFormat::migrate(&conf);
         if (mConfigPreprocessingFunc) {
             mConfigPreprocessingFunc(&conf);
         }
         loadConf(conf, LoadLocal);
+    } else if (status == ConfLocalFile::ReadStatus::Unusable) {
+        emit sigLocalFileUnusable(keptAs);
     }
     loadPresetDynamicConf();
     mDirty = false;

@@ -87,7 +87,8 @@ public:
     void setLocalSaveFile(const QString& path);
     QString localSaveFile() const { return mLocalSaveFile; }
     void setConfigPreprocessingFunc(PreprocessingFunc func);
-    // A file that cannot be read or parsed is renamed aside (kept) and the defaults stay.
+    // A file that cannot be read or parsed is renamed aside (kept), the defaults stay and
+    // `sigLocalFileUnusable` tells where it went.
     void loadLocalConfFile();
     // Writes atomically when dirty; a failed write leaves the previous file whole and, the first
     // time after a write that worked, reports the failure by `sigLocalFileWriteFailed`.
@@ -117,6 +118,9 @@ public:
 signals:
     // `failure`: what failed and where, for the user.
     void sigLocalFileWriteFailed(const QString& failure);
+    // The file read at the start held no settings; `keptAs` is where it was kept (empty when it
+    // could not be moved or copied aside).
+    void sigLocalFileUnusable(const QString& keptAs);
 
 private:
     void bindKey(const QString& key, const ConfValue& cell);

@@ -2,6 +2,7 @@
 
 #include "download/DownloadSidecar.h"
 #include "download/JuxDownload.h"
+#include "network/JuxReadWindow.h"
 #include "utils/LogSafe.h"
 
 #include <QCryptographicHash>
@@ -60,6 +61,9 @@ JuxDownloadItem::JuxDownloadItem(QNetworkAccessManager* manager, const QStringLi
     if (!m_expectedMd5.isEmpty()) {
         m_md5 = new QCryptographicHash(QCryptographicHash::Md5);
     }
+    m_stallTimer = new QTimer(this);
+    m_stallTimer->setInterval(kStallMs);
+    connect(m_stallTimer, &QTimer::timeout, this, &JuxDownloadItem::onStallCheck);
 
     if (!m_expectedMd5.isEmpty() && hasValidTargetFile()) {
         m_status = Finished;
@@ -192,7 +196,9 @@ void JuxDownloadItem::onReadyRead()
         return;
     }
     updateActiveTime();
-    if (!writeData(reply->readAll())) {
+    const QByteArray data = reply->readAll();
+    m_stallWindowBytes += data.size();
+    if (!writeData(data)) {
         failCurrentReply(m_error, true);
         return;
     }
@@ -255,6 +261,21 @@ void JuxDownloadItem::onRedirected(QUrl)
     if (currentReplyForSignal()) {
         updateActiveTime();
     }
+}
+
+void JuxDownloadItem::onStallCheck()
+{
+    if (!m_reply || m_stopped) {
+        m_stallTimer->stop();
+        return;
+    }
+    if (m_stallWindowBytes >= kStallBytes) {
+        m_stallWindowBytes = 0;
+        return;
+    }
+    qWarning().noquote() << "[JuxDownloadItem::onStallCheck] Download stalled:" << m_stallWindowBytes
+                         << "bytes in" << kStallMs << "ms" << urlForLog();
+    failCurrentReply(tr("The download stalled and was stopped."), true);
 }
 
 void JuxDownloadItem::startDownload()
@@ -350,8 +371,12 @@ void JuxDownloadItem::startDownload()
         queueDownloadFinished(false);
         return;
     }
+    // Taken as it arrives, so Qt holds no more than a window of it however fast it comes.
+    limitReadAhead(m_reply, kReadWindowBytes);
     m_reply->setProperty("downloadedBytes", m_resumeOffset);
     m_reply->setProperty("totalBytes", m_totalBytes);
+    m_stallWindowBytes = 0;
+    m_stallTimer->start();
     saveMetadata();
     connect(m_reply, &QNetworkReply::downloadProgress, this, &JuxDownloadItem::onDownloadProgress);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &JuxDownloadItem::onMetaDataChanged);
@@ -424,6 +449,13 @@ void JuxDownloadItem::handleMetaDataChanged(QNetworkReply* reply)
         m_totalBytes = -1;
     }
     m_headersHandled = true;
+    if (m_totalBytes > m_maxBytes) {
+        m_error = tooLargeText();
+        qWarning().noquote() << "[JuxDownloadItem::handleMetaDataChanged] Announced download above its bound:"
+                             << m_totalBytes << urlForLog();
+        failCurrentReply(m_error, true);
+        return;
+    }
 
     const QString etag = QString::fromLatin1(reply->rawHeader(QByteArrayLiteral("ETag")));
     const QString lastModified = QString::fromLatin1(reply->rawHeader(QByteArrayLiteral("Last-Modified")));
@@ -477,10 +509,9 @@ bool JuxDownloadItem::writeData(const QByteArray& data)
         return false;
     }
     if (m_file->size() + data.size() > m_maxBytes) {
-        const QString bound = m_maxBytes >= (1 << 20) ? tr("%1 MB").arg(m_maxBytes >> 20)
-                                                       : tr("%1 KB").arg(qMax<qint64>(1, m_maxBytes >> 10));
-        m_error = tr("The download is larger than %1 and was stopped.").arg(bound);
-        qWarning().noquote() << "[JuxDownloadItem::writeData] Download above its bound stopped:" << urlForLog();
+        m_error = tooLargeText();
+        qWarning().noquote() << "[JuxDownloadItem::writeData] Download above its bound stopped:"
+                             << urlForLog();
         return false;
     }
     qint64 written = 0;
@@ -502,6 +533,13 @@ bool JuxDownloadItem::writeData(const QByteArray& data)
         return false;
     }
     return true;
+}
+
+QString JuxDownloadItem::tooLargeText() const
+{
+    const QString bound = m_maxBytes >= (1 << 20) ? tr("%1 MB").arg(m_maxBytes >> 20)
+                                                  : tr("%1 KB").arg(qMax<qint64>(1, m_maxBytes >> 10));
+    return tr("The download is larger than %1 and was stopped.").arg(bound);
 }
 
 bool JuxDownloadItem::prepareMd5ForResume(qint64 bytes)
@@ -754,6 +792,7 @@ void JuxDownloadItem::stopNetworkReply()
     }
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
+    m_stallTimer->stop();
     disconnect(reply, nullptr, this, nullptr);
     if (!reply->isFinished()) {
         reply->abort();

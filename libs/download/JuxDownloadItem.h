@@ -14,6 +14,7 @@ struct DownloadSidecar;
 class QFile;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 // One download task: tries its URLs in order, writes into "<task>.juxdownload" beside the target
 // with a JSON sidecar "<task>.juxdownload.meta", resumes a part file of an earlier run when the
@@ -54,6 +55,12 @@ public:
     static constexpr qint64 kDefaultMaxBytes = qint64(1) << 30;
     // The bound of this task; a larger file stops the download with an error.
     void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
+    // A transfer that brings fewer than kStallBytes in kStallMs has stalled: that address is given
+    // up with what it brought, and the next one is tried.
+    static constexpr int kStallMs = 30000;
+    static constexpr qint64 kStallBytes = 1024;
+    // How far Qt reads ahead of what is written to the part file.
+    static constexpr qint64 kReadWindowBytes = 512 * 1024;
 
     bool setUrl(const QString& url, const QString& expectedMd5);
     bool setUrls(const QStringList& urls, const QString& expectedMd5);
@@ -68,6 +75,7 @@ private slots:
     void onReadyRead();
     void onFinished();
     void onRedirected(QUrl url);
+    void onStallCheck();
 
 private:
     void startDownload();
@@ -75,6 +83,7 @@ private:
     void restartFromBeginning();
     void handleMetaDataChanged(QNetworkReply* reply);
     bool writeData(const QByteArray& data);
+    QString tooLargeText() const;
     bool prepareMd5ForResume(qint64 bytes);
     void updateMd5Calculator(const QString& md5);
     void resetMd5();
@@ -103,6 +112,8 @@ private:
     QPointer<QNetworkAccessManager> m_manager;
     QPointer<QNetworkReply> m_reply;
     QFile* m_file = nullptr;
+    QTimer* m_stallTimer = nullptr;
+    qint64 m_stallWindowBytes = 0;
     QCryptographicHash* m_md5 = nullptr;
     QString m_url;
     QStringList m_urlList;

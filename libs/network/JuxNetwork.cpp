@@ -194,14 +194,30 @@ qint64 replyBound(qint64 requested, qint64 endpoint)
     }
     return endpoint > 0 ? endpoint : JuxNetwork::kDefaultMaxReplyBytes;
 }
+
+int& timeLimitCap()
+{
+    static int cap = 0;
+    return cap;
+}
+
+int cappedTimeLimit(int timeoutMs)
+{
+    return timeLimitCap() > 0 ? qMin(timeoutMs, timeLimitCap()) : timeoutMs;
+}
 } // namespace
+
+void JuxNetwork::capTimeLimitsForTest(int timeoutMs)
+{
+    timeLimitCap() = timeoutMs;
+}
 
 JuxNetworkReply* JuxNetwork::get(GetParams params, QObject* parent)
 {
     JuxNetworkReply::RequestParams request;
     request.method = QStringLiteral("GET");
     request.query = params.query;
-    request.timeoutMs = params.timeoutMs;
+    request.timeoutMs = cappedTimeLimit(params.timeoutMs);
     request.headers = params.headers;
     request.checkJsonError = params.checkJsonError;
     request.ignoreSslErrors = params.ignoreSslErrors;
@@ -227,7 +243,7 @@ JuxNetworkReply* JuxNetwork::post(PostParams params, QObject* parent)
     JuxNetworkReply::RequestParams request;
     request.method = QStringLiteral("POST");
     request.query = params.query;
-    request.timeoutMs = params.timeoutMs;
+    request.timeoutMs = cappedTimeLimit(params.timeoutMs);
     request.headers = params.headers;
     request.body = params.body;
     request.checkJsonError = params.checkJsonError;

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrlQuery>
 
 #include <functional>
@@ -89,6 +90,7 @@ public:
     const EndpointInfo& getEndpointInfo(const QString& name) const;
     // The endpoint's URL with its variables resolved as a request would; empty when unknown.
     QString endpointUrl(const QString& name) const;
+    QStringList endpointNames() const { return m_endpoints.keys(); }
     void registerVariableCallback(const QString& name, std::function<QString(const QString&)> callback);
 
     void registerFetchJWTInterface(std::function<JuxNetworkInterfaceFetchJWT*(QObject*)> factory);
@@ -105,6 +107,10 @@ public:
     // with "Endpoint not found: <name>".
     JuxNetworkReply* get(GetParams params, QObject* parent);
     JuxNetworkReply* post(PostParams params, QObject* parent);
+
+    // Requests started from now on wait at most this long per phase and attempt, whatever they
+    // asked for; 0 puts back their own limits. For the tests of every kind of request.
+    static void capTimeLimitsForTest(int timeoutMs);
 
     static QString imageToBase64(const QImage& image);
     static QString imageToBase64Url(const QImage& image);

@@ -2,6 +2,7 @@
 
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkInterfaceFetchJWT.h"
+#include "network/JuxReadWindow.h"
 #include "network/JuxRequestHeaders.h"
 #include "utils/LogSafe.h"
 #include "utils/ShownText.h"
@@ -14,6 +15,8 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -310,20 +313,18 @@ void JuxNetworkReply::startRequest()
         connect(m_networkReply, &QNetworkReply::sslErrors, this, &JuxNetworkReply::onSslErrors);
     }
     connect(m_networkReply, &QNetworkReply::finished, this, &JuxNetworkReply::onNetworkReplyFinished);
-    // Qt holds back progress signals for a while; the announced length and every arrival of bytes
-    // are looked at as they come, so no more than a bound and a chunk is ever held.
+    // Qt reads ahead only a window beyond what was taken, and the body is taken as it arrives:
+    // an answer past its bound is seen within a window of it, however fast it comes.
+    m_received.clear();
+    limitReadAhead(m_networkReply, kReadWindowBytes);
     connect(m_networkReply, &QNetworkReply::downloadProgress, this, &JuxNetworkReply::onDownloadProgress);
     connect(m_networkReply, &QNetworkReply::metaDataChanged, this, [this] {
         if (m_networkReply && sender() == m_networkReply) {
             const QVariant length = m_networkReply->header(QNetworkRequest::ContentLengthHeader);
-            onDownloadProgress(0, length.isValid() ? length.toLongLong() : -1);
+            dropIfOversized(0, length.isValid() ? length.toLongLong() : -1);
         }
     });
-    connect(m_networkReply, &QNetworkReply::readyRead, this, [this] {
-        if (m_networkReply && sender() == m_networkReply) {
-            onDownloadProgress(m_networkReply->bytesAvailable(), -1);
-        }
-    });
+    connect(m_networkReply, &QNetworkReply::readyRead, this, &JuxNetworkReply::onBytesArrived);
     qInfo().noquote() << QStringLiteral("[JuxNetworkReply::startRequest] QNetworkReply created reply=%1 "
                                         "networkReply=%2 method=%3 url=%4")
                              .arg(ptr(this), ptr(m_networkReply), m_method, urlLog);
@@ -362,8 +363,12 @@ void JuxNetworkReply::onNetworkReplyFinished()
         return;
     }
     QNetworkReply* networkReply = m_networkReply;
+    m_received += networkReply->readAll();
+    if (dropIfOversized(m_received.size(), -1)) {
+        return;
+    }
     const int httpStatus = networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = networkReply->readAll();
+    const QByteArray body = std::exchange(m_received, QByteArray());
     const QNetworkReply::NetworkError error = networkReply->error();
     const QString errorString = networkReply->errorString();
     const QString urlLog = describeUrlForLog(networkReply->url());
@@ -397,8 +402,7 @@ void JuxNetworkReply::onNetworkReplyFinished()
 
     if (jsonError) {
         // The service's message reaches labels and message boxes: a sentence, never a page.
-        const QString message =
-            transformed(ShownText::line(object.value(QLatin1String("error")).toString()));
+        const QString message = transformed(ShownText::line(object.value(QLatin1String("error")).toString()));
         qWarning().noquote() << QStringLiteral(
                                     "[JuxNetworkReply::onNetworkReplyFinished] JSON error reply=%1 "
                                     "httpStatus=%2 error=%3")
@@ -422,21 +426,40 @@ void JuxNetworkReply::onNetworkReplyFinished()
 
 void JuxNetworkReply::onDownloadProgress(qint64 received, qint64 total)
 {
-    if (m_finished || sender() != m_networkReply || (received <= m_maxBodyBytes && total <= m_maxBodyBytes)) {
+    if (sender() == m_networkReply) {
+        dropIfOversized(received, total);
+    }
+}
+
+void JuxNetworkReply::onBytesArrived()
+{
+    if (m_finished || !m_networkReply || sender() != m_networkReply) {
         return;
     }
-    qWarning().noquote() << QStringLiteral("[JuxNetworkReply::onDownloadProgress] body above the limit reply=%1 "
+    m_received += m_networkReply->readAll();
+    dropIfOversized(m_received.size(), -1);
+}
+
+bool JuxNetworkReply::dropIfOversized(qint64 received, qint64 total)
+{
+    if (m_finished || !m_networkReply || (received <= m_maxBodyBytes && total <= m_maxBodyBytes)) {
+        return false;
+    }
+    qWarning().noquote() << QStringLiteral("[JuxNetworkReply::dropIfOversized] body above the limit reply=%1 "
                                            "received=%2 total=%3 limit=%4")
                                 .arg(ptr(this), QString::number(received), QString::number(total),
                                      QString::number(m_maxBodyBytes));
+    m_timeoutTimer->stop();
+    m_received = QByteArray();
     cleanupNetworkReply(true);
     emitErrorAndDeleteLater(transformed(tooLargeText(m_maxBodyBytes)));
+    return true;
 }
 
 QString JuxNetworkReply::tooLargeText(qint64 bound)
 {
     const QString size = bound >= 1024 * 1024 ? tr("%1 MB").arg(bound / (1024 * 1024))
-                                                : tr("%1 KB").arg(qMax<qint64>(1, bound / 1024));
+                                              : tr("%1 KB").arg(qMax<qint64>(1, bound / 1024));
     return tr("The service's answer was larger than %1 and was not read.").arg(size);
 }
 
@@ -532,6 +555,7 @@ void JuxNetworkReply::cleanupNetworkReply(bool abort)
                              .arg(ptr(this), ptr(networkReply), boolText(abort),
                                   boolText(networkReply->isRunning()));
     m_networkReply = nullptr;
+    m_received = QByteArray();
     // abort() emits finished at once; nothing of it may reach us any more.
     disconnect(networkReply, nullptr, this, nullptr);
     if (abort && networkReply->isRunning()) {

@@ -50,6 +50,8 @@ public:
     // The error text of an answer that passed its bound.
     static QString tooLargeText(qint64 bound);
     static constexpr int kRetryStepMs = 500;
+    // How far Qt reads an answer ahead of what the reply has taken.
+    static constexpr qint64 kReadWindowBytes = 512 * 1024;
 
     void abortAndDeleteLater();
     QNetworkReply::NetworkError networkError() const;
@@ -82,6 +84,9 @@ private:
     void onNetworkReplyFinished();
     void onTimeout();
     void onDownloadProgress(qint64 received, qint64 total);
+    void onBytesArrived();
+    // Ends the request at once when what arrived or what is announced passes the bound.
+    bool dropIfOversized(qint64 received, qint64 total);
     bool scheduleTransientRetry(QNetworkReply::NetworkError error, int httpStatus);
     void onRetryTimeout();
     void emitErrorAndDeleteLater(const QString& error);
@@ -111,6 +116,8 @@ private:
     int m_state = Requesting;
     // Goes with its access manager, which may end first (JuxNetwork::release).
     QPointer<QNetworkReply> m_networkReply;
+    // The body so far: taken as it arrives, so Qt holds no more than its read window.
+    QByteArray m_received;
     int m_lastNetworkError = QNetworkReply::NoError;
     int m_lastHttpStatus = 0;
     JuxNetworkInterfaceFetchJWT* m_jwtInterface = nullptr;

@@ -1,5 +1,6 @@
 #include "utils/FileUtils.h"
 
+#include "platform/files/PrivateFiles.h"
 #include "platform/files/SafeFile.h"
 #include "utils/LogSafe.h"
 
@@ -13,6 +14,7 @@
 #include <QTextStream>
 
 using velmo::platform::SafeFile;
+namespace PrivateFiles = velmo::platform::PrivateFiles;
 
 namespace {
 
@@ -41,7 +43,8 @@ QString computeRoot()
     if (!isInstalledCopy(programDir)) {
         return cleanPortablePath(programDir);
     }
-    const QString candidates[] = {programDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+    const QString candidates[] = {programDir,
+                                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
     for (const QString& candidate : candidates) {
         if (!candidate.isEmpty() && QFile::exists(joinClean(candidate, kLogFileName))) {
             return cleanPortablePath(candidate);
@@ -63,6 +66,38 @@ const QString& rootFolder()
         root = computeRoot();
     }
     return root;
+}
+
+// The root is the user's alone unless it is the program's own folder (a portable copy).
+bool rootIsPrivate()
+{
+    return rootFolder() != cleanPortablePath(QCoreApplication::applicationDirPath());
+}
+
+// What the program keeps in its root besides the folders of AppDirType: the recognition models
+// it downloads, the local key store (and its lock), the account's stores and the log with its
+// older files.
+const QStringList& rootDataNames()
+{
+    static const QStringList names = {
+        QStringLiteral("History"),     QStringLiteral("Data"),
+        QStringLiteral("Config"),      QStringLiteral("Temp"),
+        QStringLiteral("Crashpad"),    QStringLiteral("UpgradeFiles"),
+        QStringLiteral("OcrModel"),    QStringLiteral("LocalStorage.data*"),
+        QStringLiteral("LoginData*"),  QStringLiteral("velmo.log"),
+        QStringLiteral("velmo.*.log"),
+    };
+    return names;
+}
+
+bool isRootDataName(const QString& name)
+{
+    for (const QString& pattern : rootDataNames()) {
+        if (QDir::match(pattern, name)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QString subFolderName(AppDirType type)
@@ -143,7 +178,16 @@ QString getAppDataPath(AppDirType type)
         return QCoreApplication::applicationDirPath();
     }
     if (!QDir(folder).exists()) {
-        QDir().mkpath(folder);
+        const bool own =
+            type != AppDirPictures && type != AppDirProgram && (type != AppDirRoot || rootIsPrivate());
+        if (own) {
+            if (type != AppDirRoot && rootIsPrivate()) {
+                PrivateFiles::ensureFolder(rootFolder());
+            }
+            PrivateFiles::ensureFolder(folder);
+        } else {
+            QDir().mkpath(folder);
+        }
     }
     return folder;
 }
@@ -211,6 +255,77 @@ QString getPinWindowDatabaseFilePath()
 void fileUtilsInit()
 {
     getAppDataPath(AppDirHistory);
+}
+
+namespace {
+
+bool isTag(const QStringRef& text)
+{
+    if (text.size() != 6) {
+        return false;
+    }
+    for (const QChar c : text) {
+        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+              (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString unfinishedWriteTarget(const QString& fileName)
+{
+    // SafeFile: ".<base>.<six letters or digits>.<suffix>", the suffix "tmp" for a target without
+    // one.
+    const int suffixDot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (fileName.startsWith(QLatin1Char('.')) && suffixDot > 8) {
+        const int tagDot = suffixDot - 7;
+        const QString suffix = fileName.mid(suffixDot + 1);
+        if (fileName.at(tagDot) == QLatin1Char('.') && isTag(fileName.midRef(tagDot + 1, 6)) &&
+            !suffix.isEmpty()) {
+            const QString base = fileName.mid(1, tagDot - 1);
+            return suffix == QLatin1String("tmp") ? base : base + QLatin1Char('.') + suffix;
+        }
+    }
+    // mkstemp beside the local secret.
+    static const QString secret = QStringLiteral("LocalSecret.key.");
+    if (fileName.size() == secret.size() + 6 && fileName.startsWith(secret) &&
+        isTag(fileName.midRef(secret.size()))) {
+        return fileName.left(secret.size() - 1);
+    }
+    // The crash handler's report while it is written.
+    if (fileName.endsWith(QLatin1String(".envelope.part")) && fileName.size() > 14) {
+        return fileName.chopped(5);
+    }
+    return {};
+}
+
+void settleAppData()
+{
+    const QString root = getAppDataPath(AppDirRoot);
+    PrivateFiles::Tidy tidy;
+    tidy.isLeftover = [](const QString& name) { return !unfinishedWriteTarget(name).isEmpty(); };
+    if (rootIsPrivate()) {
+        PrivateFiles::restrict(root, &tidy);
+    } else {
+        const QDir dir(root);
+        for (const QString& name :
+             dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            const QString target = unfinishedWriteTarget(name);
+            if (!target.isEmpty() && isRootDataName(target)) {
+                tidy.removed += QFile::remove(dir.filePath(name)) ? 1 : 0;
+            } else if (isRootDataName(name)) {
+                PrivateFiles::restrict(dir.filePath(name), &tidy);
+            }
+        }
+    }
+    qInfo().noquote()
+        << QStringLiteral(
+               "[settleAppData] Data settled: %1 unfinished writes removed, %2 entries made private")
+               .arg(tidy.removed)
+               .arg(tidy.restricted);
 }
 
 void cleanTempFiles()
@@ -295,28 +410,33 @@ QString GetSaveFileErrorMessage(QFileDevice::FileError error, const QString& det
         return QObject::tr("The file could not be saved because the target disk may be out of space or "
                            "temporarily unavailable. Please check the available disk space and try again.");
     case QFileDevice::OpenError:
-        return QObject::tr("A temporary file could not be created or opened in the selected folder for saving. "
-                           "This location may not be writable, or access to files in this folder may currently "
-                           "be blocked by the system or another application.");
+        return QObject::tr(
+            "A temporary file could not be created or opened in the selected folder for saving. "
+            "This location may not be writable, or access to files in this folder may currently "
+            "be blocked by the system or another application.");
     case QFileDevice::AbortError:
         return QObject::tr("The save operation was interrupted. Please try again.");
     case QFileDevice::TimeOutError:
         return QObject::tr("The save operation timed out. Please try again later.");
     case QFileDevice::RemoveError:
-        return QObject::tr("The existing file could not be replaced. It may be in use by another application, "
-                           "or this location may require higher privileges.");
+        return QObject::tr(
+            "The existing file could not be replaced. It may be in use by another application, "
+            "or this location may require higher privileges.");
     case QFileDevice::RenameError:
-        return QObject::tr("The image data was written to a temporary file, but replacing the final file failed. "
-                           "The target file may be in use by an image viewer, File Explorer preview, a sync "
-                           "service, or antivirus software. Please close related applications and try again, or "
-                           "save with a different file name.");
+        return QObject::tr(
+            "The image data was written to a temporary file, but replacing the final file failed. "
+            "The target file may be in use by an image viewer, File Explorer preview, a sync "
+            "service, or antivirus software. Please close related applications and try again, or "
+            "save with a different file name.");
     case QFileDevice::PermissionsError:
-        return QObject::tr("You do not have permission to save to this location. This folder usually requires "
-                           "administrator privileges. Please save to a writable folder such as Desktop, Pictures, "
-                           "or Documents, or run the program as administrator and try again.");
+        return QObject::tr(
+            "You do not have permission to save to this location. This folder usually requires "
+            "administrator privileges. Please save to a writable folder such as Desktop, Pictures, "
+            "or Documents, or run the program as administrator and try again.");
     case QFileDevice::CopyError:
-        return QObject::tr("Copying the temporary file failed during saving. The disk may have an error, there "
-                           "may not be enough space, or the file may be in use by another application.");
+        return QObject::tr(
+            "Copying the temporary file failed during saving. The disk may have an error, there "
+            "may not be enough space, or the file may be in use by another application.");
     default:
         break;
     }
@@ -324,8 +444,9 @@ QString GetSaveFileErrorMessage(QFileDevice::FileError error, const QString& det
     if (!trimmed.isEmpty()) {
         return trimmed;
     }
-    return QObject::tr("The file could not be saved for an unknown reason. Please try a different save location "
-                       "and try again.");
+    return QObject::tr(
+        "The file could not be saved for an unknown reason. Please try a different save location "
+        "and try again.");
 }
 
 QString SaveFailureText(const velmo::platform::WriteFailure& failure, const QString& path)

@@ -13,7 +13,8 @@ struct WriteFailure;
 
 // Where the whole system keeps what it writes: one root folder per installation and fixed
 // folders and files below it.
-enum AppDirType {
+enum AppDirType
+{
     AppDirRoot = 0,
     AppDirHistory = 1,
     AppDirData = 2,
@@ -52,6 +53,14 @@ JUXUTILS_EXPORT QString getMarkConfigFilePath();
 JUXUTILS_EXPORT QString getPinWindowDatabaseFilePath();
 
 JUXUTILS_EXPORT void fileUtilsInit();
+// The program's own data at a start, before anything writes there: what an atomic write cut
+// short left behind is removed, and only that, and every folder and file is brought to the
+// private modes (velmo::platform::PrivateFiles). A portable copy's root is the program's own
+// folder: of it only the program's data is walked, never the files it was shipped with.
+JUXUTILS_EXPORT void settleAppData();
+// The name an atomic write of the program gives its file until the write is done (a leftover
+// when the write was cut short), or empty: the target's name then.
+JUXUTILS_EXPORT QString unfinishedWriteTarget(const QString& fileName);
 // Removes files of the Temp folder older than three hours; subfolders and hidden files stay.
 JUXUTILS_EXPORT void cleanTempFiles();
 JUXUTILS_EXPORT void cleanUpgradeFiles();

@@ -72,7 +72,11 @@ void JuxPathPainterBlur::buildMask()
     m_pixmap = QPixmap(mask.size());
     m_pixmap.fill(Qt::transparent);
     QPainter p(&m_pixmap);
+    // The blur scales the painter when it works on a halved picture (radius 4 and more): the
+    // inside is cleared in the path's own scale.
+    p.save();
     qt_blurImage(&p, mask, m_radius, false, true);
+    p.restore();
     // The inside of the path stays clear: the shadow only shows outside it.
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.setPen(Qt::NoPen);

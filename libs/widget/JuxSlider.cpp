@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -413,8 +414,13 @@ void JuxSlider::enterEvent(QEvent*)
     mHovered = true;
     refreshTooltipValue();
     mTooltip->fitSize();
-    // Lets the new size take effect before the bubble is placed by it.
+    // Lets the new size take effect before the bubble is placed by it. What runs meanwhile may
+    // delete the slider with its bubble (a timer closing the panel it sits in).
+    const QPointer<JuxSlider> alive(this);
     QCoreApplication::processEvents();
+    if (!alive) {
+        return;
+    }
     positionTooltip();
     showTooltip();
     positionTooltip();

@@ -12,7 +12,9 @@
 
 namespace {
 constexpr qint64 kMaxAttachmentBytes = 20 * 1024 * 1024;
-}
+// The service answers with an event id; anything longer is no answer of it.
+constexpr qint64 kMaxAnswerBytes = 64 * 1024;
+} // namespace
 
 CrashReportUploader::CrashReportUploader(QString reportFolder, QByteArray url, QByteArray authHeader)
     : m_folder(std::move(reportFolder)), m_url(std::move(url)), m_auth(std::move(authHeader))
@@ -45,13 +47,25 @@ bool CrashReportUploader::upload(QNetworkAccessManager& network, const QString& 
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-sentry-envelope"));
     request.setRawHeader("X-Sentry-Auth", m_auth);
     QNetworkReply* reply = network.post(request, file.readAll());
+    // The answer is read as it comes and thrown away; one past its bound ends the upload. Qt's
+    // network thread takes a POST up on the next turn of the loop and learns the read window
+    // only from a size given after that, before the first byte.
+    reply->setReadBufferSize(kMaxAnswerBytes);
+    QTimer::singleShot(0, reply, [reply] { reply->setReadBufferSize(kMaxAnswerBytes); });
+    qint64 answered = 0;
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        answered += reply->readAll().size();
+        if (answered > kMaxAnswerBytes) {
+            loop.quit();
+        }
+    });
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool ok =
-        reply->isFinished() && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+    const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError && status >= 200 &&
+                    status < 300 && answered <= kMaxAnswerBytes;
     reply->abort();
     reply->deleteLater();
     return ok;

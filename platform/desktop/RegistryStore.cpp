@@ -1,11 +1,13 @@
 #include "platform/desktop/RegistryStore.h"
 
 #include "platform/common/BackendSlot.h"
+#include "platform/files/PrivateFiles.h"
 #include "platform/files/SafeFile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QStandardPaths>
@@ -210,7 +212,10 @@ QJsonObject RegistryStore::load(const QString& hive) const
 bool RegistryStore::save(const QString& hive, const QJsonObject& root)
 {
     const QString path = hiveFile(hive);
-    if (!QDir().mkpath(m_folder)) {
+    // The program's own folder of the user's settings ("velmo") is private too.
+    if ((m_folder == defaultFolder() &&
+         !velmo::platform::PrivateFiles::ensureFolder(QFileInfo(m_folder).path())) ||
+        !velmo::platform::PrivateFiles::ensureFolder(m_folder)) {
         qWarning() << "[RegistryStore::save] cannot create the registry folder";
         return false;
     }

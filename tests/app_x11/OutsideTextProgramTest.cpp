@@ -1,13 +1,14 @@
 // Answers far larger than any service sends, met by the real program against a loopback service:
-// a 40 MB error for a password sign-in and a 60 MB translation. Each ends at once in an error that
-// says what happened, shown where the user looks (found in the program's accessibility tree), and
-// the program answers a second start all the while.
+// a 40 MB error for a password sign-in, a 60 MB translation and a translation that never ends.
+// Each ends at once in an error that says what happened, shown where the user looks (found in the
+// program's accessibility tree), and the program answers a second start all the while.
 #include "AccessibleTree.h"
 #include "AccountSeed.h"
 #include "ProgramWindows.h"
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PeakMemory.h"
 #include "support/ReturningUser.h"
 
 #include <QClipboard>
@@ -48,7 +49,7 @@ struct Dropped
 Dropped droppedReply(const QString& log)
 {
     static const QRegularExpression line(QStringLiteral(
-        R"(\[JuxNetworkReply::onDownloadProgress\] body above the limit .*received=(\d+) total=(-?\d+))"));
+        R"(\[JuxNetworkReply::dropIfOversized\] body above the limit .*received=(\d+) total=(-?\d+))"));
     const QRegularExpressionMatch m = line.match(log);
     if (!m.hasMatch()) {
         return {};
@@ -187,6 +188,37 @@ TEST_F(OutsideTextProgram, A60MegabyteTranslationEndsAtOnceInAClearError)
     EXPECT_GE(dropped.received, 0) << m_velmo.log().right(3000).toStdString();
     EXPECT_LT(dropped.received, kTranslationBytes / 2) << "of " << dropped.total;
     EXPECT_TRUE(answersASecondStart(QStringLiteral("answered-after-translation")));
+}
+
+// The answer comes as fast as loopback goes and never ends: each time the connection is let go at
+// once and the program's memory stays where it was.
+TEST_F(OutsideTextProgram, AnEndlessTranslationIsLetGoAndTheMemoryStays)
+{
+    for (const char* path : kTranslatePaths) {
+        m_server.on(path, [](const HttpRequest&) { return HttpResponse::endless(); });
+    }
+    ASSERT_TRUE(appx11::seedSession(m_velmo, QStringLiteral("tok-endless-access"),
+                                    QStringLiteral("tok-endless-refresh")));
+    ASSERT_NO_FATAL_FAILURE(start());
+    const qint64 pid = m_velmo.primary().processId();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Bonjour tout le monde"));
+    // Where the answer was let go varied from run to run: ten rounds.
+    for (int round = 1; round <= 10; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(velmo::test::PeakMemory::resetPeak(pid));
+        const qint64 residentBefore = velmo::test::PeakMemory::residentKb(pid);
+        m_velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.translateClipboard()")});
+        ASSERT_TRUE(m_server.waitForStreams(round, 20000)) << m_velmo.log().toStdString();
+        EXPECT_TRUE(m_server.waitForStreamsClosed(20000));
+        EXPECT_LE(m_server.streams().last().bytesSent,
+                  (qint64(4) << 20) + velmo::test::LoopbackHttpServer::kStreamReadSlack);
+        EXPECT_LT(velmo::test::PeakMemory::peakKb(pid) - residentBefore, 200 * 1024);
+        const std::optional<AccessibleObject> error = m_tree->waitFor(
+            QStringLiteral("Translation failed: The service's answer was larger than 4 MB and was not read."),
+            Role::kLabel);
+        EXPECT_TRUE(error) << shown();
+    }
+    EXPECT_TRUE(answersASecondStart(QStringLiteral("answered-after-endless-translation")));
 }
 
 } // namespace OutsideTextProgramTest

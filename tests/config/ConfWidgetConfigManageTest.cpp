@@ -139,6 +139,29 @@ TEST_F(ConfigManagePage, ExportWritesTheDumpAndTheReminderStopsOnceTicked)
     EXPECT_EQ(reminders, 3);
 }
 
+// The file holds the configuration format: a name with another suffix gets the format's own.
+TEST_F(ConfigManagePage, ExportNamesTheFileAsAConfigurationWhateverSuffixWasTyped)
+{
+    tickDontAskAgain = true;
+    struct Case
+    {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {{"a.juxconf", "a.juxconf"},
+                          {"b.JUXCONF", "b.JUXCONF"},
+                          {"c.json", "c.json.juxconf"},
+                          {"d", "d.juxconf"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        exportAnswer = dir.filePath(QLatin1String(c.typed));
+        page->exportButton()->click();
+        EXPECT_EQ(read(dir.filePath(QLatin1String(c.written))), exportDump());
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("c.json"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("d"))));
+}
+
 // A settings export over a file on a full disk: the old file stays, and the toast says why and
 // names the file.
 TEST_F(ConfigManagePage, ExportOntoAFullDiskKeepsTheOldFileAndSaysWhyAndWhere)

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -125,6 +126,20 @@ class DamagedFile : public ::testing::TestWithParam<DamageCase>
 {
 };
 
+// A store of one setting loaded from the file, and what it told about the file.
+struct LoadedStore
+{
+    explicit LoadedStore(const QString& path)
+    {
+        store.registerConf(QStringLiteral("Probe.count"), &value);
+        store.setLocalSaveFile(path);
+        store.loadLocalConfFile();
+    }
+    ConfStorage store;
+    int value = 3;
+    QSignalSpy told{&store, &ConfStorage::sigLocalFileUnusable};
+};
+
 } // namespace
 
 TEST_P(DamagedFile, IsKeptAsideAndDefaultsStay)
@@ -135,19 +150,19 @@ TEST_P(DamagedFile, IsKeptAsideAndDefaultsStay)
     writeAll(path, c.content);
 
     LogCapture log;
-    ConfStorage store;
-    int value = 3;
-    store.registerConf(QStringLiteral("Probe.count"), &value);
-    store.setLocalSaveFile(path);
-    store.loadLocalConfFile();
+    LoadedStore loaded(path);
+    ConfStorage& store = loaded.store;
 
-    EXPECT_EQ(value, 3);
+    EXPECT_EQ(loaded.value, 3);
     EXPECT_TRUE(store.isLoaded());
     EXPECT_FALSE(store.isDirty());
     EXPECT_FALSE(QFile::exists(path));
     const QStringList kept = keptAside(dir.path());
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(readAll(dir.filePath(kept.first())), c.content);
+    // The program is told where, once, to tell the user.
+    ASSERT_EQ(loaded.told.size(), 1);
+    EXPECT_EQ(loaded.told.first().first().toString(), dir.filePath(kept.first()));
     const QString critical = log.lines(QtCriticalMsg).join('\n');
     EXPECT_TRUE(critical.contains(QLatin1String(c.reason))) << critical.toStdString();
     // No path in clear in the log.
@@ -161,6 +176,21 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"Binary", QByteArray("\x00\xff\x10", 3), "does not parse"},
                       DamageCase{"Array", "[1,2]", "is not a JSON object"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+// A readable file, or none at all, is nothing to tell.
+TEST(ConfFileSafety, AReadableOrMissingFileTellsNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VelmoConfig.json"));
+    for (const bool present : {false, true}) {
+        if (present) {
+            writeAll(path, R"({"Probe.count":{"t":1700000000,"v":7}})");
+        }
+        LoadedStore loaded(path);
+        EXPECT_EQ(loaded.told.size(), 0) << present;
+        EXPECT_EQ(loaded.value, present ? 7 : 3);
+    }
+}
 
 TEST(DamagedFileNames, TwoDamagedStartsKeepBothFiles)
 {

@@ -1,12 +1,13 @@
 #include "platform/kits/CrashReportKit.h"
 #include "platform/kits/CrashReportDsn.h"
 
+#include "support/LoopbackHttpServer.h"
 #include "support/TestEnvironment.h"
 
-#include <QJsonArray>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 using velmo::kits::CrashReportDsn;
 using velmo::test::TestEnvironment;
@@ -247,4 +250,55 @@ TEST(CrashHandlerProgram, UploadsPendingReports)
     EXPECT_TRUE(requests[0].contains("application/x-sentry-envelope"));
     EXPECT_TRUE(requests[0].endsWith("\"}\n"));
     EXPECT_TRUE(pending.entryList(QDir::Files).isEmpty());
+}
+
+// An answer to an upload that never ends, as fast as loopback goes or a byte a second: the handler
+// lets go of it (the first at once, past the few bytes an answer takes; the second at its time
+// limit), keeps the report for a later run and never holds more than a window of the answer.
+TEST(CrashHandlerProgram, AnAnswerThatNeverEndsIsLetGo)
+{
+    velmo::test::LoopbackHttpServer server;
+    ASSERT_TRUE(server.isListening());
+    server.on("/fast/api/1/envelope/",
+              [](const velmo::test::HttpRequest&) { return velmo::test::HttpResponse::endless(); });
+    server.on("/trickle/api/1/envelope/",
+              [](const velmo::test::HttpRequest&) { return velmo::test::HttpResponse::trickle(1000); });
+    struct Run
+    {
+        QByteArray path;
+        std::unique_ptr<QTemporaryDir> database = std::make_unique<QTemporaryDir>();
+        std::unique_ptr<QProcess> handler = std::make_unique<QProcess>();
+    };
+    Run runs[2];
+    runs[0].path = "/fast/api/1/envelope/";
+    runs[1].path = "/trickle/api/1/envelope/";
+    for (Run& run : runs) {
+        ASSERT_TRUE(QDir().mkpath(run.database->filePath(QStringLiteral("reports"))));
+        QFile report(run.database->filePath(QStringLiteral("reports/a.envelope")));
+        ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+        report.write("{\"event_id\":\"a\"}\n");
+        report.close();
+        run.handler->start(TestEnvironment::binDir() + QStringLiteral("/crashpad_handler"),
+                           {QStringLiteral("--database"), run.database->path(), QStringLiteral("--url"),
+                            server.url(QString::fromLatin1(run.path)), QStringLiteral("--auth"),
+                            QStringLiteral("Sentry sentry_key=abc")});
+    }
+    // The handler's own time limit is 30 s.
+    for (Run& run : runs) {
+        SCOPED_TRACE(run.path.toStdString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run.handler->state() == QProcess::NotRunning; }, 90000));
+        EXPECT_EQ(run.handler->exitCode(), 0);
+        EXPECT_TRUE(QFile::exists(run.database->filePath(QStringLiteral("reports/a.envelope"))));
+    }
+    ASSERT_TRUE(server.waitForStreamsClosed(15000));
+    ASSERT_EQ(server.streams().size(), 2);
+    for (const velmo::test::StreamRecord& stream : server.streams()) {
+        SCOPED_TRACE(stream.path.toStdString());
+        EXPECT_GT(stream.bytesSent, 0);
+        EXPECT_LE(stream.bytesSent, velmo::test::LoopbackHttpServer::kStreamReadSlack);
+    }
+    // The largest of this process's children so far, the handlers among them.
+    rusage children{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+    EXPECT_LT(children.ru_maxrss, 200 * 1024);
 }

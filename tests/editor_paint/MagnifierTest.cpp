@@ -37,8 +37,8 @@ protected:
     }
     static void resetMagnifier()
     {
-        for (const char* param : {"PenWidth", "PathMode", "RectRoundRadius", "EraserMark", "ShowShadow", "StrokeColor",
-                                  "MagnificationValue", "ZoomType", "LinkType"}) {
+        for (const char* param : {"PenWidth", "PathMode", "RectRoundRadius", "EraserMark", "ShowShadow",
+                                  "StrokeColor", "MagnificationValue", "ZoomType", "LinkType"}) {
             ConfStorage::instance()->setToDefault(MarkMagnifierConfig::instance().key(param), false);
         }
     }
@@ -61,7 +61,8 @@ protected:
     // Made as the manager makes it: at the press, placed, then dragged and released.
     EditItemMagnifier* magnifier(const QRectF& source)
     {
-        EditItem* item = EditItemMeta::get(QStringLiteral("Magnifier"))->create(source.topLeft(), canvas.manage);
+        EditItem* item =
+            EditItemMeta::get(QStringLiteral("Magnifier"))->create(source.topLeft(), canvas.manage);
         canvas.manage->setupNewItem(item);
         auto* m = dynamic_cast<EditItemMagnifier*>(item);
         m->simulateDragTo(source.bottomRight());
@@ -273,7 +274,10 @@ protected:
         made = magnifier(QRectF(150, 100, 100, 50));
         QCoreApplication::processEvents(); // the cache comes back after the first pictures
     }
-    QImage grabView() { return canvas.view->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+    QImage grabView()
+    {
+        return canvas.view->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    }
     int builds() const { return made->imagePart()->deviceCacheBuilds(); }
     // The display's area in the view.
     QRect displayInView() const
@@ -336,6 +340,51 @@ TEST_F(MagnifierDeviceCacheTest, RenderingsWithoutTheDisplayLeaveItOutAfterTheVi
     }
     QPainterFlag::SetPaintFlags(canvas.scene, 0);
     EXPECT_EQ(loupe.pixel(edge), kLeft);
+}
+
+// The display moved by whole pixels to an offset a hair off (what a zoom back to one to one and a
+// pan leave in a view's offset): the display kept in device pixels is put down where a direct
+// painting puts it, not a pixel beside, though its area rounds out a pixel further.
+TEST(MagnifierImageCacheTest, AViewAHairOffWholePixelsPutsTheKeptDisplayWhereItBelongs)
+{
+    QGraphicsScene scene(0, 0, 200, 120);
+    QGraphicsView view(&scene);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view.resize(240, 160);
+    view.show();
+    auto* display = new MagnifierImageItem(nullptr);
+    scene.addItem(display);
+    MagnifierImageItem::State state;
+    // The display's area, its outline's width and 4 more around it, starts at x = 5.25.
+    state.displayRect = QRectF(10.25, 20, 60, 40);
+    state.pen = QPen(Qt::blue, 1);
+    state.live = false;
+    QPixmap picture(60, 40);
+    picture.fill(Qt::red);
+    state.prerendered = picture;
+    state.prerenderedRect = QRect(10, 20, 60, 40);
+    display->setState(state);
+    const auto at = [&](double dx) {
+        display->setPos(dx, 0);
+        return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QCoreApplication::processEvents(); // the device picture is made from the next turn on
+    at(0.75);
+    const int built = display->deviceCacheBuilds();
+    ASSERT_GT(built, 0);
+    const QImage kept = at(1.75 - 1e-9);
+    ASSERT_EQ(display->deviceCacheBuilds(), built) << "the kept display is used";
+    display->repaintUncached();
+    const QImage direct = at(1.75 - 1e-9);
+    int differing = 0;
+    for (int y = 0; y < kept.height(); ++y) {
+        for (int x = 0; x < kept.width(); ++x) {
+            differing += kept.pixel(x, y) != direct.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(MagnifierShapesTest, LinkEndsFollowTheShapes)

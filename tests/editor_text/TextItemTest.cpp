@@ -38,7 +38,8 @@ protected:
         return dynamic_cast<EditItemText*>(item);
     }
 
-    static void key(EditItemText* item, int code, const QString& text = QString(), Qt::KeyboardModifiers mods = {})
+    static void key(EditItemText* item, int code, const QString& text = QString(),
+                    Qt::KeyboardModifiers mods = {})
     {
         QKeyEvent press(QEvent::KeyPress, code, mods, text);
         QCoreApplication::sendEvent(item->scene(), &press);
@@ -152,7 +153,8 @@ TEST_F(TextItemTest, ExportDrawsOutlineBackgroundAndArrowButNoHandles)
     const QImage image = render();
     QPainterFlag::SetPaintFlags(canvas.scene, 0);
     // The background fills the padding around the text.
-    const QPointF corner = item->mapToScene(item->textRect().topLeft() + QPointF(6, item->textRect().height() / 2));
+    const QPointF corner =
+        item->mapToScene(item->textRect().topLeft() + QPointF(6, item->textRect().height() / 2));
     EXPECT_EQ(image.pixelColor(corner.toPoint()), QColor(Qt::yellow));
     int blue = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -321,6 +323,25 @@ TEST_F(TextItemTest, ResizeUndoesToTheSameTransformAndSize)
     EXPECT_FALSE(item->hasPendingChanges());
     canvas.manage->unredo()->redo();
     EXPECT_NEAR(item->visualSize(), 50, 1e-9);
+}
+
+// A box too narrow for a word breaks it anywhere: the outline band follows the glyphs onto
+// both lines, and stays inside what the box tells the view it paints (a view caches the box's
+// picture at that size and would cut off the rest).
+TEST_F(TextItemTest, TheOutlineOfAWordBrokenAcrossLinesFollowsItsGlyphs)
+{
+    set("MarkBar.Text.OutLine", true);
+    EditItemText* item = place(QPointF(150, 100));
+    typeText(item, QStringLiteral("xa"));
+    item->clearFocus();
+    render();
+    const QRectF oneLine = item->outlineCache()->outlinePath().boundingRect();
+    item->setTextWidth(5);
+    render();
+    const QRectF twoLines = item->outlineCache()->outlinePath().boundingRect();
+    EXPECT_GT(twoLines.height(), 1.5 * oneLine.height());
+    EXPECT_LT(twoLines.width(), oneLine.width());
+    EXPECT_TRUE(item->boundingRect().contains(twoLines)) << "the band reaches beyond the box's bounds";
 }
 
 } // namespace

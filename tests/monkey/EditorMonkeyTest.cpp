@@ -5,7 +5,7 @@
 #include "MonkeyInput.h"
 #include "MonkeyRun.h"
 #include "EditorTestKinds.h"
-#include "OverlayTestSupport.h"
+#include "OverlayMonkeyFixture.h"
 
 #include "actionsbar/ActionsBar.h"
 #include "actions/ScreenShotActBarConf.h"
@@ -46,32 +46,17 @@ const int kPlainKeys[] = {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Left, Qt::K
                           Qt::Key_Z,      Qt::Key_E,         Qt::Key_1,     Qt::Key_5,      Qt::Key_Period,
                           Qt::Key_Comma,  Qt::Key_Equal,     Qt::Key_Minus, Qt::Key_R,      Qt::Key_C};
 
-class EditorMonkey : public velmo::test::OverlayFixture
+class EditorMonkey : public OverlayMonkeyFixture
 {
 protected:
-    EditorMonkey()
-    {
-        monitorSize = QSize(480, 320);
-        pictureA = velmo::test::overlayPattern(monitorSize, 10);
-        pictureB = velmo::test::overlayPattern(monitorSize, 90);
-    }
     void SetUp() override
     {
-        initMarkEdit();
-        if (GetScreenShotActBarButtons().isEmpty()) {
-            InitScreenShotActBarConf();
-        }
         ScreenShotView::setClockForTest([] { return clock(); });
-        OverlayFixture::SetUp();
-        ScreenshotHistory::instance().clear();
-        if (ShotRectHistory::instance()) {
-            ShotRectHistory::instance()->clear();
-        }
+        OverlayMonkeyFixture::SetUp();
     }
     void TearDown() override
     {
-        ScreenshotHistory::instance().clear();
-        OverlayFixture::TearDown();
+        OverlayMonkeyFixture::TearDown();
         ScreenShotView::setClockForTest(nullptr);
     }
 

@@ -2,9 +2,12 @@
 
 #include "keymouse/KeyMouseHelpers.h"
 
-#include "configuration/ConfStorage.h"
 #include "base/StreamMetaTypes.h"
 #include "base/ThreadWorker.h"
+#include "configuration/ConfStorage.h"
+#include "editor/EditItem.h"
+#include "editor/EditItemMeta.h"
+#include "editor/TrigerGraphicEditManage.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinWindowBase.h"
@@ -15,10 +18,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSqlQuery>
 #include <QTest>
@@ -224,4 +227,19 @@ bool PinFixture::waitFor(const std::function<bool()>& done, int ms)
         QTest::qWait(5);
     }
     return done();
+}
+
+EditItem* addPinMark(PinWindowPixmap* pin, const QString& kind, const QRectF& rect, bool done)
+{
+    pin->setMarkEnable(true);
+    TrigerGraphicEditManage* manage = pin->getEditManage();
+    if (!manage) {
+        return nullptr;
+    }
+    EditItem* mark = EditItemMeta::get(kind)->createInRect(rect, manage);
+    manage->setupNewItem(mark);
+    if (done) {
+        manage->exitEditMode();
+    }
+    return mark;
 }

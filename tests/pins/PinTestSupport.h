@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class EditItem;
+class PinWindowPixmap;
 class PinWindowRoute;
 class QMenu;
 class QWidget;
@@ -60,6 +62,9 @@ protected:
 };
 
 QImage makeTestImage(int width, int height, QRgb seed);
+// A mark of `kind` drawn on the pin in `rect` (the pin's content coordinates), marking switched on;
+// it stays being edited unless `done`.
+EditItem* addPinMark(PinWindowPixmap* pin, const QString& kind, const QRectF& rect, bool done = true);
 // The share of the image's pixels lighter than `grey` (0 to 255); 0 for a null image.
 double lightShare(const QImage& image, int grey);
 // The texts of a menu's entries, separators left out.

@@ -171,6 +171,8 @@ TEST_F(SaveNameInput, TypedNamesKeepValidNamesAndMoveSuffixes)
         bool hint;
     } cases[] = {
         {"report.png", "report", "PNG", false},
+        {"photo.JPEG", "photo", "JPG", false},
+        {"movie.gif", "movie.gif", "WEBP", false},
         {"draft.2", "draft.2", "WEBP", false},
         {".png", ".png", "WEBP", false},
         {"ab:c", "abc", "WEBP", true},

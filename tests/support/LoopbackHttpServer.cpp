@@ -12,7 +12,15 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace velmo::test {
 
@@ -114,6 +122,21 @@ HttpResponse HttpResponse::hang()
 {
     HttpResponse r;
     r.action = Action::Hang;
+    return r;
+}
+
+HttpResponse HttpResponse::endless(const QByteArray& contentType)
+{
+    HttpResponse r;
+    r.action = Action::Stream;
+    r.headers.append(HttpHeader("Content-Type", contentType));
+    return r;
+}
+
+HttpResponse HttpResponse::trickle(int intervalMs, const QByteArray& contentType)
+{
+    HttpResponse r = endless(contentType);
+    r.streamIntervalMs = qMax(1, intervalMs);
     return r;
 }
 
@@ -240,10 +263,21 @@ private:
         if (response.action == HttpResponse::Action::Hang) {
             return;
         }
+        if (response.action == HttpResponse::Action::Stream) {
+            // The connection goes to a thread of its own; Qt lets go of its descriptor.
+            const int descriptor = ::dup(int(m_socket->socketDescriptor()));
+            m_socket->abort();
+            if (descriptor >= 0) {
+                m_server->startStream(descriptor, m_request.path(), response);
+            }
+            deleteLater();
+            return;
+        }
         QByteArray head =
             "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
         // A chunked body (the handler wrote the chunks) announces no length.
-        if (!hasHeaderIn(response.headers, "Content-Length") && !hasHeaderIn(response.headers, "Transfer-Encoding")) {
+        if (!hasHeaderIn(response.headers, "Content-Length") &&
+            !hasHeaderIn(response.headers, "Transfer-Encoding")) {
             head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
         }
         head += "Connection: close\r\n";
@@ -300,6 +334,111 @@ private:
     bool m_hangAtEnd = false;
 };
 
+// One endless answer, written from a thread of its own with blocking writes: a peer that stops
+// reading holds the writer where it is, one that closes its end ends it.
+class LoopbackHttpServer::Streamer
+{
+public:
+    Streamer(int descriptor, QByteArray path, const HttpResponse& response, const QElapsedTimer& clock)
+        : m_fd(descriptor), m_clock(clock), m_path(std::move(path)), m_intervalMs(response.streamIntervalMs),
+          m_pieceBytes(qMax(1, response.streamPieceBytes)), m_startedAtMs(clock.elapsed())
+    {
+        m_head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) +
+                 "\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n";
+        for (const auto& h : response.headers) {
+            m_head += h.first + ": " + h.second + "\r\n";
+        }
+        m_head += "\r\n";
+        const int flags = ::fcntl(m_fd, F_GETFL);
+        ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK);
+        m_thread = std::thread([this] { run(); });
+    }
+
+    ~Streamer()
+    {
+        m_stop = true;
+        ::shutdown(m_fd, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_fd);
+    }
+
+    StreamRecord record() const
+    {
+        StreamRecord r;
+        r.path = m_path;
+        r.startedAtMs = m_startedAtMs;
+        r.bytesSent = m_bytes.load();
+        r.closedAtMs = m_closedAtMs.load();
+        r.peerClosed = r.closedAtMs >= 0;
+        return r;
+    }
+
+private:
+    bool sendAll(const QByteArray& bytes, bool count)
+    {
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n =
+                ::send(m_fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                return false;
+            }
+            done += n;
+            if (count) {
+                m_bytes += n;
+            }
+        }
+        return true;
+    }
+
+    // Waits up to intervalMs; false once the peer has closed its end.
+    bool peerHolds(int intervalMs)
+    {
+        pollfd p{m_fd, short(POLLIN | POLLRDHUP), 0};
+        const int n = ::poll(&p, 1, intervalMs);
+        if (n <= 0) {
+            return true;
+        }
+        if (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) {
+            return false;
+        }
+        char sink[4096];
+        return ::recv(m_fd, sink, sizeof sink, MSG_DONTWAIT) != 0;
+    }
+
+    void run()
+    {
+        QByteArray piece;
+        if (m_intervalMs > 0) {
+            piece = "1\r\nx\r\n";
+        } else {
+            piece = QByteArray::number(m_pieceBytes, 16) + "\r\n" + QByteArray(m_pieceBytes, 'x') + "\r\n";
+        }
+        bool open = sendAll(m_head, false);
+        while (open && !m_stop) {
+            open = sendAll(piece, true) && (m_intervalMs == 0 || peerHolds(m_intervalMs));
+        }
+        if (!m_stop) {
+            m_closedAtMs = m_clock.elapsed();
+        }
+    }
+
+    const int m_fd;
+    const QElapsedTimer m_clock;
+    const QByteArray m_path;
+    const int m_intervalMs;
+    const int m_pieceBytes;
+    const qint64 m_startedAtMs;
+    QByteArray m_head;
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_bytes{0};
+    std::atomic<qint64> m_closedAtMs{-1};
+    std::thread m_thread;
+};
+
 class LoopbackHttpServer::Listener : public QTcpServer
 {
 public:
@@ -342,6 +481,50 @@ LoopbackHttpServer::LoopbackHttpServer(QObject* parent) : QObject(parent), m_lis
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() = default;
+
+void LoopbackHttpServer::startStream(int descriptor, const QByteArray& path, const HttpResponse& response)
+{
+    m_streamers.push_back(std::make_unique<Streamer>(descriptor, path, response, m_clock));
+}
+
+QList<StreamRecord> LoopbackHttpServer::streams() const
+{
+    QList<StreamRecord> out;
+    for (const auto& streamer : m_streamers) {
+        out.append(streamer->record());
+    }
+    return out;
+}
+
+QList<StreamRecord> LoopbackHttpServer::streams(const QByteArray& path) const
+{
+    QList<StreamRecord> out;
+    for (const StreamRecord& record : streams()) {
+        if (record.path == path) {
+            out.append(record);
+        }
+    }
+    return out;
+}
+
+int LoopbackHttpServer::openStreams() const
+{
+    int n = 0;
+    for (const auto& streamer : m_streamers) {
+        n += streamer->record().peerClosed ? 0 : 1;
+    }
+    return n;
+}
+
+bool LoopbackHttpServer::waitForStreams(int count, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return int(m_streamers.size()) >= count; }, timeoutMs);
+}
+
+bool LoopbackHttpServer::waitForStreamsClosed(int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return openStreams() == 0; }, timeoutMs);
+}
 
 bool LoopbackHttpServer::isListening() const
 {

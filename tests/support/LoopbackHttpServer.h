@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QTcpServer;
 
@@ -43,6 +45,7 @@ struct HttpResponse
         Respond, // send the answer
         Drop,    // close the connection without a byte of answer
         Hang,    // keep the connection open and never answer
+        Stream,  // a chunked body that never ends (see streamIntervalMs), until the peer lets go
     };
 
     int status = 200;
@@ -57,12 +60,31 @@ struct HttpResponse
     // When > 0: the body goes out in pieces of this size, chunkIntervalMs apart.
     int chunkSize = 0;
     int chunkIntervalMs = 0;
+    // Stream: 0 sends pieces of streamPieceBytes as fast as the peer takes them (on a thread of
+    // the server's own, so the test's event loop is no brake); > 0 sends one byte this often.
+    int streamIntervalMs = 0;
+    int streamPieceBytes = 64 * 1024;
 
     static HttpResponse json(const QJsonObject& object, int status = 200);
     static HttpResponse raw(int status, const QByteArray& body, const QByteArray& contentType = "text/plain");
     static HttpResponse drop();
     static HttpResponse hang();
+    // A chunked answer that never ends, as fast as loopback goes.
+    static HttpResponse endless(const QByteArray& contentType = "application/json");
+    // A chunked answer of one byte every intervalMs, never ending.
+    static HttpResponse trickle(int intervalMs = 1000, const QByteArray& contentType = "application/json");
     HttpResponse& header(const QByteArray& name, const QByteArray& value);
+};
+
+// One endless answer as the server sent it. The peer has let go once its end of the connection is
+// closed (a write failed, or its end was seen by poll).
+struct StreamRecord
+{
+    QByteArray path;
+    qint64 startedAtMs = 0; // since the server was created
+    qint64 bytesSent = 0;   // body and framing, headers left out
+    bool peerClosed = false;
+    qint64 closedAtMs = -1;
 };
 
 // A byte string served the way a static file server serves a file: "Range" with 206 and 416,
@@ -78,8 +100,9 @@ struct ServedFile
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 (a free port) for tests: routes by path, scripted answers,
-// files with ranges, delays, dropped and hanging connections, optional TLS. It records every
-// request. Every answer closes its connection. Runs on the thread that made it.
+// files with ranges, delays, dropped and hanging connections, answers that never end (plain HTTP
+// only), optional TLS. It records every request. Every answer closes its connection. Runs on the
+// thread that made it; an endless answer is written from a thread of its own.
 class LoopbackHttpServer : public QObject
 {
     Q_OBJECT
@@ -120,12 +143,27 @@ public:
     // Connections that were accepted and are still open.
     int openConnections() const;
 
+    // The endless answers sent so far (Action::Stream), in the order they began; of one path.
+    QList<StreamRecord> streams() const;
+    QList<StreamRecord> streams(const QByteArray& path) const;
+    // What the kernel's socket buffers and a client's read windows may hold beyond the bound the
+    // client read an endless answer to, once it has let go.
+    static constexpr qint64 kStreamReadSlack = qint64(32) << 20;
+    // Endless answers whose peer still holds its end.
+    int openStreams() const;
+    // Spins the event loop until `count` endless answers have begun.
+    bool waitForStreams(int count, int timeoutMs = 15000);
+    // Spins the event loop until no endless answer is held by its peer any more.
+    bool waitForStreamsClosed(int timeoutMs = 15000);
+
 private:
     class Connection;
     class Listener;
+    class Streamer;
     friend class Connection;
 
     void dispatch(Connection* connection, const HttpRequest& request);
+    void startStream(int descriptor, const QByteArray& path, const HttpResponse& response);
 
     Listener* m_listener = nullptr;
     QElapsedTimer m_clock;
@@ -135,6 +173,7 @@ private:
     QSslCertificate m_certificate;
     QSslKey m_key;
     bool m_tls = false;
+    std::vector<std::unique_ptr<Streamer>> m_streamers;
 };
 
 } // namespace velmo::test

@@ -71,7 +71,9 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
     const QString name = QStringLiteral("widgets-%1").arg(++m_asked);
     const QString path = QDir(m_folder).filePath(name + QStringLiteral(".json"));
     m_ask(QStringLiteral("velmoTest.widgets('%1')").arg(name));
-    if (!QTest::qWaitFor([&] { return QFile::exists(path); }, kDeadlineMs)) {
+    const auto givenUp = [this] { return m_giveUp && m_giveUp(); };
+    if (!QTest::qWaitFor([&] { return QFile::exists(path) || givenUp(); }, kDeadlineMs) ||
+        !QFile::exists(path)) {
         m_lastText = QStringLiteral("(the program did not answer the query)");
         return std::nullopt;
     }
@@ -159,12 +161,15 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
 
 bool ProgramWidgets::waitAnswer(const std::function<bool(const QList<ShownWidget>&)>& accept, int timeoutMs)
 {
-    return QTest::qWaitFor(
+    bool accepted = false;
+    (void)QTest::qWaitFor(
         [&] {
             const std::optional<QList<ShownWidget>> all = read();
-            return all && accept(*all);
+            accepted = all && accept(*all);
+            return accepted || (m_giveUp && m_giveUp());
         },
         timeoutMs);
+    return accepted;
 }
 
 std::optional<ShownWidget> ProgramWidgets::waitFor(const std::function<bool(const ShownWidget&)>& match,

@@ -106,6 +106,9 @@ public:
     // `folder` is the copy's VELMO_TEST_QUERY_DIR; `ask` hands script text to the running copy
     // (as a second instance does).
     ProgramWidgets(QString folder, std::function<void(const QString&)> ask);
+    // A driver that may end the program meanwhile (the soak kills it) stops waiting for an
+    // answer, and every wait below, once this says so.
+    void setGiveUp(std::function<bool()> giveUp) { m_giveUp = std::move(giveUp); }
 
     // The tree now; nothing when the program did not answer in time.
     std::optional<QList<ShownWidget>> read();
@@ -173,6 +176,7 @@ private:
 
     QString m_folder;
     std::function<void(const QString&)> m_ask;
+    std::function<bool()> m_giveUp;
     int m_asked = 0;
     QString m_lastText;
     QString m_lastTree;

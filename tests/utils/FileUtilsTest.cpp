@@ -15,6 +15,8 @@
 
 #include <iterator>
 
+#include <sys/stat.h>
+
 using velmo::test::copyHelperProgram;
 using velmo::test::envForCopiedProgram;
 using velmo::test::LogCapture;
@@ -281,4 +283,170 @@ TEST(JsonFilesOnAFullDisk, FailedWritesKeepTheOldFiles)
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     EXPECT_EQ(t.readAll(), QByteArray("old text"));
     EXPECT_EQ(disk.entries(), (QStringList{QStringLiteral("c.json"), QStringLiteral("t.txt")}));
+}
+
+namespace {
+
+unsigned modeOf(const QString& path)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+void setMode(const QString& path, unsigned mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+} // namespace
+
+// Every folder of the program's data is the user's alone, whatever the umask, and so is whatever
+// is made in it later; in a portable copy the program's own folder keeps its mode.
+TEST_F(ProgramFolder, DataFoldersAreTheUsersAloneWhateverTheUmask)
+{
+    for (const char* mask : {"000", "022", "002", "077"}) {
+        SCOPED_TRACE(mask);
+        for (const char* folder : {"History", "Data", "Config", "Temp", "Crashpad", "UpgradeFiles"}) {
+            QDir(m_prog + QLatin1Char('/') + QLatin1String(folder)).removeRecursively();
+        }
+        setMode(m_prog, 0755);
+        probe({QStringLiteral("umask"), QLatin1String(mask), QStringLiteral("dir"), QStringLiteral("1"),
+               QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("7"),
+               QStringLiteral("8")});
+        EXPECT_EQ(modeOf(m_prog), 0755u);
+        for (const char* folder : {"History", "Data", "Config", "Temp", "Crashpad", "UpgradeFiles"}) {
+            const QString path = m_prog + QLatin1Char('/') + QLatin1String(folder);
+            EXPECT_EQ(modeOf(path), 0700u) << folder;
+            // What any writer makes there later under a loose umask.
+            const mode_t before = ::umask(0);
+            QDir().mkdir(path + QStringLiteral("/later"));
+            touch(path + QStringLiteral("/later/file"));
+            ::umask(before);
+            EXPECT_EQ(modeOf(path + QStringLiteral("/later")), 0700u) << folder;
+            EXPECT_EQ(modeOf(path + QStringLiteral("/later/file")), 0600u) << folder;
+        }
+    }
+    // An installed copy's root is the user's own folder, private as well.
+    touch(m_prog + QStringLiteral("/unins000.exe"));
+    EXPECT_EQ(
+        probe({QStringLiteral("umask"), QStringLiteral("000"), QStringLiteral("dir"), QStringLiteral("2")}),
+        dataHome() + QStringLiteral("/Data"));
+    EXPECT_EQ(modeOf(dataHome()), 0700u);
+    EXPECT_EQ(modeOf(dataHome() + QStringLiteral("/Data")), 0700u);
+}
+
+// A start finds the data an older version left with the umask's modes and what atomic writes cut
+// short by a kill left: the data is made private and the leftovers go; the program's own files,
+// files that only look alike and what is not the program's data stay as they were.
+TEST_F(ProgramFolder, AStartMakesTheDataPrivateAndRemovesWhatCutShortWritesLeft)
+{
+    enum class Kind
+    {
+        Data,      // made private
+        Leftover,  // removed
+        Untouched, // not the program's data
+    };
+    const struct
+    {
+        const char* path;
+        unsigned mode;
+        Kind kind;
+    } entries[] = {
+        {"Config/VelmoConfig.json", 0644, Kind::Data},
+        {"Config/VelmoConfig.corrupt-20261230-225512.json", 0644, Kind::Data},
+        {"Config/.VelmoConfig.x1Y2z3.json", 0644, Kind::Leftover},
+        {"Config/LocalSecret.key.Q1w2E3", 0600, Kind::Leftover},
+        {"Data/PinWindowd.sqlite", 0644, Kind::Data},
+        {"Data/PinWindowd.sqlite-journal", 0644, Kind::Data},
+        {"Data/2026-12-30_22-55-12-0.meta", 0644, Kind::Data},
+        {"Data/2026-12-30_22-55-12-0.png", 0666, Kind::Data},
+        {"Data/.2026-12-30_22-55-12-1.Ab12Cd.meta", 0644, Kind::Leftover},
+        {"Data/.2026-12-30_22-55-12-1.zZ9yY8.png", 0644, Kind::Leftover},
+        {"Data/.keep", 0644, Kind::Data},
+        {"Data/marks/.a.b", 0644, Kind::Data},
+        {"Data/marks/deep/one.json", 0664, Kind::Data},
+        {"History/_ScreenshotRecord/1767135312000.jshot", 0644, Kind::Data},
+        {"Temp/recording/screen-0.mp4", 0644, Kind::Data},
+        {"Temp/recording/.manager.Ab12Cd.json", 0644, Kind::Leftover},
+        {"Crashpad/reports/5c1e.envelope", 0644, Kind::Data},
+        {"Crashpad/reports/5c1f.envelope.part", 0644, Kind::Leftover},
+        {"OcrModel/en.onnx.juxdownload", 0644, Kind::Data},
+        {"OcrModel/en.onnx.juxdownload.meta", 0644, Kind::Data},
+        {"UpgradeFiles/Velmo.zip", 0644, Kind::Data},
+        {"velmo.log", 0644, Kind::Data},
+        {"velmo.1.log", 0644, Kind::Data},
+        {"LocalStorage.data", 0644, Kind::Data},
+        {".LocalStorage.k9J8h7.data", 0644, Kind::Leftover},
+        {"LoginData.bin3", 0644, Kind::Data},
+        // The copy's own files and what only looks like a leftover of them.
+        {"libJuxUtils.so", 0755, Kind::Untouched},
+        {"language/de-de.qm", 0644, Kind::Untouched},
+        {".Velmo.Ab12Cd.tmp", 0644, Kind::Untouched},
+        {"notes.txt", 0644, Kind::Untouched},
+    };
+    for (const auto& e : entries) {
+        const QString path = m_prog + QLatin1Char('/') + QLatin1String(e.path);
+        touch(path, QByteArray("content of ") + e.path);
+        setMode(path, e.mode);
+    }
+    for (const char* folder : {"Config", "Data", "Data/marks", "Data/marks/deep", "History", "Temp",
+                               "Crashpad", "OcrModel", "UpgradeFiles", "language"}) {
+        setMode(m_prog + QLatin1Char('/') + QLatin1String(folder), 0755);
+    }
+    probe({QStringLiteral("umask"), QStringLiteral("000"), QStringLiteral("settle")});
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.path);
+        const QString path = m_prog + QLatin1Char('/') + QLatin1String(e.path);
+        if (e.kind == Kind::Leftover) {
+            EXPECT_FALSE(QFileInfo::exists(path));
+            continue;
+        }
+        ASSERT_TRUE(QFileInfo::exists(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("content of ") + e.path);
+        EXPECT_EQ(modeOf(path), e.kind == Kind::Data ? 0600u : e.mode);
+    }
+    for (const char* folder :
+         {"Config", "Data", "Data/marks", "Data/marks/deep", "History", "History/_ScreenshotRecord", "Temp",
+          "Temp/recording", "Crashpad", "Crashpad/reports", "OcrModel", "UpgradeFiles"}) {
+        EXPECT_EQ(modeOf(m_prog + QLatin1Char('/') + QLatin1String(folder)), 0700u) << folder;
+    }
+    EXPECT_EQ(modeOf(m_prog + QStringLiteral("/language")), 0755u);
+    EXPECT_NE(modeOf(m_prog), 0700u);
+}
+
+TEST(UnfinishedWrites, TheirNamesAreKnownAndOthersAreNot)
+{
+    const struct
+    {
+        const char* name;
+        const char* target; // empty: not a leftover
+    } cases[] = {
+        {".2026-12-30_22-55-12-1.Ab12Cd.meta", "2026-12-30_22-55-12-1.meta"},
+        {".VelmoConfig.x1Y2z3.json", "VelmoConfig.json"},
+        {".archive.tar.a1b2c3.gz", "archive.tar.gz"},
+        {".README.AAAAAA.tmp", "README"},
+        {"LocalSecret.key.Q1w2E3", "LocalSecret.key"},
+        {"5c1f.envelope.part", "5c1f.envelope"},
+        {"PinWindowd.sqlite", ""},
+        {"PinWindowd.sqlite-journal", ""},
+        {"PinWindowd.sqlite-wal", ""},
+        {"x.juxdownload", ""},
+        {"x.juxdownload.meta", ""},
+        {".keep", ""},
+        {".a.b", ""},
+        {".short.Ab12C.meta", ""},
+        {".toolong.Ab12Cd7.meta", ""},
+        {".dash.Ab-2Cd.meta", ""},
+        {".nosuffix.Ab12Cd.", ""},
+        {"visible.Ab12Cd.meta", ""},
+        {"LocalSecret.key.Q1w2E", ""},
+        {"LocalSecret.key", ""},
+        {".envelope.part", ""},
+        {"VelmoConfig.corrupt-20261230-225512.json", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(unfinishedWriteTarget(QLatin1String(c.name)), QLatin1String(c.target)) << c.name;
+    }
 }

@@ -84,6 +84,37 @@ TEST(ShadowPainter, MaskReachesBeyondThePathAndLeavesItsInsideClear)
     EXPECT_EQ(qAlpha(canvas.pixel(40, 20)), 0);
 }
 
+// The blur works on a halved picture from a radius of 4 on; the shadow stays clear inside the
+// path and falls alike on every side at each radius.
+TEST(ShadowPainter, InsideClearAndAlikeOnEverySideAtEveryRadius)
+{
+    const QRectF box(0, 0, 60, 40);
+    for (const double radius : {2.5, 4.0, 8.0, 10.0, 20.0}) {
+        SCOPED_TRACE(radius);
+        JuxPathPainterBlur shadow;
+        shadow.setParams(rectPath(box), Qt::black, radius);
+        QImage canvas(200, 200, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.translate(50, 50);
+        shadow.draw(&painter);
+        painter.end();
+        int inside = 0;
+        for (int y = 51; y < 89; ++y) {
+            for (int x = 51; x < 109; ++x) {
+                inside += qAlpha(canvas.pixel(x, y)) > 0;
+            }
+        }
+        EXPECT_EQ(inside, 0);
+        for (int d = 1; d <= int(radius); ++d) {
+            EXPECT_NEAR(qAlpha(canvas.pixel(50 - d, 70)), qAlpha(canvas.pixel(109 + d, 70)), 2) << d;
+            EXPECT_NEAR(qAlpha(canvas.pixel(80, 50 - d)), qAlpha(canvas.pixel(80, 89 + d)), 2) << d;
+        }
+        EXPECT_GT(qAlpha(canvas.pixel(109 + 1, 70)), 0);
+        EXPECT_GT(qAlpha(canvas.pixel(80, 89 + 1)), 0);
+    }
+}
+
 TEST(BorderPainter, ColourDoesNotRebuildTheOutline)
 {
     JuxPathPainterOutside border;

@@ -3,10 +3,13 @@
 #include "widget/ValueTooltip.h"
 #include "widget/WheelEventLimit.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -152,6 +155,23 @@ TEST(JuxSlider, NoUsableTrackGivesTheMinimum)
     s.resize(20, 40);
     QTest::mousePress(&s, Qt::LeftButton, {}, QPoint(15, 20));
     EXPECT_DOUBLE_EQ(s.value(), 5);
+}
+
+// The enter handling lets pending events run; one of them may delete the panel the slider sits
+// in, and with it the slider and its bubble.
+TEST(JuxSlider, AnEnterThatDeletesItsPanelLeavesNoBubble)
+{
+    QPointer<QWidget> panel = new QWidget;
+    auto* slider = new JuxSlider(panel);
+    slider->resize(200, 40);
+    panel->show();
+    QTimer::singleShot(0, [panel] { delete panel.data(); });
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(slider, &enter);
+    EXPECT_TRUE(panel.isNull());
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(qobject_cast<ValueTooltip*>(top)) << "a bubble outlived its slider";
+    }
 }
 
 TEST(JuxSlider, BubbleSitsAboveTheHandle)

@@ -1,5 +1,4 @@
 #include "config/pages/ConfWidgetAbout.h"
-#include "widget/DialogUtils.h"
 
 #include "base/AppHelpers.h"
 #include "config/pages/DebugInfoDialog.h"
@@ -13,13 +12,13 @@
 #include "utils/JuxLocalStorage.h"
 #include "utils/JuxMetaDataClass.h"
 #include "utils/JuxVersion.h"
+#include "widget/SaveFileFormatDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,7 +44,7 @@ QString askSavePath(QWidget* parent, const QString& caption, const QString& prop
     if (gInteraction) {
         return gInteraction->askSavePath(parent, caption, proposed, filter);
     }
-    return GetSaveFileNameByDialog(parent, caption, proposed, filter, nullptr, {});
+    return GetSaveFileWithFormatByDialog(parent, caption, proposed, {filter}, 0).path;
 }
 
 void report(QWidget* parent, const QString& title, const QString& text, bool failure)
@@ -220,12 +219,14 @@ void ConfWidgetAbout::exportLogs(QWidget* parent)
         report(parent, tr("Export Logs"), tr("No log files or crash reports found."), false);
         return;
     }
-    const QString chosen = askSavePath(parent, tr("Export Logs and Crash Reports"), LogExport::proposedPath(),
-                                       tr("ZIP Files (*.zip)"));
+    const QString filter = tr("ZIP Files (*.zip)");
+    const QString chosen =
+        askSavePath(parent, tr("Export Logs and Crash Reports"), LogExport::proposedPath(), filter);
     if (chosen.isEmpty()) {
         return;
     }
-    const QString path = LogExport::withZipSuffix(chosen);
+    // An archive is written: any other name gets its suffix, as in the dialog.
+    const QString path = SaveFileFormats::resolve(chosen, {filter}, 0).path;
     QStringList skipped;
     QString failure;
     if (!ZipFiles(path, files, &skipped, &failure)) {

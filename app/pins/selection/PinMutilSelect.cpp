@@ -278,27 +278,11 @@ int PinMutilSelect::saveAll()
         if (!pin->scene() || src.isEmpty()) {
             continue;
         }
-        // The content as it came, without zoom, rotation, region, opacity or the badge.
-        QImage image(src.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QList<QGraphicsItem*> hidden;
-        for (QGraphicsItem* item : pin->scene()->items()) {
-            if (item->isVisible() && item->zValue() >= 262144 - 1) {
-                item->setVisible(false);
-                hidden << item;
-            }
-        }
-        if (pin->indicator() && pin->indicator()->isVisible()) {
-            pin->indicator()->setVisible(false);
-            hidden << pin->indicator();
-        }
-        {
-            QPainter painter(&image);
-            pin->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(src.size())),
-                                 QRectF(QPointF(0, 0), QSizeF(src.size())));
-        }
-        for (QGraphicsItem* item : hidden) {
-            item->setVisible(true);
+        // The content as it came, without zoom, rotation, region, opacity or the badge: the
+        // picture the pin's own copy and save give, marks painted as they show.
+        const QImage image = pin->grabPixmap(true).toImage();
+        if (image.isNull()) {
+            continue;
         }
         const QString path =
             DirectSavePixmap(image, dir + QLatin1Char('/') + name, FileSaveConflict::AddNumericSuffix, false,

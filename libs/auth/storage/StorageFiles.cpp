@@ -1,5 +1,6 @@
 #include "auth/storage/StorageFiles.h"
 
+#include "platform/files/PrivateFiles.h"
 #include "platform/files/SafeFile.h"
 #include "utils/LogSafe.h"
 
@@ -19,11 +20,7 @@ bool makeFolder(const QString& folder)
     if (QFileInfo(folder).isDir()) {
         return true;
     }
-    // New folders are the user's alone; an umask can only narrow that.
-    const mode_t previous = ::umask(0077);
-    const bool made = QDir().mkpath(folder);
-    ::umask(previous);
-    return made;
+    return velmo::platform::PrivateFiles::ensureFolder(folder);
 }
 
 } // namespace

@@ -55,5 +55,9 @@
         <source>The download is larger than %1 and was stopped.</source>
         <translation>Der Download ist größer als %1 und wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>The download stalled and was stopped.</source>
+        <translation>Der Download kam nicht mehr voran und wurde abgebrochen.</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,9 @@
         <source>The download is larger than %1 and was stopped.</source>
         <translation>下载内容大于 %1，已停止。</translation>
     </message>
+    <message>
+        <source>The download stalled and was stopped.</source>
+        <translation>下载停滞不前，已停止。</translation>
+    </message>
 </context>
 </TS>

@@ -1,14 +1,15 @@
 #include "PinTestSupport.h"
 
 #include "base/GlobalSettings.h"
+#include "editor/InitMarkEdit.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/ScaleOpacityIndicateItem.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "pins/selection/PinMutilSelect.h"
-#include "saving/PixmapUtils.h"
 #include "pins/selection/SelectedGraphicsItem.h"
+#include "saving/PixmapUtils.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QAction>
@@ -346,6 +347,42 @@ TEST_F(PinMutilSelectTest, SaveAllWritesEachContentAtItsSourceSizeWithNumberedNa
 
     PinMutilSelect::setDirectoryFunction([]() { return QString(); });
     EXPECT_EQ(selection()->saveAll(), 0) << "a cancelled folder choice saves nothing";
+}
+
+// Save all writes of each pin the picture its own copy and save give: the marks as they show,
+// without the frame and handles of a mark being edited.
+TEST_F(PinMutilSelectTest, SaveAllWritesWhatEachPinsOwnSaveGives)
+{
+    initMarkEdit();
+    QTemporaryDir out;
+    GlobalSettings::instance().save.autoSave = QStringLiteral("/nowhere/shot.png");
+    PinWindowPixmap* edited = pinAt(QPoint(300, 300), 160, 110);
+    PinWindowPixmap* marked = pinAt(QPoint(650, 300), 130, 90);
+    PinWindowPixmap* plain = pinAt(QPoint(600, 600), 70, 50);
+    plain->zoomAt(plain->contentRect().center(), 2.0);
+    for (PinWindowPixmap* pin : {edited, marked}) {
+        ASSERT_NE(addPinMark(pin, QStringLiteral("Geometry"), QRectF(20, 20, 60, 40), pin == marked),
+                  nullptr);
+    }
+    settle();
+    QMap<int, QImage> expected; // by width: the pins differ in it
+    for (PinWindowPixmap* pin : {edited, marked, plain}) {
+        const QImage image = pin->grabPixmap(true).toImage().convertToFormat(QImage::Format_ARGB32);
+        expected.insert(image.width(), image);
+        selection()->toggle(pin);
+    }
+    PinMutilSelect::setDirectoryFunction([&out]() { return out.path(); });
+    EXPECT_EQ(selection()->saveAll(), 3);
+    settle();
+    QThreadPool::globalInstance()->waitForDone(5000);
+    const QStringList files = QDir(out.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 3);
+    for (const QString& name : files) {
+        const QImage saved = QImage(out.filePath(name)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_TRUE(expected.contains(saved.width())) << name.toStdString();
+        EXPECT_EQ(saved, expected.value(saved.width())) << "width " << saved.width();
+    }
+    PinMutilSelect::setDirectoryFunction([]() { return QString(); });
 }
 
 TEST_F(PinMutilSelectTest, AlignPutsTheContentEdgesOnTheAnchors)

@@ -5,6 +5,8 @@
 //   utils_probe ls-set <file> <key> <bool|int|text> <value>   sets without save()
 //   utils_probe ls-get <file> <key>         prints the value as text
 //   utils_probe package                     prints the package kind and suffix
+//   utils_probe settle                      runs the start's settling of the data
+//   utils_probe umask <octal> <command>...  runs the command under that umask
 #include "utils/FileUtils.h"
 #include "utils/JuxDeviceInfo.h"
 #include "utils/JuxLocalStorage.h"
@@ -12,10 +14,16 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <sys/stat.h>
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("umask")) {
+        ::umask(mode_t(args.value(1).toUInt(nullptr, 8)));
+        args = args.mid(2);
+    }
     QTextStream out(stdout);
     const QString cmd = args.value(0);
     if (cmd == QLatin1String("dir")) {
@@ -45,6 +53,8 @@ int main(int argc, char** argv)
     } else if (cmd == QLatin1String("package")) {
         const JuxDeviceInfo info([] { return QStringLiteral("4C4C4544-0042-3510-8052-B4C04F564433"); });
         out << int(info.packageType()) << ' ' << info.packageSuffix() << '\n';
+    } else if (cmd == QLatin1String("settle")) {
+        settleAppData();
     } else {
         return 2;
     }

@@ -83,6 +83,21 @@ AutoMosaicActions::~AutoMosaicActions()
     }
 }
 
+JuxComboBox* AutoMosaicActions::modeBox() const
+{
+    return mModeBox;
+}
+
+JuxSlider* AutoMosaicActions::strengthSlider() const
+{
+    return mStrength;
+}
+
+EditCtrl::CheckBox* AutoMosaicActions::syncBox() const
+{
+    return mSync;
+}
+
 EditActions* AutoMosaicActions::create(QObject* parent)
 {
     return new AutoMosaicActions(parent);

@@ -39,9 +39,9 @@ public:
     void onShotStatusChanged(int status);
     void onBarWheel(QWheelEvent* event);
 
-    JuxComboBox* modeBox() const { return mModeBox; }
-    JuxSlider* strengthSlider() const { return mStrength; }
-    EditCtrl::CheckBox* syncBox() const { return mSync; }
+    JuxComboBox* modeBox() const;
+    JuxSlider* strengthSlider() const;
+    EditCtrl::CheckBox* syncBox() const;
 
     static EditActions* create(QObject* parent);
 

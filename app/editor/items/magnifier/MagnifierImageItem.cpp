@@ -5,8 +5,8 @@
 #include "saving/PaintFlags.h"
 
 #include <QGraphicsDropShadowEffect>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QtMath>
 
 #include <cmath>
@@ -99,7 +99,8 @@ QRectF MagnifierImageItem::boundingRect() const
 
 void MagnifierImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
 {
-    if (mState.displayRect.isEmpty() || MagnifierShapes::sceneHasPaintFlag(this, QPainterFlag::NoMagnifierSubItems)) {
+    if (mState.displayRect.isEmpty() ||
+        MagnifierShapes::sceneHasPaintFlag(this, QPainterFlag::NoMagnifierSubItems)) {
         return;
     }
     if (!paintFromDeviceCache(painter, widget)) {
@@ -123,12 +124,13 @@ bool MagnifierImageItem::paintFromDeviceCache(QPainter* painter, QWidget* widget
     const QRectF content = mState.displayRect.adjusted(-grow, -grow, grow, grow);
     const QRect device = world.mapRect(content).toAlignedRect();
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    if (device.isEmpty() ||
-        qint64(device.width() * ratio) * qint64(device.height() * ratio) > MagnifierImageItemCache::kMaxCachePixels) {
+    if (device.isEmpty() || qint64(device.width() * ratio) * qint64(device.height() * ratio) >
+                                MagnifierImageItemCache::kMaxCachePixels) {
         return false;
     }
     const QTransform key = MagnifierImageItemCache::keyOf(world);
-    if (mCache.pixmap.isNull() || mCache.ratio != ratio || !MagnifierImageItemCache::sameKey(mCache.key, key)) {
+    if (mCache.pixmap.isNull() || mCache.ratio != ratio ||
+        !MagnifierImageItemCache::sameKey(mCache.key, key)) {
         QPixmap pixmap(QSize(qCeil(device.width() * ratio), qCeil(device.height() * ratio)));
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);
@@ -141,12 +143,17 @@ bool MagnifierImageItem::paintFromDeviceCache(QPainter* painter, QWidget* widget
         mCache.pixmap = pixmap;
         mCache.key = key;
         mCache.ratio = ratio;
+        mCache.origin = device.topLeft();
+        mCache.builtAt = QPointF(world.dx(), world.dy());
         ++mCacheBuilds;
     }
-    // Equal keys differ only by whole device pixels, so the picture is drawn unscaled.
+    // Equal keys differ only by whole device pixels, so the picture is drawn unscaled, moved by
+    // as many pixels as the view: the area rounded out again from an offset a hair off a whole
+    // pixel could start a pixel early and put the picture down beside where it belongs.
+    const QPoint moved(qRound(world.dx() - mCache.builtAt.x()), qRound(world.dy() - mCache.builtAt.y()));
     painter->save();
     painter->setWorldTransform(QTransform());
-    painter->drawPixmap(device.topLeft(), mCache.pixmap);
+    painter->drawPixmap(mCache.origin + moved, mCache.pixmap);
     painter->restore();
     return true;
 }
@@ -169,6 +176,6 @@ void MagnifierImageItem::paintLive(QPainter* painter)
     if (magnifier && !mState.sourceRect.isEmpty() && magnifier->pictureMapping(&pictureRect, &targetRect)) {
         picture = magnifier->sourcePixmap();
     }
-    EditItemMagnifier::paintPicture(painter, picture, pictureRect, targetRect, mState.displayRect, mState.pathMode,
-                                    mState.roundRadius, mState.pen, mState.smooth);
+    EditItemMagnifier::paintPicture(painter, picture, pictureRect, targetRect, mState.displayRect,
+                                    mState.pathMode, mState.roundRadius, mState.pen, mState.smooth);
 }

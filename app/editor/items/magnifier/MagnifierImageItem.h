@@ -51,6 +51,8 @@ private:
         QPixmap pixmap;
         QTransform key;
         qreal ratio = 0;
+        QPoint origin;   // where the picture was put down when it was built, in device pixels
+        QPointF builtAt; // the view's offset then
     };
 
     void paintContent(QPainter* painter);

@@ -2,7 +2,6 @@
 
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "saving/ClipboardUtils.h"
 #include "editor/EditItemCtrlRect.h"
 #include "editor/EditItemMeta.h"
 #include "editor/TrigerEditItemUnredo.h"
@@ -14,9 +13,11 @@
 #include "editor/items/text/TextEditActions.h"
 #include "editor/items/text/TextGeometry.h"
 #include "editor/items/text/TextOutlineCache.h"
+#include "saving/ClipboardUtils.h"
 #include "saving/PaintFlags.h"
 #include "utils/ColorHelpers.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -124,6 +125,12 @@ void EditItemText::setUpCommon()
     setAcceptHoverEvents(true);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     setTextInteractionFlags(Qt::TextEditorInteraction);
+    // The box and the outline band follow the laid-out text (a wrap moves the glyphs), known only
+    // once the document has been laid out again.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
+        mCache->setSize(QGraphicsTextItem::boundingRect().size());
+        updateTextRect(false);
+    });
 }
 
 // --- parameters ---------------------------------------------------------------------------------
@@ -145,7 +152,8 @@ QColor EditItemText::outlineColor() const
 
 double EditItemText::outlineSize() const
 {
-    return EditItemTextValues::bounded(getParam(QStringLiteral("OutLineSize")).toDouble(), 0, kMaxOutlineSize);
+    return EditItemTextValues::bounded(getParam(QStringLiteral("OutLineSize")).toDouble(), 0,
+                                       kMaxOutlineSize);
 }
 
 bool EditItemText::hasBackground() const
@@ -213,8 +221,9 @@ void EditItemText::initParams()
     {
         const QSignalBlocker block(this);
         QFont font(config.family);
-        font.setPointSizeF(std::floor(EditItemTextValues::bounded(config.size, MarkTextConfig::kMinSize,
-                                                                  MarkTextConfig::kMaxSize) + 0.5));
+        font.setPointSizeF(std::floor(
+            EditItemTextValues::bounded(config.size, MarkTextConfig::kMinSize, MarkTextConfig::kMaxSize) +
+            0.5));
         font.setWeight(config.bold ? 75 : 50);
         font.setItalic(config.italic);
         setParam(QStringLiteral("OutLine"), config.outline);
@@ -255,9 +264,12 @@ void EditItemText::saveParamsToConfig()
     config.setColor(textColor());
     MarkConfigBase::setIfDifferent(config.key("Background"), config.background, hasBackground());
     MarkConfigBase::setIfDifferent(config.key("BackgroundColor"), config.backgroundColor, backgroundColor());
-    MarkConfigBase::setIfDifferent(config.key("BackgroundOpacity"), config.backgroundOpacity, backgroundOpacity());
-    MarkConfigBase::setIfDifferent(config.key("BackgroundRounded"), config.backgroundRounded, backgroundRounded());
-    MarkConfigBase::setIfDifferent(config.key("BackgroundPadding"), config.backgroundPadding, backgroundPadding());
+    MarkConfigBase::setIfDifferent(config.key("BackgroundOpacity"), config.backgroundOpacity,
+                                   backgroundOpacity());
+    MarkConfigBase::setIfDifferent(config.key("BackgroundRounded"), config.backgroundRounded,
+                                   backgroundRounded());
+    MarkConfigBase::setIfDifferent(config.key("BackgroundPadding"), config.backgroundPadding,
+                                   backgroundPadding());
 }
 
 void EditItemText::applyParams(bool, const QMap<QString, QVariant>& params)
@@ -324,7 +336,6 @@ void EditItemText::onVisualSizeChanged(double size)
         }
     }
     updateTextRect(true);
-    prepareGeometryChange();
 }
 
 void EditItemText::setAutoLineWrapMode(int mode)
@@ -343,7 +354,7 @@ void EditItemText::applyWrapWidth()
     if (autoLineWrapMode(0) == 0) {
         return;
     }
-    const double width = availableTextWidth(this, canvasRect());
+    const double width = wrapTextWidth(this, document(), canvasRect());
     if (width != textWidth()) {
         setTextWidth(width);
     }
@@ -355,8 +366,8 @@ QRectF EditItemText::canvasRect() const
     if (!owner) {
         return QRectF();
     }
-    const bool useFirst = owner->canvasType() != TrigerGraphicEditManage::ScreenShot
-                          || GlobalSettings::instance().mark.limitContentToSelection;
+    const bool useFirst = owner->canvasType() != TrigerGraphicEditManage::ScreenShot ||
+                          GlobalSettings::instance().mark.limitContentToSelection;
     const QRectF first = owner->contentLimitRect();
     return (useFirst && !first.isEmpty()) ? first : owner->editLimitRect();
 }
@@ -388,6 +399,7 @@ void EditItemText::onContentsChanged()
     if (!text.isEmpty()) {
         commitChanges();
     }
+    updateTextRect(false);
     mUpdating = false;
 }
 
@@ -438,11 +450,18 @@ QRectF EditItemText::computeTextRect() const
 void EditItemText::updateTextRect(bool force)
 {
     const QRectF r = computeTextRect();
-    if (r == mTextRect && !force) {
+    const double outline = hasOutline() ? outlineSize() : 0;
+    if ((r == mTextRect && outline == mOutlineReach && !force) || mChangingGeometry) {
         return;
     }
+    mChangingGeometry = true;
+    // Told before the box changes, so that the view paints the old place and the new one, and a
+    // cached picture is made at the new size.
+    prepareGeometryChange();
     mTextRect = r;
+    mOutlineReach = outline;
     updateBounds();
+    mChangingGeometry = false;
 }
 
 void EditItemText::updateBounds()
@@ -456,18 +475,22 @@ void EditItemText::updateBounds()
                      .united(QRectF(tip.x() - side / 2, tip.y() - side / 2, side, side))
                      .adjusted(-24, -24, 24, 24);
     }
+    if (mOutlineReach > 0) {
+        // The outline band reaches its width beyond the glyphs, outside the box when the box is
+        // tight: a picture cached at the box's size would cut it off.
+        const double reach = mOutlineReach + 2;
+        bounds = bounds.united(QGraphicsTextItem::boundingRect().adjusted(-reach, -reach, reach, reach));
+    }
     mBounds = bounds;
 }
 
 QRectF EditItemText::boundingRect() const
 {
-    const_cast<EditItemText*>(this)->updateTextRect(false);
     return mBounds;
 }
 
 QPainterPath EditItemText::shape() const
 {
-    const_cast<EditItemText*>(this)->updateTextRect(false);
     QPainterPath path;
     path.addRect(mBounds);
     if (mArrowShown) {
@@ -521,7 +544,8 @@ void EditItemText::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     QStyleOptionGraphicsItem plain(*option);
     plain.state = QStyle::State_None;
     painter->setRenderHint(QPainter::Antialiasing, true);
-    updateTextRect(false);
+    // Laid out first: a pending relayout (a wrap) moves the glyphs the outline band is built on.
+    document()->documentLayout()->documentSize();
     paintArrow(painter);
     if (hasBackground()) {
         paintBackground(painter);
@@ -680,9 +704,9 @@ void EditItemText::updateInputMethod()
     QInputMethod* method = QGuiApplication::inputMethod();
     method->setInputItemTransform(QTransform());
     method->setInputItemRectangle(view->viewport()->rect());
-    method->update(Qt::ImEnabled | Qt::ImCursorRectangle | Qt::ImFont | Qt::ImCursorPosition | Qt::ImSurroundingText
-                   | Qt::ImCurrentSelection | Qt::ImAnchorPosition | Qt::ImAnchorRectangle
-                   | Qt::ImInputItemClipRectangle);
+    method->update(Qt::ImEnabled | Qt::ImCursorRectangle | Qt::ImFont | Qt::ImCursorPosition |
+                   Qt::ImSurroundingText | Qt::ImCurrentSelection | Qt::ImAnchorPosition |
+                   Qt::ImAnchorRectangle | Qt::ImInputItemClipRectangle);
 }
 
 // --- mouse --------------------------------------------------------------------------------------
@@ -697,7 +721,8 @@ bool EditItemText::forwardAltDragToManager(QGraphicsSceneMouseEvent* event)
     const QEvent::Type type = event->type();
     const bool release = type == QEvent::GraphicsSceneMouseRelease;
     if (type == QEvent::GraphicsSceneMousePress) {
-        if (event->button() != Qt::LeftButton || !s->isAltPressed() || isCreating() || !supportsAltDragCopy()) {
+        if (event->button() != Qt::LeftButton || !s->isAltPressed() || isCreating() ||
+            !supportsAltDragCopy()) {
             return false;
         }
         setHovered(false);
@@ -755,7 +780,8 @@ void EditItemText::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (forwardAltDragToManager(event)) {
         return;
     }
-    if (QDateTime::currentMSecsSinceEpoch() - creationTime() < QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+    if (QDateTime::currentMSecsSinceEpoch() - creationTime() <
+        QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
         event->ignore();
         return;
     }
@@ -825,12 +851,12 @@ void EditItemText::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     const int part = mCtrl->part();
     if (mCtrl->mouseRelease(event)) {
-        if ((part == EditItemCtrlRect::PartMove || part == EditItemCtrlRect::PartResize) && autoLineWrapMode(0) != 0) {
+        if ((part == EditItemCtrlRect::PartMove || part == EditItemCtrlRect::PartResize) &&
+            autoLineWrapMode(0) != 0) {
             applyWrapWidth();
             mCache->setSize(QGraphicsTextItem::boundingRect().size());
         }
         if (part >= EditItemCtrlRect::PartMove && part <= EditItemCtrlRect::PartRotate) {
-            prepareGeometryChange();
             updateTextRect(true);
         }
         updateArrowPath();

@@ -124,6 +124,8 @@ private:
     std::unique_ptr<EditItemCtrlRect> mCtrl;
     QRectF mTextRect;
     QRectF mBounds;
+    double mOutlineReach = 0; // the outline band's width the bounds hold
+    bool mChangingGeometry = false;
     bool mArrowShown = false;
     QPointF mRememberedTip;
     QPainterPath mArrowPath;

@@ -25,7 +25,8 @@ void EditItemText::toggleArrow()
             setArrowPos(mRememberedTip);
         } else {
             const double h = lineHeight();
-            setArrowPos(QPointF(document()->idealWidth() + 2 * h, QGraphicsTextItem::boundingRect().height() / 2));
+            setArrowPos(
+                QPointF(document()->idealWidth() + 2 * h, QGraphicsTextItem::boundingRect().height() / 2));
         }
     }
     updateArrowPath();
@@ -39,15 +40,15 @@ void EditItemText::toggleArrow()
 void EditItemText::updateArrowPath()
 {
     const QPointF tip = getParam(QStringLiteral("ArrowPos")).toPointF();
+    prepareGeometryChange();
     mArrowShown = std::hypot(tip.x(), tip.y()) > 0.1;
     mTextRect = computeTextRect();
     if (mArrowShown) {
-        mArrowPath = textArrowPath(mTextRect, tip, arrowWidth(), arrowLineShape(MarkArrowConfig::instance().lineShape),
-                                   mDraggingArrow);
+        mArrowPath = textArrowPath(mTextRect, tip, arrowWidth(),
+                                   arrowLineShape(MarkArrowConfig::instance().lineShape), mDraggingArrow);
     } else {
         mArrowPath = QPainterPath();
     }
-    prepareGeometryChange();
     updateBounds();
 }
 
@@ -82,5 +83,6 @@ void EditItemText::paintArrow(QPainter* painter)
 void EditItemText::paintArrowHandle(QPainter* painter)
 {
     const double s = viewScale();
-    paintPointHandle(painter, getParam(QStringLiteral("ArrowPos")).toPointF(), EditItemCtrlRect::kHandleSize * s, s);
+    paintPointHandle(painter, getParam(QStringLiteral("ArrowPos")).toPointF(),
+                     EditItemCtrlRect::kHandleSize * s, s);
 }

@@ -9,12 +9,14 @@
 #include <QPainterPathStroker>
 #include <QRawFont>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 double availableTextWidth(const QGraphicsItem* item, const QRectF& sceneRect)
 {
@@ -34,12 +36,48 @@ double availableTextWidth(const QGraphicsItem* item, const QRectF& sceneRect)
     return QLineF(p0, hit).length() / unit;
 }
 
+double widestWordWidth(const QTextDocument* document)
+{
+    if (!document || document->isEmpty()) {
+        return 0;
+    }
+    // Laid out as narrow as words allow, each line holds one word.
+    std::unique_ptr<QTextDocument> words(document->clone());
+    QTextOption option = words->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    words->setDefaultTextOption(option);
+    for (QTextBlock block = words->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.clearProperty(QTextFormat::BlockNonBreakableLines);
+        QTextCursor(block).setBlockFormat(format);
+    }
+    words->setTextWidth(0);
+    return words->idealWidth();
+}
+
+double wrapTextWidth(const QGraphicsItem* item, const QTextDocument* document, const QRectF& sceneRect)
+{
+    const double room = availableTextWidth(item, sceneRect);
+    if (room < 0) {
+        return room;
+    }
+    // The rectangle's whole span along the text's axis, through the item's origin.
+    const QPointF p0 = item->mapToScene(QPointF(0, 0));
+    const QPointF p1 = item->mapToScene(QPointF(1, 0));
+    const QPointF behind = rayExitPoint(p0, p0 - (p1 - p0), sceneRect);
+    double span = room;
+    if (sceneRect.contains(p0) && std::isfinite(behind.x()) && std::isfinite(behind.y())) {
+        span += QLineF(p0, behind).length() / QLineF(p0, p1).length();
+    }
+    return std::max(room, std::min(widestWordWidth(document), span));
+}
+
 QPointF rayExitPoint(const QPointF& origin, const QPointF& through, const QRectF& rect)
 {
     const QLineF ray(origin, through);
-    const QLineF edges[] = {QLineF(rect.topLeft(), rect.topRight()), QLineF(rect.topRight(), rect.bottomRight()),
-                            QLineF(rect.bottomRight(), rect.bottomLeft()),
-                            QLineF(rect.bottomLeft(), rect.topLeft())};
+    const QLineF edges[] = {
+        QLineF(rect.topLeft(), rect.topRight()), QLineF(rect.topRight(), rect.bottomRight()),
+        QLineF(rect.bottomRight(), rect.bottomLeft()), QLineF(rect.bottomLeft(), rect.topLeft())};
     QVector<QPointF> ahead;
     for (const QLineF& edge : edges) {
         QPointF crossing;
@@ -93,7 +131,7 @@ QPainterPath textDocumentToPath(QTextDocument* doc)
         return path;
     }
     // Laying out fixes the lines; the document's own layouts then drop their shaping data, so
-    // each block is shaped again over the same lines to reach its glyphs.
+    // each line is shaped again to reach its glyphs.
     doc->documentLayout()->documentSize();
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* laidOut = block.layout();
@@ -105,30 +143,33 @@ QPainterPath textDocumentToPath(QTextDocument* doc)
         if (block.begin() != block.end() && block.begin().fragment().isValid()) {
             format = block.begin().fragment().charFormat();
         }
-        QTextLayout shaped(block.text(), format.font().resolve(doc->defaultFont()));
-        shaped.setTextOption(laidOut->textOption());
-        shaped.setCacheEnabled(true);
-        shaped.beginLayout();
+        const QFont font = format.font().resolve(doc->defaultFont());
+        const QPointF origin = laidOut->position();
+        // Each line shaped on its own at its place: a word broken anywhere (a narrow box) keeps
+        // its break, which filling a line by its number of characters would undo.
+        QTextOption option = laidOut->textOption();
+        option.setWrapMode(QTextOption::NoWrap);
         for (int i = 0; i < laidOut->lineCount(); ++i) {
             const QTextLine original = laidOut->lineAt(i);
+            QTextLayout shaped(block.text().mid(original.textStart(), original.textLength()), font);
+            shaped.setTextOption(option);
+            shaped.setCacheEnabled(true);
+            shaped.beginLayout();
             QTextLine line = shaped.createLine();
-            if (!line.isValid()) {
-                break;
+            if (line.isValid()) {
+                line.setLineWidth(original.width());
+                line.setPosition(original.position());
             }
-            line.setNumColumns(original.textLength(), original.width());
-            line.setPosition(original.position());
-        }
-        shaped.endLayout();
-        const QPointF origin = laidOut->position();
-        const QList<QGlyphRun> runs = shaped.glyphRuns();
-        for (const QGlyphRun& run : runs) {
-            const QRawFont font = run.rawFont();
-            const QVector<quint32> glyphs = run.glyphIndexes();
-            const QVector<QPointF> positions = run.positions();
-            for (int i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-                QPainterPath glyph = font.pathForGlyph(glyphs.at(i));
-                glyph.translate(origin + positions.at(i));
-                path.addPath(glyph);
+            shaped.endLayout();
+            for (const QGlyphRun& run : shaped.glyphRuns()) {
+                const QRawFont raw = run.rawFont();
+                const QVector<quint32> glyphs = run.glyphIndexes();
+                const QVector<QPointF> positions = run.positions();
+                for (int g = 0; g < glyphs.size() && g < positions.size(); ++g) {
+                    QPainterPath glyph = raw.pathForGlyph(glyphs.at(g));
+                    glyph.translate(origin + positions.at(g));
+                    path.addPath(glyph);
+                }
             }
         }
     }

@@ -908,6 +908,7 @@ QMimeData* PinWindowPixmap::getSpecificMimeData(const QPixmap* exported)
                                  << describePathForLog(path);
         }
     }
-    mime->setImageData(mPixmap.toImage());
+    // The picture as it leaves the pin is the one its file holds: with the marks drawn on it.
+    mime->setImageData(exported ? exported->toImage() : mPixmap.toImage());
     return mime;
 }

@@ -1,6 +1,7 @@
 #include "PinTestSupport.h"
 
 #include "base/GlobalSettings.h"
+#include "editor/InitMarkEdit.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/MimeDataImageHelper.h"
@@ -44,8 +45,9 @@ TEST_F(ImagePinTest, TheImageRowHoldsTheSizeFromTheStart)
         if (!query.exec() || !query.next()) {
             return QStringLiteral("no row");
         }
-        return QStringLiteral("%1x%2").arg(query.value(0).isNull() ? QStringLiteral("-") : query.value(0).toString(),
-                                           query.value(1).isNull() ? QStringLiteral("-") : query.value(1).toString());
+        return QStringLiteral("%1x%2").arg(
+            query.value(0).isNull() ? QStringLiteral("-") : query.value(0).toString(),
+            query.value(1).isNull() ? QStringLiteral("-") : query.value(1).toString());
     };
     PinWindowPixmap* pin = pinImage(makeTestImage(40, 30, qRgb(9, 9, 9)));
     ASSERT_NE(pin, nullptr);
@@ -149,6 +151,27 @@ TEST_F(ImagePinTest, DestroyedPinLeavesNoSourceFile)
     for (const QString& file : dataFiles()) {
         EXPECT_FALSE(file.startsWith(base)) << file.toStdString();
     }
+}
+
+// What leaves a pin with marks on it, by a drag or by data made for the clipboard: the picture
+// and the file both hold the marks, as the pin shows them.
+TEST_F(ImagePinTest, APictureLeavingThePinCarriesItsMarks)
+{
+    initMarkEdit();
+    PinWindowPixmap* pin = pinImage(makeTestImage(120, 80, qRgb(7, 7, 7)));
+    ASSERT_NE(pin, nullptr);
+    ASSERT_NE(addPinMark(pin, QStringLiteral("Geometry"), QRectF(20, 20, 60, 40)), nullptr);
+    const QPixmap rendered = pin->grabPixmap(true);
+    ASSERT_NE(rendered.toImage(),
+              makeTestImage(120, 80, qRgb(7, 7, 7)).convertToFormat(rendered.toImage().format()))
+        << "the mark shows in the pin's rendering";
+    PinWindowPixmap::setExportFolder(mDir.path());
+    std::unique_ptr<QMimeData> mime(pin->toMimeData(&rendered));
+    PinWindowPixmap::setExportFolder(QString());
+    ASSERT_TRUE(mime && mime->hasImage() && mime->hasUrls());
+    const QImage expected = rendered.toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qvariant_cast<QImage>(mime->imageData()).convertToFormat(QImage::Format_ARGB32), expected);
+    EXPECT_EQ(QImage(mime->urls().first().toLocalFile()).convertToFormat(QImage::Format_ARGB32), expected);
 }
 
 TEST_F(ImagePinTest, ExportOffersOnlyAFileThatWasWritten)
