@@ -152,6 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Ratios, TourOnAScreen,
                                            ScreenCase{"Small1xChinese", {1024, 600}, 96, false, "zh-cn"},
                                            ScreenCase{"Large1xGerman", {1920, 1080}, 96, true, "de-de"},
                                            ScreenCase{"Large1xChinese", {1920, 1080}, 96, true, "zh-cn"},
+                                           // The back button's width left out of the measured
+                                           // footer: every lesson but the first scrolled.
+                                           ScreenCase{"Huge2xGerman", {3840, 2160}, 192, true, "de-de"},
                                            ScreenCase{"Small2xGerman", {1024, 600}, 192, false, "de-de"}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return std::string(info.param.name);
