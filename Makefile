@@ -45,6 +45,17 @@ test: build
 		mkdir -p $$(dirname $$costs) && cp tests/ctest-costs.txt $$costs; fi
 	$(TEST_ENV) $(XVFB) ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure --timeout 300
 
+# The window check over its whole grid (tests/windowcheck_x11: every window, page and menu it
+# opens, in English, German and Chinese, on four screens, light and dark); `make test` runs two
+# points of it and the tour on the smallest screen in each language. What failed is framed in the
+# pictures under $(BUILD_DIR)/test-pictures/window-check.
+.PHONY: check-windows
+CHECK_JOBS ?= 4
+# All entries by default; '/WindowCheck[.]' for the check's own list only.
+CHECK_ENTRIES ?= .
+check-windows: build
+	$(TEST_ENV) CHECK_JOBS=$(CHECK_JOBS) CHECK_ENTRIES='$(CHECK_ENTRIES)' $(XVFB) ./scripts/check-windows.sh $(BUILD_DIR)
+
 # The soak, no part of `make test`: the program killed with SIGKILL at random moments for
 # SOAK_ROUNDS rounds of pins made, moved, drawn on and closed, a setting turned and saves, every
 # result the user can see checked after each restart (tests/soak). On an X server of its own;

@@ -1,15 +1,16 @@
-#include "core/AppStartup.h"
 #include "base/DisplayLossEnd.h"
-#include "core/InstanceMessage.h"
-#include "core/TestPointerRecord.h"
-#include "core/TestWidgetQuery.h"
-#include "core/MainApplication.h"
 #include "base/QuitWatchdog.h"
 #include "base/TerminationRequest.h"
 #include "base/ThreadWorker.h"
 #include "base/UpgradeHandoff.h"
-#include "core/Velmo.h"
 #include "base/seams/LaterServicesSeam.h"
+#include "core/AppStartup.h"
+#include "core/InstanceMessage.h"
+#include "core/MainApplication.h"
+#include "core/TestPointerRecord.h"
+#include "core/TestWidgetQuery.h"
+#include "core/TestWindowRecord.h"
+#include "core/Velmo.h"
 #include "platform/kits/LoopTurnMeter.h"
 #include "platform/kits/SingleApplication.h"
 #include "screenmanager/JuxScreenManager.h"
@@ -127,6 +128,7 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
             qWarning("[main] The event loop's turns cannot be timed on this loop");
         }
         TestPointerRecord::install();
+        TestWindowRecord::install();
     }
     initAppStartup();
     logSkippedPlatformSteps();

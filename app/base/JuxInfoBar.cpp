@@ -22,6 +22,14 @@ JuxInfoBar::JuxInfoBar(QWidget* parent) : QFrame(parent)
     mLayout->setContentsMargins(0, 0, 0, 0);
     QMetaObject::connectSlotsByName(this);
     hide();
+    // A bar shown while the theme changes takes the new one at its scale.
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this, [this] {
+        if (mScale > 0) {
+            const double scale = mScale;
+            mScale = 0;
+            setScale(scale);
+        }
+    });
 }
 
 JuxInfoBar::~JuxInfoBar() = default;
@@ -43,6 +51,8 @@ QPushButton* JuxInfoBar::createIconButton(ushort glyph, const QString& toolTip, 
     button = createTextButton(toolTip, button);
     button->setProperty("IconFont", QStringLiteral("1"));
     button->setText(QString(QChar(glyph)));
+    // Its text is a glyph of the icon font: a screen reader names it by its tip.
+    button->setAccessibleName(toolTip);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -52,8 +62,8 @@ double JuxInfoBar::setScale(double scale)
     const double previous = mScale;
     if (scale != mScale || qIsNaN(scale) || qIsNaN(mScale)) {
         AppleStyleParams params;
-        params.qssFiles =
-            QStringList{programStyleSheet(QStringLiteral("res/qss/JuxInfoBar.qss"), QStringLiteral(":/qss/JuxInfoBar"))};
+        params.qssFiles = QStringList{
+            programStyleSheet(QStringLiteral("res/qss/JuxInfoBar.qss"), QStringLiteral(":/qss/JuxInfoBar"))};
         params.pixelRatio = scale;
         params.withCommonWindowQss = true;
         params.themeMode = 0;

@@ -1,17 +1,19 @@
 #include "config/ConfWidgetActions.h"
 
+#include "actions/VelmoAction.h"
+#include "actions/VelmoActionManage.h"
 #include "config/EditActionDialog.h"
 #include "config/IgnoreProgramPicker.h"
 #include "config/JuxActionsWidget.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/KeySequenceEdit.h"
-#include "actions/VelmoAction.h"
-#include "actions/VelmoActionManage.h"
 #include "notification/JuxMsgBox.h"
 #include "style/PixelRatio.h"
 #include "widget/JuxFlowLayout.h"
 #include "widget/JuxSplitLine.h"
 
+#include <QAbstractScrollArea>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,20 +125,89 @@ void ConfWidgetActions::scheduleRelayout()
     });
 }
 
+int ConfWidgetActions::wideMinimumWidth() const
+{
+    int title = 0;
+    int key = 0;
+    int rest = 0;
+    for (const JuxActionsWidget* row : mRows) {
+        title = qMax(title, row->titleLabel()->minimumSizeHint().width());
+        key = qMax(key, row->keyEdit()->minimumSizeHint().width());
+        rest = qMax(rest, row->container()->minimumSizeHint().width());
+    }
+    const QMargins m = mLayout->contentsMargins();
+    return title + key + rest + 2 * mLayout->horizontalSpacing() + m.left() + m.right();
+}
+
+int ConfWidgetActions::availableWidth() const
+{
+    // Inside the settings' scroll area the page is as wide as its viewport shows, less where it
+    // begins; its own width would follow its minimum and scroll sideways.
+    for (const QWidget* p = parentWidget(); p; p = p->parentWidget()) {
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p)) {
+            const int start = mapTo(area->viewport(), QPoint(0, 0)).x();
+            return area->viewport()->width() - 2 * qMax(0, start);
+        }
+    }
+    return width();
+}
+
+bool ConfWidgetActions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == mWatchedViewport) {
+        scheduleRelayout();
+    }
+    return ConfigItemWidget::eventFilter(watched, event);
+}
+
+void ConfWidgetActions::showEvent(QShowEvent* event)
+{
+    ConfigItemWidget::showEvent(event);
+    for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(p)) {
+            if (mWatchedViewport != area->viewport()) {
+                mWatchedViewport = area->viewport();
+                mWatchedViewport->installEventFilter(this);
+            }
+            break;
+        }
+    }
+    scheduleRelayout();
+}
+
+void ConfWidgetActions::resizeEvent(QResizeEvent* event)
+{
+    ConfigItemWidget::resizeEvent(event);
+    // Outside a scroll area the page's own width is what it has.
+    if (!mWatchedViewport) {
+        scheduleRelayout();
+    }
+}
+
 void ConfWidgetActions::relayout()
 {
+    // Where the name, the key and the row's switches do not fit side by side, the switches go
+    // on a line of their own below the key.
+    const bool narrow = !mRows.isEmpty() && wideMinimumWidth() > availableWidth();
+    const int lines = narrow ? 3 : 2;
     for (int i = 0; i < mRows.size(); ++i) {
         JuxActionsWidget* row = mRows.at(i);
-        if (row->gridRow() == 2 * i) {
+        if (row->gridRow() == lines * i && narrow == mNarrow) {
             continue;
         }
-        mLayout->addWidget(row->titleLabel(), 2 * i, 0);
-        mLayout->addWidget(row->keyEdit(), 2 * i, 1);
-        mLayout->addWidget(row->container(), 2 * i, 2);
-        mLayout->addWidget(row->separator(), 2 * i + 1, 0, 1, 3);
-        row->setGridRow(2 * i);
+        mLayout->addWidget(row->titleLabel(), lines * i, 0);
+        mLayout->addWidget(row->keyEdit(), lines * i, 1);
+        if (narrow) {
+            mLayout->addWidget(row->container(), lines * i + 1, 0, 1, 2, Qt::AlignRight);
+            mLayout->addWidget(row->separator(), lines * i + 2, 0, 1, 2);
+        } else {
+            mLayout->addWidget(row->container(), lines * i, 2);
+            mLayout->addWidget(row->separator(), lines * i + 1, 0, 1, 3);
+        }
+        row->setGridRow(lines * i);
     }
-    mLayout->addWidget(mBottomBar, 2 * mRows.size(), 0, 1, 3);
+    mNarrow = narrow;
+    mLayout->addWidget(mBottomBar, lines * mRows.size(), 0, 1, narrow ? 2 : 3);
     mRelayoutPending = false;
 }
 
@@ -168,8 +239,8 @@ void ConfWidgetActions::onAddAction()
     QJsonObject record = accepted;
     // The manager raises its counter past the index it is given.
     record.insert(QStringLiteral("index"), manage->nextIndex());
-    manage->store()->createDynamicConf(QStringLiteral("Action.") + record.value(QStringLiteral("title")).toString(),
-                                       record, nullptr);
+    manage->store()->createDynamicConf(
+        QStringLiteral("Action.") + record.value(QStringLiteral("title")).toString(), record, nullptr);
     scheduleRelayout();
 }
 

@@ -2,6 +2,8 @@
 
 #include "configuration/ConfigItemWidget.h"
 
+#include <QPointer>
+
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -37,6 +39,8 @@ public:
     QPushButton* clearShortcutsButton() const { return mBtnClearShortcuts; }
     QPushButton* ignoreListButton() const { return mBtnIgnore; }
     bool isRelayoutPending() const { return mRelayoutPending; }
+    // The switches of each row stand on a line of their own below its key.
+    bool isNarrow() const { return mNarrow; }
 
 public slots:
     void onAddAction();
@@ -44,7 +48,14 @@ public slots:
     void onClearShortcuts();
     void onIgnoreList();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    int wideMinimumWidth() const;
+    int availableWidth() const;
     void addRow(VelmoAction* action);
     void onRowDeleted(JuxActionsWidget* row);
     void scheduleRelayout();
@@ -57,6 +68,8 @@ private:
     QList<JuxActionsWidget*> mRows;
     QGridLayout* mLayout = nullptr;
     bool mRelayoutPending = false;
+    bool mNarrow = false;
+    QPointer<QWidget> mWatchedViewport;
     QWidget* mBottomBar = nullptr;
     QPushButton* mBtnAdd = nullptr;
     QPushButton* mBtnClearActions = nullptr;

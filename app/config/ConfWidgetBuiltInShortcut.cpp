@@ -7,6 +7,7 @@
 #include "platform/kits/VelmoIcon.h"
 #include "style/PixelRatio.h"
 #include "widget/JuxTabWidget.h"
+#include "widget/TabWrapRow.h"
 #include "widget/WrapWhenNarrowLabel.h"
 
 #include <QAction>
@@ -65,6 +66,11 @@ ConfWidgetBuiltInShortcut::ConfWidgetBuiltInShortcut(ConfItem* item, QWidget* pa
         }
         addTab(tr("%1 Pin").arg(kind), className, manage->getClassItems(className));
     }
+    // Eight tabs do not fit a tab bar in a narrow window or a longer language: they wrap as a row
+    // of buttons above the pages, each in sight.
+    mTabRow = new TabWrapRow(mTabs, this);
+    layout->insertWidget(0, mTabRow);
+    layout->insertSpacing(1, int(8 * mRatio));
     connect(mTabs, &QTabWidget::currentChanged, this, &ConfWidgetBuiltInShortcut::fitTabHeight);
     fitTabHeight();
 }
@@ -102,12 +108,14 @@ void ConfWidgetBuiltInShortcut::addTab(const QString& title, const QString& clas
         row.editor->setProperty(P::kItem, item->id);
         row.editor->setProperty(P::kPinClass, className);
         row.editor->setProperty(P::kPage, QVariant::fromValue(this));
-        row.editor->setKeySequencePreCheckFunc(
-            [this](KeySequenceEdit* editor, const QKeySequence& sequence) { return checkConflicts(editor, sequence); });
+        row.editor->setKeySequencePreCheckFunc([this](KeySequenceEdit* editor, const QKeySequence& sequence) {
+            return checkConflicts(editor, sequence);
+        });
         KeySequenceEdit* editor = row.editor;
         connect(editor, &KeySequenceEdit::sigKeySequenceChanged, this,
                 [this, editor](const QKeySequence& sequence) { onStore(editor, sequence); });
-        QAction* status = editor->addAction(VelmoIcon::Icon(QChar(0xE725), Qt::black, 32), QLineEdit::LeadingPosition);
+        QAction* status =
+            editor->addAction(VelmoIcon::Icon(QChar(0xE725), Qt::black, 32), QLineEdit::LeadingPosition);
         status->setVisible(false);
         editor->setProperty(P::kStatusAction, QVariant::fromValue(status));
         grid->addWidget(editor, line, 1);
@@ -152,7 +160,7 @@ BuiltInShortcutItem* ConfWidgetBuiltInShortcut::itemOf(KeySequenceEdit* editor) 
 {
     namespace P = ConfWidgetBuiltInShortcutProps;
     return BuiltInShortcutManage::instance()->findItem(editor->property(P::kItem).toInt(),
-                                                        editor->property(P::kPinClass).toString());
+                                                       editor->property(P::kPinClass).toString());
 }
 
 void ConfWidgetBuiltInShortcut::onStore(KeySequenceEdit* editor, const QKeySequence& sequence)
@@ -213,7 +221,8 @@ void ConfWidgetBuiltInShortcut::fitTabHeight()
     if (!page) {
         return;
     }
-    mTabs->setFixedHeight(page->sizeHint().height() + mTabs->tabBar()->sizeHint().height());
+    const int bar = mTabs->tabBar()->isVisibleTo(mTabs) ? mTabs->tabBar()->sizeHint().height() : 0;
+    mTabs->setFixedHeight(page->sizeHint().height() + bar);
 }
 
 void ConfWidgetBuiltInShortcut::refreshLabelState()
@@ -221,8 +230,8 @@ void ConfWidgetBuiltInShortcut::refreshLabelState()
     const bool bold = !isChangedLabelBoldEnabled || isChangedLabelBoldEnabled();
     for (auto it = mRows.begin(); it != mRows.end(); ++it) {
         const int slash = it.key().lastIndexOf(QLatin1Char('/'));
-        BuiltInShortcutItem* item =
-            BuiltInShortcutManage::instance()->findItem(it.key().mid(slash + 1).toInt(), it.key().left(slash));
+        BuiltInShortcutItem* item = BuiltInShortcutManage::instance()->findItem(
+            it.key().mid(slash + 1).toInt(), it.key().left(slash));
         it->title->setProperty("changed", item && item->isChanged() && bold ? "1" : "0");
         it->title->style()->unpolish(it->title);
         it->title->style()->polish(it->title);

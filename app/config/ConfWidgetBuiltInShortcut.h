@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+class TabWrapRow;
 class BuiltInShortcutItem;
 class KeySequenceEdit;
 class QFrame;
@@ -41,6 +42,7 @@ public:
     void loadConf() override {}
 
     QTabWidget* tabs() const { return mTabs; }
+    TabWrapRow* tabRow() const { return mTabRow; }
     // "class/id" -> row.
     const QMap<QString, Row>& rows() const { return mRows; }
     static QString rowKey(const QString& className, int id);
@@ -57,6 +59,7 @@ private:
 
     QMap<QString, Row> mRows;
     QTabWidget* mTabs = nullptr;
+    TabWrapRow* mTabRow = nullptr;
     double mRatio = 1.0;
 };
 

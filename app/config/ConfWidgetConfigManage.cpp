@@ -62,11 +62,7 @@ QString realAskImportFile(QWidget* parent)
 
 void realToast(QWidget* parent, int type, const QString& text)
 {
-    JuxToastsMessage::Params params;
-    params.type = type;
-    params.text = text;
-    params.displayTime = 2000;
-    JuxToastsMessage::showMessage(params, parent);
+    JuxToastsMessage::showMessage(ConfWidgetConfigManage::toastParams(type, text), parent);
 }
 
 bool exportReminder(QWidget* parent)
@@ -101,6 +97,18 @@ void refreshOpenWindowLabels()
 }
 
 } // namespace
+
+JuxToastsMessage::Params ConfWidgetConfigManage::toastParams(int type, const QString& text)
+{
+    JuxToastsMessage::Params params;
+    params.type = type;
+    params.text = text;
+    // A failure says why and names the file: long enough to read it, and a glyph to close it.
+    const bool failure = type == JuxToastsMessage::ToastError;
+    params.displayTime = failure ? qMax(2000, JuxToastsMessage::readingTimeMs(text)) : 2000;
+    params.showCloseButton = failure;
+    return params;
+}
 
 void ConfWidgetConfigManage::setInteractionForTest(const Interaction* interaction)
 {

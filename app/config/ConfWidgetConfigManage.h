@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notification/JuxToastsMessage.h"
+
 #include "configuration/ConfigItemWidget.h"
 
 #include <QObject>
@@ -28,6 +30,8 @@ public:
         std::function<QString(QWidget* parent)> askImportFile;
         std::function<void(QWidget* parent, int toastType, const QString& text)> toast;
     };
+    // What the page's toast of `type` with `text` is shown with.
+    static JuxToastsMessage::Params toastParams(int type, const QString& text);
     // nullptr restores the real dialogs and toasts.
     static void setInteractionForTest(const Interaction* interaction);
 

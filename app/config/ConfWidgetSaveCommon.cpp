@@ -1,7 +1,6 @@
 #include "config/ConfWidgetSaveCommon.h"
 
 #include "config/ManualSaveVarHelpDialog.h"
-#include "config/PathPreviewEdit.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "notification/JuxMsgBox.h"
@@ -11,6 +10,7 @@
 #include "widget/JuxComboBox.h"
 #include "widget/JuxFlowLayout.h"
 #include "widget/JuxSuffixComboLineEdit.h"
+#include "widget/PathPreviewEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,19 +22,20 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QPushButton>
 #include <QUrl>
 
 namespace ZuvConf {
 
 namespace ConfWidgetSaveCommonStyle {
-const char* const kPreviewNormal = "QLineEdit\n{\n  border: 1px solid transparent;\n  background: transparent;\n }\n";
-const char* const kPreviewError =
-    "QLineEdit\n{\n  border: 1px solid transparent;\n  background: transparent;\n  color: rgb(255, 0, 0);\n}\n";
+const char* const kPreviewNormal =
+    "QLineEdit\n{\n  border: 1px solid transparent;\n  background: transparent;\n }\n";
+const char* const kPreviewError = "QLineEdit\n{\n  border: 1px solid transparent;\n  background: "
+                                  "transparent;\n  color: rgb(255, 0, 0);\n}\n";
 
 QChar firstControlChar(const QString& text)
 {
@@ -155,7 +156,8 @@ void ConfWidgetSaveCommon::connectEnableBox(QCheckBox* box)
     });
 }
 
-void ConfWidgetSaveCommon::initPathEdit(QLineEdit* edit, QLineEdit* preview, QWidget* group, bool fileNameOnly)
+void ConfWidgetSaveCommon::initPathEdit(QLineEdit* edit, QLineEdit* preview, QWidget* group,
+                                        bool fileNameOnly)
 {
     mSuffixEdit = JuxSuffixComboLineEdit::replaceLineEdit(edit);
     mPathEdit = mSuffixEdit;
@@ -169,7 +171,8 @@ void ConfWidgetSaveCommon::initPathEdit(QLineEdit* edit, QLineEdit* preview, QWi
     connect(mPathEdit, &QLineEdit::textEdited, this, [this] { mTyped = true; });
     connect(mPathEdit, &QLineEdit::textChanged, this, &ConfWidgetSaveCommon::onPathTextChanged);
     connect(mPathEdit, &QLineEdit::editingFinished, this, &ConfWidgetSaveCommon::onEditingFinished);
-    connect(mSuffixEdit, &JuxSuffixComboLineEdit::sigSuffixSelected, this, &ConfWidgetSaveCommon::onSuffixSelected);
+    connect(mSuffixEdit, &JuxSuffixComboLineEdit::sigSuffixSelected, this,
+            &ConfWidgetSaveCommon::onSuffixSelected);
     updateCurrentSuffix(mPathEdit->text());
 }
 
@@ -184,8 +187,9 @@ void ConfWidgetSaveCommon::initFolderButtons(QAbstractButton* openButton, QAbstr
 void ConfWidgetSaveCommon::addVariableHelpLink(QBoxLayout* layout, QWidget* titleWidget)
 {
     mHelpLink = new QLabel(this);
-    mHelpLink->setText(QStringLiteral("<a style=\"color: gray;\" href=\"varHelp\">%1</a>")
-                           .arg(QCoreApplication::translate("ZuvConf::ConfWidgetManualSave", "Variable Reference")));
+    mHelpLink->setText(
+        QStringLiteral("<a style=\"color: gray;\" href=\"varHelp\">%1</a>")
+            .arg(QCoreApplication::translate("ZuvConf::ConfWidgetManualSave", "Variable Reference")));
     mHelpLink->setOpenExternalLinks(false);
     layout->removeWidget(titleWidget);
     auto* line = new QHBoxLayout;
@@ -308,8 +312,8 @@ void ConfWidgetSaveCommon::showPathError(const QString& message)
 
 QString ConfWidgetSaveCommon::folderStart() const
 {
-    const QString path = mLastGoodPreview.isEmpty() ? getAppDataPath(AppDirRoot) + QStringLiteral("/x")
-                                                    : mLastGoodPreview;
+    const QString path =
+        mLastGoodPreview.isEmpty() ? getAppDataPath(AppDirRoot) + QStringLiteral("/x") : mLastGoodPreview;
     return QFileInfo(path).absoluteDir().absolutePath();
 }
 

@@ -1,32 +1,31 @@
 #include "core/MainApplication.h"
 
+#include "actions/VelmoActionManage.h"
 #include "base/GlobalSettings.h"
-#include "config/NetworkProxyUtils.h"
 #include "base/IdleMemoryRelease.h"
-#include "recording/RecordWindowLink.h"
+#include "base/ProgramConfDialogs.h"
+#include "base/StreamMetaTypes.h"
+#include "base/SystemTheme.h"
+#include "base/TurnQueue.h"
+#include "base/WidgetNotifications.h"
+#include "base/seams/LaterServicesSeam.h"
+#include "base/seams/NotificationSeam.h"
+#include "base/seams/PinSeam.h"
+#include "config/NetworkProxyUtils.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
 #include "contextmenu/VelmoRightMenuManage.h"
 #include "core/AppCoreSettings.h"
 #include "core/InstanceMessage.h"
-#include "base/ProgramConfDialogs.h"
-#include "base/StreamMetaTypes.h"
 #include "core/SubsystemSeams.h"
-#include "base/SystemTheme.h"
 #include "core/TrayIconEngine.h"
-#include "tour/TutorialController.h"
 #include "core/UsageStatistics.h"
 #include "core/Velmo.h"
-#include "actions/VelmoActionManage.h"
 #include "core/VelmoScript.h"
-#include "base/WidgetNotifications.h"
-#include "base/TurnQueue.h"
-#include "base/seams/LaterServicesSeam.h"
-#include "base/seams/NotificationSeam.h"
-#include "base/seams/PinSeam.h"
 #include "desktopbar/DesktopBarHandle.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxNotificationWindow.h"
+#include "notification/WindowsAbovePins.h"
 #include "ocr/OcrStartup.h"
 #include "pins/ClearRecordDialog.h"
 #include "pins/PinGroupManage.h"
@@ -38,15 +37,18 @@
 #include "platform/desktop/DesktopColorScheme.h"
 #include "platform/desktop/SystemEventWatcher.h"
 #include "platform/desktop/ToolkitWindowPlaces.h"
+#include "recording/RecordWindowLink.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "style/JuxStyleTheme.h"
-#include "widget/MenuScreenFit.h"
 #include "style/PixelRatio.h"
+#include "tour/TutorialController.h"
 #include "upgrade/JuxUpgrade.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxBugReport.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/JuxVersion.h"
+#include "widget/InnermostEscape.h"
+#include "widget/MenuScreenFit.h"
 #include "widget2/ThemeControl.h"
 
 #include <QAction>
@@ -93,6 +95,10 @@ MainApplication::MainApplication()
     // Before any window shows: on a busy machine Qt may keep a window where its frame stood
     // before the window manager placed it.
     velmo::platform::ToolkitWindowPlaces::keepTrue();
+    // Escape closes an open popup alone, whichever window has the keys.
+    InnermostEscape::install();
+    // What opens stands above the stay-on-top pins, which are raised again at each activation.
+    WindowsAbovePins::install();
     static WidgetNotifications notifications;
     NotificationSeam::install(&notifications);
     static ProgramConfDialogs confDialogs;
@@ -561,8 +567,7 @@ void MainApplication::delayInit()
     const QList<std::function<void()>> pieces = {
         [] { startUsageStatistics(); },
         // Only a browser handing a "velmo://" link over needs it.
-        [] { Velmo::instance()->registerUrlScheme(); },
-        [this] { installContextMenu(); },
+        [] { Velmo::instance()->registerUrlScheme(); }, [this] { installContextMenu(); },
         [] {
             JuxUpgrade::CheckUpgradeSuccess();
             LaterServicesSeam::current().fetchUserInfo(false);

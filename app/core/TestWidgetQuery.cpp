@@ -1,13 +1,20 @@
 #include "core/TestWidgetQuery.h"
 
 #include "core/TestPointerRecord.h"
+#include "core/TestWindowRecord.h"
 #include "keymouse/JuxKeyMouseHook.h"
 
 #include "platform/kits/LoopTurnMeter.h"
+#include "widget/InnermostEscape.h"
+#include "widget/WidgetTextFit.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,8 +23,11 @@
 #include <QMetaProperty>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +58,40 @@ QJsonArray statesOf(const QAccessible::State& state)
     return states;
 }
 
+QJsonArray rectJson(const QRect& r)
+{
+    return QJsonArray{r.x(), r.y(), r.width(), r.height()};
+}
+
+// What the widget's texts need and have, and whether it stands beyond its parent or scrolls
+// sideways (WidgetTextFit): what a test judges for whole texts.
+void addFitFacts(const QWidget* widget, QJsonObject* item)
+{
+    QJsonArray fit;
+    for (const WidgetTextFit::Piece& piece : WidgetTextFit::piecesOf(widget)) {
+        QJsonObject p{{QStringLiteral("kind"), piece.kind},
+                      {QStringLiteral("text"), piece.text},
+                      {QStringLiteral("need"), QJsonArray{piece.needWidth, piece.needHeight}},
+                      {QStringLiteral("have"), QJsonArray{piece.haveWidth, piece.haveHeight}}};
+        if (piece.elided) {
+            p.insert(QStringLiteral("elided"), true);
+        }
+        if (!piece.toolTip.isEmpty()) {
+            p.insert(QStringLiteral("toolTip"), piece.toolTip);
+        }
+        fit.append(p);
+    }
+    if (!fit.isEmpty()) {
+        item->insert(QStringLiteral("fit"), fit);
+    }
+    if (WidgetTextFit::beyondParent(widget)) {
+        item->insert(QStringLiteral("beyondParent"), true);
+    }
+    if (WidgetTextFit::scrollsSideways(widget)) {
+        item->insert(QStringLiteral("scrollsSideways"), true);
+    }
+}
+
 // `clip` is the part of the screen the ancestors' widgets show: a scroll area's viewport cuts what
 // lies beyond it, a popup not shown has no place at all.
 void collect(QAccessibleInterface* node, int window, QRect clip, int depth, QJsonArray* out)
@@ -69,7 +113,8 @@ void collect(QAccessibleInterface* node, int window, QRect clip, int depth, QJso
     }
     QJsonObject item{
         {QStringLiteral("window"), window},
-        {QStringLiteral("role"), QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role()))},
+        {QStringLiteral("role"),
+         QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role()))},
         {QStringLiteral("name"), node->text(QAccessible::Name)},
         {QStringLiteral("rect"), QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()}},
         {QStringLiteral("states"), states},
@@ -90,7 +135,8 @@ void collect(QAccessibleInterface* node, int window, QRect clip, int depth, QJso
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
             const QVariant value = property.isReadable() ? property.read(object) : QVariant();
-            if (value.type() == QVariant::Bool || value.type() == QVariant::Int || value.type() == QVariant::Double) {
+            if (value.type() == QVariant::Bool || value.type() == QVariant::Int ||
+                value.type() == QVariant::Double) {
                 properties.insert(QString::fromLatin1(property.name()), QJsonValue::fromVariant(value));
             }
         }
@@ -100,12 +146,50 @@ void collect(QAccessibleInterface* node, int window, QRect clip, int depth, QJso
         if (!object->objectName().isEmpty()) {
             item.insert(QStringLiteral("object"), object->objectName());
         }
+        if (const auto* widget = qobject_cast<const QWidget*>(object)) {
+            addFitFacts(widget, &item);
+        }
     }
     out->append(item);
     const int children = qMin(node->childCount(), kMaxChildren);
     for (int i = 0; i < children; ++i) {
         collect(node->child(i), window, clip, depth + 1, out);
     }
+}
+
+// A window on the screen: its own exposed, or, embedded in a scene (the overlay's bars), its
+// proxy shown in an exposed view.
+bool shownOnScreen(const QWidget* top)
+{
+    const QGraphicsProxyWidget* proxy = top->graphicsProxyWidget();
+    if (!proxy) {
+        const QWindow* handle = top->windowHandle();
+        return handle && handle->isExposed();
+    }
+    if (!proxy->isVisible() || !proxy->scene()) {
+        return false;
+    }
+    const QList<QGraphicsView*> views = proxy->scene()->views();
+    return std::any_of(views.begin(), views.end(), [](const QGraphicsView* view) {
+        const QWindow* handle = view->window()->windowHandle();
+        return view->isVisible() && handle && handle->isExposed();
+    });
+}
+
+// Every popup the program holds, shown or not, with what opens it: a test compares them with
+// the popups it knows of.
+QJsonArray popupsHeld()
+{
+    QJsonArray popups;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (!InnermostEscape::isPopup(top)) {
+            continue;
+        }
+        QJsonObject o = TestWindowRecord::describe(top);
+        o.insert(QStringLiteral("visible"), top->isVisible());
+        popups.append(o);
+    }
+    return popups;
 }
 
 } // namespace
@@ -173,6 +257,47 @@ bool TestWidgetQuery::widgets(const QString& name)
     return true;
 }
 
+bool TestWidgetQuery::looks(const QString& name)
+{
+    if (!plainName(name)) {
+        qWarning("[TestWidgetQuery::looks] Refused an answer name");
+        return false;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, name] {
+            QJsonArray windows;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible() || top->width() <= 0 || top->height() <= 0) {
+                    continue;
+                }
+                // The window as it paints itself now, small: its mean grey says light or dark.
+                const QImage shown =
+                    top->grab().toImage().scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                double sum = 0;
+                int counted = 0;
+                for (int y = 0; y < shown.height(); ++y) {
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QColor c = shown.pixelColor(x, y);
+                        if (c.alpha() > 128) {
+                            sum += qGray(c.rgb());
+                            ++counted;
+                        }
+                    }
+                }
+                windows.append(QJsonObject{
+                    {QStringLiteral("title"), top->windowTitle()},
+                    {QStringLiteral("class"), QString::fromLatin1(top->metaObject()->className())},
+                    {QStringLiteral("rect"), rectJson(top->geometry())},
+                    {QStringLiteral("grey"), counted ? sum / counted : -1.0},
+                });
+            }
+            writeJson(name, QJsonObject{{QStringLiteral("windows"), windows}});
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
 void TestWidgetQuery::writeAnswer(const QString& name)
 {
     QJsonArray windows;
@@ -181,27 +306,42 @@ void TestWidgetQuery::writeAnswer(const QString& name)
         if (!top->isVisible()) {
             continue;
         }
-        const QWindow* handle = top->windowHandle();
         const QRect frame = top->frameGeometry();
-        windows.append(QJsonObject{
-            {QStringLiteral("title"), top->windowTitle()},
-            {QStringLiteral("class"), QString::fromLatin1(top->metaObject()->className())},
-            {QStringLiteral("rect"), QJsonArray{top->x(), top->y(), top->width(), top->height()}},
-            {QStringLiteral("frame"), QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()}},
-            {QStringLiteral("exposed"), handle && handle->isExposed()},
-            {QStringLiteral("active"), top->isActiveWindow()},
-        });
-        collect(QAccessible::queryAccessibleInterface(top), windows.size() - 1, top->geometry(), 0, &nodes);
+        // On the screen also for a window embedded in a scene, whose geometry is the scene's.
+        const QRect place(top->mapToGlobal(QPoint(0, 0)), top->size());
+        QJsonObject window = TestWindowRecord::describe(top);
+        window.insert(QStringLiteral("rect"),
+                      QJsonArray{place.x(), place.y(), place.width(), place.height()});
+        window.insert(QStringLiteral("frame"),
+                      QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()});
+        window.insert(QStringLiteral("exposed"), shownOnScreen(top));
+        window.insert(QStringLiteral("active"), top->isActiveWindow());
+        if (const QScreen* screen = top->screen()) {
+            window.insert(QStringLiteral("workArea"), rectJson(screen->availableGeometry()));
+            window.insert(QStringLiteral("ratio"), screen->devicePixelRatio());
+        }
+        if (const auto* files = qobject_cast<const QFileDialog*>(top)) {
+            window.insert(QStringLiteral("directory"), files->directory().absolutePath());
+        }
+        windows.append(window);
+        collect(QAccessible::queryAccessibleInterface(top), windows.size() - 1, place, 0, &nodes);
     }
     QJsonObject pointer;
     if (const TestPointerRecord* record = TestPointerRecord::instance()) {
         pointer = QJsonObject{{QStringLiteral("event"), int(record->last())},
                               {QStringLiteral("at"), QJsonArray{record->at().x(), record->at().y()}}};
     }
+    const TestWindowRecord* record = TestWindowRecord::instance();
     writeJson(name, QJsonObject{{QStringLiteral("windows"), windows},
                                 {QStringLiteral("nodes"), nodes},
                                 {QStringLiteral("globalInput"), JuxKeyMouseHook::installedHookTypes()},
-                                {QStringLiteral("pointer"), pointer}});
+                                {QStringLiteral("pointer"), pointer},
+                                {QStringLiteral("popups"), popupsHeld()},
+                                {QStringLiteral("shows"), record ? record->shows() : QJsonArray()},
+                                {QStringLiteral("innermostEscape"),
+                                 InnermostEscape::innermost()
+                                     ? TestWindowRecord::describe(InnermostEscape::innermost())
+                                     : QJsonObject()}});
 }
 
 bool TestWidgetQuery::writeJson(const QString& name, const QJsonObject& answer)

@@ -7,8 +7,9 @@
 // names, roles, states and places a screen reader gets, and the yes/no and number properties a
 // widget's own class declares), the kinds of system-wide input the program listens to and the
 // last pointer event its windows handled (TestPointerRecord), written as JSON into the folder
-// named by VELMO_TEST_QUERY_DIR. Only a start with that variable set (the tests' VelmoCopy sets
-// it) has it: the script global "velmoTest" exists then and only then.
+// named by VELMO_TEST_QUERY_DIR, with what each widget's texts need and have (WidgetTextFit). Only a start
+// with that variable set (the tests' VelmoCopy sets it) has it: the script global "velmoTest" exists then and
+// only then.
 class TestWidgetQuery : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,10 @@ public slots:
     // window system had sent is handled; `name` is letters, digits, '-' and '_' only. False for
     // another name.
     bool widgets(const QString& name);
+    // Writes "<name>.json": each shown window's mean grey as it paints itself now (0 black to
+    // 255 white, its opaque pixels), which says whether it took a light or a dark theme; false for
+    // a name as widgets() refuses it.
+    bool looks(const QString& name);
     // Writes "<name>.json": the event loop's turns so far (LoopTurnMeter), the longest by
     // processor time and by wall time; false for a name as widgets() refuses it, or without the
     // meter.

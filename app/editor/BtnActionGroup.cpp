@@ -1,7 +1,7 @@
 #include "editor/BtnActionGroup.h"
 
-#include "actionsbar/ActionsBar.h"
 #include "actions/BtnActionInfo.h"
+#include "actionsbar/ActionsBar.h"
 #include "editor/FloatPanelBtnActionGroup.h"
 #include "platform/kits/JuxIconButton.h"
 #include "widget/DotLabelWidthFloatPanel.h"
@@ -49,7 +49,8 @@ void BtnActionGroup::rebuild()
     const QList<BtnActionInfo*> barInfos = btnActionInfosOfArea(*mInfos, BtnActionInfo::AreaBar);
     const QList<BtnActionInfo*> overflowInfos = btnActionInfosOfArea(*mInfos, BtnActionInfo::AreaPanel);
     for (BtnActionInfo* info : barInfos) {
-        QAbstractButton* button = mBar->addButton(info->icon, QObject::tr(info->text), 0, mInsertAnchor.data());
+        QAbstractButton* button =
+            mBar->addButton(info->icon, QObject::tr(info->text), 0, mInsertAnchor.data());
         JuxWidget2::JuxTooltip::setKeySequence(button, info->keySequence());
         button->setProperty(BtnActionGroupProps::kArea, int(BtnActionInfo::AreaBar));
         button->setObjectName(QStringLiteral("ActionButton"));
@@ -63,9 +64,11 @@ void BtnActionGroup::rebuild()
             mTargetGapLine = mBar->addGapLine(0, 2, 4, 0.4);
             mTargetButton = mBar->addButton(QChar(kTargetGlyph), QString(), 0, nullptr);
             mTargetButton->setCheckable(true);
-            connect(mTargetButton.data(), &QAbstractButton::clicked, this, &BtnActionGroup::onTargetButtonClicked);
+            connect(mTargetButton.data(), &QAbstractButton::clicked, this,
+                    &BtnActionGroup::onTargetButtonClicked);
         }
         mDotLabel = new DotLabelWidthFloatPanel(mBar);
+        mDotLabel->setAccessibleName(tr("More actions"));
         mOverflowPanel = new FloatPanelBtnActionGroup(mInfos, mDotLabel);
         connect(mOverflowPanel.data(), &FloatPanelBtnActionGroup::sigRefreshActionBar, this,
                 &BtnActionGroup::refreshButtons);
@@ -187,7 +190,8 @@ QAbstractButton* BtnActionGroup::targetOf() const
     if (!mTargetButton) {
         return nullptr;
     }
-    return qobject_cast<QAbstractButton*>(mTargetButton->property(BtnActionGroupProps::kTarget).value<QObject*>());
+    return qobject_cast<QAbstractButton*>(
+        mTargetButton->property(BtnActionGroupProps::kTarget).value<QObject*>());
 }
 
 void BtnActionGroup::setTargetButton(QAbstractButton* btn)

@@ -1,8 +1,11 @@
 #include "editor/QPenStyleCombobox.h"
 
+#include "widget/WidgetTextFit.h"
+
 #include <QPainter>
 
-void QPenStyleDelegate::drawEntry(QPainter* painter, const QStyleOptionViewItem& option, int value, QPen pen) const
+void QPenStyleDelegate::drawEntry(QPainter* painter, const QStyleOptionViewItem& option, int value,
+                                  QPen pen) const
 {
     if (value == QPenStyleCombobox::kFilling) {
         painter->setPen(pen.color());
@@ -19,6 +22,10 @@ void QPenStyleDelegate::drawEntry(QPainter* painter, const QStyleOptionViewItem&
 QPenStyleCombobox::QPenStyleCombobox(QWidget* parent, bool withFilling) : JuxComboBox(parent, 1, false)
 {
     setItemDelegate(new QPenStyleDelegate(this));
+    // It draws the chosen line, not its name; the filling entry shows its name.
+    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        setProperty(WidgetTextFit::kPaintsPicture, currentData(Qt::UserRole).toInt() != kFilling);
+    });
     addItem(tr("Solid Line"), int(Qt::SolidLine));
     addItem(tr("Dash Line"), int(Qt::DashLine));
     addItem(tr("Dot Line"), int(Qt::DotLine));

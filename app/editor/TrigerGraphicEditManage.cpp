@@ -3,8 +3,8 @@
 #include "actionsbar/ActionsBar.h"
 #include "base/seams/AppEventsSeam.h"
 #include "base/seams/UsageTrackSeam.h"
-#include "editor/EditActions.h"
 #include "editor/BtnEditItemGroup.h"
+#include "editor/EditActions.h"
 #include "editor/EditAltDragCopy.h"
 #include "editor/EditItem.h"
 #include "editor/EditItemMeta.h"
@@ -12,6 +12,7 @@
 #include "editor/MarkEditCanvasIO.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicScene.h"
+#include "widget/InnermostEscape.h"
 
 #include <QDebug>
 #include <QGraphicsView>
@@ -22,7 +23,8 @@
 #include <algorithm>
 #include <cmath>
 
-TrigerGraphicEditManage::TrigerGraphicEditManage(const QRectF& editLimitRect, QGraphicsView* view, int canvasType)
+TrigerGraphicEditManage::TrigerGraphicEditManage(const QRectF& editLimitRect, QGraphicsView* view,
+                                                 int canvasType)
     : QObject(view), mEditLimitRect(editLimitRect), mContentLimitRect(editLimitRect), mView(view),
       mCanvasType(canvasType)
 {
@@ -30,6 +32,27 @@ TrigerGraphicEditManage::TrigerGraphicEditManage(const QRectF& editLimitRect, QG
     mUnredo = new TrigerEditItemUnredo(this);
     mAltDrag = new EditAltDragCopy(this);
     setFlag(QGraphicsItem::ItemHasNoContents, true);
+    // Escape lets go of a selected mark, then of the tool, before the canvas's window acts on it.
+    InnermostEscape::addInnerState(this, view, [this] { return putAwayOnEscape(); });
+}
+
+bool TrigerGraphicEditManage::putAwayOnEscape()
+{
+    QGraphicsScene* canvas = scene();
+    QGraphicsItem* focus = canvas ? canvas->focusItem() : nullptr;
+    if (mDestroying || !canvas || (focus && (focus->flags() & QGraphicsItem::ItemAcceptsInputMethod))) {
+        // A text being typed ends by its own handling of the key.
+        return false;
+    }
+    if (focus && isManagedItem(dynamic_cast<EditItem*>(focus))) {
+        canvas->setFocusItem(nullptr, Qt::OtherFocusReason);
+        return true;
+    }
+    if (isEditMode()) {
+        exitEditMode();
+        return true;
+    }
+    return false;
 }
 
 TrigerGraphicEditManage::~TrigerGraphicEditManage()
@@ -184,9 +207,9 @@ void TrigerGraphicEditManage::setupNewItem(EditItem* item)
         item->onBackgroundChanged();
     }
     prepareItem(graphics);
-    UsageTrackSeam::current().trackEvent(
-        QStringLiteral("CreateEditItem"),
-        QJsonObject{{QStringLiteral("Type"), item->editTypeName()}, {QStringLiteral("CanvasType"), canvasTypeName()}});
+    UsageTrackSeam::current().trackEvent(QStringLiteral("CreateEditItem"),
+                                         QJsonObject{{QStringLiteral("Type"), item->editTypeName()},
+                                                     {QStringLiteral("CanvasType"), canvasTypeName()}});
     mLastCreatedItemId = item->itemId();
 }
 
@@ -318,7 +341,8 @@ void TrigerGraphicEditManage::setContentLimitRect(const QRectF& rect)
     emit sigEditLimitRectChange();
 }
 
-EditItemTypeParams* TrigerGraphicEditManage::getEditTypeParams(const QString& kindName, bool create, bool* created)
+EditItemTypeParams* TrigerGraphicEditManage::getEditTypeParams(const QString& kindName, bool create,
+                                                               bool* created)
 {
     if (EditItemTypeParams* existing = mTypeParams.value(kindName, nullptr)) {
         if (created) {
@@ -331,7 +355,8 @@ EditItemTypeParams* TrigerGraphicEditManage::getEditTypeParams(const QString& ki
     }
     EditItemMeta* meta = EditItemMeta::get(kindName);
     if (!meta || !meta->createTypeParams) {
-        qWarning().noquote() << "TrigerGraphicEditManage::getEditTypeParams createTypeParams is Null" << kindName;
+        qWarning().noquote() << "TrigerGraphicEditManage::getEditTypeParams createTypeParams is Null"
+                             << kindName;
         return nullptr;
     }
     EditItemTypeParams* params = meta->createTypeParams();

@@ -83,6 +83,9 @@ public:
     void restoreLastEditType();
     // Leaves edit mode but keeps the remembered tool.
     void exitEditMode();
+    // Escape's share: a selected mark is let go, else the tool is put down; false when neither
+    // was there (a text being typed keeps the key).
+    bool putAwayOnEscape();
     void setItemReoperateEnable(bool on);
     bool isItemReoperateEnable() const { return mItemReoperate; }
     void updateItemsEditable();
@@ -99,7 +102,10 @@ public:
     EditItem* focusedEditItem() const;
     QGraphicsItem* createNewEditItem(QPointF pos);
     // The rectangle of the window or element at a scene point, for the quick mark.
-    void setQuickMarkRectProvider(std::function<QRectF(QPointF)> provider) { mQuickMarkRectProvider = std::move(provider); }
+    void setQuickMarkRectProvider(std::function<QRectF(QPointF)> provider)
+    {
+        mQuickMarkRectProvider = std::move(provider);
+    }
     // Tab with the geometry tool: rectangle and ellipse take turns.
     virtual bool handleTabKey();
 

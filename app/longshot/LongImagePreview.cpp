@@ -47,9 +47,7 @@ int sharedSpan(int a0, int a1, int b0, int b1)
 } // namespace LongImagePreviewGeometry
 
 LongImagePreview::LongImagePreview(const QImage& image, LongShotDir direction, QWidget* captureWindow)
-    : QWidget(nullptr)
-    , mDirection(direction)
-    , mOwner(captureWindow)
+    : QWidget(nullptr), mDirection(direction), mOwner(captureWindow)
 {
     setObjectName(QStringLiteral("LongImagePreview"));
     mReferenceSize = logicalImageSize(image);
@@ -106,8 +104,9 @@ void LongImagePreview::initGeometry(QRect captureRect)
     if (mInside) {
         // Grabs read the root window and this system cannot keep a window out of them.
         hiddenInside = true;
-        qInfo() << "[LongImagePreview::initGeometry] Hide inside preview because this system cannot exclude it "
-                   "from capture";
+        qInfo()
+            << "[LongImagePreview::initGeometry] Hide inside preview because this system cannot exclude it "
+               "from capture";
     }
     setGeometry(result);
 }
@@ -145,9 +144,11 @@ bool LongImagePreview::placeOutside(const QRect& avoid, Side side, QRect* result
                 continue;
             }
         }
-        QRect candidate = vertical() ? QRect(0, g.top(), qMin(mReferenceSize.width(), lenS), g.height())
-                                     : QRect(g.left(), 0, g.width(), qMin(mReferenceSize.height(), lenS));
-        candidate.adjust(-padS, -padS, padS, padS);
+        // Along the shot it spans the work area, its padding included: a window standing past the
+        // screen's edge (or under a panel) is one the user cannot see whole.
+        QRect candidate = vertical() ? QRect(0, a.top(), qMin(mReferenceSize.width(), lenS), a.height())
+                                     : QRect(a.left(), 0, a.width(), qMin(mReferenceSize.height(), lenS));
+        vertical() ? candidate.adjust(-padS, 0, padS, 0) : candidate.adjust(0, -padS, 0, padS);
         int push = 0;
         if (after) {
             const int nearEdge = qMax(e - padS, aNear);
@@ -346,7 +347,8 @@ void LongImagePreview::paintEvent(QPaintEvent*)
     }
 }
 
-void LongImagePreview::drawEdgeArrow(QPainter& painter, const QRect& frame, bool startEnd, const QColor& colour) const
+void LongImagePreview::drawEdgeArrow(QPainter& painter, const QRect& frame, bool startEnd,
+                                     const QColor& colour) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -2,14 +2,15 @@
 #include "pins/selection/PinMutilSelect.h"
 
 #include "actions/BuiltInShortcutManage.h"
+#include "base/DialogUtils.h"
 #include "base/GlobalSettings.h"
 #include "base/RectSelection.h"
-#include "configuration/ConfStorage.h"
-#include "base/DialogUtils.h"
 #include "base/seams/NotificationSeam.h"
+#include "configuration/ConfStorage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "notification/JuxMsgBox.h"
+#include "notification/WindowsAbovePins.h"
 #include "pins/GlowPainter.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinGroupManage.h"
@@ -26,13 +27,13 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QMoveEvent>
-#include <QPointer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QMoveEvent>
+#include <QPointer>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -56,6 +57,8 @@ PinWindowBase::QuestionFunction& staysOnTopQuestion()
 
 PinWindowBase::PinWindowBase(QWidget* parent) : QMainWindow(parent)
 {
+    // A pin and its bars keep their own layer: what opens is lifted above the pins.
+    WindowsAbovePins::markPin(this);
     mSaveTimer.setInterval(kSaveIntervalMs);
     connect(&mSaveTimer, &QTimer::timeout, this, &PinWindowBase::saveData);
     mPromptSave.setSingleShot(true);
@@ -418,8 +421,9 @@ void PinWindowBase::applyStaysOnTop(bool enable)
         const QString askedKey = QStringLiteral("Pin.TaskbarIcon.DontAskAgain");
         if (!LocalStorage.get(askedKey, false).toBool()) {
             const QString title = tr("Taskbar icon display");
-            const QString text = tr("When pin is unpinned from top, do you want to show an icon on the taskbar for "
-                                    "easy access? (You can change this in [Settings]-[Pin])");
+            const QString text =
+                tr("When pin is unpinned from top, do you want to show an icon on the taskbar for "
+                   "easy access? (You can change this in [Settings]-[Pin])");
             if (PinWindowBaseDetail::staysOnTopQuestion()) {
                 showIcon = PinWindowBaseDetail::staysOnTopQuestion()(this, title, text);
             } else {

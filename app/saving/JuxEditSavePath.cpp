@@ -3,6 +3,7 @@
 #include "saving/PixmapUtils.h"
 #include "saving/SaveWindowScale.h"
 #include "widget/DialogUtils.h"
+#include "widget/PathPreviewEdit.h"
 
 #include <QDir>
 #include <QEvent>
@@ -19,7 +20,8 @@ JuxEditSavePath::JuxEditSavePath(QWidget* parent) : QWidget(parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(int(8 * mScale));
-    mEdit = new QLineEdit(this);
+    // A long folder shows its start and its end, the whole path a hover away.
+    mEdit = new PathPreviewEdit(this);
     mEdit->setObjectName(QStringLiteral("savePathLineEdit"));
     mEdit->setReadOnly(true);
     mEdit->setPlaceholderText(tr("Save path"));
@@ -84,8 +86,9 @@ void JuxEditSavePath::onChangeButtonClicked()
         proposed = QDir(dir).filePath(mFileName);
     }
     // The save window asks about replacing a file itself, once the user saves.
-    const QString chosen = GetSaveFileNameByDialog(this, tr("Select Save Location"), proposed,
-                                                   tr("All Files (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString chosen =
+        GetSaveFileNameByDialog(this, tr("Select Save Location"), proposed, tr("All Files (*)"), nullptr,
+                                QFileDialog::DontConfirmOverwrite);
     if (!chosen.isEmpty()) {
         const QFileInfo info(chosen);
         if (info.isDir()) {

@@ -34,10 +34,10 @@ JuxImageSizeMode::JuxImageSizeMode(QWidget* parent) : QWidget(parent)
     mWidthInput->setObjectName(QStringLiteral("widthValueInput"));
     mHeightInput = new JuxValueInputWithLabel(QString(), row);
     mHeightInput->setObjectName(QStringLiteral("heightValueInput"));
-    mWidthLabel = new JuxDragAdjustLabel(QStringLiteral("W"), row);
+    mWidthLabel = new JuxDragAdjustLabel(tr("W", "width"), row);
     mWidthLabel->setObjectName(QStringLiteral("widthSuffixLabel"));
     mWidthLabel->setTarget(mWidthInput);
-    mHeightLabel = new JuxDragAdjustLabel(QStringLiteral("H"), row);
+    mHeightLabel = new JuxDragAdjustLabel(tr("H", "height"), row);
     mHeightLabel->setObjectName(QStringLiteral("heightSuffixLabel"));
     mHeightLabel->setTarget(mHeightInput);
     mLockButton = new JuxIconButton(row);
@@ -95,7 +95,8 @@ void JuxImageSizeMode::onWidthChanged(int value)
     }
     if (mLocked && mAspectRatio > 0) {
         mUpdating = true;
-        mHeightInput->setValue(mPercentage ? value : JuxImageSizeModeDetail::roundHalfAway(value / mAspectRatio));
+        mHeightInput->setValue(mPercentage ? value
+                                           : JuxImageSizeModeDetail::roundHalfAway(value / mAspectRatio));
         mUpdating = false;
     }
     refreshRestoreButton();
@@ -110,7 +111,8 @@ void JuxImageSizeMode::onHeightChanged(int value)
     }
     if (mLocked && mAspectRatio > 0) {
         mUpdating = true;
-        mWidthInput->setValue(mPercentage ? value : JuxImageSizeModeDetail::roundHalfAway(value * mAspectRatio));
+        mWidthInput->setValue(mPercentage ? value
+                                          : JuxImageSizeModeDetail::roundHalfAway(value * mAspectRatio));
         mUpdating = false;
     }
     refreshRestoreButton();
@@ -175,8 +177,8 @@ void JuxImageSizeMode::setPercentageMode(bool percentage)
     const int h = mHeightInput->value();
     mUpdating = true;
     mPercentage = percentage;
-    const QString widthText = percentage ? QStringLiteral("%") : QStringLiteral("W");
-    const QString heightText = percentage ? QStringLiteral("%") : QStringLiteral("H");
+    const QString widthText = percentage ? QStringLiteral("%") : tr("W", "width");
+    const QString heightText = percentage ? QStringLiteral("%") : tr("H", "height");
     mWidthLabel->setText(widthText);
     mHeightLabel->setText(heightText);
     applyRanges();
@@ -214,8 +216,8 @@ void JuxImageSizeMode::refreshLockButton()
 
 void JuxImageSizeMode::refreshRestoreButton()
 {
-    const bool original = mPercentage ? (mWidthInput->value() == 100 && mHeightInput->value() == 100)
-                                      : (mWidthInput->value() == mOriginalWidth &&
-                                         mHeightInput->value() == mOriginalHeight);
+    const bool original =
+        mPercentage ? (mWidthInput->value() == 100 && mHeightInput->value() == 100)
+                    : (mWidthInput->value() == mOriginalWidth && mHeightInput->value() == mOriginalHeight);
     mRestoreButton->setEnabled(!original);
 }

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -58,7 +59,7 @@ JuxPathTagNameDialog::JuxPathTagNameDialog(const QString& name, const QString& p
     layout->addWidget(mHint);
     layout->addWidget(actions);
     setMainWidget(content);
-    setFixedSize(scaled(360) + 2 * outerShadowMargin(), scaled(224) + 2 * outerShadowMargin());
+    fitToContents();
     connect(mNameInput, &QLineEdit::textChanged, this, &JuxPathTagNameDialog::refreshSaveButton);
     connect(mNameInput, &QLineEdit::returnPressed, this, &JuxPathTagNameDialog::onSave);
     connect(mFolderEdit, &JuxEditSavePath::pathChanged, this, &JuxPathTagNameDialog::refreshSaveButton);
@@ -86,10 +87,39 @@ QString JuxPathTagNameDialog::tagPath() const
     return mFolderEdit ? mFolderEdit->path().trimmed() : mInitialPath.trimmed();
 }
 
+void JuxPathTagNameDialog::fitToContents()
+{
+    // At least the designed size; more where the fields, the hint and the buttons need it at
+    // this density and in this language.
+    const auto scaled = [this](double n) { return int(std::lround(n * mScale)); };
+    ensurePolished();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A hint shown or hidden a moment ago: every layout measures again now.
+    for (QLayout* inner : findChildren<QLayout*>()) {
+        inner->invalidate();
+    }
+    if (layout()) {
+        layout()->activate();
+    }
+    const QSize designed(scaled(360) + 2 * outerShadowMargin(), scaled(224) + 2 * outerShadowMargin());
+    setFixedSize(designed.expandedTo(minimumSizeHint()));
+}
+
+void JuxPathTagNameDialog::showEvent(QShowEvent* event)
+{
+    // Every style sheet is applied by now.
+    fitToContents();
+    JuxDialog::showEvent(event);
+}
+
 void JuxPathTagNameDialog::refreshSaveButton()
 {
     const bool hasBar = tagName().contains(QLatin1Char('|'));
-    mHint->setVisible(hasBar);
+    if (mHint->isHidden() == hasBar) {
+        mHint->setVisible(hasBar);
+        fitToContents();
+    }
     mSaveButton->setEnabled(!tagName().isEmpty() && !tagPath().isEmpty() && !hasBar);
 }
 

@@ -22,8 +22,12 @@ public:
     QPushButton* cancelButton() const { return mCancelButton; }
     QLabel* hintLabel() const { return mHint; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void refreshSaveButton();
+    void fitToContents();
     void onSave();
 
     QLineEdit* mNameInput = nullptr;

@@ -269,8 +269,9 @@ void JuxSaveDialogWindow::initConnections()
     connect(mPreviewMode, &JuxImagePreviewMode::previewModeChanged, this,
             &JuxSaveDialogWindow::onPreviewModeChanged);
     connect(mPreview, &JuxImageView::zoomLevelChanged, mStatusBar, &JuxSaveImageStatusBar::setZoomPercent);
+    setCloseQuestion([this] { return mayCloseUnsaved(); });
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))}) {
-        AddCloseKeyShortcut(this, key, [this] { closeByKey(); });
+        AddCloseKeyShortcut(this, key, [this] { closeAsUser(); });
     }
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
@@ -280,15 +281,13 @@ void JuxSaveDialogWindow::initConnections()
     initSaveConnections();
 }
 
-void JuxSaveDialogWindow::closeByKey()
+bool JuxSaveDialogWindow::mayCloseUnsaved()
 {
-    // A key pressed by mistake must not throw away a shot that exists nowhere else.
-    if (mOnlyCopy && mSavedFilePath.isEmpty() &&
-        !DialogUtils::ConfirmOnClose(this, tr("Close without saving? The screenshot will be lost."),
-                                     QStringLiteral("Screenshot.ConfirmOnCloseByKey"), 0)) {
-        return;
-    }
-    close();
+    // A key pressed or a button clicked by mistake must not throw away a shot that exists
+    // nowhere else.
+    return !mOnlyCopy || !mSavedFilePath.isEmpty() ||
+           DialogUtils::ConfirmOnClose(this, tr("Close without saving? The screenshot will be lost."),
+                                       QStringLiteral("Screenshot.ConfirmOnCloseByKey"), 0);
 }
 
 bool JuxSaveDialogWindow::eventFilter(QObject* watched, QEvent* event)

@@ -88,7 +88,8 @@ protected:
     void onWindowResizeFinished(bool sizeChanged) override;
 
 private:
-    void closeByKey();
+    // The question of every way the user closes the window (setCloseQuestion).
+    bool mayCloseUnsaved();
     void buildUi();
     QWidget* buildSuccessPage();
     void initConnections();

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QWindow>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QMouseEvent>
@@ -21,6 +20,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -196,11 +196,13 @@ void ScreenShotWindow::closeAfterMenuDismissal()
     mMenuDismissed = false;
     const int status = mView->getScreenshotStatus();
     if (status < ScreenShotView::StatusSelecting) {
-        qInfo() << "[ScreenShotWindow::closeAfterMenuDismissal] External menu dismissed; closing screenshot, status="
+        qInfo() << "[ScreenShotWindow::closeAfterMenuDismissal] External menu dismissed; closing screenshot, "
+                   "status="
                 << status;
         mView->close();
     } else {
-        qInfo() << "[ScreenShotWindow::closeAfterMenuDismissal] Selection already started; keeping screenshot, status="
+        qInfo() << "[ScreenShotWindow::closeAfterMenuDismissal] Selection already started; keeping "
+                   "screenshot, status="
                 << status;
     }
 }
@@ -248,6 +250,17 @@ void ScreenShotWindow::closeAndRestoreActiveWindow()
 
 void ScreenShotWindow::closeEvent(QCloseEvent* event)
 {
+    // The window manager's close (Alt+F4) asks as Escape does, and ends the shot as it does.
+    if (event->spontaneous() && mView) {
+        event->ignore();
+        QPointer<ScreenShotView> view(mView);
+        QTimer::singleShot(0, view, [view] {
+            if (view) {
+                view->close();
+            }
+        });
+        return;
+    }
     if (mCloseBlocked) {
         event->ignore();
         return;

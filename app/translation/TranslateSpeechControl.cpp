@@ -10,6 +10,7 @@
 #include "translation/TranslateDialogParams.h"
 #include "translation/TranslateMenuStyle.h"
 #include "widget/DialogUtils.h"
+#include "widget/ScreenPlacement.h"
 #include "widget/SaveFileFormatDialog.h"
 
 #include <QAction>
@@ -336,7 +337,8 @@ void TranslateSpeechControl::showSpeechMenu(int side)
     }
     TranslateMenuStyle::applyTranslateMenuStyle(s.menu, mRatio ? mRatio() : 1.0, true);
     s.menu->ensurePolished();
-    s.menu->move(s.widgets.button->mapToGlobal(s.widgets.button->rect().bottomLeft()));
+    const QPoint under = s.widgets.button->mapToGlobal(s.widgets.button->rect().bottomLeft());
+    s.menu->move(ScreenPlacement::keptOnScreen(QRect(under, s.menu->sizeHint()), under, s.widgets.button));
     s.menu->show();
     s.menu->raise();
     scheduleTTSHoverCheck(side);

@@ -1512,6 +1512,10 @@ Hinweis: Vorhandene Anmerkungen werden ins Bild eingerechnet. Auch wenn Sie den 
         <source>The image is too large to edit</source>
         <translation>Das Bild ist zu groß zum Bearbeiten</translation>
     </message>
+    <message>
+        <source>Close without saving? The changes to the picture will be lost.</source>
+        <translation>Ohne Speichern schließen? Die Änderungen am Bild gehen verloren.</translation>
+    </message>
 </context>
 <context>
     <name>ImageTranslateResultWidget</name>
@@ -1741,6 +1745,16 @@ Der Pfad existiert nicht. Bitte prüfen Sie ihn und versuchen Sie es erneut.</tr
     <message>
         <source>Restore original size</source>
         <translation>Originalgröße wiederherstellen</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>width</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>height</comment>
+        <translation>H</translation>
     </message>
 </context>
 <context>
@@ -7905,6 +7919,13 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
     </message>
 </context>
 <context>
+    <name>BtnActionGroup</name>
+    <message>
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+</context>
+<context>
     <name>TextEditActions</name>
     <message>
         <source>Blod</source>
@@ -7921,6 +7942,14 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
     <message>
         <source>Font size</source>
         <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Text outline</source>
+        <translation>Textumriss</translation>
+    </message>
+    <message>
+        <source>Text background</source>
+        <translation>Texthintergrund</translation>
     </message>
 </context>
 <context>

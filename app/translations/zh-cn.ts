@@ -1512,6 +1512,10 @@ Note: Existing annotations will be flattened into the image. Even if you undo th
         <source>The image is too large to edit</source>
         <translation>图片太大，无法编辑</translation>
     </message>
+    <message>
+        <source>Close without saving? The changes to the picture will be lost.</source>
+        <translation>不保存就关闭？对图片的修改将会丢失。</translation>
+    </message>
 </context>
 <context>
     <name>ImageTranslateResultWidget</name>
@@ -1741,6 +1745,16 @@ The path does not exist. Please check the path and try again.</source>
     <message>
         <source>Restore original size</source>
         <translation>恢复原始尺寸</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>width</comment>
+        <translation>宽</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>height</comment>
+        <translation>高</translation>
     </message>
 </context>
 <context>
@@ -7903,6 +7917,13 @@ After recording completes, playback is skipped and the recording is exported dir
     </message>
 </context>
 <context>
+    <name>BtnActionGroup</name>
+    <message>
+        <source>More actions</source>
+        <translation>更多操作</translation>
+    </message>
+</context>
+<context>
     <name>TextEditActions</name>
     <message>
         <source>Blod</source>
@@ -7919,6 +7940,14 @@ After recording completes, playback is skipped and the recording is exported dir
     <message>
         <source>Font size</source>
         <translation>字号</translation>
+    </message>
+    <message>
+        <source>Text outline</source>
+        <translation>文字描边</translation>
+    </message>
+    <message>
+        <source>Text background</source>
+        <translation>文字背景</translation>
     </message>
 </context>
 <context>

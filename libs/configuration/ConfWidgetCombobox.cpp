@@ -63,7 +63,22 @@ void ConfWidgetCombobox::setSelectItem(const QList<const char*>& texts, const QL
         }
     }
     mItemTexts = texts.mid(0, count);
+    fitWidthToItems();
     loadConf();
+}
+
+void ConfWidgetCombobox::showEvent(QShowEvent* event)
+{
+    ConfigItemWidget::showEvent(event);
+    // Measured again in the font the style sheet gave it.
+    fitWidthToItems();
+}
+
+void ConfWidgetCombobox::fitWidthToItems()
+{
+    // The designed 300 at most, unless an entry needs more to show whole ("Word Boundary or
+    // Anywhere Wrapping").
+    mCombo->setMaximumWidth(qMax(int(300 * mPixelRatio), mCombo->sizeHint().width()));
 }
 
 void ConfWidgetCombobox::setSelectItem(const QStringList& texts)
@@ -79,6 +94,7 @@ void ConfWidgetCombobox::setSelectItem(const QStringList& texts)
         }
     }
     loadConf();
+    fitWidthToItems();
 }
 
 void ConfWidgetCombobox::loadConf()

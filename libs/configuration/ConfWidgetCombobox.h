@@ -27,7 +27,11 @@ public:
     void retranslateUi() override;
     QComboBox* comboBox() const { return mCombo; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void fitWidthToItems();
     QComboBox* mCombo = nullptr;
     QList<const char*> mItemTexts;
     bool mMultiSelect = false;

@@ -114,6 +114,7 @@ public slots:
     void onFormulaRenderChanged();
 
 protected:
+    void onThemeChanged() override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

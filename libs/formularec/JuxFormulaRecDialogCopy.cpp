@@ -14,6 +14,7 @@
 #include "style/JuxStyleTheme.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxFlatButton.h"
+#include "widget/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -62,9 +63,12 @@ void askStopCopySuccessToasts()
 {
     JuxMsgBox box;
     box.setTitle(JuxFormulaRecDialog::tr("Tip"));
-    box.setMessage(JuxFormulaRecDialog::tr("Do you want to stop showing copy success notifications in the future?"));
-    box.setButton(JuxMsgBox::ButtonCancel, JuxFormulaRecDialog::tr("Continue to show"), JuxMsgBox::ButtonColorNone);
-    box.setButton(JuxMsgBox::ButtonConfirm, JuxFormulaRecDialog::tr("Don't show again"), JuxMsgBox::ButtonColorDanger);
+    box.setMessage(
+        JuxFormulaRecDialog::tr("Do you want to stop showing copy success notifications in the future?"));
+    box.setButton(JuxMsgBox::ButtonCancel, JuxFormulaRecDialog::tr("Continue to show"),
+                  JuxMsgBox::ButtonColorNone);
+    box.setButton(JuxMsgBox::ButtonConfirm, JuxFormulaRecDialog::tr("Don't show again"),
+                  JuxMsgBox::ButtonColorDanger);
     box.setNotAskAgainVisible(true);
     box.setNotAskAgainText(JuxFormulaRecDialog::tr("Don't ask again"));
     const int answer = box.exec();
@@ -111,6 +115,11 @@ void JuxFormulaRecDialog::styleCopyMenu(FormulaCopyMenu* menu, double ratio)
     params.qssFiles = QStringList{QStringLiteral(":/JuxWidget/JuxFlatButtonQss"), formulaSheet()};
     params.pixelRatio = ratio;
     JuxStyleTheme::instance()->appleStyleTo(menu, params);
+}
+
+void JuxFormulaRecDialog::onThemeChanged()
+{
+    refreshFormulaMenusForDpi(mPixelRatio);
 }
 
 void JuxFormulaRecDialog::refreshFormulaMenusForDpi(double ratio)
@@ -175,7 +184,8 @@ QString JuxFormulaRecDialog::wrapTypstLikeSource(const QString& typst, const QSt
     if (hasDisplayWrapper(s)) {
         return QStringLiteral("$ ") + t + QStringLiteral(" $");
     }
-    if ((s.startsWith(QLatin1Char('$')) && s.endsWith(QLatin1Char('$')) && !s.startsWith(QLatin1String("$$"))) ||
+    if ((s.startsWith(QLatin1Char('$')) && s.endsWith(QLatin1Char('$')) &&
+         !s.startsWith(QLatin1String("$$"))) ||
         (s.startsWith(QLatin1String("\\(")) && s.endsWith(QLatin1String("\\)")))) {
         return QLatin1Char('$') + t + QLatin1Char('$');
     }
@@ -214,8 +224,8 @@ bool JuxFormulaRecDialog::copyCurrentFormula(int type)
     case FormulaCopyMenu::CopyText: {
         texts = selectedLatexList();
         if (texts.isEmpty()) {
-            showMessage(MessageWarning,
-                        type == FormulaCopyMenu::CopyLatex ? tr("No LaTeX code to copy") : tr("No plain text to copy"));
+            showMessage(MessageWarning, type == FormulaCopyMenu::CopyLatex ? tr("No LaTeX code to copy")
+                                                                           : tr("No plain text to copy"));
             return false;
         }
         if (type == FormulaCopyMenu::CopyLatex) {
@@ -332,7 +342,8 @@ void JuxFormulaRecDialog::showCopySuccessMessage(const QString& text)
     if (windowHandle() && windowHandle()->screen()) {
         toast->setDisplayScreen(windowHandle()->screen());
     }
-    connect(toast, &JuxToastsMessage::sigMessageManuallyClosed, &JuxFormulaRecDialog::handleCopySuccessMessageClose);
+    connect(toast, &JuxToastsMessage::sigMessageManuallyClosed,
+            &JuxFormulaRecDialog::handleCopySuccessMessageClose);
     toast->popup();
 }
 
@@ -358,8 +369,11 @@ void JuxFormulaRecDialog::showCopyMenu(const QPoint& buttonOrigin)
     const QSize s = mCopyMenu->sizeHint();
     mCopyMenu->resize(s);
     const int gap = qRound(r * 6);
-    mCopyMenu->move(buttonOrigin +
-                    QPoint((mCopyButton->width() - s.width()) / 2, mCopyButton->height() + gap));
+    // Centred under the button, kept on the screen where the window stands at its edge; the
+    // pointer still aims at the button.
+    const QRect wanted(
+        buttonOrigin + QPoint((mCopyButton->width() - s.width()) / 2, mCopyButton->height() + gap), s);
+    mCopyMenu->move(ScreenPlacement::keptOnScreen(wanted, buttonOrigin, this));
     mCopyMenu->setPointerX(buttonOrigin.x() + mCopyButton->width() / 2 - mCopyMenu->x());
     mCopyMenu->show();
     mCopyMenu->raise();
@@ -387,7 +401,8 @@ bool JuxFormulaRecDialog::isCopyMenuHoverActive() const
     if (mCopyButton && QRect(mCopyButtonOrigin, mCopyButton->size()).contains(global)) {
         return true;
     }
-    return mCopyMenu && mCopyMenu->isVisible() && mCopyMenu->rect().contains(mCopyMenu->mapFromGlobal(global));
+    return mCopyMenu && mCopyMenu->isVisible() &&
+           mCopyMenu->rect().contains(mCopyMenu->mapFromGlobal(global));
 }
 
 void JuxFormulaRecDialog::keyPressEvent(QKeyEvent* event)
@@ -402,8 +417,8 @@ void JuxFormulaRecDialog::keyPressEvent(QKeyEvent* event)
 
 bool JuxFormulaRecDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (mEditor && (watched == mEditor || watched == mEditor->viewport()) && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    if (mEditor && (watched == mEditor || watched == mEditor->viewport()) &&
+        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         handleCopyShortcut();
         event->accept();
         return true;

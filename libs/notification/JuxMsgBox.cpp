@@ -1,5 +1,7 @@
 #include "notification/JuxMsgBox.h"
 
+#include "utils/ShownText.h"
+
 #include "notification/NoticeCardSurface.h"
 #include "notification/NoticeStacking.h"
 #include "style/JuxStyleTheme.h"
@@ -109,6 +111,12 @@ JuxMsgBox::JuxMsgBox(QWidget* parent) : QDialog(parent)
     });
     connect(mCheck, &QCheckBox::stateChanged, this,
             [this](int state) { mNotAskAgain = state == Qt::Checked; });
+    // An open box takes a new theme at the ratio it was laid out at.
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this, [this] {
+        if (isVisible() && mRatio > 0) {
+            layOutAt(mRatio, width());
+        }
+    });
 }
 
 JuxMsgBox::~JuxMsgBox() = default;
@@ -322,7 +330,16 @@ QSize JuxMsgBox::layOutAt(double r, int minimumWidth)
     mCentral->updateGeometry();
     mOuterLayout->invalidate();
     mOuterLayout->activate();
-    const int W = qMax(qMax(int(r * 400), mOuterLayout->minimumSize().width() + int(r * 20)), minimumWidth);
+    int W = qMax(qMax(int(r * 400), mOuterLayout->minimumSize().width() + int(r * 20)), minimumWidth);
+    // A path or a word the wrapping cannot break (a full disk's file) widens the box as far as
+    // the screen allows, rather than stand past its edge.
+    if (mText->textFormat() != Qt::RichText) {
+        const int run = ShownText::widestUnbrokenRun(QFontMetrics(mText->font()), mText->text());
+        const QScreen* screen = JuxScreenAt(QCursor::pos());
+        const int most = screen ? screen->availableGeometry().width() : W;
+        // The label's own padding beside it.
+        W = qMax(W, qMin(most, run + 2 * m + int(r * 52)));
+    }
     const int w = int(W - 2 * m - r * 40);
     mText->setFixedWidth(w);
     const int h = mText->heightForWidth(w);

@@ -1,11 +1,13 @@
 #include "notification/JuxToastsMessage.h"
 
+#include "utils/ShownText.h"
+
 #include "notification/NoticeCardSurface.h"
 #include "notification/NoticeStacking.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
-#include "utils/GeometryUtils.h"
 #include "style/ProgramStyleSheet.h"
+#include "utils/GeometryUtils.h"
 
 #include <QCursor>
 #include <QFile>
@@ -67,7 +69,8 @@ JuxToastsMessage::JuxToastsMessage(Params params, QWidget* parent)
     inner->addWidget(mLabel);
     inner->addWidget(mClose);
 
-    mLabel->setText(mParams.text);
+    // A file's path wraps at its separators, not past the strip's edge.
+    mLabel->setText(ShownText::breakableRuns(mParams.text));
     mClose->hide();
     // A toast without a positive display time never closes by itself, so it always offers the glyph.
     if (mParams.showCloseButton || mParams.displayTime <= 0) {
@@ -141,8 +144,9 @@ void JuxToastsMessage::updateQSS()
     }
     mRatio = screen ? getPixelRatio(screen) : 1.0;
     AppleStyleParams params;
-    params.qssFiles = QStringList{programStyleSheet(QStringLiteral("res/JuxToastsMessage.qss"),
-                                                    QStringLiteral(":/JuxNotification/JuxToastsMessage.qss"))};
+    params.qssFiles =
+        QStringList{programStyleSheet(QStringLiteral("res/JuxToastsMessage.qss"),
+                                      QStringLiteral(":/JuxNotification/JuxToastsMessage.qss"))};
     params.pixelRatio = mRatio;
     params.withCommonWindowQss = true;
     params.themeMode = 0;
@@ -187,6 +191,14 @@ void JuxToastsMessage::popup()
     if (mParams.displayTime > 0) {
         mTimer->start(mParams.displayTime);
     }
+}
+
+int JuxToastsMessage::readingTimeMs(const QString& text)
+{
+    constexpr int kSeeMs = 1000;
+    constexpr int kPerCharacterMs = 66;
+    constexpr int kLongestMs = 20000;
+    return qMin(kLongestMs, kSeeMs + int(text.trimmed().size()) * kPerCharacterMs);
 }
 
 void JuxToastsMessage::showMessage(Params params, QWidget* parent)

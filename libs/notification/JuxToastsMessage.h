@@ -38,6 +38,9 @@ public:
 
     void popup();
     static void showMessage(Params params, QWidget* parent);
+    // How long a reader needs for `text`: a second to see it, then about fifteen characters a
+    // second, at most twenty seconds. Callers with longer texts than a confirmation show it so long.
+    static int readingTimeMs(const QString& text);
     void setDisplayScreen(QScreen* screen);
     void closeToast();
 

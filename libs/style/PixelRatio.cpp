@@ -50,16 +50,17 @@ double getPixelRatio()
     return getPixelRatio(QGuiApplication::primaryScreen());
 }
 
-double fittingPixelRatio(double ratio, const QSizeF& designSize, const QSize& available)
+double fittingPixelRatio(double ratio, const QSizeF& designSize, const QSize& available, double smallest)
 {
     if (designSize.width() <= 0 || designSize.height() <= 0 || available.isEmpty()) {
         return ratio;
     }
-    const double fits = qMin(available.width() / designSize.width(), available.height() / designSize.height());
+    const double fits =
+        qMin(available.width() / designSize.width(), available.height() / designSize.height());
     if (fits >= ratio) {
         return ratio;
     }
-    return qMax(1.0, std::floor(fits * 20) / 20);
+    return qMax(smallest, std::floor(fits * 20) / 20);
 }
 
 double getDevicePixelRatio(const QScreen* screen)

@@ -21,10 +21,11 @@ JUXSTYLE_EXPORT extern const char* const kOwnPixelRatioProperty;
 JUXSTYLE_EXPORT double getPixelRatio(QPoint pos);
 JUXSTYLE_EXPORT double getPixelRatio(QRect rect);
 JUXSTYLE_EXPORT double getPixelRatio();
-// The ratio, at most `ratio` and never below 1, at which a window `designSize` large at ratio 1
-// fits into `available` (a work area lower or narrower than the window at its screen's ratio).
-// Taken in steps of 0.05, so that a size measured again at the new ratio gives the same one.
-JUXSTYLE_EXPORT double fittingPixelRatio(double ratio, const QSizeF& designSize, const QSize& available);
+// The ratio, at most `ratio` and never below `smallest`, at which a window `designSize` large at
+// ratio 1 fits into `available` (a work area lower or narrower than the window at its screen's
+// ratio). Taken in steps of 0.05, so that a size measured again at the new ratio gives the same one.
+JUXSTYLE_EXPORT double fittingPixelRatio(double ratio, const QSizeF& designSize, const QSize& available,
+                                         double smallest = 1.0);
 
 // The factor by which the windowing layer scales logical coordinates to device pixels.
 JUXSTYLE_EXPORT double getDevicePixelRatio(const QScreen* screen);

@@ -43,6 +43,11 @@ void RaiseWindowAboveTopmost(QWidget* widget)
     service.raiseWindow(window);
 }
 
+void EndWindowManagerMoveResize(QWidget* widget)
+{
+    WindowStateService::instance().cancelMoveResize(nativeId(widget));
+}
+
 bool IsWindowsTopmost(QWidget* widget, JuxWindowType type)
 {
     Q_UNUSED(type)

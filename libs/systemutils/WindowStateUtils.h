@@ -29,6 +29,10 @@ JUXSYSTEMUTILS_EXPORT void SetWindowTopmost(QWidget* widget, bool topmost,
 // Puts a shown window on the always-on-top layer and above the other windows there (the
 // stay-on-top pins too).
 JUXSYSTEMUTILS_EXPORT void RaiseWindowAboveTopmost(QWidget* widget);
+// After the window manager was asked to move or resize the window for a press whose release has
+// reached the program: the manager took the pointer only after the release, and its move or
+// resize would follow the pointer with no button held. Ends it.
+JUXSYSTEMUTILS_EXPORT void EndWindowManagerMoveResize(QWidget* widget);
 JUXSYSTEMUTILS_EXPORT bool IsWindowsTopmost(QWidget* widget, JuxWindowType type = JuxWindowTypeDefault);
 // Flips the always-on-top state of the top-level window under a global position, whichever
 // program it belongs to; true when that window is on top now.

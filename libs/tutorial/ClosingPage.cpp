@@ -131,7 +131,9 @@ void ClosingPage::updateContentSize()
                             static_cast<QLayout*>(headerLayout), static_cast<QLayout*>(textLayout)}) {
         layout->invalidate();
     }
-    const int width = qMax(TutorialMetrics::scaled(864, pr), pageLayout->sizeHint().width());
+    // The design's width: a longer title wraps within it rather than widen the page past its
+    // window (German); the header below is never wider than it leaves.
+    const int width = TutorialMetrics::scaled(864, pr);
     auto lineWidth = [](QLabel* label) {
         return QFontMetricsF(label->font()).size(Qt::TextExpandTabs, label->text()).width();
     };

@@ -102,6 +102,9 @@ void LessonFooter::retranslate()
         continueButton->setHorizontalPadding(0);
     }
     continueButton->setFixedHeight(TutorialMetrics::scaled(32, PixelRatio()));
+    // The button row's own cache too: a page never shown (the window's measuring probe) kept the
+    // row's width from before the back button showed.
+    buttonLayout->invalidate();
     updateGeometry();
 }
 

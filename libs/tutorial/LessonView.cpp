@@ -135,14 +135,21 @@ void LessonView::updateContentSize()
         const int strip = qMax(stepProgress->minimumSizeHint().width(), stepProgress->minimumWidth());
         animationPanel->setFixedWidth(
             qMax(qMax(demo.width(), strip), startupPreference->minimumSizeHint().width()));
-        animationPanel->setMinimumHeight(animationLayout->spacing() +
-                                         stepProgress->minimumSizeHint().height() + demo.height());
+        // Its height is fixed at its size hint's (its minimum size hint has none): a page measured
+        // without it was too low for the strip and the footer.
+        animationPanel->setMinimumHeight(animationLayout->spacing() + stepProgress->sizeHint().height() +
+                                         demo.height());
     }
     animationLayout->invalidate();
     gridLayout->invalidate();
     setMinimumSize(gridLayout->minimumSize());
     updateGeometry();
     emit sigSizeHintChanged();
+}
+
+int LessonView::heightForWidth(int width) const
+{
+    return qMax(minimumHeight(), gridLayout->minimumHeightForWidth(width));
 }
 
 void LessonView::setLesson(const FeatureInfo& info, int index, int count, const FeatureInfo* next,

@@ -44,6 +44,10 @@ public:
     void applyStartupPreference();
     void resetStartupPreference();
 
+    // The least height the page needs at that width: a viewport gives its page this height, and
+    // the layout's preferred one (the demonstration at its full size) ran past a low window.
+    int heightForWidth(int width) const override;
+
     Feature feature() const { return m_feature; }
     AnimationWidget* animation() const;
 

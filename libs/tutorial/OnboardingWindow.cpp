@@ -1,5 +1,7 @@
 #include "tutorial/OnboardingWindow.h"
 
+#include "style/PixelRatio.h"
+#include "style/ScreenChangeWatch.h"
 #include "systemutils/WindowUtils.h"
 #include "tutorial/ClosingPage.h"
 #include "tutorial/FeatureInfo.h"
@@ -8,8 +10,6 @@
 #include "tutorial/TutorialHost.h"
 #include "tutorial/TutorialMetrics.h"
 #include "tutorial/TutorialViewport.h"
-#include "style/PixelRatio.h"
-#include "style/ScreenChangeWatch.h"
 #include "utils/JuxMetaDataClass.h"
 #include "widget2/ThemeControl.h"
 #include "widget2/WindowTitleBar.h"
@@ -29,6 +29,9 @@
 namespace JuxTutorial {
 
 namespace {
+
+// The smallest ratio the window takes to fit a low work area; below it the page scrolls.
+constexpr double kSmallestRatio = 0.85;
 
 const FeatureInfo* findRecord(const QList<FeatureInfo>& catalogue, Feature feature)
 {
@@ -388,8 +391,13 @@ void OnboardingWindow::fitToContent()
         const double scale = JuxWidget2::ThemeControl::instance()->uiScaleFactor();
         const double screenRatio = scale * getPixelRatio(screen);
         const double before = PixelRatio();
-        const double fitted = fittingPixelRatio(screenRatio, QSizeF(preferred) / before, area.size());
-        if (!fittingRatio && qAbs(fitted - before) >= 0.01) {
+        // Below ratio 1 too, a little: the tallest lessons (demonstration, step strip and footer)
+        // are higher than a 1024x600 screen's work area at ratio 1.
+        const double fitted =
+            fittingPixelRatio(screenRatio, QSizeF(preferred) / before, area.size(), kSmallestRatio);
+        // Measured again at a smaller ratio the pages may still not fit (their sizes round up):
+        // smaller again, never back up in the same fit.
+        if (qAbs(fitted - before) >= 0.01 && (!fittingRatio || fitted < before)) {
             // Measured again at once: whoever placed the window after showing it sees its size.
             const QScopedValueRollback<bool> once(fittingRatio, true);
             setOwnPixelRatio(fitted < screenRatio ? fitted / scale : 0);

@@ -96,15 +96,21 @@ void TutorialViewport::updateScrollBars()
     if (!page) {
         return;
     }
+    // Decided on the whole area, bars or not: a bar shown for a moment (a page switched in before
+    // the window fitted it) would otherwise keep itself, and the other, shown.
     const QSize need = page->minimumSize().expandedTo(page->minimumSizeHint());
+    // The scroll area gives a page its height for the viewport's width where that is more.
+    auto heightAt = [page, need](int width) {
+        return page->hasHeightForWidth() ? qMax(need.height(), page->heightForWidth(width)) : need.height();
+    };
     const QSize avail = contentsRect().size();
     const int barHeight = m_horizontalBar->sizeHint().height();
     const int barWidth = m_verticalBar->sizeHint().width();
     const int h1 = need.width() > avail.width() ? barHeight : 0;
-    const int vw = need.height() > avail.height() - h1 ? barWidth : 0;
+    const int vw = heightAt(avail.width()) > avail.height() - h1 ? barWidth : 0;
     const int hh = need.width() > avail.width() - vw ? barHeight : 0;
-    m_horizontalBar->setVisible(need.width() > avail.width() - vw);
-    m_verticalBar->setVisible(need.height() > avail.height() - hh);
+    m_horizontalBar->setVisible(hh > 0);
+    m_verticalBar->setVisible(heightAt(avail.width() - vw) > avail.height() - hh);
 }
 
 } // namespace JuxTutorial

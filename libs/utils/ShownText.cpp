@@ -59,7 +59,59 @@ QTextOption::WrapMode wrapModeFor(const QString& text)
         return QTextOption::WrapAtWordBoundaryOrAnywhere;
     }
     return hasLongParagraph(text) || hasLongUnbrokenRun(text) ? QTextOption::WrapAnywhere
-                                                               : QTextOption::WrapAtWordBoundaryOrAnywhere;
+                                                              : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+int widestUnbrokenRun(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, line);
+        int start = 0;
+        while (finder.toNextBoundary() >= 0) {
+            const int end = finder.position();
+            widest = qMax(widest, metrics.horizontalAdvance(line.mid(start, end - start).trimmed()));
+            start = end;
+            if (end >= line.size()) {
+                break;
+            }
+        }
+    }
+    return widest;
+}
+
+QString breakableRuns(const QString& text)
+{
+    static const QString separators = QStringLiteral("/\\_-.:?&=");
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    int run = 0;
+    int start = 0;
+    const auto flush = [&](int end) {
+        const QStringRef piece = text.midRef(start, end - start);
+        if (run <= kBreakableRun) {
+            out.append(piece);
+            return;
+        }
+        for (const QChar c : piece) {
+            out.append(c);
+            if (separators.contains(c)) {
+                out.append(QChar(0x200B));
+            }
+        }
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isSpace()) {
+            flush(i);
+            out.append(text.at(i));
+            start = i + 1;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    flush(text.size());
+    return out;
 }
 
 } // namespace ShownText

@@ -2,6 +2,7 @@
 
 #include "utils/JuxUtilsGlobal.h"
 
+#include <QFontMetrics>
 #include <QString>
 #include <QTextOption>
 
@@ -29,5 +30,15 @@ inline QString line(const QString& text)
 
 // Word wrapping, unless the text has a run or a paragraph too long for it: then any character.
 JUXUTILS_EXPORT QTextOption::WrapMode wrapModeFor(const QString& text);
+
+// For a label, which wraps only at word boundaries: a zero-width space after each separator of a
+// run longer than kBreakableRun without one (a file path, an address), so that the run may wrap
+// there instead of standing past the label's edge.
+constexpr int kBreakableRun = 24;
+JUXUTILS_EXPORT QString breakableRuns(const QString& text);
+
+// The widest piece of `text` that word wrapping cannot break (a path, a long word), in pixels of
+// `metrics`: a wrapped label is at least this wide or cuts it.
+JUXUTILS_EXPORT int widestUnbrokenRun(const QFontMetrics& metrics, const QString& text);
 
 } // namespace ShownText

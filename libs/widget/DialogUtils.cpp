@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWindow>
 
 int colorDialogConfigStyle = 1;
@@ -36,14 +37,23 @@ QWidget* makeSaveAnchor(QWidget* parent, const QRect& rect)
     return anchor;
 }
 
-// The folder a chooser starts in: the given one (a file in it stays proposed), else its nearest
-// folder that exists, else the home folder. Qt's own dialog starts in the working folder (the
-// program's) when asked for a folder that is not there.
-QString existingStart(const QString& directory)
+// The user's documents folder, else the home folder.
+QString userDocuments()
 {
-    if (directory.isEmpty()) {
-        return QDir::homePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// The folder a chooser starts in: the given one (a file in it stays proposed), else its nearest
+// folder that exists, else the home folder. Nothing given, or a bare file name, starts in the
+// user's documents. Qt's own dialog starts in the working folder (the program's) when asked for a
+// folder that is not there or for a relative name.
+QString existingStart(const QString& given)
+{
+    if (given.isEmpty()) {
+        return userDocuments();
     }
+    const QString directory = QDir::isRelativePath(given) ? QDir(userDocuments()).filePath(given) : given;
     const QFileInfo asked(directory);
     if (asked.isDir()) {
         return directory;

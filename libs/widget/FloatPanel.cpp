@@ -3,9 +3,9 @@
 #include "style/JuxShadowCache.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
+#include "style/ProgramStyleSheet.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/GeometryUtils.h"
-#include "style/ProgramStyleSheet.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -44,7 +44,8 @@ QString qssPathFor(FloatPanel::QssMode mode)
 {
     switch (mode) {
     case FloatPanel::QssModeNormal:
-        return programStyleSheet(QStringLiteral("res/qss/FloatPanel.qss"), QStringLiteral(":/JuxWidget/FloatPanelQss"));
+        return programStyleSheet(QStringLiteral("res/qss/FloatPanel.qss"),
+                                 QStringLiteral(":/JuxWidget/FloatPanelQss"));
     case FloatPanel::QssModeInfoBar:
         return programStyleSheet(QStringLiteral("res/qss/FloatPanelForInfoBar.qss"),
                                  QStringLiteral(":/JuxWidget/FloatPanelForInfoBarQss"));
@@ -253,6 +254,12 @@ void FloatPanel::hideManual()
     prepareRefreshVisible();
 }
 
+void FloatPanel::hideByEscape()
+{
+    hoverSuppressed = true;
+    hideManual();
+}
+
 void FloatPanel::setDisplayEnable(bool enable)
 {
     mDisplayEnable = enable;
@@ -281,6 +288,10 @@ void FloatPanel::setPreferDirection(PreferDirection direction)
 
 void FloatPanel::onParentHoverEvent(bool hovered)
 {
+    if (hovered && hoverSuppressed) {
+        return;
+    }
+    hoverSuppressed = hoverSuppressed && hovered;
     hoverOnWidget = hovered;
     prepareRefreshVisible();
 }
@@ -561,12 +572,15 @@ bool FloatPanel::eventFilter(QObject* watched, QEvent* event)
     if (mAttachedWidget && watched == mAttachedWidget && mAttachedWidget->isEnabled() && mDisplayEnable) {
         switch (event->type()) {
         case QEvent::Enter:
-            hoverOnWidget = true;
-            prepareRefreshVisible();
+            if (!hoverSuppressed) {
+                hoverOnWidget = true;
+                prepareRefreshVisible();
+            }
             break;
         case QEvent::Leave:
         case QEvent::Hide:
         case QEvent::Close:
+            hoverSuppressed = false;
             hoverOnWidget = false;
             prepareRefreshVisible();
             break;

@@ -56,6 +56,9 @@ public:
     void detachFromAttachedWidget();
     QWidget* attachedWidget() const { return mAttachedWidget; }
     void hideManual();
+    // Hidden by Escape: it shows again only once the pointer has left its widget and come back
+    // (a widget shown or hidden under a still pointer hands it another enter).
+    void hideByEscape();
     void setDisplayEnable(bool enable);
     void setPreventHide(bool prevent);
     void setPreferDirection(PreferDirection direction);
@@ -115,6 +118,7 @@ protected:
     JuxShadowCache* shadowCache = nullptr;
     QRect shadowCacheRect;
     bool preferDirectionSet = false;
+    bool hoverSuppressed = false;
 
 private:
     void refreshVisible();

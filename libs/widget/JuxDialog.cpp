@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -71,12 +72,19 @@ JuxDialog::JuxDialog(QWidget* parent, QList<QString> extraStyleSheets, Qt::Windo
     mContainerLayout->addWidget(mTitleBar);
 
     connect(this, &QWidget::windowTitleChanged, mTitleText, &QLabel::setText);
-    connect(mCloseButton, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(mCloseButton, &QAbstractButton::clicked, this, &JuxDialog::closeAsUser);
 
     showMinimizeButton(true);
 
     mStyleSheets = QStringList{QStringLiteral(":/JuxWidget/JuxDialogQss")} + extraStyleSheets;
     refreshStyleSheet(-1);
+    // An open dialog takes the new theme as the desktop or the settings change it.
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this, [this] {
+        const double ratio = mAppliedRatio;
+        mAppliedRatio = 0;
+        refreshStyleSheet(ratio);
+        onThemeChanged();
+    });
 }
 
 JuxDialog::~JuxDialog() = default;
@@ -106,6 +114,34 @@ void JuxDialog::removeTitleButton(QPointer<JuxIconButton>& button)
 int JuxDialog::titleButtonIconSize() const
 {
     return int(currentPixelRatio() * 20);
+}
+
+void JuxDialog::closeAsUser()
+{
+    if (mCloseQuestion && !mCloseQuestion()) {
+        return;
+    }
+    close();
+}
+
+bool JuxDialog::event(QEvent* event)
+{
+    // The window manager's close, before a derived dialog's own closing tears anything down.
+    if (event->type() == QEvent::Close && event->spontaneous() && mCloseQuestion && !mCloseQuestion()) {
+        event->ignore();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void JuxDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (mCloseQuestion && event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        closeAsUser();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void JuxDialog::setMainWidget(QWidget* widget)

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QRect>
 
+#include <functional>
+
 class JuxIconLabel;
 class QHBoxLayout;
 class QLabel;
@@ -51,6 +53,13 @@ public:
     void enableSizeAdjustment(bool enable);
     bool sizeAdjustmentEnabled() const { return mSizeAdjustment; }
 
+    // A dialog holding work that closing would throw away asks first: `mayClose` runs for the
+    // user's ways of closing it (Escape, the title bar's close button, the window manager's
+    // close) and returns false to keep the dialog open. The program's own close() asks nothing.
+    void setCloseQuestion(std::function<bool()> mayClose) { mCloseQuestion = std::move(mayClose); }
+    // Closes as the user's ways of closing do: after the question, when there is one.
+    void closeAsUser();
+
     QWidget* container() const { return mContainer; }
     // Cut to its body, without the see-through shadow margin (no compositing manager runs).
     bool isCutToBody() const { return mCutToBody; }
@@ -62,6 +71,8 @@ signals:
 protected slots:
     virtual void onWindowResizeStarted() {}
     virtual void onWindowResizeFinished(bool changed) { Q_UNUSED(changed) }
+    // After the dialog took a new theme: what it styles beyond its own sheet (its menus) follows.
+    virtual void onThemeChanged() {}
 
 protected:
     double currentPixelRatio() const { return mAppliedRatio > 0 ? mAppliedRatio : 1.0; }
@@ -72,6 +83,8 @@ protected:
     // Whether a press on this widget (or nothing) may start a window drag.
     bool isDraggableAt(QWidget* widget) const;
 
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -93,6 +106,7 @@ private:
     JuxIconButton* makeTitleButton(const QString& name, QChar glyph, const QString& tip);
     void removeTitleButton(QPointer<JuxIconButton>& button);
 
+    std::function<bool()> mCloseQuestion;
     QVBoxLayout* mOuterLayout = nullptr;
     QWidget* mContainer = nullptr;
     QVBoxLayout* mContainerLayout = nullptr;

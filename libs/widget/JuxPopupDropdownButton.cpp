@@ -1,5 +1,7 @@
 #include "widget/JuxPopupDropdownButton.h"
 
+#include "widget/ScreenPlacement.h"
+
 #include "systemutils/WindowStateUtils.h"
 #include "utils/SvgPathData.h"
 #include "widget/JuxPopupMenu.h"
@@ -76,7 +78,7 @@ QPoint JuxPopupDropdownButton::popupPosition(int h) const
     } else {
         y = origin.y() - area.top() < h ? origin.y() + height() : origin.y() - h;
     }
-    return QPoint(origin.x(), y);
+    return ScreenPlacement::keptInside(QRect(QPoint(origin.x(), y), QSize(width(), h)), area);
 }
 
 void JuxPopupDropdownButton::onClicked(bool checked)
@@ -97,6 +99,13 @@ void JuxPopupDropdownButton::onClicked(bool checked)
         mMenu->setAttribute(Qt::WA_DeleteOnClose);
         connect(mMenu, &QObject::destroyed, this, [this] {
             mMenu = nullptr;
+            mClosingTimer.restart();
+            QMetaObject::invokeMethod(
+                this, [this] { setChecked(false); }, Qt::QueuedConnection);
+        });
+        // Escape hides a menu without closing it, so the menu outlives it: the arrow is up again
+        // whichever way the menu went.
+        connect(mMenu, &QMenu::aboutToHide, this, [this] {
             mClosingTimer.restart();
             QMetaObject::invokeMethod(
                 this, [this] { setChecked(false); }, Qt::QueuedConnection);

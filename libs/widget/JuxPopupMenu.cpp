@@ -5,6 +5,7 @@
 #include "widget/JuxFlatButton.h"
 #include "widget/JuxPopupMenuItem.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QWidgetAction>
 
@@ -19,6 +20,8 @@ JuxPopupMenu::JuxPopupMenu(const QList<JuxPopupButton::Item>& items, JuxIconButt
         auto* action = new QWidgetAction(this);
         auto* entry = new JuxPopupMenuItem(item);
         action->setDefaultWidget(entry);
+        // The entry's name for a screen reader: the menu paints the widget, never this text.
+        action->setText(QCoreApplication::translate("QObject", item.title));
         action->setData(item.value);
         action->setCheckable(true);
         if (item.value == current && mainButton->isChecked()) {
@@ -48,6 +51,7 @@ JuxPopupMenu::JuxPopupMenu(const QList<JuxPopupButton::Item>& items, JuxIconButt
     mAdjustButton->setHoverIconColor(JuxStyleTheme::instance()->mainColor());
     layout->addWidget(mAdjustButton);
     adjustAction->setDefaultWidget(row);
+    adjustAction->setText(mAdjustButton->text());
     addAction(adjustAction);
     connect(mAdjustButton, &QAbstractButton::clicked, this, [this] {
         close();

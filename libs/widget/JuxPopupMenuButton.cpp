@@ -1,5 +1,7 @@
 #include "widget/JuxPopupMenuButton.h"
 
+#include "widget/ScreenPlacement.h"
+
 #include "style/JuxStyleTheme.h"
 
 #include <QGuiApplication>
@@ -282,13 +284,7 @@ QPoint JuxPopupMenuButton::menuPosition(const QSize& menuSize) const
     if (area.bottom() < p.y() + menuSize.height()) {
         p = mapToGlobal(QPoint(0, -mMenuSpacing - menuSize.height()));
     }
-    if (area.right() < p.x() + menuSize.width()) {
-        p.setX(area.right() - menuSize.width());
-        if (p.x() < area.left()) {
-            p.setX(area.left());
-        }
-    }
-    return p;
+    return ScreenPlacement::keptInside(QRect(p, menuSize), area);
 }
 
 void JuxPopupMenuButton::onDropdownButtonClicked()

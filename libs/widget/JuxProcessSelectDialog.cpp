@@ -1,8 +1,10 @@
 #include "widget/JuxProcessSelectDialog.h"
+#include "widget/DialogUtils.h"
 
 #include "platform/desktop/ProgramList.h"
 #include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
+#include "systemutils/WindowStateUtils.h"
 #include "widget/JuxApplicationWindowManager.h"
 #include "widget/ProcessSelectWidgets.h"
 
@@ -23,6 +25,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <utility>
 
 #include <algorithm>
 
@@ -371,8 +375,9 @@ void JuxProcessSelectDialog::manualInput()
 
 void JuxProcessSelectDialog::selectFromFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select Program"), QString(),
-                                                      tr("Programs (*.exe);;All Files (*.*)"));
+    // Programs live in the system's folder of commands, not in this program's.
+    const QString path = GetOpenFileNameByDialog(this, tr("Select Program"), QStringLiteral("/usr/bin"),
+                                                 tr("Programs (*.exe);;All Files (*.*)"), nullptr, {});
     if (!path.isEmpty()) {
         setProcessSelected(QDir::toNativeSeparators(path), true);
     }
@@ -405,7 +410,19 @@ void JuxProcessSelectDialog::mousePressEvent(QMouseEvent* event)
     }
     // The window manager moves the window, as a title-bar drag would.
     if (QWindow* window = windowHandle()) {
-        window->startSystemMove();
+        mSystemMove = window->startSystemMove();
     }
     event->accept();
+}
+
+void JuxProcessSelectDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Seen here, the release came before the window manager took the pointer for its move,
+    // which would go on following the pointer with no button held.
+    if (event->button() == Qt::LeftButton && std::exchange(mSystemMove, false)) {
+        EndWindowManagerMoveResize(this);
+        event->accept();
+        return;
+    }
+    JuxDialog::mouseReleaseEvent(event);
 }

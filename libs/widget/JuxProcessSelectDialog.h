@@ -22,6 +22,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void reject() override;
 
 private:
@@ -36,4 +37,6 @@ private:
 
     struct Private;
     std::unique_ptr<Private> d;
+    // The last press asked the window manager to move the window.
+    bool mSystemMove = false;
 };

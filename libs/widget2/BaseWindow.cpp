@@ -1,5 +1,7 @@
 #include "widget2/BaseWindow.h"
 
+#include "systemutils/WindowStateUtils.h"
+
 #include "style/PixelRatio.h"
 #include "widget/WindowSystemPlace.h"
 #include "widget2/BaseWidget.h"
@@ -463,6 +465,11 @@ bool BaseWindow::handleMouse(QEvent::Type type, QMouseEvent* event, const QPoint
         return true;
     case QEvent::MouseButtonRelease:
         if (event->button() == Qt::LeftButton && (moving || resizing)) {
+            // Seen here, the release came before the window manager took the pointer for its move
+            // or resize, which would go on following the pointer with no button held.
+            if ((moving && !manualMove) || (resizing && !fallbackResize)) {
+                EndWindowManagerMoveResize(this);
+            }
             finishMouseInteraction();
             event->accept();
             return true;

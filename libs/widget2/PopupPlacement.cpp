@@ -1,5 +1,7 @@
 #include "widget2/PopupPlacement.h"
 
+#include "widget/ScreenPlacement.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -17,10 +19,7 @@ QRect availableAreaFor(const QWidget* owner, const QRect& anchor, const QSize& s
 
 int clampIntoArea(int start, int size, int low, int high)
 {
-    if (size < high - low + 1) {
-        return qMax(low, qMin(start, high + 1 - size));
-    }
-    return low;
+    return ScreenPlacement::clampSpan(start, size, low, high);
 }
 
 } // namespace JuxWidget2::Internal

@@ -42,7 +42,11 @@ JuxWindowNotify::JuxWindowNotify()
                 Qt::QueuedConnection);
         }
     });
-    connect(this, &JuxWindowNotify::sigActiveWindowChanged, this, [this] { reraisePinTopmost(); });
+    connect(this, &JuxWindowNotify::sigActiveWindowChanged, this, [this](quint64 window) {
+        if (reraisePinTopmost() > 0) {
+            emit sigPinsRaised(window);
+        }
+    });
     refreshActiveWindow();
 }
 
@@ -54,19 +58,24 @@ void JuxWindowNotify::setEnhancePinTopmost(TopmostWindows callback)
     m_pinTopmost = std::move(callback);
 }
 
-int JuxWindowNotify::reraisePinTopmost()
+QSet<quint64> JuxWindowNotify::pinTopmostWindows() const
 {
     TopmostWindows callback;
     {
         QMutexLocker lock(&m_mutex);
         callback = m_pinTopmost;
     }
-    if (!callback) {
-        return 0;
-    }
+    return callback ? callback() : QSet<quint64>();
+}
+
+int JuxWindowNotify::reraisePinTopmost()
+{
     // Raised from the lowest to the highest as they are stacked now, so that the pins keep their
     // order among themselves; those the desktop does not list go first.
-    QSet<quint64> pins = callback();
+    QSet<quint64> pins = pinTopmostWindows();
+    if (pins.isEmpty()) {
+        return 0;
+    }
     QList<quint64> ordered;
     const QList<velmo::platform::DesktopWindow> stack = DesktopModel::instance().windows();
     for (auto it = stack.crbegin(); it != stack.crend(); ++it) {

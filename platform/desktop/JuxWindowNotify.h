@@ -43,10 +43,15 @@ public:
     // Puts the windows the callback names on top again, in the order they are stacked in now;
     // the number of windows raised.
     int reraisePinTopmost();
+    // The windows the callback names now (none without a callback).
+    QSet<quint64> pinTopmostWindows() const;
 
 signals:
     void sigActiveWindowChanged(quint64 windowId);
     void sigActiveProcessChanged(const QString& processPath);
+    // The stay-on-top windows were put on top again as `activeWindow` became active: whatever
+    // must stand above them goes up now.
+    void sigPinsRaised(quint64 activeWindow);
     // A top-level window was restacked, mapped, unmapped or changed its state (full screen,
     // above, hidden...). A burst of changes is reported once, in the object's thread.
     void sigWindowStateChanged();

@@ -35,6 +35,13 @@ public:
         Q_UNUSED(window);
         return false;
     }
+    // Ends a move or resize the window manager runs for the window (it follows the pointer until
+    // the button goes up: a button that went up before it took the pointer left it running).
+    virtual bool cancelMoveResize(WindowId window)
+    {
+        Q_UNUSED(window);
+        return false;
+    }
     // Where the window system has the window's top left on the screen now; the toolkit learns of
     // a window manager's placing from events it may not yet have read, or read out of turn.
     virtual std::optional<QPoint> screenPosition(WindowId window)

@@ -284,7 +284,29 @@ bool X11WindowStateBackend::raiseWindow(WindowId window)
     }
     // A managed window's restack request goes to the window manager, which decides.
     const quint32 mode = XCB_STACK_MODE_ABOVE;
-    xcb_configure_window(QX11Info::connection(), static_cast<quint32>(window), XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+    xcb_configure_window(QX11Info::connection(), static_cast<quint32>(window), XCB_CONFIG_WINDOW_STACK_MODE,
+                         &mode);
+    xcb_flush(QX11Info::connection());
+    return true;
+}
+
+bool X11WindowStateBackend::cancelMoveResize(WindowId window)
+{
+    if (!connection("cancelMoveResize") || !windowExists(static_cast<quint32>(window))) {
+        return false;
+    }
+    constexpr quint32 kMoveResizeCancel = 11; // _NET_WM_MOVERESIZE_CANCEL
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof(event));
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<quint32>(window);
+    event.type = atom("_NET_WM_MOVERESIZE");
+    event.data.data32[2] = kMoveResizeCancel;
+    event.data.data32[4] = kSourceApplication;
+    xcb_send_event(QX11Info::connection(), 0, rootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
     xcb_flush(QX11Info::connection());
     return true;
 }
@@ -437,8 +459,8 @@ bool X11WindowStateBackend::setShapeRegion(WindowId window, quint8 kind, const s
         QVector<xcb_rectangle_t> rects;
         rects.reserve(region->rectCount());
         for (const QRect& r : *region) {
-            rects.append({static_cast<qint16>(r.x()), static_cast<qint16>(r.y()), static_cast<quint16>(r.width()),
-                          static_cast<quint16>(r.height())});
+            rects.append({static_cast<qint16>(r.x()), static_cast<qint16>(r.y()),
+                          static_cast<quint16>(r.width()), static_cast<quint16>(r.height())});
         }
         xcb_shape_rectangles(conn, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
                              static_cast<quint32>(rects.size()), rects.constData());

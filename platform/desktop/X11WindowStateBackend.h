@@ -27,6 +27,7 @@ public:
     bool setKeepAbove(WindowId window, bool above) override;
     bool isKeepAbove(WindowId window) override;
     bool raiseWindow(WindowId window) override;
+    bool cancelMoveResize(WindowId window) override;
     WindowId topLevelWindowAt(const QPoint& globalPos) override;
     std::optional<QPoint> screenPosition(WindowId window) override;
     bool setSkipTaskbar(WindowId window, bool skip) override;
@@ -63,7 +64,8 @@ private:
     bool hasProperty(quint32 window, quint32 property);
     QVector<quint32> atomList(quint32 window, quint32 property);
     void setAtomList(quint32 window, quint32 property, const QVector<quint32>& atoms);
-    bool setShapeRegion(WindowId window, quint8 kind, const std::optional<QRegion>& region, const char* caller);
+    bool setShapeRegion(WindowId window, quint8 kind, const std::optional<QRegion>& region,
+                        const char* caller);
     void changeNetWmState(quint32 window, bool add, quint32 stateAtom);
     void applyKeepAbove(quint32 window, bool above);
     void applySkipTaskbar(quint32 window, bool skip);

@@ -1,7 +1,9 @@
 #include "VelmoCopy.h"
 
 #include "support/ProgramInstance.h"
+#include "support/TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -31,8 +33,9 @@ VelmoCopy::VelmoCopy()
     const QString answers = mRoot.filePath(QStringLiteral("test-answers"));
     QDir().mkpath(answers);
     mEnv.insert(QStringLiteral("VELMO_TEST_QUERY_DIR"), answers);
-    mWidgets = std::make_unique<velmo::test::ProgramWidgets>(
-        answers, [this](const QString& script) { second({QStringLiteral("-r"), script}); });
+    mWidgets = std::make_unique<velmo::test::ProgramWidgets>(answers, [this](const QString& script) {
+        second({QStringLiteral("-r"), script});
+    });
 }
 
 VelmoCopy::~VelmoCopy()
@@ -53,6 +56,39 @@ void VelmoCopy::seedAction(const QString& title, const QString& script, const QS
     file.write(QJsonDocument(legacy).toJson());
 }
 
+void VelmoCopy::setLanguage(const QString& locale)
+{
+    for (const QString& folder : {QStringLiteral("language"), QStringLiteral("language_qt")}) {
+        const QDir from(velmo::test::TestEnvironment::binDir() + QLatin1Char('/') + folder);
+        QDir().mkpath(mProgramDir + QLatin1Char('/') + folder);
+        for (const QString& name : from.entryList(QDir::Files)) {
+            QFile::copy(from.filePath(name),
+                        mProgramDir + QLatin1Char('/') + folder + QLatin1Char('/') + name);
+        }
+    }
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        mEnv.remove(QLatin1String(name));
+    }
+    mEnv.insert(QStringLiteral("LANG"), locale);
+}
+
+bool VelmoCopy::storeSetting(const QString& key, int value)
+{
+    QDir().mkpath(mProgramDir + QStringLiteral("/Config"));
+    QFile file(mProgramDir + QStringLiteral("/Config/VelmoConfig.json"));
+    QJsonObject conf;
+    if (file.open(QIODevice::ReadOnly)) {
+        conf = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+    }
+    conf.insert(key, QJsonObject{{QStringLiteral("t"), QDateTime::currentSecsSinceEpoch()},
+                                 {QStringLiteral("v"), value}});
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    return file.write(QJsonDocument(conf).toJson()) > 0;
+}
+
 bool VelmoCopy::start(const QStringList& args, const QStringList& wrapper)
 {
     mLogStart = log().size();
@@ -69,9 +105,8 @@ bool VelmoCopy::start(const QStringList& args, const QStringList& wrapper)
 
 bool VelmoCopy::waitListening()
 {
-    return QTest::qWaitFor(
-        [this]() { return velmo::test::programListens(mRunDir); },
-        velmo::test::ProgramWidgets::kDeadlineMs);
+    return QTest::qWaitFor([this]() { return velmo::test::programListens(mRunDir); },
+                           velmo::test::ProgramWidgets::kDeadlineMs);
 }
 
 bool VelmoCopy::waitRunning()
@@ -83,11 +118,15 @@ bool VelmoCopy::waitRunning()
     return QTest::qWaitFor(
                [this]() {
                    second({QStringLiteral("-r"), QStringLiteral("console.warn('ready-check')")});
-                   return QTest::qWaitFor([this] { return runLog().contains(QLatin1String("ready-check")); }, 1500);
+                   return QTest::qWaitFor([this] { return runLog().contains(QLatin1String("ready-check")); },
+                                          1500);
                },
                deadline) &&
            QTest::qWaitFor(
-               [this] { return runLog().contains(QLatin1String("[MainApplication::delayInit] Delayed start-up finished")); },
+               [this] {
+                   return runLog().contains(
+                       QLatin1String("[MainApplication::delayInit] Delayed start-up finished"));
+               },
                deadline);
 }
 

@@ -28,6 +28,10 @@ public:
     // For the first instance and every later start.
     void setEnv(const QString& name, const QString& value) { mEnv.insert(name, value); }
     void unsetEnv(const QString& name) { mEnv.remove(name); }
+    // Starts in the language of `locale` ("de_DE.UTF-8"), with the language files beside the copy.
+    void setLanguage(const QString& locale);
+    // A setting stored in the copy's settings file before its start, as the program stores it.
+    bool storeSetting(const QString& key, int value);
     const QProcessEnvironment& env() const { return mEnv; }
 
     // The folder the first instance is started in (the test's own when empty).

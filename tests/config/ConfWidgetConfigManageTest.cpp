@@ -10,6 +10,8 @@
 #include "configuration/ZuvConfManage.h"
 #include "notification/JuxToastsMessage.h"
 #include "support/FullDisk.h"
+#include "support/WindowFit.h"
+#include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCheckBox>
@@ -244,3 +246,33 @@ TEST_F(ConfigManagePage, SwitchesStoreTheirSettings)
 }
 
 } // namespace
+
+// The full disk's notice over the page: four lines for about 1.5 s, its file's line cut in half.
+// Now it stays as long as its text takes to read, offers its close glyph, and every line wraps
+// inside the strip.
+TEST(ConfigManageNotice, AFailureStaysToBeReadAndShowsWhole)
+{
+    const QString text =
+        QStringLiteral("Export configuration failed\n") +
+        GetSaveFileErrorMessage(QFileDevice::ResourceError, QString()) + QStringLiteral("\n") +
+        QStringLiteral(
+            "/media/lena/USB-STICK/Backups/Velmo_settings_of_the_office_computer_2026_12_30.juxconf");
+    const JuxToastsMessage::Params params =
+        ZuvConf::ConfWidgetConfigManage::toastParams(JuxToastsMessage::ToastError, text);
+    EXPECT_GE(params.displayTime, JuxToastsMessage::readingTimeMs(text));
+    EXPECT_GE(params.displayTime, 10000);
+    EXPECT_TRUE(params.showCloseButton);
+    QWidget page;
+    page.resize(560, 420);
+    page.show();
+    auto* toast = new JuxToastsMessage(params, &page);
+    toast->popup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QList<velmo::test::FitFault> faults = velmo::test::windowFitFaults(&page);
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(velmo::test::describeFaults(faults));
+    // A success says little and goes as before.
+    EXPECT_EQ(ZuvConf::ConfWidgetConfigManage::toastParams(JuxToastsMessage::ToastSuccess,
+                                                           QStringLiteral("Export configuration successful"))
+                  .displayTime,
+              2000);
+}

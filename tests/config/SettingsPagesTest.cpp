@@ -14,7 +14,6 @@
 #include "config/ConfWidgetQuickSave.h"
 #include "config/ManualSaveVarHelpDialog.h"
 #include "config/ManualSaveVarRow.h"
-#include "config/PathPreviewEdit.h"
 #include "config/SettingsGroups.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
@@ -24,17 +23,19 @@
 #include "widget/JuxComboBox.h"
 #include "widget/JuxSuffixComboLineEdit.h"
 #include "widget/MultiSelectComboBox.h"
+#include "widget/PathPreviewEdit.h"
+#include "widget/TabWrapRow.h"
 
-#include <QDateTime>
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -49,8 +50,8 @@
 
 #include <memory>
 
-using ZuvConf::ConfItem;
 using ZuvConf::ConfigItemWidget;
+using ZuvConf::ConfItem;
 
 namespace {
 
@@ -115,8 +116,9 @@ class SettingsGlobalMouseRows : public SettingsRowsFixture
 
 TEST_F(SettingsGlobalMouseRows, ClearAllZeroesTheGesturesAtOnceAndLeavesTheRest)
 {
-    const QStringList gestures = {"shotAndPin",  "shotAndCopy", "shotAndCopyOcr",  "shotAndQuickSave", "shotAndTranslate",
-                                  "shotAndEdit", "shotAndSave", "shotAndLongShot", "shotAndGifShot"};
+    const QStringList gestures = {"shotAndPin",       "shotAndCopy",      "shotAndCopyOcr",
+                                  "shotAndQuickSave", "shotAndTranslate", "shotAndEdit",
+                                  "shotAndSave",      "shotAndLongShot",  "shotAndGifShot"};
     for (const QString& g : gestures) {
         store()->set(QStringLiteral("Global Mouse.") + g, 0x1234);
     }
@@ -126,7 +128,7 @@ TEST_F(SettingsGlobalMouseRows, ClearAllZeroesTheGesturesAtOnceAndLeavesTheRest)
     setGlobalMouseConfApplier([&applied] { ++applied; });
 
     auto row = makeRow<ZuvConf::ConfWidgetClearGlobalMouse>(QStringLiteral("Global Mouse"),
-                                                             QStringLiteral("Global Mouse.displayMaskOnShot"));
+                                                            QStringLiteral("Global Mouse.displayMaskOnShot"));
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->checkBox()->isChecked());
     const int before = applied;
@@ -142,14 +144,15 @@ TEST_F(SettingsGlobalMouseRows, ClearAllZeroesTheGesturesAtOnceAndLeavesTheRest)
         EXPECT_EQ(store()->get<int>(QStringLiteral("Global Mouse.") + g), 0) << g.toStdString();
     }
     EXPECT_TRUE(store()->get<bool>(QStringLiteral("Global Mouse.displayMaskOnShot")));
-    EXPECT_EQ(store()->get<QString>(QStringLiteral("Global Mouse.ignoreProcessList")), QStringLiteral("a.exe,b.exe"));
+    EXPECT_EQ(store()->get<QString>(QStringLiteral("Global Mouse.ignoreProcessList")),
+              QStringLiteral("a.exe,b.exe"));
     EXPECT_EQ(inConfigFile(QStringLiteral("Global Mouse.displayMaskOnShot")).toBool(), true);
 }
 
 TEST_F(SettingsGlobalMouseRows, TheCheckBoxWritesOnlyAChange)
 {
     auto row = makeRow<ZuvConf::ConfWidgetClearGlobalMouse>(QStringLiteral("Global Mouse"),
-                                                             QStringLiteral("Global Mouse.displayMaskOnShot"));
+                                                            QStringLiteral("Global Mouse.displayMaskOnShot"));
     ASSERT_NE(row, nullptr);
     const QString key = QStringLiteral("Global Mouse.displayMaskOnShot");
     const bool initial = store()->get<bool>(key);
@@ -173,7 +176,8 @@ TEST_F(SettingsGlobalMouseRows, TheIgnoreButtonCountsNonEmptyEntries)
     for (const auto& c : cases) {
         store()->set(QStringLiteral("Global Mouse.ignoreProcessList"), QString::fromLatin1(c.list));
         row->loadConf();
-        EXPECT_EQ(row->listButton()->text(), QStringLiteral("Ignore Process List(%1)").arg(c.count)) << c.list;
+        EXPECT_EQ(row->listButton()->text(), QStringLiteral("Ignore Process List(%1)").arg(c.count))
+            << c.list;
         EXPECT_EQ(row->listButton()->toolTip(), QLatin1String(c.list));
     }
 }
@@ -186,8 +190,8 @@ protected:
     void SetUp() override
     {
         SettingsRowsFixture::SetUp();
-        page = makeRow<ZuvConf::ConfWidgetBuiltInShortcut>(QStringLiteral("Built-in Shortcut"),
-                                                            QStringLiteral("Built-in Shortcut.Built-in Shortcut"));
+        page = makeRow<ZuvConf::ConfWidgetBuiltInShortcut>(
+            QStringLiteral("Built-in Shortcut"), QStringLiteral("Built-in Shortcut.Built-in Shortcut"));
         ASSERT_NE(page, nullptr);
     }
     void TearDown() override
@@ -209,17 +213,23 @@ TEST_F(SettingsBuiltInShortcutPage, TabsFollowTheScopesAndPinClasses)
     for (int i = 0; i < page->tabs()->count(); ++i) {
         titles << page->tabs()->tabText(i);
     }
-    EXPECT_EQ(titles, QStringList({"ScreenShot And Pin", "ScreenShot", "Long Screenshot", "Pin Window", "Image Pin",
-                                   "Dynamic Pin", "Text Pin", "Window Pin"}));
+    EXPECT_EQ(titles, QStringList({"ScreenShot And Pin", "ScreenShot", "Long Screenshot", "Pin Window",
+                                   "Image Pin", "Dynamic Pin", "Text Pin", "Window Pin"}));
     const int expected = manage->getShotAndPinItems().size() + manage->getShotItems().size() +
                          manage->getLongShotItems().size() + manage->getPinItems().size() +
-                         manage->getClassItems("Image").size() + manage->getClassItems("DynamicImage").size() +
-                         manage->getClassItems("Text").size() + manage->getClassItems("WinRoi").size();
+                         manage->getClassItems("Image").size() +
+                         manage->getClassItems("DynamicImage").size() + manage->getClassItems("Text").size() +
+                         manage->getClassItems("WinRoi").size();
     EXPECT_EQ(page->rows().size(), expected);
+    // The tabs are chosen from the wrapping row above the pages: one button a tab, the bar hidden.
+    ASSERT_NE(page->tabRow(), nullptr);
+    ASSERT_EQ(page->tabRow()->buttons().size(), page->tabs()->count());
+    EXPECT_FALSE(page->tabs()->tabBar()->isVisibleTo(page->tabs()));
     for (int i = 0; i < page->tabs()->count(); ++i) {
-        page->tabs()->setCurrentIndex(i);
-        EXPECT_EQ(page->tabs()->height(),
-                  page->tabs()->currentWidget()->sizeHint().height() + page->tabs()->tabBar()->sizeHint().height());
+        page->tabRow()->buttons().at(i)->click();
+        EXPECT_EQ(page->tabs()->currentIndex(), i);
+        EXPECT_EQ(page->tabRow()->buttons().at(i)->text(), titles.at(i));
+        EXPECT_EQ(page->tabs()->height(), page->tabs()->currentWidget()->sizeHint().height());
     }
 }
 
@@ -253,7 +263,9 @@ TEST_F(SettingsBuiltInShortcutPage, AConflictListsBothOthersAndYesClearsThem)
     EXPECT_EQ(c->shortcut, key);
     EXPECT_TRUE(editorOf(a)->getKeySequence().isEmpty());
     EXPECT_EQ(store()->get<QKeySequence>(c->configKey()), key);
-    EXPECT_EQ(page->rows().value(ZuvConf::ConfWidgetBuiltInShortcut::rowKey(QString(), c->id)).title->property("changed"),
+    EXPECT_EQ(page->rows()
+                  .value(ZuvConf::ConfWidgetBuiltInShortcut::rowKey(QString(), c->id))
+                  .title->property("changed"),
               QVariant("1"));
 
     // The item's own sequence is no conflict.
@@ -262,7 +274,9 @@ TEST_F(SettingsBuiltInShortcutPage, AConflictListsBothOthersAndYesClearsThem)
 
     page->restoreDefault();
     EXPECT_EQ(c->shortcut, cBefore);
-    EXPECT_EQ(page->rows().value(ZuvConf::ConfWidgetBuiltInShortcut::rowKey(QString(), c->id)).title->property("changed"),
+    EXPECT_EQ(page->rows()
+                  .value(ZuvConf::ConfWidgetBuiltInShortcut::rowKey(QString(), c->id))
+                  .title->property("changed"),
               QVariant("0"));
 }
 
@@ -278,15 +292,19 @@ TEST_F(SettingsSaveRows, TheExtensionFollowsTheTextAndReplacesIt)
     {
         const char* text;
         const char* suffix;
-    } suffixes[] = {{"x.PNG", ".png"}, {"/a/shot.webp", ".webp"}, {"/a.b/shot", ""}, {"shot.", ""}, {".png", ""},
-                    {"C:\\a\\b.Jpg", ".jpg"}};
+    } suffixes[] = {{"x.PNG", ".png"}, {"/a/shot.webp", ".webp"}, {"/a.b/shot", ""}, {"shot.", ""},
+                    {".png", ""},      {"C:\\a\\b.Jpg", ".jpg"}};
     for (const auto& c : suffixes) {
-        EXPECT_EQ(ZuvConf::ConfWidgetSaveCommon::suffixOf(QLatin1String(c.text)), QLatin1String(c.suffix)) << c.text;
+        EXPECT_EQ(ZuvConf::ConfWidgetSaveCommon::suffixOf(QLatin1String(c.text)), QLatin1String(c.suffix))
+            << c.text;
     }
-    EXPECT_EQ(ZuvConf::ConfWidgetSaveCommon::withSuffix("/a/shot.png", ".webp"), QStringLiteral("/a/shot.webp"));
-    EXPECT_EQ(ZuvConf::ConfWidgetSaveCommon::withSuffix("/a.b/shot", ".webp"), QStringLiteral("/a.b/shot.webp"));
+    EXPECT_EQ(ZuvConf::ConfWidgetSaveCommon::withSuffix("/a/shot.png", ".webp"),
+              QStringLiteral("/a/shot.webp"));
+    EXPECT_EQ(ZuvConf::ConfWidgetSaveCommon::withSuffix("/a.b/shot", ".webp"),
+              QStringLiteral("/a.b/shot.webp"));
 
-    auto row = makeRow<ZuvConf::ConfWidgetQuickSave>(QStringLiteral("Save"), QStringLiteral("Save.QuickSave"));
+    auto row =
+        makeRow<ZuvConf::ConfWidgetQuickSave>(QStringLiteral("Save"), QStringLiteral("Save.QuickSave"));
     ASSERT_NE(row, nullptr);
     row->pathEdit()->setText(QStringLiteral("/tmp/x.PNG"));
     EXPECT_EQ(row->suffixEdit()->suffixComboBox()->currentText(), QStringLiteral(".png"));
@@ -298,14 +316,16 @@ TEST_F(SettingsSaveRows, TheExtensionFollowsTheTextAndReplacesIt)
 
 TEST_F(SettingsSaveRows, RefusedPatternsShowTheirReasonAndStoreNothing)
 {
-    auto manual = makeRow<ZuvConf::ConfWidgetManualSave>(QStringLiteral("Save"), QStringLiteral("Save.ManualSave"));
+    auto manual =
+        makeRow<ZuvConf::ConfWidgetManualSave>(QStringLiteral("Save"), QStringLiteral("Save.ManualSave"));
     ASSERT_NE(manual, nullptr);
     const QString before = store()->get<QString>("Save.ManualSave");
     manual->pathEdit()->setText(QStringLiteral("Velmo_$HH:mm$.png"));
     EXPECT_EQ(manual->previewEdit()->text(), QStringLiteral("Invaild char ':'"));
     EXPECT_EQ(store()->get<QString>("Save.ManualSave"), before);
 
-    auto quick = makeRow<ZuvConf::ConfWidgetQuickSave>(QStringLiteral("Save"), QStringLiteral("Save.QuickSave"));
+    auto quick =
+        makeRow<ZuvConf::ConfWidgetQuickSave>(QStringLiteral("Save"), QStringLiteral("Save.QuickSave"));
     ASSERT_NE(quick, nullptr);
     const QString folder = QDir::home().filePath(QStringLiteral("quick"));
     QDir().mkpath(folder);
@@ -313,10 +333,13 @@ TEST_F(SettingsSaveRows, RefusedPatternsShowTheirReasonAndStoreNothing)
     ASSERT_TRUE(quick->openFolderButton()->isEnabled());
     const QString good = store()->get<QString>("Save.QuickSave");
     const QString goodPreview = quick->lastGoodPreview();
-    const QStringList refused = {QStringLiteral("/tmp/$yyyy"), QStringLiteral("/tmp/%title"),
-                                 QStringLiteral("/tmp/%nosuchvariable%.png"), QStringLiteral("relative/x.png"),
+    const QStringList refused = {QStringLiteral("/tmp/$yyyy"),
+                                 QStringLiteral("/tmp/%title"),
+                                 QStringLiteral("/tmp/%nosuchvariable%.png"),
+                                 QStringLiteral("relative/x.png"),
                                  QStringLiteral("/tmp/") + QString(9999, QLatin1Char('%')),
-                                 QStringLiteral("/tmp/a\x01b/x.png"), QStringLiteral("/tmp/a/") + QString(9999, QLatin1Char('$'))};
+                                 QStringLiteral("/tmp/a\x01b/x.png"),
+                                 QStringLiteral("/tmp/a/") + QString(9999, QLatin1Char('$'))};
     for (const QString& text : refused) {
         quick->pathEdit()->setText(text);
         EXPECT_TRUE(quick->isShowingError()) << text.left(30).toStdString();
@@ -341,11 +364,14 @@ TEST_F(SettingsSaveRows, RefusedPatternsShowTheirReasonAndStoreNothing)
 // it is the expanded path or a refusal.
 TEST_F(SettingsSaveRows, ALongPreviewShowsItsStart)
 {
-    auto quick = makeRow<ZuvConf::ConfWidgetQuickSave>(QStringLiteral("Save"), QStringLiteral("Save.QuickSave"));
+    auto quick =
+        makeRow<ZuvConf::ConfWidgetQuickSave>(QStringLiteral("Save"), QStringLiteral("Save.QuickSave"));
     ASSERT_NE(quick, nullptr);
-    const QString folder = QDir::home().filePath(QStringLiteral("a-folder-with-a-long-name/") + QString(80, QLatin1Char('n')));
+    const QString folder =
+        QDir::home().filePath(QStringLiteral("a-folder-with-a-long-name/") + QString(80, QLatin1Char('n')));
     QDir().mkpath(folder);
-    const QStringList texts = {folder + QStringLiteral("/Velmo_$yyyyMMdd_HHmmss$.png"), QStringLiteral("relative/x.png")};
+    const QStringList texts = {folder + QStringLiteral("/Velmo_$yyyyMMdd_HHmmss$.png"),
+                               QStringLiteral("relative/x.png")};
     for (const QString& text : texts) {
         quick->pathEdit()->setText(text);
         QLineEdit* preview = quick->previewEdit();
@@ -359,13 +385,15 @@ TEST_F(SettingsSaveRows, ALongPreviewShowsItsStart)
 // whole, without one.
 TEST_F(SettingsSaveRows, ALongPreviewIsElidedWithItsWholePathInTheTooltip)
 {
-    auto quick = makeRow<ZuvConf::ConfWidgetQuickSave>(QStringLiteral("Save"), QStringLiteral("Save.QuickSave"));
+    auto quick =
+        makeRow<ZuvConf::ConfWidgetQuickSave>(QStringLiteral("Save"), QStringLiteral("Save.QuickSave"));
     ASSERT_NE(quick, nullptr);
     quick->resize(480, quick->sizeHint().height());
     quick->show();
-    auto* preview = qobject_cast<ZuvConf::PathPreviewEdit*>(quick->previewEdit());
+    auto* preview = qobject_cast<PathPreviewEdit*>(quick->previewEdit());
     ASSERT_NE(preview, nullptr) << "the preview is a plain line edit, which cuts a long path";
-    const QString folder = QDir::home().filePath(QStringLiteral("a-folder-with-a-long-name/") + QString(80, QLatin1Char('n')));
+    const QString folder =
+        QDir::home().filePath(QStringLiteral("a-folder-with-a-long-name/") + QString(80, QLatin1Char('n')));
     QDir().mkpath(folder);
     const QString whole = folder + QStringLiteral("/shot.png");
     quick->pathEdit()->setText(whole);
@@ -400,9 +428,18 @@ TEST_F(SettingsSaveRows, TypedPatternsAreStoredOnlyWhenTheirFinalTextIsGood)
     };
     const Case cases[] = {
         {"manual name with a colon", "Save.ManualSave", false, {}, QStringLiteral("Velmo_$HH:mm$.png"), true},
-        {"quick path with an open variable", "Save.QuickSave", true, {}, folder + QStringLiteral("/Velmo_$HH-mm"),
+        {"quick path with an open variable",
+         "Save.QuickSave",
+         true,
+         {},
+         folder + QStringLiteral("/Velmo_$HH-mm"),
          true},
-        {"quick path typed whole", "Save.QuickSave", true, {}, folder + QStringLiteral("/Velmo_$HH-mm$.png"), false},
+        {"quick path typed whole",
+         "Save.QuickSave",
+         true,
+         {},
+         folder + QStringLiteral("/Velmo_$HH-mm$.png"),
+         false},
         {"refused after a settled edit", "Save.QuickSave", true, folder + QStringLiteral("/a.png"),
          folder + QStringLiteral("/a$"), true},
     };
@@ -456,7 +493,8 @@ TEST_F(SettingsSaveRows, OpenFolderOpensTheExpandedFolder)
     QDir().mkpath(folder);
     FolderUrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    auto row = makeRow<ZuvConf::ConfWidgetQuickSave>(QStringLiteral("Save"), QStringLiteral("Save.QuickSave"));
+    auto row =
+        makeRow<ZuvConf::ConfWidgetQuickSave>(QStringLiteral("Save"), QStringLiteral("Save.QuickSave"));
     ASSERT_NE(row, nullptr);
     row->pathEdit()->setText(folder + QStringLiteral("/$yyyy$_a.png"));
     ASSERT_FALSE(row->isShowingError());
@@ -494,7 +532,8 @@ TEST_F(SettingsSaveRows, AutoSaveTypesAndCleanup)
     modal.answers = {0};
     row->cleanupBox()->setChecked(true);
     ASSERT_EQ(modal.messages.size(), 1);
-    EXPECT_TRUE(modal.messages.first().contains(QStringLiteral("older than 30 days"))) << modal.messages.first().toStdString();
+    EXPECT_TRUE(modal.messages.first().contains(QStringLiteral("older than 30 days")))
+        << modal.messages.first().toStdString();
     EXPECT_FALSE(row->cleanupBox()->isChecked());
     EXPECT_FALSE(row->daysSpin()->isEnabledTo(row->groupWidget()));
     EXPECT_FALSE(store()->get<bool>("Save.AutoSave.autoCleanupEnabled"));
@@ -533,7 +572,8 @@ protected:
 
 TEST_F(SettingsSaveVariableHelp, OneDialogAndALeftClickCopiesTheName)
 {
-    auto row = makeRow<ZuvConf::ConfWidgetManualSave>(QStringLiteral("Save"), QStringLiteral("Save.ManualSave"));
+    auto row =
+        makeRow<ZuvConf::ConfWidgetManualSave>(QStringLiteral("Save"), QStringLiteral("Save.ManualSave"));
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->variableHelpLink(), nullptr);
     emit row->variableHelpLink()->linkActivated(QStringLiteral("varHelp"));

@@ -4,6 +4,8 @@
 #include "ConfigTestSupport.h"
 #include "ModalAnswerer.h"
 
+#include "actions/VelmoAction.h"
+#include "actions/VelmoActionManage.h"
 #include "config/ActionRecord.h"
 #include "config/ConfWidgetActions.h"
 #include "config/EditActionDialog.h"
@@ -11,13 +13,11 @@
 #include "configuration/ConfMeta.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/KeySequenceEdit.h"
-#include "actions/VelmoAction.h"
-#include "actions/VelmoActionManage.h"
 #include "core/VelmoScript.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
+#include "support/ActionsApplied.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeHotkeyService.h"
-#include "support/ActionsApplied.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,16 +70,20 @@ TEST_P(UserActionRecord, MissingOrWrongTypedMembersReadAsDefaults)
 
 const RecordCase kRecordCases[] = {
     {"Empty", "{}", false, false, "", "", ""},
-    {"WrongTypes", "{\"isSystemAction\":\"yes\",\"showOnTray\":1,\"ignoreProgramList\":[1],\"script\":5,\"shortCut\":7}", false,
-     false, "", "", ""},
-    {"Complete", "{\"isSystemAction\":true,\"showOnTray\":true,\"ignoreProgramList\":\"a.exe\",\"script\":\"velmo.x()\","
+    {"WrongTypes",
+     "{\"isSystemAction\":\"yes\",\"showOnTray\":1,\"ignoreProgramList\":[1],\"script\":5,\"shortCut\":7}",
+     false, false, "", "", ""},
+    {"Complete",
+     "{\"isSystemAction\":true,\"showOnTray\":true,\"ignoreProgramList\":\"a.exe\",\"script\":\"velmo.x()\","
      "\"shortCut\":\"Ctrl+Alt+Q\"}",
      true, true, "a.exe", "velmo.x()", "Ctrl+Alt+Q"},
     {"UnreadableHotkey", "{\"shortCut\":\"Ctrl+Nonsense+Zz\"}", false, false, "", "", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, UserActionRecord, ::testing::ValuesIn(kRecordCases),
-                         [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RecordCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(UserActionRecordKey, TitlesWithSpacesAndDotsStayInTheKey)
 {
@@ -212,10 +216,8 @@ TEST_F(UserActionEditor, ApplyChecksInOrder)
         const char* script;
         const char* message; // null: accepted
     } cases[] = {
-        {"", "", "Action name can not be empty"},
-        {"", "velmo.x()", "Action name can not be empty"},
-        {"Mine", "", "Script can not be empty"},
-        {"Screenshot", "velmo.x()", "Action name already exists"},
+        {"", "", "Action name can not be empty"}, {"", "velmo.x()", "Action name can not be empty"},
+        {"Mine", "", "Script can not be empty"},  {"Screenshot", "velmo.x()", "Action name already exists"},
         {"Mine", "velmo.x()", nullptr},
     };
     for (const auto& c : cases) {
@@ -344,14 +346,46 @@ TEST_F(UserActionsPage, RowsFollowTheActionsAndAreLaidOutOncePerTurn)
 {
     openPage();
     ASSERT_EQ(page->rows().size(), int(manage->getActions().size()));
+    // Two lines a row (name, key and switches; the separator), three where the switches go below
+    // the key on a narrow page.
+    const int lines = page->isNarrow() ? 3 : 2;
     for (int i = 0; i < page->rows().size(); ++i) {
-        EXPECT_EQ(page->rows().at(i)->gridRow(), 2 * i);
+        EXPECT_EQ(page->rows().at(i)->gridRow(), lines * i);
         EXPECT_EQ(page->rows().at(i)->confKey(), manage->getActions().at(i)->confKey());
     }
     int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
-    page->grid()->getItemPosition(page->grid()->indexOf(page->bottomBar()), &row, &column, &rowSpan, &columnSpan);
-    EXPECT_EQ(row, 2 * page->rows().size());
-    EXPECT_EQ(columnSpan, 3);
+    page->grid()->getItemPosition(page->grid()->indexOf(page->bottomBar()), &row, &column, &rowSpan,
+                                  &columnSpan);
+    EXPECT_EQ(row, lines * page->rows().size());
+    EXPECT_EQ(columnSpan, page->isNarrow() ? 2 : 3);
+}
+
+// The German page scrolled sideways at 1024x600 with its delete buttons cut: where the name, the
+// key and the switches do not fit side by side, the switches go on a line of their own.
+TEST_F(UserActionsPage, TheSwitchesGoBelowTheKeyWhereARowDoesNotFit)
+{
+    openPage();
+    host->show();
+    ASSERT_FALSE(page->rows().isEmpty());
+    JuxActionsWidget* first = page->rows().first();
+    const auto placeOf = [this](QWidget* widget) {
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        page->grid()->getItemPosition(page->grid()->indexOf(widget), &row, &column, &rowSpan, &columnSpan);
+        return QPoint(column, row);
+    };
+    for (const int width : {2000, 260}) {
+        SCOPED_TRACE(width);
+        page->resize(width, page->height());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !page->isRelayoutPending() && page->isNarrow() == (width < 1000); }, 5000));
+        const QPoint key = placeOf(first->keyEdit());
+        const QPoint switches = placeOf(first->container());
+        if (page->isNarrow()) {
+            EXPECT_EQ(switches.y(), key.y() + 1);
+        } else {
+            EXPECT_EQ(switches, QPoint(2, key.y()));
+        }
+    }
     EXPECT_EQ(page->ignoreListButton()->text(), QStringLiteral("Ignore Process List(0)"));
 }
 
@@ -437,7 +471,8 @@ TEST_F(UserActionsPage, DeleteAndClearAllRemoveActionsAndRestoreDefaultBringsThe
     page->restoreDefault();
     settle();
     EXPECT_TRUE(store.contains(QStringLiteral("Action.Screenshot")));
-    EXPECT_EQ(stored(QStringLiteral("Action.Screenshot")).value("shortCut").toString(), QStringLiteral("Ctrl+1"));
+    EXPECT_EQ(stored(QStringLiteral("Action.Screenshot")).value("shortCut").toString(),
+              QStringLiteral("Ctrl+1"));
     EXPECT_EQ(manage->getActions().size(), 12u);
 }
 
@@ -451,7 +486,8 @@ TEST_F(UserActionsPage, ClearAllShortcutsWritesOnlyTheRowsThatHadOne)
         EXPECT_TRUE(record.value("shortCut").toString().isEmpty()) << r->confKey().toStdString();
     }
     // "Hide/Show pins except selected" had no hotkey: never written.
-    EXPECT_FALSE(store.confMeta(QStringLiteral("Action.Hide/Show pins except selected"))->changeTime.isValid());
+    EXPECT_FALSE(
+        store.confMeta(QStringLiteral("Action.Hide/Show pins except selected"))->changeTime.isValid());
     EXPECT_TRUE(store.confMeta(QStringLiteral("Action.Screenshot"))->changeTime.isValid());
     EXPECT_EQ(inFile(QStringLiteral("Action.Screenshot")).value("shortCut").toString(), QString());
 }
@@ -460,10 +496,11 @@ TEST_F(UserActionsPage, TheStateIconFollowsTheHotkeyAndAClickRetries)
 {
     const QKeySequence key(Qt::CTRL | Qt::ALT | Qt::Key_F7);
     hotkeys.takenByOthers.insert(FakeHotkeyService::id(Qt::Key_F7, Qt::ControlModifier | Qt::AltModifier));
-    store.createDynamicConf(
-        QStringLiteral("Action.Mine"),
-        QJsonObject{{"title", "Mine"}, {"script", "velmo.a()"}, {"shortCut", key.toString(QKeySequence::PortableText)}},
-        nullptr);
+    store.createDynamicConf(QStringLiteral("Action.Mine"),
+                            QJsonObject{{"title", "Mine"},
+                                        {"script", "velmo.a()"},
+                                        {"shortCut", key.toString(QKeySequence::PortableText)}},
+                            nullptr);
     settle();
     openPage();
     JuxActionsWidget* mine = row(QStringLiteral("Action.Mine"));
@@ -481,13 +518,16 @@ TEST_F(UserActionsPage, TheStateIconFollowsTheHotkeyAndAClickRetries)
     // Recording another key reaches the hotkey through the store.
     // The store applies after a delay; a loaded machine (a sanitized build) can take longer.
     mine->keyEdit()->setKeySequence(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F8));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return hotkeys.isGrabbed(Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier); }, 5000));
-    EXPECT_EQ(stored(QStringLiteral("Action.Mine")).value("shortCut").toString(), QStringLiteral("Ctrl+Alt+F8"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return hotkeys.isGrabbed(Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier); }, 5000));
+    EXPECT_EQ(stored(QStringLiteral("Action.Mine")).value("shortCut").toString(),
+              QStringLiteral("Ctrl+Alt+F8"));
 
     mine->keyEdit()->cleanSetting();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return mine->stateAction()->property("HotkeyState").toInt() == int(QxtGlobalShortcut::StateNone); },
+        [&] {
+            return mine->stateAction()->property("HotkeyState").toInt() == int(QxtGlobalShortcut::StateNone);
+        },
         5000));
     EXPECT_FALSE(mine->stateAction()->isEnabled());
 }

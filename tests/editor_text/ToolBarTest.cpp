@@ -8,9 +8,11 @@
 #include "editor/items/text/TextEditActions.h"
 #include "editor/items/watermark/WatermarkActions.h"
 #include "editor/items/watermark/WatermarkItem.h"
+#include "support/WindowFit.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontComboBox>
 
 namespace velmo::test {
@@ -67,12 +69,31 @@ TEST_F(ToolBarTest, WatermarkToolShowsTheCanvasWatermark)
     WatermarkItem* item = WatermarkItem::getRelateItem(canvas.manage, false);
     ASSERT_NE(item, nullptr);
     // The bar's line is narrow; it shows the beginning of the text.
-    EXPECT_TRUE(options->lineEdit()->text().startsWith(QStringLiteral("on"))) << options->lineEdit()->text().toStdString();
+    EXPECT_TRUE(options->lineEdit()->text().startsWith(QStringLiteral("on")))
+        << options->lineEdit()->text().toStdString();
     options->positionCombo()->setCurrentIndex(7);
     EXPECT_EQ(item->getParam(QStringLiteral("Position")).toInt(), 7);
     options->lineEdit()->clearAction()->trigger();
     EXPECT_TRUE(item->isDeletePending());
     EXPECT_EQ(options->lineEdit()->placeholderText(), QStringLiteral("Input watermark"));
+}
+
+// The watermark's empty field showed "Inpu..." beside its clear button; every tool's options
+// show their texts whole on the bar.
+TEST_F(ToolBarTest, EveryToolsOptionsShowTheirTextsWhole)
+{
+    set("MarkBar.Watermark.Text", QString());
+    const QStringList tools = EditItemMeta::registeredNames();
+    ASSERT_TRUE(tools.contains(QStringLiteral("Watermark")));
+    for (const QString& tool : tools) {
+        SCOPED_TRACE(tool.toStdString());
+        canvas.manage->switchEditTypeTo(tool);
+        bar.show();
+        bar.adjustSize();
+        QCoreApplication::processEvents();
+        const QList<FitFault> faults = windowFitFaults(&bar);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(describeFaults(faults));
+    }
 }
 
 TEST_F(ToolBarTest, SerialToolShowsTheNextNumber)

@@ -10,6 +10,7 @@
 #include "editor/arrange/EditItemColumn.h"
 #include "editor/arrange/EditItemIconLabel.h"
 #include "editor/arrange/EditItemOrderNotifier.h"
+#include "support/WindowFit.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxStyledComboBox.h"
 
@@ -39,11 +40,11 @@ TEST(EditButtonsDialogRules, AChangedModeMovesTheRowBehindItsGroup)
         int target;
     };
     const Case cases[] = {
-        {{0, 0, 0, 1}, 3, 3},       // last row to "In More Menu" stays
-        {{0, 2, 0, 0}, 1, 3},       // middle row to "Always Hide" goes below all
-        {{0, 0, 1, 1, 0}, 4, 2},    // back to "Always Show": behind the last shown row
-        {{1, 1, 0, 2}, 2, 0},       // the only shown row goes to the top
-        {{0, 1, 2, 1}, 3, 2},       // behind the last "In More Menu" row
+        {{0, 0, 0, 1}, 3, 3},    // last row to "In More Menu" stays
+        {{0, 2, 0, 0}, 1, 3},    // middle row to "Always Hide" goes below all
+        {{0, 0, 1, 1, 0}, 4, 2}, // back to "Always Show": behind the last shown row
+        {{1, 1, 0, 2}, 2, 0},    // the only shown row goes to the top
+        {{0, 1, 2, 1}, 3, 2},    // behind the last "In More Menu" row
         {{2}, 0, 0},
     };
     for (const Case& c : cases) {
@@ -60,12 +61,12 @@ TEST(EditButtonsDialogRules, ADroppedRowTakesItsModeFromItsNeighbours)
         int expected;
     };
     const Case cases[] = {
-        {{2, 0, 0}, 0, 0},    // at the top: the row below decides
-        {{0, 0, 1}, 2, 1},    // at the end: keeps its mode
-        {{2, 0, 2}, 1, 2},    // between two hidden rows
-        {{0, 0, 1}, 1, 0},    // between shown and "more": keeps "Always Show"
-        {{0, 2, 1}, 1, 0},    // a mode neither neighbour has: the upper one
-        {{1}, 0, 0},          // alone
+        {{2, 0, 0}, 0, 0}, // at the top: the row below decides
+        {{0, 0, 1}, 2, 1}, // at the end: keeps its mode
+        {{2, 0, 2}, 1, 2}, // between two hidden rows
+        {{0, 0, 1}, 1, 0}, // between shown and "more": keeps "Always Show"
+        {{0, 2, 1}, 1, 0}, // a mode neither neighbour has: the upper one
+        {{1}, 0, 0},       // alone
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EditButtonsDialog::modeFromNeighbours(c.modes, c.target), c.expected) << c.target;
@@ -114,9 +115,21 @@ TEST_F(EditButtonsDialogTest, ConfirmingTheDefaultsUnchangedStoresTheOrdersZeroT
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     QList<int> stored;
     for (BtnActionInfo* info : infos) {
-        stored.append(ConfStorage::instance()->get<int>(static_cast<BtnActionInfoWithConf*>(info)->configKey));
+        stored.append(
+            ConfStorage::instance()->get<int>(static_cast<BtnActionInfoWithConf*>(info)->configKey));
     }
     EXPECT_EQ(stored, (QList<int>{256, 257, 258, 259, 260, 261}));
+}
+
+// The tip below the rows ran past the dialog's fixed width ("...to change v").
+TEST_F(EditButtonsDialogTest, EveryTextShowsWholeAtTheDialogsSize)
+{
+    EditButtonsDialog dialog(&infos, nullptr);
+    dialog.fitToScreen();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QList<velmo::test::FitFault> faults = velmo::test::windowFitFaults(&dialog);
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(velmo::test::describeFaults(faults));
 }
 
 TEST_F(EditButtonsDialogTest, AHiddenRowMovesDownAndIsStoredHidden)
@@ -245,8 +258,8 @@ TEST_F(ToolBarDialogTest, MovingTheOnlyToolOfAColumnRemovesTheColumn)
     dialog->moveEditItemToColumn(first, QStringLiteral("Serial"), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(dialog->columns().size(), 6);
-    EXPECT_EQ(storedLists().first(),
-              (QStringList{QStringLiteral("Geometry"), QStringLiteral("Serial"), QStringLiteral("HighLight")}));
+    EXPECT_EQ(storedLists().first(), (QStringList{QStringLiteral("Geometry"), QStringLiteral("Serial"),
+                                                  QStringLiteral("HighLight")}));
     EXPECT_EQ(getEditItemOrderValid().first().toObject().value(QStringLiteral("value")).toString(),
               QStringLiteral("Geometry"));
 }
@@ -297,14 +310,15 @@ TEST_F(ToolBarDialogTest, ADraggedColumnLeavesAGapThatSlidesWithThePointerAndLan
     // may differ by a pixel or two per column.
     constexpr int kRounding = 4;
     const EditItemColumn* third = before.at(2);
-    dialog->onColumnDragging(dragged, row->mapToGlobal(QPoint(third->x() + third->width() / 2 + 1, third->y() + 10)));
+    dialog->onColumnDragging(dragged,
+                             row->mapToGlobal(QPoint(third->x() + third->width() / 2 + 1, third->y() + 10)));
     EXPECT_EQ(dialog->columnDragTarget(), 2);
     EXPECT_NEAR(gap->x(), places.at(2).x(), kRounding);
     // The slide takes 150 ms; a loaded machine (a sanitized build) may take longer.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return std::abs(before.at(1)->x() - places.at(0).x()) <= kRounding
-                && std::abs(before.at(2)->x() - places.at(1).x()) <= kRounding;
+            return std::abs(before.at(1)->x() - places.at(0).x()) <= kRounding &&
+                   std::abs(before.at(2)->x() - places.at(1).x()) <= kRounding;
         },
         3000));
     EXPECT_NEAR(before.at(1)->x(), places.at(0).x(), kRounding);

@@ -10,6 +10,7 @@
 #include "network/JuxNetwork.h"
 #include "notification/JuxToastsMessage.h"
 #include "style/JuxStyleTheme.h"
+#include "support/LabelShows.h"
 #include "support/MsgBoxAnswerer.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxFlatButton.h"
@@ -32,7 +33,6 @@
 
 #include <memory>
 #include <tuple>
-
 
 namespace {
 
@@ -71,8 +71,14 @@ protected:
         FormulaWindow::recognised();
     }
 
-    FormulaCopyMenu* menu() const { return dialog->findChild<FormulaCopyMenu*>(QStringLiteral("formulaCopyMenu")); }
-    JuxFlatButton* copyButton() const { return dialog->findChild<JuxFlatButton*>(QStringLiteral("btnFormulaCopy")); }
+    FormulaCopyMenu* menu() const
+    {
+        return dialog->findChild<FormulaCopyMenu*>(QStringLiteral("formulaCopyMenu"));
+    }
+    JuxFlatButton* copyButton() const
+    {
+        return dialog->findChild<JuxFlatButton*>(QStringLiteral("btnFormulaCopy"));
+    }
     void selectFormula(int index)
     {
         QTest::mouseClick(list()->rowWidget(index + 1), Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
@@ -82,15 +88,14 @@ protected:
     {
         QStringList texts;
         for (JuxToastsMessage* toast : copyToasts()) {
-            texts << toast->label()->text();
+            texts << velmo::test::labelShows(toast->label());
         }
         for (JuxToastsMessage* toast : dialog->findChildren<JuxToastsMessage*>()) {
-            texts << toast->label()->text();
+            texts << velmo::test::labelShows(toast->label());
         }
         return texts;
     }
     void pressCopyKeys(QWidget* target) { QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier); }
-
 };
 
 } // namespace
@@ -120,10 +125,12 @@ TEST(FormulaCopyWrappers, DisplayModeAndTypstFollowTheDelimiters)
     for (const Row& r : rows) {
         const QString source = QString::fromUtf8(r.source);
         EXPECT_EQ(JuxFormulaRecDialog::mathDisplayMode(source), QLatin1String(r.mode)) << r.source;
-        EXPECT_EQ(JuxFormulaRecDialog::wrapTypstLikeSource(QStringLiteral("  t \n"), source), QLatin1String(r.typst))
+        EXPECT_EQ(JuxFormulaRecDialog::wrapTypstLikeSource(QStringLiteral("  t \n"), source),
+                  QLatin1String(r.typst))
             << r.source;
     }
-    EXPECT_EQ(JuxFormulaRecDialog::wrapTypstLikeSource(QStringLiteral("  "), QStringLiteral("$$a$$")), QString());
+    EXPECT_EQ(JuxFormulaRecDialog::wrapTypstLikeSource(QStringLiteral("  "), QStringLiteral("$$a$$")),
+              QString());
 }
 
 TEST_F(FormulaCopy, EveryFormOfEveryFormulaInItsFormat)
@@ -135,9 +142,11 @@ TEST_F(FormulaCopy, EveryFormOfEveryFormulaInItsFormat)
         QString clipboard;
         QString toast;
     };
-    const QString mml = QStringLiteral("<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"%1\"><mi>%2</mi></math>");
+    const QString mml = QStringLiteral(
+        "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"%1\"><mi>%2</mi></math>");
     const Row rows[] = {
-        {2, FormulaCopyMenu::CopyLatex, QStringLiteral("$$\na\n$$\n$$\nb\n$$"), QStringLiteral("Copied 2 LaTeX formula(s)")},
+        {2, FormulaCopyMenu::CopyLatex, QStringLiteral("$$\na\n$$\n$$\nb\n$$"),
+         QStringLiteral("Copied 2 LaTeX formula(s)")},
         {0, FormulaCopyMenu::CopyLatex, QStringLiteral("a\nb"), QStringLiteral("Copied 2 LaTeX formula(s)")},
         {1, FormulaCopyMenu::CopyText, QStringLiteral("$a$\n$b$"), QStringLiteral("Plain text copied")},
         {2, FormulaCopyMenu::CopyMathML, mml.arg("block", "a") + "\n\n" + mml.arg("block", "b"),
@@ -149,11 +158,16 @@ TEST_F(FormulaCopy, EveryFormOfEveryFormulaInItsFormat)
         {6, FormulaCopyMenu::CopyMathML, mml.arg("block", "a") + "\n\n" + mml.arg("block", "b"),
          QStringLiteral("Copied 2 MathML formula(s)")},
         {0, FormulaCopyMenu::CopyTypst, QStringLiteral("a\nb"), QStringLiteral("Copied 2 Typst formula(s)")},
-        {1, FormulaCopyMenu::CopyTypst, QStringLiteral("$a$\n$b$"), QStringLiteral("Copied 2 Typst formula(s)")},
-        {3, FormulaCopyMenu::CopyTypst, QStringLiteral("$ a $\n$ b $"), QStringLiteral("Copied 2 Typst formula(s)")},
-        {4, FormulaCopyMenu::CopyTypst, QStringLiteral("$a$\n$b$"), QStringLiteral("Copied 2 Typst formula(s)")},
-        {5, FormulaCopyMenu::CopyTypst, QStringLiteral("$ a $\n$ b $"), QStringLiteral("Copied 2 Typst formula(s)")},
-        {5, FormulaCopyMenu::CopyAsciiMath, QStringLiteral("a\nb"), QStringLiteral("Copied 2 AsciiMath formula(s)")},
+        {1, FormulaCopyMenu::CopyTypst, QStringLiteral("$a$\n$b$"),
+         QStringLiteral("Copied 2 Typst formula(s)")},
+        {3, FormulaCopyMenu::CopyTypst, QStringLiteral("$ a $\n$ b $"),
+         QStringLiteral("Copied 2 Typst formula(s)")},
+        {4, FormulaCopyMenu::CopyTypst, QStringLiteral("$a$\n$b$"),
+         QStringLiteral("Copied 2 Typst formula(s)")},
+        {5, FormulaCopyMenu::CopyTypst, QStringLiteral("$ a $\n$ b $"),
+         QStringLiteral("Copied 2 Typst formula(s)")},
+        {5, FormulaCopyMenu::CopyAsciiMath, QStringLiteral("a\nb"),
+         QStringLiteral("Copied 2 AsciiMath formula(s)")},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "format " << r.format << " type " << r.type);
@@ -186,7 +200,8 @@ TEST_F(FormulaCopy, AFormulaRowCopiesWhatTheEditorHolds)
     EXPECT_EQ(clipboard(), QStringLiteral("$ x $"));
     EXPECT_TRUE(toastTexts().contains(QStringLiteral("Typst formula copied")));
     EXPECT_TRUE(dialog->copyCurrentFormula(FormulaCopyMenu::CopyMathML));
-    EXPECT_TRUE(clipboard().contains(QStringLiteral("display=\"block\"><mi>x</mi>"))) << qPrintable(clipboard());
+    EXPECT_TRUE(clipboard().contains(QStringLiteral("display=\"block\"><mi>x</mi>")))
+        << qPrintable(clipboard());
     EXPECT_EQ(dialog->selectedLatexList(), QStringList{QStringLiteral("  $$ x $$ \n")});
 
     // Plain text: a clipboard holding that text and nothing else.
@@ -208,10 +223,11 @@ TEST_F(FormulaCopy, FailuresSayWhyAndLeaveTheClipboard)
     EXPECT_FALSE(dialog->copyCurrentFormula(FormulaCopyMenu::CopyMathML));
     EXPECT_TRUE(toastTexts().contains(QStringLiteral("Failed to convert formula to MathML.")));
     editor()->setPlainText(QStringLiteral("   "));
-    for (const auto& [type, text] : {std::pair<int, const char*>{FormulaCopyMenu::CopyLatex, "No LaTeX code to copy"},
-                                     {FormulaCopyMenu::CopyText, "No plain text to copy"},
-                                     {FormulaCopyMenu::CopyAsciiMath, "Failed to convert formula to AsciiMath."},
-                                     {FormulaCopyMenu::CopyTypst, "Failed to convert formula to Typst."}}) {
+    for (const auto& [type, text] :
+         {std::pair<int, const char*>{FormulaCopyMenu::CopyLatex, "No LaTeX code to copy"},
+          {FormulaCopyMenu::CopyText, "No plain text to copy"},
+          {FormulaCopyMenu::CopyAsciiMath, "Failed to convert formula to AsciiMath."},
+          {FormulaCopyMenu::CopyTypst, "Failed to convert formula to Typst."}}) {
         EXPECT_FALSE(dialog->copyCurrentFormula(type)) << text;
         EXPECT_TRUE(toastTexts().contains(QLatin1String(text))) << text;
     }
@@ -233,7 +249,8 @@ TEST_F(FormulaCopy, TheChosenFormIsRememberedAndShownOnTheButton)
         int type;
         ushort glyph;
     };
-    const Row rows[] = {{QVariant(), 0, 0xE6BC}, {7, 0, 0xE6BC}, {-1, 0, 0xE6BC}, {3, 3, 0xE6B9}, {5, 5, 0xE6BF}};
+    const Row rows[] = {
+        {QVariant(), 0, 0xE6BC}, {7, 0, 0xE6BC}, {-1, 0, 0xE6BC}, {3, 3, 0xE6B9}, {5, 5, 0xE6BF}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.stored.toString().toStdString());
         LocalStorage.remove(QStringLiteral("FormulaRec.CopyType"));
@@ -308,8 +325,8 @@ TEST_F(FormulaCopy, TheSettingsMenuHoldsTheAutoCloseChoices)
     for (QAction* action : settings->actions()) {
         titles << action->text();
     }
-    EXPECT_EQ(titles, (QStringList{"LaTeX Format", "Remove Spaces", "Auto-close Window", "Single window mode", "",
-                                   "Auto-close Pin After Recognition"}));
+    EXPECT_EQ(titles, (QStringList{"LaTeX Format", "Remove Spaces", "Auto-close Window", "Single window mode",
+                                   "", "Auto-close Pin After Recognition"}));
     QMenu* autoClose = settings->actions().at(2)->menu();
     ASSERT_NE(autoClose, nullptr);
     ASSERT_EQ(autoClose->actions().size(), 2);
@@ -351,9 +368,11 @@ TEST_F(FormulaCopy, ClosingTheToastAsksOnceWhetherToKeepShowingIt)
         QTRY_COMPARE_WITH_TIMEOUT(answerer.messages.size(), 1, 10000);
         EXPECT_EQ(answerer.messages.first(),
                   QStringLiteral("Do you want to stop showing copy success notifications in the future?"));
-        EXPECT_EQ(LocalStorage.get(QStringLiteral("FormulaRec.CopySuccessToast.ShowToast"), true).toBool(), r.showAfter);
-        EXPECT_EQ(LocalStorage.get(QStringLiteral("FormulaRec.CopySuccessToast.DontAskAgain"), false).toBool(),
-                  r.dontAskAfter);
+        EXPECT_EQ(LocalStorage.get(QStringLiteral("FormulaRec.CopySuccessToast.ShowToast"), true).toBool(),
+                  r.showAfter);
+        EXPECT_EQ(
+            LocalStorage.get(QStringLiteral("FormulaRec.CopySuccessToast.DontAskAgain"), false).toBool(),
+            r.dontAskAfter);
         qDeleteAll(copyToasts());
     }
 
@@ -410,7 +429,8 @@ TEST(FormulaCopyMenuWidget, PointerHoverAndTheCheckedEntry)
     FormulaCopyMenu menu;
     menu.show();
     const int half = menu.pointerWidth() / 2;
-    for (const auto& [asked, kept] : {std::pair<int, int>{-5, half}, {40, 40}, {100000, menu.width() - half}}) {
+    for (const auto& [asked, kept] :
+         {std::pair<int, int>{-5, half}, {40, 40}, {100000, menu.width() - half}}) {
         menu.setPointerX(asked);
         EXPECT_EQ(menu.pointerX(), kept) << asked;
     }
@@ -429,7 +449,9 @@ TEST(FormulaCopyMenuWidget, PointerHoverAndTheCheckedEntry)
     for (int i = 0; i < menu.entries().size(); ++i) {
         const QRect r = menu.entryRect(i);
         const QColor at = picture.pixelColor(r.left() + menu.iconLeftPadding() / 2, r.center().y());
-        EXPECT_EQ(at, i == FormulaCopyMenu::CopyMathML ? menu.selectedBackgroundColor() : menu.panelColor()) << i;
+        EXPECT_EQ(at, i == FormulaCopyMenu::CopyMathML ? menu.selectedBackgroundColor() : menu.panelColor())
+            << i;
     }
-    EXPECT_EQ(FormulaCopyMenu::iconForCopyType(9), FormulaCopyMenu::iconForCopyType(FormulaCopyMenu::CopyLatex));
+    EXPECT_EQ(FormulaCopyMenu::iconForCopyType(9),
+              FormulaCopyMenu::iconForCopyType(FormulaCopyMenu::CopyLatex));
 }

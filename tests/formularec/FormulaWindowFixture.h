@@ -8,6 +8,7 @@
 #include "formularec/JuxFormulaRender.h"
 #include "network/JuxNetwork.h"
 #include "notification/JuxToastsMessage.h"
+#include "support/LabelShows.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/fakes/FakeTypesetEngine.h"
 #include "utils/JuxLocalStorage.h"
@@ -54,7 +55,9 @@ protected:
 
     void answer(const QJsonArray& formulas)
     {
-        server.on(kServicePath, [formulas](const auto&) { return HttpResponse::json(QJsonObject{{"result", formulas}}); });
+        server.on(kServicePath, [formulas](const auto&) {
+            return HttpResponse::json(QJsonObject{{"result", formulas}});
+        });
     }
 
     // A shown window that recognised a picture with the service's current answer.
@@ -71,8 +74,14 @@ protected:
     }
 
     QWidget* page(const char* name) const { return dialog->findChild<QWidget*>(QString::fromLatin1(name)); }
-    QPlainTextEdit* editor() const { return dialog->findChild<QPlainTextEdit*>(QStringLiteral("edtLatexText")); }
-    JuxFormulaListWidget* list() const { return dialog->findChild<JuxFormulaListWidget*>(QStringLiteral("listFormula")); }
+    QPlainTextEdit* editor() const
+    {
+        return dialog->findChild<QPlainTextEdit*>(QStringLiteral("edtLatexText"));
+    }
+    JuxFormulaListWidget* list() const
+    {
+        return dialog->findChild<JuxFormulaListWidget*>(QStringLiteral("listFormula"));
+    }
     QString badge() const { return dialog->findChild<FormulaCountBadgeLabel*>()->text(); }
     QLabel* errorLabel() const { return dialog->findChild<QLabel*>(QStringLiteral("latexErrorLabel")); }
     QList<JuxFormulaRender*> renderers() const
@@ -92,14 +101,17 @@ protected:
         }
         return -1;
     }
-    void clickRow(int row) { QTest::mouseClick(list()->rowWidget(row), Qt::LeftButton, Qt::NoModifier, QPoint(40, 30)); }
+    void clickRow(int row)
+    {
+        QTest::mouseClick(list()->rowWidget(row), Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
+    }
     QStringList toastTexts() const
     {
         QStringList texts;
         for (JuxToastsMessage* toast : dialog->findChildren<JuxToastsMessage*>()) {
             for (QLabel* label : toast->findChildren<QLabel*>()) {
                 if (label->textFormat() == Qt::PlainText) {
-                    texts << label->text();
+                    texts << velmo::test::labelShows(label);
                 }
             }
         }

@@ -1,6 +1,8 @@
 #include "notification/JuxMsgBox.h"
 #include "support/ScreenDpi.h"
 #include "support/ScreenOverride.h"
+#include "support/WindowFit.h"
+#include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QApplication>
@@ -329,3 +331,25 @@ INSTANTIATE_TEST_SUITE_P(JuxMsgBox, MsgBoxOnScreen,
                          [](const ::testing::TestParamInfo<SmallScreenCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A failure that names its file: the MP4 export's full disk ("...the target disk..." cut at the
+// box's right), on the smallest screen. The path wraps at its separators, every text shows whole.
+TEST(JuxMsgBox, AFailureWithALongPathShowsWholeOnASmallScreen)
+{
+    velmo::test::ScreenOverride small(QRect(0, 0, 1024, 600));
+    const QString file =
+        QStringLiteral("/home/lena/Videos/Recordings/2026-12-30/Velmo_Recording_20261230_224512_"
+                       "with_the_sound_of_the_microphone_and_the_system.mp4");
+    JuxMsgBox box;
+    box.setTitle(QStringLiteral("Export Error"));
+    box.setMessage(QStringLiteral("Failed to mix audio and video tracks\n\n") +
+                   GetSaveFileErrorMessage(QFileDevice::ResourceError, QString()) +
+                   QStringLiteral("\n\nFile: ") + file);
+    box.setButton(JuxMsgBox::ButtonConfirm, QStringLiteral("OK"), JuxMsgBox::ButtonColorDanger);
+    box.updateQSS();
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QList<velmo::test::FitFault> faults = velmo::test::windowFitFaults(&box);
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(velmo::test::describeFaults(faults));
+    EXPECT_TRUE(QRect(0, 0, 1024, 600).contains(box.frameGeometry()));
+}

@@ -2,6 +2,7 @@
 
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "notification/WindowsAbovePins.h"
 #include "pins/KeyPassMenu.h"
 #include "pins/MouseThroughCtrl.h"
 #include "pins/PinGraphicView.h"
@@ -12,12 +13,11 @@
 #include "pins/groups/PinGroupCreateDialog.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "platform/desktop/JuxWindowNotify.h"
-#include "support/ScreenDpi.h"
-#include "support/fakes/FakeDesktopModel.h"
-#include "support/fakes/FakeWindowStateService.h"
+#include "style/JuxStyleTheme.h"
 #include "support/ScreenDpi.h"
 #include "support/ScreenOverride.h"
-#include "style/JuxStyleTheme.h"
+#include "support/fakes/FakeDesktopModel.h"
+#include "support/fakes/FakeWindowStateService.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxSlider.h"
 
@@ -210,7 +210,8 @@ TEST(MouseThroughCtrlTest, BarStaysOnTheScreen)
         {QRect(-50, 500, 100, 100), QPoint(0, 460)},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MouseThroughCtrl::barPosition(c.pin, screen, bar), c.expected) << c.pin.x() << "," << c.pin.y();
+        EXPECT_EQ(MouseThroughCtrl::barPosition(c.pin, screen, bar), c.expected)
+            << c.pin.x() << "," << c.pin.y();
     }
 }
 
@@ -252,7 +253,9 @@ TEST_F(PinInteractionTest, PinchZoomsAndTwoFingerTapResets)
         QWidget* w = p;
         QTest::touchEvent(w, device).press(0, QPoint(80, 80), w).press(1, QPoint(140, 80), w);
         for (int step = 1; step <= 6; ++step) {
-            QTest::touchEvent(w, device).move(0, QPoint(80 - 5 * step, 80), w).move(1, QPoint(140 + 5 * step, 80), w);
+            QTest::touchEvent(w, device)
+                .move(0, QPoint(80 - 5 * step, 80), w)
+                .move(1, QPoint(140 + 5 * step, 80), w);
         }
         QTest::touchEvent(w, device).release(0, QPoint(50, 80), w).release(1, QPoint(170, 80), w);
         QCoreApplication::processEvents();
@@ -631,6 +634,8 @@ TEST_F(PinInteractionTest, RaisingThePinsAgainKeepsTheirStacking)
 TEST_F(PinInteractionTest, CreateGroupDialogStaysAboveTheStayOnTopPins)
 {
     velmo::test::FakeWindowStateService windows;
+    // What the program's start installs: every window that shows goes above the pins.
+    WindowsAbovePins above;
     PinWindowBase::setStaysOnTopQuestion([](QWidget*, const QString&, const QString&) { return false; });
     PinWindowPixmap* top = pin();
     ASSERT_NE(top, nullptr);
@@ -659,7 +664,8 @@ TEST(PinShakeTest, RunsCountMovesOfAtLeastTheThreshold)
         return points;
     };
     EXPECT_EQ(PinWindowBase::countShakeRuns(xs({0, 40, 0, 40, 0, 40}), 30), 5);
-    EXPECT_EQ(PinWindowBase::countShakeRuns(xs({0, 20, 40, 40, 0}), 30), 2) << "steps add up, pauses are skipped";
+    EXPECT_EQ(PinWindowBase::countShakeRuns(xs({0, 20, 40, 40, 0}), 30), 2)
+        << "steps add up, pauses are skipped";
     EXPECT_EQ(PinWindowBase::countShakeRuns(xs({0, 20, 0, 20, 0, 20}), 30), 0);
     EXPECT_EQ(PinWindowBase::countShakeRuns(xs({0}), 30), 0);
 }
@@ -725,7 +731,8 @@ TEST_F(PinInteractionTest, RightDragSelectsTheThumbnailRegion)
     rightDrag(p, (origin + QPointF(100, 100)).toPoint(), (origin + QPointF(200, 150)).toPoint());
     EXPECT_TRUE(p->isDisplayRoiMode());
     EXPECT_EQ(p->roiRect(), QRectF(50, 50, 50, 25));
-    EXPECT_EQ(p->contentRect().topLeft(), origin + QPointF(100, 100)) << "the region stays where it was drawn";
+    EXPECT_EQ(p->contentRect().topLeft(), origin + QPointF(100, 100))
+        << "the region stays where it was drawn";
 
     // Too small a region is dropped, and the release is a click.
     GlobalSettings::instance().pinMouse.menu = 0;

@@ -1,6 +1,7 @@
 // What an export leaves on disk: the output replaced only on success, intermediate files only in
 // a private folder that goes on every path, and what the dialog reports.
 #include "ExportFixture.h"
+#include "support/LabelShows.h"
 
 #include "movie/export/JuxPlaybackExportDialog.h"
 #include "movie/playback/JuxPlaybackTrackManager.h"
@@ -56,7 +57,7 @@ QStringList visibleToasts()
     QStringList texts;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* toast = qobject_cast<JuxToastsMessage*>(widget); toast && !toast->isHidden())
-            texts << toast->label()->text();
+            texts << velmo::test::labelShows(toast->label());
     }
     return texts;
 }

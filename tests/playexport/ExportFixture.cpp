@@ -2,6 +2,7 @@
 
 #include "movie/export/JuxPlaybackExportDialog.h"
 #include "movie/playback/JuxPlaybackTrackManager.h"
+#include "notification/JuxMsgBox.h"
 #include "notification/JuxToastsMessage.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
@@ -28,6 +30,13 @@ ExportOutcome runExport(const PlaybackExportParams& params,
                     box->setProperty("answered", true);
                     outcome.errorBoxes << box->text();
                     box->done(QMessageBox::Ok);
+                }
+            } else if (auto* own = qobject_cast<JuxMsgBox*>(widget); own && own->isVisible()) {
+                // The export's failures speak through the program's message box.
+                if (!own->property("answered").toBool()) {
+                    own->setProperty("answered", true);
+                    outcome.errorBoxes << own->messageLabel()->text();
+                    own->done(1);
                 }
             } else if (auto* dialog = qobject_cast<JuxPlaybackExportDialog*>(widget);
                        dialog && dialog->isVisible() && whileShown) {

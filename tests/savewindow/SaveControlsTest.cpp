@@ -15,11 +15,13 @@
 #include "saving/JuxPdfSettings.h"
 #include "saving/JuxSaveSettingsPanel.h"
 #include "saving/JuxValueInputWithLabel.h"
+#include "support/WindowFit.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxSlider.h"
 #include "widget/JuxToggleButton.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -411,6 +413,25 @@ TEST(SavePathTagName, RefusesBlankNamesAndTheSeparator)
     dialog.nameInput()->setText(QStringLiteral("  Work "));
     EXPECT_EQ(dialog.tagName(), QStringLiteral("Work"));
     EXPECT_EQ(dialog.tagPath(), QStringLiteral("/tmp"));
+}
+
+// The name field ran past the dialog's right edge: at every density, with the hint shown or not,
+// each text shows whole and every field stands inside the dialog.
+TEST(SavePathTagName, ShowsWholeAtEveryDensity)
+{
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        for (const char* name : {"Work", "a|b"}) {
+            SCOPED_TRACE(testing::Message() << ratio << " " << name);
+            QWidget owner;
+            owner.setProperty("pixelRatio", ratio);
+            JuxPathTagNameDialog dialog(QLatin1String(name), QStringLiteral("/tmp"), &owner);
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QList<velmo::test::FitFault> faults = velmo::test::windowFitFaults(&dialog);
+            EXPECT_TRUE(faults.isEmpty()) << qPrintable(velmo::test::describeFaults(faults));
+        }
+    }
 }
 
 TEST(SaveEditPath, NormalisesSeparatorsAndSignalsChanges)

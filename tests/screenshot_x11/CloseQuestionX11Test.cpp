@@ -43,7 +43,8 @@ double meanDifference(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     }
     return sum / (3.0 * a.width() * a.height());
@@ -76,7 +77,9 @@ TEST_F(CloseQuestion, ReadableAndAboveTheOverlayWithAndWithoutACompositor)
         chord(keysym::kShiftL, kKey1);
         drag(QPoint(300, 250), QPoint(600, 400));
         settle();
-        // The first Escape lets go of the drawn rectangle, the second asks.
+        // The first Escape lets go of the drawn rectangle, the second puts the tool down, the
+        // third asks.
+        press(keysym::kEscape);
         press(keysym::kEscape);
         const QImage before = rootImage(input.conn(), input.root());
         sendKey(keysym::kEscape);
@@ -127,15 +130,16 @@ TEST_F(CloseQuestion, ReadableAndAboveTheOverlayWithAndWithoutACompositor)
         const QString name = QStringLiteral("close-question-%1.png").arg(QLatin1String(c.name));
         const QImage expected(QStringLiteral(VELMO_SCREENSHOT_EXPECTED "/") + name);
         const QImage inner = screen.copy(card);
-        const double difference =
-            meanDifference(inner, expected.convertToFormat(QImage::Format_RGB32).copy(
-                                      QRect(QPoint(14, 14), card.size())));
+        const double difference = meanDifference(
+            inner, expected.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(14, 14), card.size())));
         if (expected.isNull() || expected.size() != question.geometry.size() || difference > 4) {
-            const QString folder = velmo::test::TestEnvironment::binDir() + QStringLiteral("/../test-pictures");
+            const QString folder =
+                velmo::test::TestEnvironment::binDir() + QStringLiteral("/../test-pictures");
             QDir().mkpath(folder);
             shot.save(folder + QLatin1Char('/') + name);
             ADD_FAILURE() << "the question differs from expected/" << qPrintable(name) << " (mean difference "
-                          << difference << "); this run's picture is in " << qPrintable(QDir(folder).absolutePath());
+                          << difference << "); this run's picture is in "
+                          << qPrintable(QDir(folder).absolutePath());
         }
 
         // Yes closes the overlay.

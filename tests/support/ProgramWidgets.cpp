@@ -21,6 +21,39 @@ QRect rectOf(const QJsonValue& value)
                          : QRect();
 }
 
+ShownWindow windowOf(const QJsonObject& o)
+{
+    ShownWindow w;
+    w.title = o.value(QStringLiteral("title")).toString();
+    w.className = o.value(QStringLiteral("class")).toString();
+    w.rect = rectOf(o.value(QStringLiteral("rect")));
+    w.frame = rectOf(o.value(QStringLiteral("frame")));
+    w.exposed = o.value(QStringLiteral("exposed")).toBool();
+    w.active = o.value(QStringLiteral("active")).toBool();
+    w.objectName = o.value(QStringLiteral("object")).toString();
+    w.type = o.value(QStringLiteral("type")).toString();
+    w.popup = o.value(QStringLiteral("popup")).toBool();
+    w.modal = o.value(QStringLiteral("modal")).toBool();
+    w.onTop = o.value(QStringLiteral("onTop")).toBool();
+    w.embedded = o.value(QStringLiteral("embedded")).toBool();
+    w.id = quint32(o.value(QStringLiteral("id")).toDouble());
+    w.transientFor = quint32(o.value(QStringLiteral("transientFor")).toDouble());
+    w.ownerClass = o.value(QStringLiteral("ownerClass")).toString();
+    w.ownerTitle = o.value(QStringLiteral("ownerTitle")).toString();
+    w.rootClass = o.value(QStringLiteral("rootClass")).toString();
+    w.rootTitle = o.value(QStringLiteral("rootTitle")).toString();
+    const QJsonObject opener = o.value(QStringLiteral("opener")).toObject();
+    w.openerClass = opener.value(QStringLiteral("class")).toString();
+    w.openerObject = opener.value(QStringLiteral("object")).toString();
+    w.openerName = opener.value(QStringLiteral("name")).toString();
+    w.openerRect = rectOf(opener.value(QStringLiteral("rect")));
+    w.openerVisible = opener.value(QStringLiteral("visible")).toBool();
+    w.openerEnabled = opener.value(QStringLiteral("enabled")).toBool();
+    w.workArea = rectOf(o.value(QStringLiteral("workArea")));
+    w.directory = o.value(QStringLiteral("directory")).toString();
+    return w;
+}
+
 bool shows(const ShownWidget& w, const QString& text)
 {
     return w.name.contains(text) || w.value.contains(text) || w.description.contains(text);
@@ -57,12 +90,20 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
     m_pointerAt = pointerAt.size() == 2 ? QPoint(pointerAt.at(0).toInt(), pointerAt.at(1).toInt()) : QPoint();
     m_windows.clear();
     for (const QJsonValue& v : answer.value(QStringLiteral("windows")).toArray()) {
-        const QJsonObject o = v.toObject();
-        m_windows.append(
-            {o.value(QStringLiteral("title")).toString(), o.value(QStringLiteral("class")).toString(),
-             rectOf(o.value(QStringLiteral("rect"))), o.value(QStringLiteral("exposed")).toBool(),
-             o.value(QStringLiteral("active")).toBool()});
+        m_windows.append(windowOf(v.toObject()));
     }
+    m_popups.clear();
+    for (const QJsonValue& v : answer.value(QStringLiteral("popups")).toArray()) {
+        const QJsonObject o = v.toObject();
+        m_popups.append({windowOf(o), o.value(QStringLiteral("visible")).toBool()});
+    }
+    m_shows.clear();
+    for (const QJsonValue& v : answer.value(QStringLiteral("shows")).toArray()) {
+        const QJsonObject o = v.toObject();
+        m_shows.append({o.value(QStringLiteral("seq")).toInt(), windowOf(o)});
+    }
+    m_innermostEscape =
+        answer.value(QStringLiteral("innermostEscape")).toObject().value(QStringLiteral("class")).toString();
     QList<ShownWidget> shown;
     QStringList texts;
     QStringList tree;
@@ -83,6 +124,18 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
         w.className = o.value(QStringLiteral("class")).toString();
         w.objectName = o.value(QStringLiteral("object")).toString();
         w.rect = rectOf(o.value(QStringLiteral("rect")));
+        w.windowIndex = window;
+        w.beyondParent = o.value(QStringLiteral("beyondParent")).toBool();
+        w.scrollsSideways = o.value(QStringLiteral("scrollsSideways")).toBool();
+        for (const QJsonValue& f : o.value(QStringLiteral("fit")).toArray()) {
+            const QJsonObject t = f.toObject();
+            const QJsonArray need = t.value(QStringLiteral("need")).toArray();
+            const QJsonArray have = t.value(QStringLiteral("have")).toArray();
+            w.texts.append(
+                {t.value(QStringLiteral("kind")).toString(), t.value(QStringLiteral("text")).toString(),
+                 QSize(need.at(0).toInt(), need.at(1).toInt()), QSize(have.at(0).toInt(), have.at(1).toInt()),
+                 t.value(QStringLiteral("elided")).toBool(), t.value(QStringLiteral("toolTip")).toString()});
+        }
         w.properties = o.value(QStringLiteral("properties")).toObject().toVariantMap();
         for (const QJsonValue& s : o.value(QStringLiteral("states")).toArray()) {
             w.states << s.toString();

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -12,6 +13,19 @@
 #include <optional>
 
 namespace velmo::test {
+
+// One text of a widget as the program measured it (WidgetTextFit): what it needs and what the
+// widget gives it, in the screen's pixels.
+struct MeasuredText
+{
+    QString kind; // "label", "button", "check", "tab", "tabs", "placeholder", "field", "combo", "menu",
+                  // "text", "toolTip"
+    QString text;
+    QSize need;
+    QSize have;
+    bool elided = false;
+    QString toolTip;
+};
 
 // One element of the program's accessibility tree as it answered a query: what a screen reader
 // gets (role, name, value, states) and where it lies on the screen.
@@ -28,7 +42,11 @@ struct ShownWidget
     QString objectName;
     QRect rect; // on the screen
     QStringList states;
-    QVariantMap properties; // the yes/no and number properties its own class declares
+    QVariantMap properties;       // the yes/no and number properties its own class declares
+    int windowIndex = -1;         // its top-level window in ProgramWidgets::windows()
+    QList<MeasuredText> texts;    // what its texts need and have
+    bool beyondParent = false;    // partly outside its parent, where no scroll area shows it
+    bool scrollsSideways = false; // a scroll area showing its horizontal bar
 
     bool has(const char* state) const { return states.contains(QLatin1String(state)); }
 };
@@ -40,6 +58,42 @@ struct ShownWindow
     QRect rect;
     bool exposed = false;
     bool active = false;
+    QString objectName;
+    QString type;       // Qt::WindowType's key: "Window", "Dialog", "Popup", "Tool", "ToolTip" ...
+    bool popup = false; // a menu, a drop-down list, a float panel: what Escape closes first
+    bool modal = false;
+    bool onTop = false;    // asks to stay on top
+    bool embedded = false; // shown in a scene of another window (the overlay's bars)
+    quint32 id = 0;        // the native window
+    quint32 transientFor = 0;
+    QRect frame;        // with the window manager's frame, as the program knows it
+    QString ownerClass; // the window it belongs to, for popups and tool windows
+    QString ownerTitle;
+    QString rootClass; // the top of its parents (a pin for the pin's bar and its lists)
+    QString rootTitle;
+    // For a popup: the widget that opens it (a list's box, a float panel's button).
+    QString openerClass;
+    QString openerObject;
+    QString openerName;
+    QRect openerRect;
+    bool openerVisible = false;
+    bool openerEnabled = false;
+    QRect workArea;    // its screen's, where windows may stand
+    QString directory; // a file dialog's folder
+};
+
+// A popup the program holds, shown or not.
+struct HeldPopup
+{
+    ShownWindow window;
+    bool visible = false;
+};
+
+// One show of a top-level window, as the program recorded it (seq counts from the start).
+struct WindowShow
+{
+    int seq = 0;
+    ShownWindow window;
 };
 
 // Finds widgets of a running copy of the program through the program itself: a start with
@@ -59,6 +113,11 @@ public:
     // The tree now; nothing when the program did not answer in time.
     std::optional<QList<ShownWidget>> read();
     QList<ShownWindow> windows() const { return m_windows; }
+    // Of the last answer: the popups the program holds, every show of a top-level window so far,
+    // and what Escape would close now (a class name, empty when nothing).
+    QList<HeldPopup> popups() const { return m_popups; }
+    QList<WindowShow> windowShows() const { return m_shows; }
+    QString innermostEscape() const { return m_innermostEscape; }
 
     // Waits until an element matches; the first that did, nothing when none did in time.
     std::optional<ShownWidget> waitFor(const std::function<bool(const ShownWidget&)>& match,
@@ -122,6 +181,9 @@ private:
     QString m_lastText;
     QString m_lastTree;
     QList<ShownWindow> m_windows;
+    QList<HeldPopup> m_popups;
+    QList<WindowShow> m_shows;
+    QString m_innermostEscape;
     int m_globalInput = 0;
     QEvent::Type m_pointerEvent = QEvent::None;
     QPoint m_pointerAt;

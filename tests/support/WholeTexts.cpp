@@ -1,5 +1,7 @@
 #include "support/WholeTexts.h"
 
+#include "widget/WidgetTextFit.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -24,13 +26,7 @@ QString describe(const QWidget* widget, const QString& text)
 
 bool insideScrollView(const QWidget* widget, const QWidget* window)
 {
-    for (const QWidget* p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
-        const auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
-        if (area && area->viewport() == p) {
-            return true;
-        }
-    }
-    return false;
+    return WidgetTextFit::insideScrollView(widget, window);
 }
 
 // The ancestor that cuts off part of the widget, or null.
@@ -97,7 +93,8 @@ QStringList cutTexts(const QWidget* window)
 {
     QStringList cut;
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
-        if (widget->isWindow() || !widget->isVisibleTo(window) || widget->width() <= 0 || widget->height() <= 0) {
+        if (widget->isWindow() || !widget->isVisibleTo(window) || widget->width() <= 0 ||
+            widget->height() <= 0) {
             continue;
         }
         QString text;
@@ -116,8 +113,9 @@ QStringList cutTexts(const QWidget* window)
         }
         if (problem.isEmpty() && !insideScrollView(widget, window)) {
             if (const QWidget* parent = cuttingParent(widget, window)) {
-                problem = QStringLiteral("cut by %1 %2")
-                              .arg(QString::fromLatin1(parent->metaObject()->className()), parent->objectName());
+                problem =
+                    QStringLiteral("cut by %1 %2")
+                        .arg(QString::fromLatin1(parent->metaObject()->className()), parent->objectName());
             }
         }
         if (!problem.isEmpty()) {
@@ -169,8 +167,8 @@ QStringList overlappingWidgets(const QWidget* window)
 {
     QList<const QWidget*> shown;
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
-        if (widget->isWindow() || !widget->isVisibleTo(window) || widget->width() <= 0 || widget->height() <= 0 ||
-            insideScrollView(widget, window)) {
+        if (widget->isWindow() || !widget->isVisibleTo(window) || widget->width() <= 0 ||
+            widget->height() <= 0 || insideScrollView(widget, window)) {
             continue;
         }
         const auto* label = qobject_cast<const QLabel*>(widget);
@@ -190,8 +188,10 @@ QStringList overlappingWidgets(const QWidget* window)
             const QRect common = a.intersected(b);
             if (common.width() > kSlack && common.height() > kSlack) {
                 over << QStringLiteral("%1 %2 over %3 %4")
-                            .arg(QString::fromLatin1(shown[i]->metaObject()->className()), shown[i]->objectName(),
-                                 QString::fromLatin1(shown[j]->metaObject()->className()), shown[j]->objectName());
+                            .arg(QString::fromLatin1(shown[i]->metaObject()->className()),
+                                 shown[i]->objectName(),
+                                 QString::fromLatin1(shown[j]->metaObject()->className()),
+                                 shown[j]->objectName());
             }
         }
     }

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -137,6 +138,68 @@ TEST(FileDialogs, OverADarkWindowTheDialogIsReadableAndStartsInAFolderThatExists
     EXPECT_EQ(QDir(startedIn).canonicalPath(), QDir(home.path()).canonicalPath());
     EXPECT_EQ(proposedName, QStringLiteral("translated_speech.mp3"));
     EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QStringLiteral(", ")));
+}
+
+// "Export Configuration" asked with a bare file name and opened in the program's folder (the
+// working folder a desktop entry starts it in). A bare name or nothing starts every chooser in
+// the user's documents, never the working folder.
+TEST(FileDialogs, ABareNameOrNothingStartsInTheUsersDocuments)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(program.path()));
+    const struct
+    {
+        const char* name;
+        std::function<void()> ask;
+        const char* proposed;
+    } cases[] = {
+        {"save a bare name",
+         [] {
+             GetSaveFileNameByDialog(nullptr, QStringLiteral("Export Configuration"),
+                                     QStringLiteral("Velmo.juxconf"),
+                                     QStringLiteral("Velmo Config (*.juxconf)"), nullptr, {});
+         },
+         "Velmo.juxconf"},
+        {"open a bare name",
+         [] {
+             GetOpenFileNameByDialog(nullptr, QStringLiteral("Import Configuration"),
+                                     QStringLiteral("Velmo.juxconf"),
+                                     QStringLiteral("Velmo Config (*.juxconf)"), nullptr, {});
+         },
+         nullptr},
+        {"open nothing",
+         [] { GetOpenFileNameByDialog(nullptr, QStringLiteral("Open"), QString(), QString(), nullptr, {}); },
+         nullptr},
+        {"folder nothing",
+         [] {
+             GetExistingDirectoryByDialog(nullptr, QStringLiteral("Folder"), QString(), QString(), nullptr,
+                                          {});
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString startedIn;
+        QString proposedName;
+        velmo::test::FileDialogDriver driver([&](QFileDialog* dialog) {
+            startedIn = dialog->directory().absolutePath();
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                proposedName = name->text();
+            }
+            dialog->reject();
+        });
+        c.ask();
+        ASSERT_TRUE(driver.seen);
+        EXPECT_EQ(QDir(startedIn).canonicalPath(), QDir(documents).canonicalPath());
+        if (c.proposed) {
+            EXPECT_EQ(proposedName, QLatin1String(c.proposed));
+        }
+    }
+    QDir::setCurrent(before);
 }
 
 const QStringList kRecordingFilters = {QStringLiteral("MP4 (*.mp4)"), QStringLiteral("GIF (*.gif)"),

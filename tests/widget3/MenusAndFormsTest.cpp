@@ -446,7 +446,8 @@ TEST(JuxPopupMenuButton, MenuOpensBelowOrAboveInsideTheScreen)
     QTest::qWait(10);
     const QPoint above = button->menuPosition(menuSize);
     EXPECT_EQ(above.y(), button->mapToGlobal(QPoint(0, -4 - menuSize.height())).y());
-    EXPECT_EQ(above.x(), area.right() - menuSize.width());
+    // Its right edge on the area's (the area's right() is its last column).
+    EXPECT_EQ(above.x(), area.right() + 1 - menuSize.width());
 }
 
 TEST(JuxPopupMenuButton, InvalidMenuColoursFallBackToTheTheme)

@@ -5,8 +5,10 @@
 #include "AccountSeed.h"
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
+#include "support/FakeAppearancePortal.h"
 #include "support/ImportedParts.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PrivateBus.h"
 #include "support/Readability.h"
 #include "support/ReturningUser.h"
 #include "support/TestEnvironment.h"
@@ -16,24 +18,28 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
 using appx11::VelmoCopy;
+using velmo::test::runChild;
 using velmo::test::ShownWidget;
 using velmo::test::ShownWindow;
-using velmo::test::runChild;
 
 QString xdotool(const QStringList& args)
 {
-    return runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 15000).out.trimmed();
+    return runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 15000)
+        .out.trimmed();
 }
 
 class FormulaWindowProgram : public ::testing::Test
@@ -59,21 +65,25 @@ protected:
                                 m_velmo.programDir() + QStringLiteral("/formula-worker")));
         ASSERT_TRUE(appx11::seedSession(m_velmo, QStringLiteral("tok-formula-access"),
                                         QStringLiteral("tok-formula-refresh")));
-        m_velmo.setEnv(QStringLiteral("VELMO_API_ROOT"), QStringLiteral("http://127.0.0.1:%1").arg(m_server.port()));
+        m_velmo.setEnv(QStringLiteral("VELMO_API_ROOT"),
+                       QStringLiteral("http://127.0.0.1:%1").arg(m_server.port()));
         // Started in its own folder, as a desktop entry starts it: the folder a dialog must not
         // fall back to.
         m_velmo.setWorkingDirectory(m_velmo.programDir());
+        beforeStart();
         ASSERT_TRUE(m_velmo.start());
         ASSERT_TRUE(m_velmo.waitRunning()) << qPrintable(m_velmo.runLog().right(3000));
     }
     void TearDown() override { m_velmo.quitAndReadLog(); }
+    virtual void beforeStart() {}
 
     // Recognises an area of the screen; the formula window's Copy button once it can be clicked.
     std::optional<ShownWidget> openFormulaWindow()
     {
         const velmo::test::ChildResult sent = m_velmo.second(
             {QStringLiteral("-r"),
-             QStringLiteral("velmo.directScreenShot(velmo.genRect(300, 300, 400, 240), ShotAction.LatexRecognition)")});
+             QStringLiteral(
+                 "velmo.directScreenShot(velmo.genRect(300, 300, 400, 240), ShotAction.LatexRecognition)")});
         EXPECT_EQ(sent.exitCode, 0) << qPrintable(sent.err);
         // The formulas typeset and in the editor.
         if (!m_velmo.widgets().waitText(QStringLiteral("x^2"))) {
@@ -101,14 +111,65 @@ protected:
         if (window.isEmpty()) {
             return {};
         }
-        const QRect shown = velmo::test::waitForStillPlace(
-            [&] { return velmo::test::xwininfoGeometry(window); }, 300, velmo::test::ProgramWidgets::kDeadlineMs);
+        const QRect shown =
+            velmo::test::waitForStillPlace([&] { return velmo::test::xwininfoGeometry(window); }, 300,
+                                           velmo::test::ProgramWidgets::kDeadlineMs);
         for (const ShownWindow& top : m_velmo.widgets().windows()) {
             if (top.title == w.window && shown.isValid()) {
                 return QRect(shown.topLeft() + (w.rect.topLeft() - top.rect.topLeft()), w.rect.size());
             }
         }
         return {};
+    }
+
+    // Moves the program's window of `copy` to `to` as the window manager does; where the server
+    // then shows the window and the Copy button.
+    std::optional<std::pair<QRect, QRect>> moveWindow(const ShownWidget& copy, const QPoint& to)
+    {
+        const QString window = xWindowTitled(copy.window);
+        if (window.isEmpty()) {
+            return std::nullopt;
+        }
+        xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QString::number(to.x()),
+                 QString::number(to.y())});
+        const QRect shown =
+            velmo::test::waitForStillPlace([&] { return velmo::test::xwininfoGeometry(window); }, 300,
+                                           velmo::test::ProgramWidgets::kDeadlineMs);
+        const std::optional<ShownWidget> moved = m_velmo.widgets().waitSettled(
+            [](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaCopy"); });
+        const QRect button = moved ? onScreen(*moved) : QRect();
+        if (!shown.isValid() || !button.isValid()) {
+            return std::nullopt;
+        }
+        return std::make_pair(shown, button);
+    }
+
+    // Hovers the Copy button (onto the window first, as a pointer comes) and waits for its menu:
+    // the menu's window as the program has it and where the server shows it.
+    std::optional<std::pair<ShownWindow, QRect>> hoverCopyMenu(const QRect& window, const QRect& button)
+    {
+        xdotool({QStringLiteral("mousemove"), QString::number(window.center().x()),
+                 QString::number(window.bottom() - 20)});
+        xdotool({QStringLiteral("mousemove"), QString::number(button.center().x()),
+                 QString::number(button.center().y())});
+        const std::optional<ShownWindow> menu = m_velmo.widgets().waitWindow([](const ShownWindow& w) {
+            return w.className == QLatin1String("FormulaCopyMenu") && w.exposed;
+        });
+        if (!menu) {
+            return std::nullopt;
+        }
+        QRect placed;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                for (const QRect& r : velmo::test::viewableWindowsOfProcess(m_velmo.primary().processId())) {
+                    if (r.size() == menu->rect.size()) {
+                        placed = r;
+                    }
+                }
+                return placed.isValid();
+            },
+            velmo::test::ProgramWidgets::kDeadlineMs);
+        return shown ? std::make_optional(std::make_pair(*menu, placed)) : std::nullopt;
     }
 
     velmo::test::LoopbackHttpServer m_server;
@@ -122,47 +183,112 @@ TEST_F(FormulaWindowProgram, TheCopyMenuOpensUnderTheButtonWhereTheWindowManager
     velmo::test::ProgramWidgets& screen = m_velmo.widgets();
     const std::optional<ShownWidget> copy = openFormulaWindow();
     ASSERT_TRUE(copy) << qPrintable(screen.lastTree()) << qPrintable(m_velmo.runLog().right(3000));
-    const QString window = xWindowTitled(copy->window);
-    ASSERT_FALSE(window.isEmpty()) << qPrintable(copy->window);
-
-    // Moved by the window manager, as the report had it.
-    xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("227"),
-             QStringLiteral("101")});
-    const QRect shown = velmo::test::waitForStillPlace(
-        [&] { return velmo::test::xwininfoGeometry(window); }, 300, velmo::test::ProgramWidgets::kDeadlineMs);
-    ASSERT_TRUE(shown.isValid());
+    // Moved by the window manager; the window and the Copy button where the server shows them.
+    const auto moved = moveWindow(*copy, QPoint(227, 101));
+    ASSERT_TRUE(moved) << qPrintable(copy->window);
+    const QRect shown = moved->first;
+    const QRect button = moved->second;
     ASSERT_NE(shown.topLeft(), QPoint(0, 0));
-    // The button where the server shows it.
-    const std::optional<ShownWidget> moved =
-        screen.waitSettled([](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaCopy"); });
-    ASSERT_TRUE(moved);
-    const QRect button = onScreen(*moved);
-    ASSERT_TRUE(button.isValid());
 
-    // Onto the window first, then over the button, as a pointer comes.
-    xdotool({QStringLiteral("mousemove"), QString::number(shown.center().x()), QString::number(shown.bottom() - 20)});
-    xdotool({QStringLiteral("mousemove"), QString::number(button.center().x()), QString::number(button.center().y())});
-    const std::optional<ShownWindow> menu = screen.waitWindow(
-        [](const ShownWindow& w) { return w.className == QLatin1String("FormulaCopyMenu") && w.exposed; });
-    ASSERT_TRUE(menu) << "no Copy menu opened";
-    // Where the server shows the menu: the program's window of the menu's size.
-    QRect placed;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const QRect& r : velmo::test::viewableWindowsOfProcess(m_velmo.primary().processId())) {
-                if (r.size() == menu->rect.size()) {
-                    placed = r;
-                }
-            }
-            return placed.isValid();
-        },
-        velmo::test::ProgramWidgets::kDeadlineMs))
-        << "the server shows no window of the menu's size";
-    EXPECT_GT(placed.top(), button.bottom()) << "the menu at " << placed.x() << "," << placed.y()
-                                             << ", the button's foot at " << button.bottom();
+    const auto found = hoverCopyMenu(shown, button);
+    ASSERT_TRUE(found) << "no Copy menu opened, or the server shows no window of its size";
+    const QRect placed = found->second;
+    EXPECT_GT(placed.top(), button.bottom())
+        << "the menu at " << placed.x() << "," << placed.y() << ", the button's foot at " << button.bottom();
     EXPECT_LT(placed.top(), button.bottom() + 40) << "the menu at " << placed.x() << "," << placed.y();
     EXPECT_NEAR(placed.center().x(), button.center().x(), 3)
-        << "the menu at " << placed.x() << "," << placed.y() << ", the button at " << button.x() << "," << button.y();
+        << "the menu at " << placed.x() << "," << placed.y() << ", the button at " << button.x() << ","
+        << button.y();
+}
+
+// The report: the window at the screen's left edge, its Copy menu from x = -23 with its icons
+// cut. The menu stays inside the screen's work area, its pointer still under the button.
+TEST_F(FormulaWindowProgram, TheCopyMenuStaysOnTheScreenWhenTheWindowStandsAtItsLeftEdge)
+{
+    velmo::test::ProgramWidgets& screen = m_velmo.widgets();
+    const std::optional<ShownWidget> copy = openFormulaWindow();
+    ASSERT_TRUE(copy) << qPrintable(screen.lastTree()) << qPrintable(m_velmo.runLog().right(3000));
+    // Moved by the window manager; the window and the Copy button where the server shows them.
+    const auto moved = moveWindow(*copy, QPoint(0, 100));
+    ASSERT_TRUE(moved) << qPrintable(copy->window);
+    const QRect shown = moved->first;
+    const QRect button = moved->second;
+    const auto found = hoverCopyMenu(shown, button);
+    ASSERT_TRUE(found) << "no Copy menu opened, or the server shows no window of its size";
+    const ShownWindow& menu = found->first;
+    const QRect placed = found->second;
+    ASSERT_TRUE(menu.workArea.isValid());
+    EXPECT_TRUE(menu.workArea.contains(placed)) << "the menu at " << placed.x() << "," << placed.y() << " "
+                                                << placed.width() << "x" << placed.height();
+    EXPECT_GT(placed.top(), button.bottom());
+    EXPECT_LE(placed.left(), button.center().x());
+    EXPECT_GE(placed.right(), button.center().x());
+}
+
+// Follows the desktop's colour scheme, served by a stand-in portal on a bus of the test's own.
+class FormulaWindowThemeProgram : public FormulaWindowProgram
+{
+protected:
+    void beforeStart() override
+    {
+        ASSERT_TRUE(m_bus.isRunning()) << qPrintable(m_bus.error());
+        m_portal = std::make_unique<velmo::test::FakeAppearancePortal>(m_bus.address(), 2);
+        ASSERT_TRUE(m_portal->isReady());
+        m_velmo.setEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        ASSERT_TRUE(m_velmo.storeSetting(QStringLiteral("Appearance.ThemeMode"), 2));
+    }
+
+    // The mean grey of the program's window titled `title` as it paints itself now; -1 unknown.
+    double grey(const QString& title)
+    {
+        const QString name = QStringLiteral("looks-%1").arg(++m_asked);
+        const QString path = QDir(m_velmo.env().value(QStringLiteral("VELMO_TEST_QUERY_DIR")))
+                                 .filePath(name + QStringLiteral(".json"));
+        m_velmo.second({QStringLiteral("-r"), QStringLiteral("velmoTest.looks('%1')").arg(name)});
+        double found = -1;
+        if (QTest::qWaitFor([&] { return QFile::exists(path); }, velmo::test::ProgramWidgets::kDeadlineMs)) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll())
+                                               .object()
+                                               .value(QStringLiteral("windows"))
+                                               .toArray()) {
+                    if (v.toObject().value(QStringLiteral("title")).toString() == title) {
+                        found = v.toObject().value(QStringLiteral("grey")).toDouble();
+                    }
+                }
+            }
+            file.remove();
+        }
+        return found;
+    }
+
+    velmo::test::PrivateBus m_bus;
+    std::unique_ptr<velmo::test::FakeAppearancePortal> m_portal;
+    int m_asked = 0;
+};
+
+// The report: a formula window open while the desktop's colour scheme changes kept the old theme
+// (the settings window and the desktop bar followed). It turns dark and light again with it.
+TEST_F(FormulaWindowThemeProgram, TheWindowFollowsTheDesktopsSchemeWhileOpen)
+{
+    velmo::test::ProgramWidgets& screen = m_velmo.widgets();
+    const std::optional<ShownWidget> copy = openFormulaWindow();
+    ASSERT_TRUE(copy) << qPrintable(screen.lastTree()) << qPrintable(m_velmo.runLog().right(3000));
+    const double light = grey(copy->window);
+    ASSERT_GT(light, 128) << "a light window to begin with";
+    for (const uint scheme : {1u, 2u}) {
+        SCOPED_TRACE(scheme == 1 ? "dark" : "light");
+        ASSERT_TRUE(m_portal->set(scheme));
+        double now = -1;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                now = grey(copy->window);
+                return scheme == 1 ? now >= 0 && now < light - 60 : now > light - 20;
+            },
+            velmo::test::ProgramWidgets::kDeadlineMs))
+            << "grey " << light << " in the light theme, " << now << " now";
+    }
 }
 
 // The report: Qt's own dialog on a black panel with dark-grey labels, starting in the program's
@@ -171,9 +297,10 @@ TEST_F(FormulaWindowProgram, TheCopyMenuOpensUnderTheButtonWhereTheWindowManager
 TEST_F(FormulaWindowProgram, TheSaveDialogIsReadableAndStartsInTheUsersFolder)
 {
     velmo::test::ProgramWidgets& screen = m_velmo.widgets();
-    ASSERT_TRUE(openFormulaWindow()) << qPrintable(screen.lastTree()) << qPrintable(m_velmo.runLog().right(3000));
-    const std::optional<ShownWidget> save =
-        screen.waitSettled([](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaSave"); });
+    ASSERT_TRUE(openFormulaWindow()) << qPrintable(screen.lastTree())
+                                     << qPrintable(m_velmo.runLog().right(3000));
+    const std::optional<ShownWidget> save = screen.waitSettled(
+        [](const ShownWidget& w) { return w.objectName == QLatin1String("btnFormulaSave"); });
     ASSERT_TRUE(save) << qPrintable(screen.lastTree());
     const QRect saveButton = onScreen(*save);
     ASSERT_TRUE(saveButton.isValid());
@@ -233,8 +360,8 @@ TEST_F(FormulaWindowProgram, TheSaveDialogIsReadableAndStartsInTheUsersFolder)
             },
             velmo::test::ProgramWidgets::kDeadlineMs))
             << "the label was never drawn";
-        EXPECT_GE(colours.contrasting, 10) << "text barely differs from its background "
-                                           << qPrintable(colours.background.name());
+        EXPECT_GE(colours.contrasting, 10)
+            << "text barely differs from its background " << qPrintable(colours.background.name());
     }
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(screen.waitGone(QStringLiteral("Files of type")));

@@ -1,8 +1,8 @@
 #include "editor/arrange/EditButtonsDialog.h"
 
-#include "configuration/ConfStorage.h"
-#include "actions/BtnActionInfoWithConf.h"
 #include "actions/BtnActionInfo.h"
+#include "actions/BtnActionInfoWithConf.h"
+#include "configuration/ConfStorage.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 
@@ -19,8 +19,7 @@
 #include <algorithm>
 
 EditButtonsDialog::EditButtonsDialog(QList<BtnActionInfo*>* actionList, QWidget* parent)
-    : QDialog(parent)
-    , mActionList(actionList)
+    : QDialog(parent), mActionList(actionList)
 {
     refreshStyleSheet();
     setWindowModality(Qt::ApplicationModal);
@@ -74,6 +73,8 @@ void EditButtonsDialog::initUI()
     tipsLayout->setContentsMargins(int(16 * r), int(12 * r), int(16 * r), 0);
     mTipsLabel = new QLabel(tr("* Drag items to adjust order. Use the dropdown to change visibility."), tips);
     mTipsLabel->setObjectName(QStringLiteral("DragTipsLabel"));
+    // A longer language takes two lines in the dialog's fixed width.
+    mTipsLabel->setWordWrap(true);
     QFont font = mTipsLabel->font();
     font.setPointSize(9);
     mTipsLabel->setFont(font);
@@ -107,7 +108,7 @@ void EditButtonsDialog::initUI()
     connect(mCancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int EditButtonsDialog::exec()
+void EditButtonsDialog::fitToScreen()
 {
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen) {
@@ -116,15 +117,22 @@ int EditButtonsDialog::exec()
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     const double r = getPixelRatio(QCursor::pos());
     mPixelRatio = r;
+    ensurePolished();
     mRowsContainer->adjustSize();
     QCoreApplication::processEvents();
-    const int h = mRowsContainer->sizeHint().height();
     const int w = qRound(mDialogWidth * r);
-    const int height = qRound(32 * r) + 2 * qRound(12 * r) + 2 * qRound(16 * r) + qRound(20 * r) + h;
     setMinimumSize(0, 0);
-    setMaximumSize(16777215, 16777215);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // As high as the rows and the wrapped tip need at the dialog's width.
+    const int height =
+        qMax(mMainLayout->totalHeightForWidth(w), qRound(32 * r) + mRowsContainer->sizeHint().height());
     setFixedSize(w, height);
     move(available.center() - QPoint(w / 2, height / 2));
+}
+
+int EditButtonsDialog::exec()
+{
+    fitToScreen();
     return QDialog::exec();
 }
 
@@ -156,7 +164,8 @@ void EditButtonsDialog::loadActionItems()
         connect(row, &ActionItemWidget::sigDragStarted, this, &EditButtonsDialog::onItemDragStarted);
         connect(row, &ActionItemWidget::sigDragging, this, &EditButtonsDialog::onItemDragging);
         connect(row, &ActionItemWidget::sigDragFinished, this, &EditButtonsDialog::onItemDragFinished);
-        connect(row, &ActionItemWidget::sigVisibilityModeChanged, this, &EditButtonsDialog::onVisibilityModeChanged);
+        connect(row, &ActionItemWidget::sigVisibilityModeChanged, this,
+                &EditButtonsDialog::onVisibilityModeChanged);
         mRows.append(row);
         mRowsLayout->addWidget(row);
     }
@@ -265,7 +274,8 @@ void EditButtonsDialog::onItemDragStarted(ActionItemWidget* widget)
     mPlaceholder = new QWidget(mRowsContainer);
     mPlaceholder->setObjectName(QStringLiteral("DragPlaceholder"));
     mPlaceholder->setFixedHeight(widget->height());
-    mPlaceholder->setStyleSheet(QStringLiteral("background-color: rgba(0, 120, 215, 0.3); border-radius: 4px;"));
+    mPlaceholder->setStyleSheet(
+        QStringLiteral("background-color: rgba(0, 120, 215, 0.3); border-radius: 4px;"));
     mPlaceholderIndex = mDragFromIndex;
     rebuildWithPlaceholder();
 }
@@ -393,7 +403,8 @@ QList<int> EditButtonsDialog::appliedFlags(const QList<int>& oldFlags, const QLi
         if (mode < 0 || mode > 2) {
             continue;
         }
-        result[k] = (oldFlags.at(k) & ~0xFFFF) | ActionItemWidget::areaOfMode(mode) | (running[mode]++ & 0xFF);
+        result[k] =
+            (oldFlags.at(k) & ~0xFFFF) | ActionItemWidget::areaOfMode(mode) | (running[mode]++ & 0xFF);
     }
     return result;
 }

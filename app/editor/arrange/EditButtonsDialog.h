@@ -25,6 +25,8 @@ public:
     ~EditButtonsDialog() override;
 
     int exec() override;
+    // Takes its width and the height its rows and tip need there, centred on the pointer's screen.
+    void fitToScreen();
     int dialogWidth() const { return mDialogWidth; }
     void setDialogWidth(int width) { mDialogWidth = width; }
     const QList<ActionItemWidget*>& rows() const { return mRows; }

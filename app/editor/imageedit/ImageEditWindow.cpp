@@ -1,8 +1,10 @@
 #include "editor/imageedit/ImageEditWindow.h"
 
-#include "actionsbar/ActionsBar.h"
 #include "actions/ActionBarButtons.h"
+#include "actionsbar/ActionsBar.h"
+#include "base/DialogUtils.h"
 #include "editor/BtnActionGroup.h"
+#include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/imageedit/ImageEditActions.h"
@@ -54,6 +56,14 @@ ImageEditWindow::ImageEditWindow(const QImage& image) : ImageEditWindow()
 ImageEditWindow::ImageEditWindow() : JuxDialog(nullptr, {QStringLiteral(":/qss/ImageEditWindow")})
 {
     setupWindow();
+    // Marks and cuts exist nowhere else until the picture is saved, copied or pinned.
+    setCloseQuestion([this] {
+        const TrigerEditItemUnredo* unredo = mEditManage ? mEditManage->unredo() : nullptr;
+        return !unredo || !unredo->canUndo() ||
+               DialogUtils::ConfirmOnClose(
+                   this, tr("Close without saving? The changes to the picture will be lost."),
+                   QStringLiteral("Screenshot.ConfirmOnCloseByKey"), 0);
+    });
 }
 
 bool ImageEditWindow::showImage(const QImage& image)

@@ -1,12 +1,10 @@
 #include "pins/groups/PinGroupCreateDialog.h"
 
 #include "pins/PinGroupManage.h"
-#include "platform/desktop/JuxWindowNotify.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/groups/PinGroupColors.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
-#include "systemutils/WindowStateUtils.h"
 #include "widget/ColorSelectButton.h"
 
 #include <QCheckBox>
@@ -85,13 +83,6 @@ PinGroupCreateDialog::PinGroupCreateDialog(QWidget* parent) : QDialog(parent)
     });
     connect(mCreate, &QPushButton::clicked, this, &PinGroupCreateDialog::onCreate);
     connect(mName, &QLineEdit::returnPressed, this, &PinGroupCreateDialog::onCreate);
-    // Stay-on-top pins are put on top again whenever the active window changes, this dialog's
-    // own activation included; it goes above them after that, or it would open beneath them.
-    connect(JuxWindowNotify::instance(), &JuxWindowNotify::sigActiveWindowChanged, this, [this]() {
-        if (isVisible()) {
-            RaiseWindowAboveTopmost(this);
-        }
-    });
 }
 
 PinGroupCreateDialog::~PinGroupCreateDialog() = default;

@@ -1,4 +1,5 @@
 #include "pins/selection/PinMutilSelect.h"
+#include "widget/DialogUtils.h"
 
 #include "base/GlobalSettings.h"
 #include "notification/JuxMsgBox.h"
@@ -258,11 +259,12 @@ int PinMutilSelect::saveAll()
     if (pins.isEmpty()) {
         return 0;
     }
-    const QString dir = PinMutilSelectDetail::directoryFunction()
-                            ? PinMutilSelectDetail::directoryFunction()()
-                            : QFileDialog::getExistingDirectory(
-                                  nullptr, tr("Select Save Directory"), getAppDataPath(AppDirPictures),
-                                  QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString dir =
+        PinMutilSelectDetail::directoryFunction()
+            ? PinMutilSelectDetail::directoryFunction()()
+            : GetExistingDirectoryByDialog(nullptr, tr("Select Save Directory"),
+                                           getAppDataPath(AppDirPictures), QString(), nullptr,
+                                           QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (dir.isEmpty()) {
         return 0;
     }

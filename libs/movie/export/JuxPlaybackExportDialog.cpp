@@ -5,6 +5,7 @@
 #include "movie/export/ExportFrameSink.h"
 #include "movie/playback/JuxPlaybackTrackManager.h"
 #include "movie/playback/JuxPlaybackVoiceTrack.h"
+#include "notification/JuxMsgBox.h"
 #include "notification/JuxToastsMessage.h"
 #include "platform/files/SafeFile.h"
 #include "style/JuxStyleTheme.h"
@@ -244,7 +245,8 @@ void JuxPlaybackExportDialog::fail(const QString& text)
             message += QStringLiteral("\n\n") + m_failureDetail;
         const QString file = m_params.shownPath.isEmpty() ? m_params.outputPath : m_params.shownPath;
         message += QStringLiteral("\n\n") + tr("File: %1").arg(QDir::toNativeSeparators(file));
-        QMessageBox::critical(this, tr("Export Error"), message, QMessageBox::Ok);
+        // The program's box: its message wraps, the file's path at its separators.
+        JuxMsgBox::critical(this, tr("Export Error"), message, QMessageBox::Ok);
     }
     reject();
 }

@@ -315,6 +315,13 @@
     </message>
 </context>
 <context>
+    <name>JuxRecordFpsLabel</name>
+    <message>
+        <source>%1FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+</context>
+<context>
     <name>RecordAudioCtrlWidget</name>
     <message>
         <source>No system audio device detected</source>

@@ -15,5 +15,5 @@ JuxRecordFpsLabel::JuxRecordFpsLabel(QWidget* parent) : LabelWidthFloatPanel(par
 
 void JuxRecordFpsLabel::updateText()
 {
-    setText(QStringLiteral("%1FPS").arg(gJuxMovieConfig.record.fps));
+    setText(tr("%1FPS").arg(gJuxMovieConfig.record.fps));
 }

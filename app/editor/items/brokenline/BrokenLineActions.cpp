@@ -95,6 +95,8 @@ void BrokenLineActions::setActionsBar(ActionsBar* bar, int layer)
             new ArrowHeadComboBox(direction, bar->getLayer(layer), ArrowHeadComboBox::DefaultArrowTypes);
         box->setFixedSize(60, bar->buttonHeight());
         box->setToolTip(tip);
+        // It shows a picture, not a text: a screen reader names it by its tip.
+        box->setAccessibleName(tip);
         bar->addWidget(box, layer, nullptr, false);
         return box;
     };

@@ -21,10 +21,11 @@
 #include <QWheelEvent>
 
 const QStringList TextEditActions::kFontSizes = {
-    QStringLiteral("5"),  QStringLiteral("6"),  QStringLiteral("7"),  QStringLiteral("8"),  QStringLiteral("9"),
-    QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"),
-    QStringLiteral("18"), QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("26"), QStringLiteral("28"),
-    QStringLiteral("36"), QStringLiteral("48"), QStringLiteral("56"), QStringLiteral("72")};
+    QStringLiteral("5"),  QStringLiteral("6"),  QStringLiteral("7"),  QStringLiteral("8"),
+    QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
+    QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"), QStringLiteral("20"),
+    QStringLiteral("22"), QStringLiteral("26"), QStringLiteral("28"), QStringLiteral("36"),
+    QStringLiteral("48"), QStringLiteral("56"), QStringLiteral("72")};
 
 TextEditActions::TextEditActions(QObject* parent) : EditActions(parent), mCursor(Qt::IBeamCursor)
 {
@@ -64,16 +65,20 @@ void TextEditActions::setActionsBar(ActionsBar* bar, int layer)
     mOutlineButton = new IconButtonWithFloatPanel(host);
     mOutlineButton->setIconChar(QChar(0xE619));
     mOutlineButton->setCheckable(true);
+    mOutlineButton->setToolTip(tr("Text outline"));
     bar->addWidget(mOutlineButton, layer);
     mOutlinePanel = new FloatPanelTextOutline(mOutlineButton);
     mOutlineButton->setPanel(mOutlinePanel);
     connect(mOutlineButton, &QAbstractButton::toggled, this, &TextEditActions::onOutlineToggled);
-    connect(mOutlinePanel, &FloatPanelTextOutline::sigOutlineSizeChanged, this, &TextEditActions::onOutlineSizeChanged);
-    connect(mOutlinePanel, &FloatPanelTextOutline::sigColorChanged, this, &TextEditActions::onOutlineColorChanged);
+    connect(mOutlinePanel, &FloatPanelTextOutline::sigOutlineSizeChanged, this,
+            &TextEditActions::onOutlineSizeChanged);
+    connect(mOutlinePanel, &FloatPanelTextOutline::sigColorChanged, this,
+            &TextEditActions::onOutlineColorChanged);
 
     mBackgroundButton = new IconButtonWithFloatPanel(host);
     mBackgroundButton->setIconChar(QChar(0xE640));
     mBackgroundButton->setCheckable(true);
+    mBackgroundButton->setToolTip(tr("Text background"));
     bar->addWidget(mBackgroundButton, layer);
     mBackgroundPanel = new FloatPanelTextBackground(mBackgroundButton);
     mBackgroundButton->setPanel(mBackgroundPanel);
@@ -98,7 +103,8 @@ void TextEditActions::setActionsBar(ActionsBar* bar, int layer)
     mSize->setObjectName(QStringLiteral("FontSizeCombox"));
     mSize->setEditable(true);
     mSize->addItems(kFontSizes);
-    mSize->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), mSize));
+    mSize->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), mSize));
     mSize->setToolTip(tr("Font size"));
     ComboBoxWheelSwitcher::Install(mSize, 40);
     bar->addWidget(mSize, layer);
@@ -237,7 +243,8 @@ void TextEditActions::onBarWheel(QWheelEvent* event)
     } else if (event->angleDelta().y() < 0) {
         size -= 1;
     }
-    size = std::max(std::max(std::min(size, MarkTextConfig::kMaxSize), MarkTextConfig::kMinSize), mMinimumSize);
+    size =
+        std::max(std::max(std::min(size, MarkTextConfig::kMaxSize), MarkTextConfig::kMinSize), mMinimumSize);
     if (mSize) {
         mSize->setEditText(formatFontSize(size));
     } else {

@@ -35,8 +35,8 @@ QComboBox* WatermarkActions::createPositionCombo(ActionsBar* bar, int layer)
     ComboBoxWheelSwitcher::Install(box, 40);
     box->setEditable(false);
     box->setToolTip(tr("Position"));
-    const char* names[] = {"Tile", "BottomRight", "BottomLeft", "TopRight", "TopLeft", "TopCenter", "BottomCenter",
-                           "Center"};
+    const char* names[] = {"Tile",    "BottomRight", "BottomLeft",   "TopRight",
+                           "TopLeft", "TopCenter",   "BottomCenter", "Center"};
     for (int i = 0; i < 8; ++i) {
         box->addItem(tr(names[i]), i);
     }
@@ -55,16 +55,16 @@ void WatermarkActions::setActionsBar(ActionsBar* bar, int layer)
     }
     QWidget* host = bar->getLayer(layer);
     mLineEdit = new WatermarkLineEdit(host);
-    bar->addWidget(mLineEdit, layer);
+    // As wide as its placeholder needs in the language shown.
+    bar->addWidget(mLineEdit, layer, nullptr, true);
     connect(mLineEdit, &WatermarkLineEdit::sigTextChange, this, &WatermarkActions::onTextChanged);
 
     bar->addGap(4, layer);
     bar->addGapLine(layer, 2, 4, 0.5);
     bar->addGap(4, layer);
     mPosition = createPositionCombo(bar, layer);
-    connect(mPosition, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
-        onPositionChanged(mPosition ? mPosition->itemData(index).toInt() : index);
-    });
+    connect(mPosition, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { onPositionChanged(mPosition ? mPosition->itemData(index).toInt() : index); });
 
     mStyleLabel = new IconLabelWithFloatPanel(host);
     mStyleLabel->setIconChar(QChar(0xE831));

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 WatermarkLineEdit::WatermarkLineEdit(QWidget* parent) : QLineEdit(parent)
 {
@@ -44,6 +46,22 @@ void WatermarkLineEdit::setDisplayText(const QString& text)
         shown += QStringLiteral("...");
     }
     setText(QFontMetrics(font()).elidedText(shown, Qt::ElideRight, int(width() * 0.8)));
+}
+
+QSize WatermarkLineEdit::sizeHint() const
+{
+    ensurePolished();
+    const QSize base = QLineEdit::sizeHint();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    // The clear button as QLineEdit places an action: its icon, a margin and a quarter icon apart.
+    const int icon = height() < 34 ? 16 : 32;
+    const int clear = icon + 6 + icon / 4;
+    // Two pixels either side of the text, as QLineEdit keeps them.
+    const int text = QFontMetrics(font()).horizontalAdvance(tr("Input watermark")) + 4;
+    return QSize(qMax(base.width(), width() - contents.width() + clear + text), base.height());
 }
 
 void WatermarkLineEdit::mouseReleaseEvent(QMouseEvent* event)

@@ -18,6 +18,9 @@ public:
     void setDisplayText(const QString& text);
     WatermarkInputDialog* dialog() const { return mDialog; }
     QAction* clearAction() const { return mClear; }
+    // Wide enough for the placeholder beside the clear button.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
     void sigTextChange(QString text);

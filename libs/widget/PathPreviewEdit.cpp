@@ -1,11 +1,9 @@
-#include "config/PathPreviewEdit.h"
+#include "widget/PathPreviewEdit.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-
-namespace ZuvConf {
 
 namespace {
 // QLineEdit's own room on either side of its text.
@@ -77,12 +75,11 @@ void PathPreviewEdit::onTextChanged()
 void PathPreviewEdit::updateToolTip()
 {
     // Measured as without focus: the tooltip is for the shortened line.
-    const bool elided = fontMetrics().elidedText(text(), Qt::ElideMiddle, qMax(0, textRect().width())) != text();
+    const bool elided =
+        fontMetrics().elidedText(text(), Qt::ElideMiddle, qMax(0, textRect().width())) != text();
     const QString wanted = elided ? text() : QString();
     if (toolTip() == mOwnToolTip && wanted != mOwnToolTip) {
         setToolTip(wanted);
         mOwnToolTip = wanted;
     }
 }
-
-} // namespace ZuvConf

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <QLineEdit>
+#include "widget/JuxWidgetGlobal.h"
 
-namespace ZuvConf {
+#include <QLineEdit>
 
 // The read-only line under a save pattern that shows where a file goes. A path is often longer
 // than the line: without focus it shows the path shortened in its middle with "…", so that the
 // folder's start and the file name stay in view, and carries the whole path as its tooltip; with
 // focus it is a plain line edit again, to select and copy from. text() is always the whole path.
-class PathPreviewEdit : public QLineEdit
+// The settings' save patterns and the save window's folder show their paths so.
+class JUXWIDGET_EXPORT PathPreviewEdit : public QLineEdit
 {
     Q_OBJECT
+    Q_PROPERTY(QString shownText READ shownText)
 public:
     explicit PathPreviewEdit(QWidget* parent = nullptr);
 
@@ -33,5 +35,3 @@ private:
     // The tooltip this line set itself, so that one given from outside is left alone.
     QString mOwnToolTip;
 };
-
-} // namespace ZuvConf

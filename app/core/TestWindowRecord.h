@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QWidget>
+
+// Every top-level window the program showed, in order, for the test query's answer: a window
+// test that opened one window finds what else came with it (a popup it did not list, a question)
+// even when that has gone again. Installed only in a start with the test query.
+class TestWindowRecord : public QObject
+{
+public:
+    static void install();
+    // Nothing before install().
+    static const TestWindowRecord* instance();
+
+    // The shows so far, the oldest first (at most the last kMaxShows).
+    QJsonArray shows() const;
+    // What the answers say of a top-level window: class, title, object name, type, whether it
+    // is a popup, its native window, the window it belongs to (its owner, and the root of its
+    // parents) and, for a popup, the widget that opens it.
+    static QJsonObject describe(const QWidget* window);
+    // A widget's class, object name, accessible name, place on the screen and visibility.
+    static QJsonObject describeWidget(const QWidget* widget);
+
+    static constexpr int kMaxShows = 2000;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QJsonArray mShows;
+    int mCount = 0;
+};

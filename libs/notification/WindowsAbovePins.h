@@ -1,0 +1,47 @@
+#pragma once
+
+#include "notification/JuxNotificationGlobal.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// Every window, dialog, menu and list the program opens stands above the program's stay-on-top
+// pins when it shows. The pins are put on top again whenever the active window changes, so that
+// other programs' windows do not cover them: a window of the program's own that had just shown
+// (and taken the keyboard) went beneath them, a dialog opened over a pin stayed hidden, a modal
+// one froze the program with nothing to click. Installed once on the application, this lifts a
+// window that shows while pins stay on top, and again after each raise of the pins while it is
+// the active window: it joins the always-on-top layer (until another program's window becomes
+// active or it hides) and is raised there; a popup is raised after every raise of the pins while
+// it shows. Pins and the windows they own keep their own layer. GUI thread only.
+class JUXNOTIFICATION_EXPORT WindowsAbovePins : public QObject
+{
+    Q_OBJECT
+public:
+    // The program's own, for its whole run.
+    static void install();
+    // One of its own while it lives (a test's); the application filters through it meanwhile.
+    explicit WindowsAbovePins(QObject* parent = nullptr);
+    ~WindowsAbovePins() override;
+    // A pin marks itself; it and the windows it owns (its tool bar) are left alone.
+    static void markPin(QWidget* pin);
+    static bool isPinOrOwnedByPin(const QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Whether the window is one this keeps above the pins: a shown top-level window of its own
+    // on the screen that is no pin.
+    static bool lifts(const QWidget* window);
+    void lift(QWidget* window);
+    void drop(QWidget* window);
+    void onPinsRaised(quint64 active);
+    void onActiveWindowChanged(quint64 active);
+
+    // Those put on the always-on-top layer here (not those that stay on top by themselves).
+    QList<QPointer<QWidget>> mLifted;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "VelmoCopy.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ProgramWindowCatalog.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace appx11 {
+
+// A copy of the program ready for the window catalogue's entries: a returning user (no tour, no
+// desktop bar) unless the entries need a first start, and what the entries ask for: a signed-in
+// user, the maker's services answering on loopback (a text translation, a recognised table, two
+// formulas), the recognition models beside the program.
+class CatalogVelmo : public velmo::test::CatalogProgram
+{
+public:
+    explicit CatalogVelmo(unsigned needs);
+    ~CatalogVelmo() override;
+
+    // Starts the copy on the X server in DISPLAY and waits until it answers; why not otherwise.
+    bool start(QString* error);
+    void quit();
+
+    void script(const QString& code) override;
+    velmo::test::ProgramWidgets& widgets() override { return mVelmo.widgets(); }
+    QString scratchFolder() const override { return mScratch.path(); }
+
+    VelmoCopy& copy() { return mVelmo; }
+    velmo::test::LoopbackHttpServer& server() { return mServer; }
+    qint64 pid() { return mVelmo.primary().processId(); }
+
+private:
+    unsigned mNeeds;
+    VelmoCopy mVelmo;
+    velmo::test::LoopbackHttpServer mServer;
+    QTemporaryDir mScratch;
+    bool mStarted = false;
+};
+
+} // namespace appx11

@@ -1,0 +1,1045 @@
+// The entries of the program window catalogue (ProgramWindowCatalog.h): the windows, the
+// states of windows that hold popups, and the popups.
+#include "support/ProgramWindowCatalog.h"
+
+#include "support/ChildProcess.h"
+#include "support/OcrTextImage.h"
+#include "support/OtherProgramsClipboard.h"
+
+#include <QDir>
+
+#include <QTest>
+
+namespace velmo::test {
+
+namespace {
+
+using Match = std::function<bool(const ShownWindow&)>;
+
+// A step's wait: the program answers at once.
+constexpr int kStepMs = 15000;
+using Step = std::function<bool(CatalogSteps&)>;
+
+QLatin1String l1(const char* text)
+{
+    return QLatin1String(text);
+}
+
+// A window of the class (and, when given, the title) that is no popup.
+Match windowOfClass(const char* className, const char* title = nullptr)
+{
+    return [=](const ShownWindow& w) {
+        return !w.popup && w.className == l1(className) && (!title || w.title == QString::fromUtf8(title));
+    };
+}
+
+// What tells one popup from another: its class, the window it finally belongs to, and the
+// widget that opens it (class, and object or accessible name when several of a class stand on
+// one bar).
+struct PopupKey
+{
+    const char* popupClass;
+    const char* openerClass;
+    const char* openerObject = nullptr;
+    const char* openerName = nullptr;
+};
+
+Match popupMatch(const PopupKey& key, const QString& rootClass)
+{
+    return [=](const ShownWindow& w) {
+        return w.popup && w.className == l1(key.popupClass) && w.openerClass == l1(key.openerClass) &&
+               (rootClass.isEmpty() || w.rootClass == rootClass || w.className == rootClass) &&
+               (!key.openerObject || w.openerObject == l1(key.openerObject)) &&
+               (!key.openerName || w.openerName == QString::fromUtf8(key.openerName));
+    };
+}
+
+enum class OpenBy
+{
+    Click,
+    ClickArrow, // an editable box opens its list from its arrow only
+    Hover,
+};
+
+// Opens a popup from its opener, found through the popups the program holds.
+Step openFromOpener(const Match& popup, OpenBy by)
+{
+    return [=](CatalogSteps& steps) {
+        const std::optional<QRect> opener = steps.openerOf(popup);
+        if (!opener) {
+            return steps.fail(QStringLiteral("no opener on the screen"));
+        }
+        if (by == OpenBy::Hover) {
+            steps.hover(opener->center());
+        } else if (by == OpenBy::ClickArrow) {
+            steps.click(QPoint(opener->right() - 6, opener->center().y()));
+        } else {
+            steps.click(opener->center());
+        }
+        return true;
+    };
+}
+
+// A menu opened by a widget the program names (a button with a menu, a drop-down button).
+Step clickToOpen(const QString& name, const char* windowClass = nullptr)
+{
+    return [=](CatalogSteps& steps) {
+        return steps.clickNamed(name, windowClass ? l1(windowClass) : QString());
+    };
+}
+
+// A window of its own, of the class, and the steps that open it.
+CatalogEntry windowEntry(const char* name, const char* windowClass, Step open, unsigned needs = NeedNothing)
+{
+    CatalogEntry e;
+    e.name = l1(name);
+    e.needs = needs;
+    e.is = windowOfClass(windowClass);
+    e.open = std::move(open);
+    return e;
+}
+
+// A popup of a window, opened from its opener as the program holds it.
+CatalogEntry popupEntry(const QString& parent, const char* name, const PopupKey& key, const char* rootClass,
+                        OpenBy by)
+{
+    CatalogEntry e;
+    e.name = parent + QLatin1Char('.') + l1(name);
+    e.kind = CatalogKind::Popup;
+    e.parent = parent;
+    e.is = popupMatch(key, QString::fromLatin1(rootClass));
+    e.open = openFromOpener(e.is, by);
+    return e;
+}
+
+// A menu a button the program names opens (a click), or a right click on a widget it names.
+CatalogEntry menuEntry(const QString& parent, const char* name, const char* menuObject, const char* button,
+                       int mouseButton = 1)
+{
+    CatalogEntry e;
+    e.name = parent + QLatin1Char('.') + l1(name);
+    e.kind = CatalogKind::Popup;
+    e.parent = parent;
+    const QString object = l1(menuObject);
+    e.is = [object](const ShownWindow& w) { return w.popup && w.objectName == object; };
+    const QString opener = l1(button);
+    e.open = [opener, mouseButton](CatalogSteps& steps) {
+        return steps.clickWidget(
+            [&](const ShownWidget& w) { return w.objectName == opener && ProgramWidgets::clickable(w); },
+            mouseButton);
+    };
+    return e;
+}
+
+// A submenu opened by the pointer over its entry in the open menu.
+CatalogEntry submenuEntry(const QString& parent, const char* name, const char* menuObject, const char* item)
+{
+    CatalogEntry e;
+    e.name = parent + QLatin1Char('.') + l1(name);
+    e.kind = CatalogKind::Popup;
+    e.parent = parent;
+    const QString object = l1(menuObject);
+    e.is = [object](const ShownWindow& w) { return w.popup && w.objectName == object; };
+    const QString entry = QString::fromUtf8(item);
+    e.open = [entry](CatalogSteps& steps) {
+        return steps.hoverWidget([&](const ShownWidget& w) {
+            return w.role == QLatin1String("MenuItem") && w.name == entry && ProgramWidgets::clickable(w);
+        });
+    };
+    return e;
+}
+
+// --- the annotation canvases ------------------------------------------------------------------
+
+// A tool of the tool bar: the group button's drop-down menu and the entry in it, or the group
+// button itself for a group of one.
+struct Tool
+{
+    const char* id;
+    const char* group; // the tool group's first tool; null for a group of one
+    const char* entry; // the menu's entry, or the button's name
+    QList<std::pair<const char*, PopupKey>> popups;
+    QList<std::pair<const char*, OpenBy>> how; // by popup name; Click when not listed
+};
+
+// The tool groups with a drop-down menu, by the names of their tools: the group's button and its
+// drop-down take the name of the tool chosen last ("More Broken line tools").
+const QList<QStringList>& toolGroups()
+{
+    static const QList<QStringList> groups = {
+        {QStringLiteral("Geometry"), QStringLiteral("Spotlight")},
+        {QStringLiteral("Pencil"), QStringLiteral("Highlighter")},
+        {QStringLiteral("Arrow"), QStringLiteral("Broken line"), QStringLiteral("Magnifier")},
+        {QStringLiteral("Text"), QStringLiteral("Watermark")},
+        {QStringLiteral("Mosaic"), QStringLiteral("Auto Mosaic")},
+    };
+    return groups;
+}
+
+// Whether a widget is the drop-down of the group whose first tool is `first`.
+bool isGroupMenuButton(const ShownWidget& w, const QString& first)
+{
+    for (const QStringList& group : toolGroups()) {
+        if (group.first() != first) {
+            continue;
+        }
+        for (const QString& title : group) {
+            if (w.name == QStringLiteral("More %1 tools").arg(title)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The popups of each tool's options, as the bar lays them out.
+const QList<Tool>& tools()
+{
+    static const QList<Tool> list = {
+        {"Geometry",
+         "Geometry",
+         "Geometry",
+         {{"penSize", {"EditCtrl::FloatPanelSizeCtrl", "EditCtrl::PenSizeCtrl"}},
+          {"cornerRadius", {"EditCtrl::FloatPanelSizeCtrl", "EditCtrl::RoundedSizeCtrl"}},
+          {"lineStyle", {"QComboBoxPrivateContainer", "QPenStyleCombobox"}}},
+         {{"penSize", OpenBy::Hover}, {"cornerRadius", OpenBy::Hover}}},
+        {"HighLight",
+         "Geometry",
+         "Spotlight",
+         {{"shape", {"FloatPanelRoundRadius", "IconButtonWithFloatPanel"}}},
+         {{"shape", OpenBy::Hover}}},
+        {"Pencil",
+         "Pencil",
+         "Pencil",
+         {{"penSize", {"EditCtrl::FloatPanelSizeCtrl", "EditCtrl::PenSizeCtrl"}},
+          {"lineStyle", {"QComboBoxPrivateContainer", "QPenStyleCombobox"}}},
+         {{"penSize", OpenBy::Hover}}},
+        {"Marker",
+         "Pencil",
+         "Highlighter",
+         {{"penSize", {"EditCtrl::FloatPanelSizeCtrl", "EditCtrl::PenSizeCtrl"}},
+          {"paintMode", {"QComboBoxPrivateContainer", "JuxComboBox"}}},
+         {{"penSize", OpenBy::Hover}}},
+        {"Arrow",
+         "Arrow",
+         "Arrow",
+         {{"penSize", {"EditCtrl::FloatPanelSizeCtrl", "EditCtrl::PenSizeCtrl"}},
+          {"lineStyle", {"QComboBoxPrivateContainer", "QPenStyleCombobox"}},
+          {"lineShape", {"QComboBoxPrivateContainer", "QLineShapeComboBox", "LineShapeComboBox"}}},
+         {{"penSize", OpenBy::Hover}}},
+        {"BrokenLine",
+         "Arrow",
+         "Broken line",
+         {{"penSize", {"EditCtrl::FloatPanelSizeCtrl", "EditCtrl::PenSizeCtrl"}},
+          {"lineStyle", {"QComboBoxPrivateContainer", "QPenStyleCombobox"}}},
+         {{"penSize", OpenBy::Hover}}},
+        {"Magnifier",
+         "Arrow",
+         "Magnifier",
+         {{"penSize", {"EditCtrl::FloatPanelSizeCtrl", "EditCtrl::PenSizeCtrl"}},
+          {"magnification", {"EditCtrl::FloatPanelSizeCtrl", "EditCtrl::MagnificationSizeCtrl"}},
+          {"linkType", {"QComboBoxPrivateContainer", "QLinkTypeComboBox", "LinkTypeComboBox"}}},
+         {{"penSize", OpenBy::Hover}, {"magnification", OpenBy::Hover}}},
+        {"Text",
+         "Text",
+         "Text",
+         {{"outline", {"FloatPanelTextOutline", "IconButtonWithFloatPanel", nullptr, "Text outline"}},
+          {"fontFamily", {"QComboBoxPrivateContainer", "QFontComboBox", "FontFamilyCombox"}},
+          {"fontSize", {"QComboBoxPrivateContainer", "QComboBox", "FontSizeCombox"}}},
+         {{"outline", OpenBy::Hover}, {"fontFamily", OpenBy::ClickArrow}, {"fontSize", OpenBy::ClickArrow}}},
+        {"Watermark",
+         "Text",
+         "Watermark",
+         {{"layout", {"QComboBoxPrivateContainer", "QComboBox"}},
+          {"style", {"FloatPanelWatermarkStyle", "IconLabelWithFloatPanel"}},
+          {"fontFamily", {"QComboBoxPrivateContainer", "QFontComboBox", "FontFamilyCombox"}}},
+         {{"style", OpenBy::Hover}, {"fontFamily", OpenBy::ClickArrow}}},
+        {"Serial",
+         nullptr,
+         "Serial",
+         {{"size", {"EditCtrl::FloatPanelSizeCtrl", "EditCtrl::SizeCtrl"}},
+          {"numbering", {"QComboBoxPrivateContainer", "JuxComboBox", "SerialTypeCombox"}},
+          {"style", {"SerialStylePanel", "SerialSytleLabel"}}},
+         {{"size", OpenBy::Hover}, {"style", OpenBy::Hover}}},
+        {"Mosaic",
+         "Mosaic",
+         "Mosaic",
+         {{"penSize", {"EditCtrl::FloatPanelSizeCtrl", "EditCtrl::PenSizeCtrl"}},
+          {"mode", {"QComboBoxPrivateContainer", "JuxComboBox", "MosaicModeComboBox"}}},
+         {{"penSize", OpenBy::Hover}}},
+        {"AutoMosaic",
+         "Mosaic",
+         "Auto Mosaic",
+         {{"mode", {"QComboBoxPrivateContainer", "JuxComboBox", "AutoMosaicModeComboBox"}}},
+         {}},
+        {"Eraser",
+         nullptr,
+         "Eraser",
+         {{"penSize", {"EditCtrl::FloatPanelSizeCtrl", "EditCtrl::PenSizeCtrl"}}},
+         {{"penSize", OpenBy::Hover}}},
+    };
+    return list;
+}
+
+// Whether the named tool button or menu entry shows checked in the last answer.
+bool checkedNamed(CatalogSteps& steps, const QString& name, const QString& role)
+{
+    const std::optional<QList<ShownWidget>> all = steps.widgets().read();
+    if (!all) {
+        return false;
+    }
+    for (const ShownWidget& w : *all) {
+        if (w.name == name && w.role == role && w.has("checked")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Chooses a tool on the canvas's bar (nothing when it is chosen already).
+Step chooseTool(const Tool& tool)
+{
+    const QString entry = QString::fromUtf8(tool.entry);
+    const QString group = tool.group ? QString::fromUtf8(tool.group) : QString();
+    return [=](CatalogSteps& steps) {
+        if (group.isEmpty()) {
+            if (!checkedNamed(steps, entry, QStringLiteral("CheckBox"))) {
+                return steps.clickNamed(entry);
+            }
+            return true;
+        }
+        if (!steps.clickWidget([&](const ShownWidget& w) { return isGroupMenuButton(w, group); })) {
+            return false;
+        }
+        const std::optional<ShownWidget> item = steps.widgets().waitFor(
+            [&](const ShownWidget& w) {
+                return w.role == QLatin1String("MenuItem") && w.name == entry && ProgramWidgets::clickable(w);
+            },
+            kStepMs);
+        if (!item) {
+            return steps.fail(QStringLiteral("the tool menu did not open"));
+        }
+        if (item->has("checked")) {
+            steps.key(QStringLiteral("Escape"));
+            return true;
+        }
+        steps.click(item->rect.center());
+        return true;
+    };
+}
+
+// A canvas with its tool bar shown: every tool as a state of its own, each with its options'
+// popups, the tool groups' menus and the colour picker of the palette.
+void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* rootClass)
+{
+    const Match root = windowOfClass(rootClass);
+    for (const QStringList& group : toolGroups()) {
+        CatalogEntry e;
+        const QString first = group.first();
+        e.name = canvas + QStringLiteral(".menu.") + first;
+        e.kind = CatalogKind::Popup;
+        e.parent = canvas;
+        e.is = [=](const ShownWindow& w) {
+            ShownWidget opener;
+            opener.name = w.openerName;
+            return w.popup && w.className == QLatin1String("JuxPopupMenu") &&
+                   isGroupMenuButton(opener, first) && w.rootClass == l1(rootClass);
+        };
+        e.open = [=](CatalogSteps& steps) {
+            return steps.clickWidget([&](const ShownWidget& w) { return isGroupMenuButton(w, first); });
+        };
+        out->append(e);
+    }
+    for (const Tool& tool : tools()) {
+        CatalogEntry state;
+        state.name = canvas + QStringLiteral(".tool.") + l1(tool.id);
+        state.kind = CatalogKind::State;
+        state.parent = canvas;
+        state.is = root;
+        state.open = chooseTool(tool);
+        out->append(state);
+        for (const auto& [name, key] : tool.popups) {
+            OpenBy by = OpenBy::Click;
+            for (const auto& [howName, howBy] : tool.how) {
+                if (qstrcmp(howName, name) == 0) {
+                    by = howBy;
+                }
+            }
+            CatalogEntry e;
+            e.name = state.name + QLatin1Char('.') + l1(name);
+            e.kind = CatalogKind::Popup;
+            e.parent = state.name;
+            e.is = popupMatch(key, QString::fromLatin1(rootClass));
+            e.open = openFromOpener(e.is, by);
+            out->append(e);
+        }
+    }
+    // Options that show only on request: the broken line's heads once it has arrows, the serial
+    // badge's label and pointer among its advanced options.
+    struct Extra
+    {
+        const char* tool;
+        const char* state;
+        Step open;
+        QList<std::pair<const char*, PopupKey>> popups;
+        OpenBy by = OpenBy::Click;
+    };
+    // A switch of the options turned on: the check box (a label beside its box) or the
+    // checkable button of that name, when it is off.
+    const auto switchOn = [](const char* name, const char* whatItEnables) -> Step {
+        const QString label = QString::fromUtf8(name);
+        const QString enabled = whatItEnables ? QString::fromLatin1(whatItEnables) : QString();
+        return [=](CatalogSteps& steps) {
+            const std::optional<QList<ShownWidget>> all = steps.widgets().read();
+            if (!all) {
+                return steps.fail(QStringLiteral("no answer"));
+            }
+            const bool on = std::any_of(all->begin(), all->end(), [&](const ShownWidget& w) {
+                if (!enabled.isEmpty()) {
+                    return w.windowClass == QLatin1String("ActionsBar") &&
+                           (w.className == enabled || w.name == enabled) && !w.has("disabled") &&
+                           w.rect.isValid() && !w.has("clipped");
+                }
+                return w.name == label && w.has("checked");
+            });
+            return on || steps.clickWidget([&](const ShownWidget& w) {
+                return w.windowClass == QLatin1String("ActionsBar") && w.name == label &&
+                       (w.className == QLatin1String("QLabel") || w.role == QLatin1String("CheckBox"));
+            });
+        };
+    };
+    const QList<Extra> extras = {
+        {"BrokenLine",
+         "arrows",
+         switchOn("Arrow", "Start arrow"),
+         {{"startHead", {"QComboBoxPrivateContainer", "ArrowHeadComboBox", nullptr, "Start arrow"}},
+          {"endHead", {"QComboBoxPrivateContainer", "ArrowHeadComboBox", nullptr, "End arrow"}}}},
+        {"HighLight",
+         "stroke",
+         switchOn("Stroke", "EditCtrl::SizeCtrl"),
+         {{"strokeWidth", {"FloatPanelHighLightStroke", "EditCtrl::SizeCtrl"}}},
+         OpenBy::Hover},
+        {"Magnifier",
+         "rectangle",
+         switchOn("Rectangle", nullptr),
+         {{"shape", {"FloatPanelRoundRadius", "IconButtonWithFloatPanel", nullptr, "Rectangle"}}},
+         OpenBy::Hover},
+        {"Text",
+         "background",
+         switchOn("Text background", nullptr),
+         {{"background",
+           {"FloatPanelTextBackground", "IconButtonWithFloatPanel", nullptr, "Text background"}}},
+         OpenBy::Hover},
+        {"Serial",
+         "advanced",
+         [](CatalogSteps& steps) {
+             const std::optional<QList<ShownWidget>> all = steps.widgets().read();
+             const bool shown = all && std::any_of(all->begin(), all->end(), [](const ShownWidget& w) {
+                                    return w.objectName == QLatin1String("FontFamilyCombox") &&
+                                           w.windowClass == QLatin1String("ActionsBar") && !w.has("clipped");
+                                });
+             return shown || steps.clickWidget([](const ShownWidget& w) {
+                 return w.className == QLatin1String("AdvancedLabel");
+             });
+         },
+         {{"font", {"QComboBoxPrivateContainer", "JuxFontComboBox", "FontFamilyCombox"}},
+          {"weight", {"QComboBoxPrivateContainer", "JuxComboBox", nullptr, "Medium"}},
+          {"arrowHead", {"QComboBoxPrivateContainer", "ArrowHeadComboBox"}}}},
+    };
+    for (const Extra& extra : extras) {
+        CatalogEntry state;
+        state.name = canvas + QStringLiteral(".tool.") + l1(extra.tool) + QLatin1Char('.') + l1(extra.state);
+        state.kind = CatalogKind::State;
+        state.parent = canvas + QStringLiteral(".tool.") + l1(extra.tool);
+        state.is = root;
+        state.open = extra.open;
+        out->append(state);
+        for (const auto& [name, key] : extra.popups) {
+            CatalogEntry e;
+            e.name = state.name + QLatin1Char('.') + l1(name);
+            e.kind = CatalogKind::Popup;
+            e.parent = state.name;
+            e.is = popupMatch(key, QString::fromLatin1(rootClass));
+            e.open = openFromOpener(e.is, extra.by);
+            out->append(e);
+        }
+    }
+}
+
+// --- the windows ---------------------------------------------------------------------------------
+
+// A screenshot of the middle of the screen with the overlay and an action, the area dragged.
+Step overlayShot(const char* action)
+{
+    return [=](CatalogSteps& steps) {
+        const QRect screen = CatalogSteps::screen();
+        steps.hover(screen.topLeft() + QPoint(20, 20));
+        steps.script(QStringLiteral("velmo.screenShot(ShotAction.%1)").arg(l1(action)));
+        if (!steps.waitWindow(windowOfClass("ScreenShotWindow"))) {
+            return steps.fail(QStringLiteral("no overlay"));
+        }
+        if (!steps.widgets().waitActiveWindow(QStringLiteral("ScreenShotWindow"))) {
+            return steps.fail(QStringLiteral("the overlay never had the keys"));
+        }
+        const QPoint from(screen.width() * 3 / 10, screen.height() * 3 / 10);
+        const QPoint to(screen.width() * 6 / 10, screen.height() * 6 / 10);
+        steps.drag(from, to);
+        return true;
+    };
+}
+
+// A direct shot of an area, handed to the action without the overlay.
+Step directShot(const char* action)
+{
+    return [=](CatalogSteps& steps) {
+        const QRect screen = CatalogSteps::screen();
+        steps.script(QStringLiteral("velmo.directScreenShot(velmo.genRect(%1, %2, %3, %4), ShotAction.%5)")
+                         .arg(screen.width() / 4)
+                         .arg(screen.height() / 4)
+                         .arg(screen.width() / 3)
+                         .arg(screen.height() / 3)
+                         .arg(l1(action)));
+        return true;
+    };
+}
+
+// A picture pinned from a file; its pin stands at the screen's middle.
+bool pinPicture(CatalogSteps& steps, const QString& name, QSize size)
+{
+    // A file of its own each time: the pin manager refuses a second pin of a picture on screen.
+    static int count = 0;
+    const QString file = QStringLiteral("%1-%2.png").arg(name).arg(++count);
+    steps.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(steps.picture(file, size)));
+    return true;
+}
+
+// Text another program put on the clipboard, pinned: a text pin, or a colour pin for a colour.
+Step pinClipboardText(const QString& text)
+{
+    return [text](CatalogSteps& steps) {
+        if (!copyTextAsAnotherProgram(text)) {
+            return steps.fail(QStringLiteral("no text on the clipboard"));
+        }
+        steps.script(QStringLiteral("velmo.pinFromClipBoard()"));
+        return true;
+    };
+}
+
+// A pin's tool bar, shown by Space once the pin has the keys.
+bool showPinBar(CatalogSteps& steps, const char* pinClass)
+{
+    const std::optional<ShownWindow> pin = steps.waitWindow(windowOfClass(pinClass));
+    if (!pin) {
+        return steps.fail(QStringLiteral("no pin"));
+    }
+    steps.click(pin->rect.center());
+    if (!steps.widgets().waitActiveWindow(QString::fromLatin1(pinClass))) {
+        return steps.fail(QStringLiteral("the pin never had the keys"));
+    }
+    steps.key(QStringLiteral("space"));
+    return steps
+               .waitWindow([](const ShownWindow& w) {
+                   return w.className == QLatin1String("ActionsBar") &&
+                          w.rootClass.startsWith(QLatin1String("PinWindow"));
+               })
+               .has_value() ||
+           steps.fail(QStringLiteral("no tool bar on the pin"));
+}
+
+// Marks drawn on a canvas: a rectangle through the geometry tool's button, dragged in `area`.
+Step drawRectangleIn(std::function<QRect(CatalogSteps&)> area)
+{
+    return [=](CatalogSteps& steps) {
+        const QRect r = area(steps);
+        if (!r.isValid()) {
+            return steps.fail(QStringLiteral("no canvas to draw on"));
+        }
+        if (!checkedNamed(steps, QStringLiteral("Geometry"), QStringLiteral("CheckBox")) &&
+            !steps.clickNamed(QStringLiteral("Geometry"))) {
+            return false;
+        }
+        steps.drag(r.topLeft() + QPoint(r.width() / 4, r.height() / 4),
+                   r.topLeft() + QPoint(r.width() * 3 / 4, r.height() * 3 / 4));
+        // The tool put down again: Escape then closes the canvas's window, as nothing else is open.
+        return steps.clickNamed(QStringLiteral("Geometry"));
+    };
+}
+
+// A checkable button the program names turned on (nothing when it is on already).
+Step turnOn(const QString& name)
+{
+    return [=](CatalogSteps& steps) {
+        return checkedNamed(steps, name, QStringLiteral("CheckBox")) ||
+               steps.clickWidget([&](const ShownWidget& w) {
+                   return w.name == name && w.role == QLatin1String("CheckBox") &&
+                          ProgramWidgets::clickable(w);
+               });
+    };
+}
+
+QRect shownRect(CatalogSteps& steps, const Match& match)
+{
+    const std::optional<ShownWindow> w = steps.waitWindow(match);
+    return w ? w->rect : QRect();
+}
+
+} // namespace
+
+QList<CatalogEntry> buildProgramWindowCatalog()
+{
+    QList<CatalogEntry> all;
+    const auto add = [&all](CatalogEntry e) {
+        all.append(std::move(e));
+        return &all.last();
+    };
+
+    // The screenshot overlay with an area chosen.
+    {
+        CatalogEntry e;
+        e.name = QStringLiteral("overlay");
+        e.is = windowOfClass("ScreenShotWindow");
+        e.open = overlayShot("Edit");
+        e.addWork = drawRectangleIn([](CatalogSteps& steps) {
+            const QRect s = CatalogSteps::screen();
+            Q_UNUSED(steps);
+            return QRect(s.width() * 3 / 10, s.height() * 3 / 10, s.width() * 3 / 10, s.height() * 3 / 10);
+        });
+        e.closePaths = {ClosePath::Escape, ClosePath::WindowManager};
+        add(e);
+        addCanvas(&all, e.name, "ScreenShotWindow");
+        // The panels of the overlay's own bars, shown while the pointer is over their buttons;
+        // the shadow's and the rounded corners' once they are on.
+        for (const auto& [name, key] : QList<std::pair<const char*, PopupKey>>{
+                 {"moreActions",
+                  {"FloatPanelBtnActionGroup", "DotLabelWidthFloatPanel", nullptr, "More actions"}},
+                 {"areaInfo", {"FloatRectInfo", "ButtonWithFloatPanel", "ShotInfoSizeButton"}},
+                 {"shadow.panel", {"FloatPanelShadow", "ButtonWithFloatPanel", nullptr, "Shadow or border"}},
+                 {"roundedCorner.panel",
+                  {"FloatPanelRoundRadius", "RoundedButton", nullptr, "Rounded corner screenshot"}}}) {
+            CatalogEntry panel;
+            panel.name = QStringLiteral("overlay.") + l1(name);
+            panel.kind = CatalogKind::Popup;
+            panel.parent = e.name;
+            if (panel.name.endsWith(QLatin1String(".panel"))) {
+                CatalogEntry on;
+                on.name = panel.name.chopped(6);
+                on.kind = CatalogKind::State;
+                on.parent = e.name;
+                on.is = e.is;
+                on.open = turnOn(QString::fromUtf8(key.openerName));
+                add(on);
+                panel.parent = on.name;
+            }
+            panel.is = popupMatch(key, QStringLiteral("ScreenShotWindow"));
+            panel.open = openFromOpener(panel.is, OpenBy::Hover);
+            add(panel);
+        }
+    }
+
+    // The image edit window of a shot.
+    {
+        CatalogEntry e;
+        e.name = QStringLiteral("imageEdit");
+        e.is = windowOfClass("ImageEditWindow");
+        e.open = overlayShot("ImageEdit");
+        e.addWork = drawRectangleIn([](CatalogSteps& steps) {
+            const QRect w = shownRect(steps, windowOfClass("ImageEditWindow"));
+            return w.adjusted(w.width() / 4, w.height() / 4, -w.width() / 4, -w.height() / 4);
+        });
+        e.closePaths = {ClosePath::Escape, ClosePath::CloseButton, ClosePath::WindowManager};
+        add(e);
+        addCanvas(&all, e.name, "ImageEditWindow");
+    }
+
+    // An image pin, and its tool bar.
+    {
+        CatalogEntry e;
+        e.name = QStringLiteral("pin.image");
+        e.is = windowOfClass("PinWindowPixmap");
+        e.open = [](CatalogSteps& steps) {
+            return pinPicture(steps, QStringLiteral("pinned"), QSize(400, 300));
+        };
+        add(e);
+        CatalogEntry bar;
+        bar.name = QStringLiteral("pin.image.bar");
+        bar.kind = CatalogKind::State;
+        bar.parent = e.name;
+        bar.is = e.is;
+        bar.open = [](CatalogSteps& steps) { return showPinBar(steps, "PinWindowPixmap"); };
+        add(bar);
+        addCanvas(&all, bar.name, "PinWindowPixmap");
+    }
+
+    // The save window of a shot chosen in the overlay: it holds the only copy of the shot.
+    {
+        CatalogEntry e;
+        e.name = QStringLiteral("save");
+        e.is = windowOfClass("JuxSaveDialogWindow");
+        e.open = overlayShot("Save");
+        e.addWork = [](CatalogSteps&) { return true; };
+        e.closePaths = {ClosePath::Escape, ClosePath::CloseButton, ClosePath::WindowManager};
+        add(e);
+        CatalogEntry format;
+        format.name = QStringLiteral("save.format");
+        format.kind = CatalogKind::Popup;
+        format.parent = e.name;
+        format.is = popupMatch({"QComboBoxPrivateContainer", "QComboBox", "fileFormatComboBox"},
+                               QStringLiteral("JuxSaveDialogWindow"));
+        format.open = openFromOpener(format.is, OpenBy::Click);
+        add(format);
+        CatalogEntry tag;
+        tag.name = QStringLiteral("save.tagName");
+        tag.kind = CatalogKind::Dialog;
+        tag.parent = e.name;
+        tag.is = windowOfClass("JuxPathTagNameDialog");
+        tag.open = clickToOpen(QStringLiteral("pathTagAddButton"), "JuxSaveDialogWindow");
+        add(tag);
+    }
+
+    // The translation window of text on the clipboard, and its speech menus.
+    {
+        CatalogEntry e;
+        e.name = QStringLiteral("translation");
+        e.needs = NeedSession | NeedServices;
+        e.is = windowOfClass("JuxTranslateDialog");
+        e.open = [](CatalogSteps& steps) {
+            if (!copyTextAsAnotherProgram(QStringLiteral("Bonjour tout le monde"))) {
+                return steps.fail(QStringLiteral("no text on the clipboard"));
+            }
+            steps.script(QStringLiteral("velmo.translateClipboard()"));
+            return steps.widgets().waitText(QStringLiteral("Hello everyone")) ||
+                   steps.fail(QStringLiteral("no translation came"));
+        };
+        add(e);
+        for (const auto& [side, button] : {std::pair<const char*, const char*>{"source", "sourceTTSButton"},
+                                           {"translated", "translatedTTSButton"}}) {
+            CatalogEntry speech;
+            speech.name = QStringLiteral("translation.speech.") + l1(side);
+            speech.kind = CatalogKind::Popup;
+            speech.parent = e.name;
+            const QString buttonName = l1(button);
+            speech.is = [=](const ShownWindow& w) {
+                return w.popup && w.className == QLatin1String("QMenu") && w.openerObject == buttonName;
+            };
+            speech.open = [=](CatalogSteps& steps) { return steps.hoverNamed(buttonName); };
+            add(speech);
+        }
+        for (const auto& [name, box] :
+             {std::pair<const char*, const char*>{"sourceLanguage", "sourceLanguageComboBox"},
+              {"targetLanguage", "targetLanguageComboBox"}}) {
+            CatalogEntry list;
+            list.name = QStringLiteral("translation.") + l1(name);
+            list.kind = CatalogKind::Popup;
+            list.parent = e.name;
+            list.is = popupMatch({"QComboBoxPrivateContainer", "TranslateToolbarComboBox", box},
+                                 QStringLiteral("JuxTranslateDialog"));
+            list.open = openFromOpener(list.is, OpenBy::Click);
+            add(list);
+        }
+        CatalogEntry settings;
+        settings.name = QStringLiteral("translation.settings");
+        settings.kind = CatalogKind::Popup;
+        settings.parent = e.name;
+        settings.is = popupMatch({"QMenu", "JuxFlatButton", "translateSettingsButton"},
+                                 QStringLiteral("JuxTranslateDialog"));
+        settings.open = clickToOpen(QStringLiteral("translateSettingsButton"), "JuxTranslateDialog");
+        add(settings);
+        for (const auto& [name, title] :
+             {std::pair<const char*, const char*>{"defaultSource", "Default source language"},
+              {"defaultTarget", "Default target language"}}) {
+            CatalogEntry sub;
+            sub.name = settings.name + QLatin1Char('.') + l1(name);
+            sub.kind = CatalogKind::Popup;
+            sub.parent = settings.name;
+            sub.is = [](const ShownWindow& w) {
+                return w.popup && w.objectName == QLatin1String("translateSettingsSubMenu");
+            };
+            const QString item = l1(title);
+            sub.open = [item](CatalogSteps& steps) {
+                return steps.hoverWidget([&](const ShownWidget& w) {
+                    return w.role == QLatin1String("MenuItem") && w.name == item &&
+                           ProgramWidgets::clickable(w);
+                });
+            };
+            add(sub);
+        }
+    }
+
+    // The text recognition result of a shot.
+    {
+        CatalogEntry e;
+        e.name = QStringLiteral("ocr");
+        e.needs = NeedRecognition;
+        e.is = windowOfClass("OcrConfirmedDialog");
+        e.open = [](CatalogSteps& steps) {
+            // Words in the middle of the screen, on a pin, for the shot of the middle to read.
+            const QString words = QDir(steps.program().scratchFolder()).filePath(QStringLiteral("words.png"));
+            renderTextImage({QStringLiteral("Escape closes the menu"), QStringLiteral("and nothing else")},
+                            40)
+                .save(words);
+            steps.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(words));
+            if (!steps.waitWindow([](const ShownWindow& w) {
+                    return w.className.startsWith(QLatin1String("PinWindow"));
+                })) {
+                return steps.fail(QStringLiteral("no words on the screen"));
+            }
+            return overlayShot("CopyOcrText")(steps) &&
+                   (steps.widgets().waitText(QStringLiteral("Escape"), 60000) ||
+                    steps.fail(QStringLiteral("nothing recognised")));
+        };
+        add(e);
+        add(menuEntry(e.name, "layout", "ocrLayoutMenu", "btnLayoutSettings"));
+        add(menuEntry(e.name, "copySettings", "ocrCopySettingsMenu", "btnCopySettings"));
+        add(submenuEntry(e.name + QStringLiteral(".copySettings"), "autoClose", "ocrCopySettingsSubMenu",
+                         "Auto-close Window"));
+        add(menuEntry(e.name, "language", "ocrLanguageMenu", "btnLanguage"));
+        for (const auto& [name, title] : {std::pair<const char*, const char*>{"punctuation", "Punctuation"},
+                                          {"verticalText", "Vertical Text"},
+                                          {"fontSize", "Font Size"}}) {
+            add(submenuEntry(e.name + QStringLiteral(".layout"), name, "ocrLayoutSubMenu", title));
+        }
+        CatalogEntry text = menuEntry(e.name, "text", "", "ocrTextEdit", 3);
+        text.is = [](const ShownWindow& w) {
+            return w.popup && w.openerObject == QLatin1String("ocrTextEdit");
+        };
+        add(text);
+        CatalogEntry speech;
+        speech.name = e.name + QStringLiteral(".speech");
+        speech.kind = CatalogKind::Popup;
+        speech.parent = e.name;
+        speech.is = [](const ShownWindow& w) {
+            return w.popup && w.objectName == QLatin1String("ocrTTSMenu");
+        };
+        speech.open = [](CatalogSteps& steps) { return steps.hoverNamed(QStringLiteral("btnSpeak")); };
+        add(speech);
+    }
+
+    // The table and formula windows of a shot, with the services on loopback.
+    {
+        add(windowEntry("table", "JuxTableRecDialog", directShot("OcrTable"), NeedSession | NeedServices));
+        add(windowEntry("formula", "JuxFormulaRecDialog", directShot("LatexRecognition"),
+                        NeedSession | NeedServices));
+    }
+
+    // The recording frame of an area.
+    {
+        CatalogEntry e;
+        e.name = QStringLiteral("recording");
+        e.is = windowOfClass("ScreenRecordWindow");
+        e.open = overlayShot("GifShot");
+        add(e);
+        for (const auto& [name, key] : QList<std::pair<const char*, PopupKey>>{
+                 {"keysAndMouse", {"FloatPlaneKeyboardMouseCtrl", "KeyboardMouseCtrlLabel"}},
+                 {"sound", {"FloatPlaneRecordAudioCtrl", "RecordAudioCtrlWidget"}},
+                 {"mode", {"RecordModePanel", "JuxRecordButton", "PlayPauseButton"}},
+                 {"frameRate", {"FloatPlaneFps", "JuxRecordFpsLabel"}},
+                 {"time", {"FloatPlaneRecordTime", "JuxRecordTimeLable"}}}) {
+            add(popupEntry(e.name, name, key, "ScreenRecordWindow", OpenBy::Hover));
+        }
+    }
+
+    // The settings window.
+    {
+        CatalogEntry e;
+        e.name = QStringLiteral("settings");
+        e.is = [](const ShownWindow& w) {
+            return !w.popup && w.title == QLatin1String("Velmo Configuration");
+        };
+        e.open = [](CatalogSteps& steps) {
+            steps.script(QStringLiteral("velmo.openConfigurationWindow()"));
+            return true;
+        };
+        add(e);
+        // Each page of the sidebar, shown by its entry, with the drop-down lists it offers (those
+        // not switched off by another setting): the n-th list of the page is opened from its box,
+        // wheeled into sight.
+        const struct
+        {
+            const char* entry;
+            int lists;
+        } pages[] = {{"System", 12},
+                     {"Account/VIP", 0},
+                     {"Appearance", 6},
+                     {"Screenshot", 13},
+                     {"Pin", 14},
+                     {"Save", 5},
+                     {"Mark", 11},
+                     {"Shortcuts/Actions", 0},
+                     {"Built-in Shortcut", 0},
+                     {"Mouse", 36},
+                     {"Global Mouse", 18},
+                     {"Export/Import", 0},
+                     {"About", 0}};
+        const QString title = QStringLiteral("Velmo Configuration");
+        for (const auto& page : pages) {
+            CatalogEntry state;
+            state.name = e.name + QStringLiteral(".page.") +
+                         QString::fromUtf8(page.entry).remove(QLatin1Char('/')).remove(QLatin1Char(' '));
+            state.kind = CatalogKind::State;
+            state.parent = e.name;
+            state.is = e.is;
+            state.dropDownLists = page.lists;
+            const QString entry = QString::fromUtf8(page.entry);
+            state.open = [entry, title](CatalogSteps& steps) {
+                const auto item = [&](const ShownWidget& w) {
+                    return w.role == QLatin1String("ListItem") && w.name.startsWith(entry) &&
+                           w.window == title;
+                };
+                return steps.clickWidget([&](const ShownWidget& w) {
+                    return item(w) && ProgramWidgets::clickable(w);
+                }) && steps.widgets()
+                           .waitFor([&](const ShownWidget& w) { return item(w) && w.has("selected"); },
+                                    kStepMs)
+                           .has_value();
+            };
+            add(state);
+            for (int n = 1; n <= page.lists; ++n) {
+                CatalogEntry list;
+                list.name = state.name + QStringLiteral(".list%1").arg(n);
+                list.kind = CatalogKind::Popup;
+                list.parent = state.name;
+                list.is = [](const ShownWindow& w) {
+                    return w.popup && w.className == QLatin1String("QComboBoxPrivateContainer") &&
+                           w.rootClass == QLatin1String("ZuvConf::ConfigurationWindow");
+                };
+                list.open = [n, title](CatalogSteps& steps) {
+                    // The wheel goes to the page's scroll bar: over a box or a spin box it would
+                    // change a setting.
+                    const std::optional<ShownWidget> bar = steps.widgets().waitFor(
+                        [&](const ShownWidget& w) {
+                            return w.role == QLatin1String("ScrollBar") && w.window == title &&
+                                   w.rect.height() > 4 * w.rect.width() && w.rect.height() > 200;
+                        },
+                        kStepMs);
+                    if (!bar) {
+                        return steps.fail(QStringLiteral("no scroll bar on the page"));
+                    }
+                    return steps.clickNth(
+                        [&](const ShownWidget& w) {
+                            return w.role == QLatin1String("ComboBox") && w.window == title &&
+                                   !w.has("disabled");
+                        },
+                        n, bar->rect.center());
+                };
+                add(list);
+            }
+        }
+    }
+
+    // Pins of the other kinds, from the clipboard and from files.
+    {
+        const struct
+        {
+            const char* name;
+            const char* pinClass;
+            std::function<bool(CatalogSteps&)> open;
+        } pins[] = {
+            {"pin.text", "PinWindowText", pinClipboardText(QStringLiteral("Pinned words\nsecond line"))},
+            {"pin.color", "PinWindowColor", pinClipboardText(QStringLiteral("255,0,0,128"))},
+            {"pin.file", "PinWindowFile",
+             [](CatalogSteps& steps) {
+                 steps.script(QStringLiteral("velmo.pinFromFiles(['%1'])")
+                                  .arg(steps.textFile(QStringLiteral("notes.txt"), QStringLiteral("notes"))));
+                 return true;
+             }},
+            {"pin.animation", "PinWindowDynamicPicture",
+             [](CatalogSteps& steps) {
+                 const QString gif =
+                     QDir(steps.program().scratchFolder()).filePath(QStringLiteral("blink.gif"));
+                 runChild(QStringLiteral("convert"),
+                          {QStringLiteral("-delay"), QStringLiteral("10"), QStringLiteral("-size"),
+                           QStringLiteral("200x150"), QStringLiteral("xc:red"), QStringLiteral("xc:blue"),
+                           QStringLiteral("-loop"), QStringLiteral("0"), gif},
+                          QProcessEnvironment::systemEnvironment(), 120000);
+                 steps.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(gif));
+                 return true;
+             }},
+        };
+        for (const auto& pin : pins) {
+            CatalogEntry e;
+            e.name = l1(pin.name);
+            e.is = windowOfClass(pin.pinClass);
+            e.open = pin.open;
+            add(e);
+        }
+    }
+
+    // Every pin's menu, opened by a right click on the pin.
+    for (const char* pinName : {"pin.image", "pin.text", "pin.color", "pin.file", "pin.animation"}) {
+        const CatalogEntry* pin = nullptr;
+        for (const CatalogEntry& e : all) {
+            if (e.name == l1(pinName)) {
+                pin = &e;
+            }
+        }
+        CatalogEntry menu;
+        menu.name = l1(pinName) + QStringLiteral(".menu");
+        menu.kind = CatalogKind::Popup;
+        menu.parent = l1(pinName);
+        const Match pinIs = pin->is;
+        menu.is = [](const ShownWindow& w) {
+            return w.popup && w.className == QLatin1String("KeyPassMenu") &&
+                   w.rootClass.startsWith(QLatin1String("PinWindow"));
+        };
+        menu.open = [pinIs](CatalogSteps& steps) {
+            const std::optional<ShownWindow> shown = steps.waitWindow(pinIs);
+            if (!shown) {
+                return steps.fail(QStringLiteral("no pin"));
+            }
+            steps.click(shown->rect.center(), 3);
+            return true;
+        };
+        add(menu);
+    }
+
+    // The image translation of a shot, the long screenshot of an area, the custom screenshot.
+    {
+        add(windowEntry("translation.image", "JuxTranslateDialog", directShot("Translate"),
+                        NeedSession | NeedServices));
+        CatalogEntry l;
+        l.name = QStringLiteral("longshot");
+        l.is = windowOfClass("LongShotWidget");
+        l.open = [](CatalogSteps& steps) {
+            // With its preview beside it, which comes a moment after the window.
+            return overlayShot("LongShot")(steps) &&
+                   (steps.waitWindow(windowOfClass("LongImagePreview")).has_value() ||
+                    steps.fail(QStringLiteral("no preview of the long screenshot")));
+        };
+        add(l);
+        add(popupEntry(l.name, "crop", {"CropFloatPanel", "JuxIconButton", "CropButton"}, "", OpenBy::Hover));
+        add(popupEntry(l.name, "direction",
+                       {"QComboBoxPrivateContainer", "LongShotDirCtrl", "LongShotDirCtrl"}, "",
+                       OpenBy::Click));
+        CatalogEntry c;
+        c.name = QStringLiteral("customShot");
+        c.is = windowOfClass("CustomScreenshot");
+        c.open = [](CatalogSteps& steps) {
+            steps.script(QStringLiteral("velmo.openCustomScreenShot()"));
+            return true;
+        };
+        add(c);
+        add(popupEntry(
+            c.name, "preset",
+            {"JuxWidget2::DropdownSelectPopup", "ScreenshotPresetSelect", "customScreenshotPresetSelect"},
+            "CustomScreenshot", OpenBy::Click));
+        add(popupEntry(
+            c.name, "delay",
+            {"JuxWidget2::DropdownSelectPopup", "JuxWidget2::DropdownSelect", nullptr, "Screenshot delay"},
+            "CustomScreenshot", OpenBy::Click));
+    }
+
+    // The pin group switcher.
+    {
+        CatalogEntry e;
+        e.name = QStringLiteral("pinGroups");
+        e.is = windowOfClass("PinGroupWindow");
+        e.open = [](CatalogSteps& steps) {
+            steps.script(QStringLiteral("velmo.switchPinGroup()"));
+            return true;
+        };
+        add(e);
+    }
+    return all;
+}
+
+} // namespace velmo::test

@@ -1,0 +1,103 @@
+// The first-run tour window under openbox keeps its size when no button is held: a wheel notch
+// or a click (press and release come before the window manager takes the pointer) at its right
+// edge, then the pointer moving away, leave it as it was; the window manager's resize it asks for
+// on a press ended with the release. A drag from the edge still resizes it, and only while the
+// button is held.
+#include "CatalogVelmo.h"
+#include "CatalogX11Support.h"
+#include "support/ChildProcess.h"
+#include "support/WindowManagerSession.h"
+#include "support/X11WindowTools.h"
+
+#include <gtest/gtest.h>
+
+namespace TourWindowEdgeX11Test {
+
+using namespace catalogx11;
+using velmo::test::CatalogSteps;
+
+void xdotool(const QStringList& args)
+{
+    velmo::test::runChild(QStringLiteral("xdotool"), args);
+}
+
+class TourWindowEdge : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning())
+            << qPrintable(velmo::test::WindowManagerSession::shared().error());
+        QString error;
+        ASSERT_TRUE(mVelmo.start(&error)) << qPrintable(error);
+        const std::optional<ShownWindow> tour = mSteps.waitWindow([](const ShownWindow& w) {
+            return w.className == QLatin1String("JuxTutorial::OnboardingWindow");
+        });
+        ASSERT_TRUE(tour) << qPrintable(names(shownWindows(mSteps.widgets())));
+        mTour = *tour;
+        mPlace = still();
+        ASSERT_TRUE(mPlace.isValid());
+    }
+    void TearDown() override { xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}); }
+
+    // The window's place once it has stood still for a moment.
+    QRect still()
+    {
+        return velmo::test::waitForStillPlace([this] { return framePlace(mTour); }, 500, 15000);
+    }
+    // The pointer from `at` up and along the edge, and away from it, as a hand moves on.
+    void moveUpFrom(QPoint at)
+    {
+        for (int step = 1; step <= 6; ++step) {
+            xdotool(
+                {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y() - step * 40)});
+        }
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x() - 120), QString::number(at.y() - 240)});
+        mSteps.settle();
+    }
+
+    appx11::CatalogVelmo mVelmo{velmo::test::NeedFirstRun};
+    CatalogSteps mSteps{mVelmo};
+    ShownWindow mTour;
+    QRect mPlace;
+};
+
+TEST_F(TourWindowEdge, AWheelNotchAtTheRightEdgeLeavesTheSize)
+{
+    const QPoint at(mPlace.right() - 8, mPlace.center().y());
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    xdotool({QStringLiteral("click"), QStringLiteral("5")});
+    mSteps.settle();
+    moveUpFrom(at);
+    EXPECT_EQ(rectText(still()), rectText(mPlace));
+}
+
+TEST_F(TourWindowEdge, AClickOnTheRightEdgeLeavesTheSize)
+{
+    const QPoint at(mPlace.right() - 1, mPlace.center().y());
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    mSteps.settle();
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(mSteps.widgets().waitPointer(QEvent::MouseButtonRelease, at));
+    moveUpFrom(at);
+    EXPECT_EQ(rectText(still()), rectText(mPlace));
+}
+
+TEST_F(TourWindowEdge, ADragFromTheRightEdgeResizesUntilTheRelease)
+{
+    const QPoint at(mPlace.right() - 1, mPlace.center().y());
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    mSteps.settle();
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 8; ++step) {
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x() - step * 10), QString::number(at.y())});
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    const QRect resized = still();
+    EXPECT_LT(resized.width(), mPlace.width()) << rectText(resized);
+    EXPECT_EQ(resized.height(), mPlace.height()) << rectText(resized);
+    moveUpFrom(QPoint(at.x() - 80, at.y()));
+    EXPECT_EQ(rectText(still()), rectText(resized));
+}
+
+} // namespace TourWindowEdgeX11Test

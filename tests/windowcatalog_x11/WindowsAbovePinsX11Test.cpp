@@ -1,0 +1,143 @@
+// Every top-level window and dialog the program opens (the window catalogue's windows), opened
+// while a stay-on-top pin covers the middle of the screen, stands above that pin and inside the
+// screen's work area, frame and all: on a small screen (1024x600), a common one (1920x1080) and a
+// large one at twice the density (3840x2160, Xft.dpi 192). Each window on each screen is a case
+// of its own, on an X server of the case's own with openbox.
+#include "CatalogVelmo.h"
+#include "CatalogX11Support.h"
+#include "support/WindowManagerSession.h"
+#include "support/X11WindowTools.h"
+#include "support/XvfbServer.h"
+
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace WindowsAbovePinsX11Test {
+
+using namespace catalogx11;
+using velmo::test::CatalogKind;
+using velmo::test::CatalogSteps;
+
+struct Screen
+{
+    const char* name;
+    QSize size;
+    int dpi;
+};
+
+const Screen kScreens[] = {
+    {"Small", {1024, 600}, 96},
+    {"Common", {1920, 1080}, 96},
+    {"LargeRatio2", {3840, 2160}, 192},
+};
+
+struct Case
+{
+    std::string window;
+    Screen screen;
+};
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.window << " on " << c.screen.name;
+}
+
+std::vector<Case> cases()
+{
+    std::vector<Case> all;
+    for (const CatalogEntry& entry : velmo::test::programWindowCatalog()) {
+        if (entry.kind != CatalogKind::Window && entry.kind != CatalogKind::Dialog) {
+            continue;
+        }
+        for (const Screen& screen : kScreens) {
+            all.push_back({entry.name.toStdString(), screen});
+        }
+    }
+    return all;
+}
+
+class WindowAbovePins : public ::testing::TestWithParam<Case>
+{
+protected:
+    void SetUp() override
+    {
+        const Screen& screen = GetParam().screen;
+        mServer = std::make_unique<velmo::test::XvfbServer>(
+            QStringList{QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("%1x%2x24").arg(screen.size.width()).arg(screen.size.height())});
+        ASSERT_TRUE(mServer->isRunning()) << qPrintable(mServer->error());
+        qputenv("DISPLAY", mServer->display());
+        QTemporaryFile resources;
+        ASSERT_TRUE(resources.open());
+        resources.write(QByteArrayLiteral("Xft.dpi: ") + QByteArray::number(screen.dpi) + '\n');
+        resources.close();
+        ASSERT_TRUE(
+            mServer->runClient(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources.fileName()}));
+        mWindowManager = std::make_unique<velmo::test::WindowManagerSession>();
+        ASSERT_TRUE(mWindowManager->isRunning()) << qPrintable(mWindowManager->error());
+        ASSERT_TRUE(velmo::test::WindowManagerSession::takesNewWindows());
+        mEntry = velmo::test::findCatalogEntry(QString::fromStdString(GetParam().window));
+        ASSERT_NE(mEntry, nullptr);
+        mVelmo = std::make_unique<appx11::CatalogVelmo>(needsOf(*mEntry));
+        QString error;
+        ASSERT_TRUE(mVelmo->start(&error)) << qPrintable(error);
+    }
+    void TearDown() override
+    {
+        mVelmo.reset();
+        mWindowManager.reset();
+        mServer.reset();
+    }
+
+    std::unique_ptr<velmo::test::XvfbServer> mServer;
+    std::unique_ptr<velmo::test::WindowManagerSession> mWindowManager;
+    const CatalogEntry* mEntry = nullptr;
+    std::unique_ptr<appx11::CatalogVelmo> mVelmo;
+};
+
+TEST_P(WindowAbovePins, OpensAboveAStayOnTopPinInsideTheWorkArea)
+{
+    CatalogSteps steps(*mVelmo);
+    const QRect screen = CatalogSteps::screen();
+    ASSERT_EQ(screen.size(), GetParam().screen.size);
+    // A picture half the screen's size, pinned: it stands in the middle and stays on top.
+    steps.script(QStringLiteral("velmo.pinFromFiles(['%1'])")
+                     .arg(steps.picture(QStringLiteral("cover.png"), screen.size() / 2)));
+    const std::optional<ShownWindow> pin = steps.waitWindow(isPin);
+    ASSERT_TRUE(pin) << qPrintable(steps.widgets().lastTree());
+    const QRect pinPlace = framePlace(*pin);
+    ASSERT_TRUE(pinPlace.contains(screen.center())) << rectText(pinPlace);
+
+    ASSERT_TRUE(steps.open(*mEntry)) << qPrintable(steps.error());
+    std::optional<ShownWindow> window;
+    // Where the window manager and the window's own fitting leave it.
+    const QRect place = velmo::test::waitForStillPlace(
+        [&] {
+            window = steps.windowOf(*mEntry);
+            return window ? framePlace(*window) : QRect();
+        },
+        500, 20000);
+    ASSERT_TRUE(window && place.isValid()) << qPrintable(names(shownWindows(steps.widgets())));
+    const QRect area = workArea();
+    EXPECT_TRUE(area.contains(place)) << "at " << rectText(place) << ", the work area " << rectText(area);
+    if (window->id == pin->id) {
+        return;
+    }
+    // Above the pin once the program has handled its showing and its activation (which raises
+    // the pins again), and still there after another answer.
+    const bool above = QTest::qWaitFor([&] { return stackingOf(*window) > stackingOf(*pin); }, 10000);
+    steps.settle();
+    EXPECT_TRUE(above && stackingOf(*window) > stackingOf(*pin))
+        << velmo::test::describeWindow(*window).toStdString() << " stands below the pin";
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, WindowAbovePins, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name = info.param.window + "_" + info.param.screen.name;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
+} // namespace WindowsAbovePinsX11Test

@@ -1,0 +1,120 @@
+// The window check over the shared catalogue of the program's windows (ProgramWindowCatalog):
+// each root window of the catalogue with every window, dialog and popup below it, opened the way
+// a user opens it, judged as WindowCheckX11Test judges its own list (texts whole, inside the
+// parent and the work area, no sideways scrolling, both themes and the theme's change while open).
+// One ctest entry per root window at a point of the grid, all run by `make check-windows` only: a
+// first run over the save window's subtree spent minutes between two of its popups, which is to
+// be seen to before it joins `make test`.
+#include "CatalogVelmo.h"
+#include "WindowCheckRun.h"
+
+#include "support/ProgramWindowCatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <tuple>
+
+namespace {
+
+using velmo::test::CatalogEntry;
+using velmo::test::CatalogKind;
+using windowcheck::GridPoint;
+
+unsigned needsBelow(const CatalogEntry& root)
+{
+    unsigned needs = root.needs;
+    for (const CatalogEntry* below : velmo::test::catalogEntriesBelow(root.name)) {
+        needs |= below->needs;
+    }
+    return needs;
+}
+
+std::vector<std::string> roots()
+{
+    std::vector<std::string> names;
+    for (const CatalogEntry& entry : velmo::test::programWindowCatalog()) {
+        if (entry.parent.isEmpty()) {
+            names.push_back(entry.name.toStdString());
+        }
+    }
+    return names;
+}
+
+using CatalogueCase = std::tuple<GridPoint, std::string>;
+
+class CatalogueWindowCheck : public ::testing::TestWithParam<CatalogueCase>
+{
+};
+
+std::string catalogueCaseName(const ::testing::TestParamInfo<CatalogueCase>& info)
+{
+    std::string root = std::get<1>(info.param);
+    for (char& c : root) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return std::string(std::get<0>(info.param).name) + "_" + root;
+}
+
+QString kindOf(const CatalogEntry& entry)
+{
+    return entry.kind == CatalogKind::Popup ? QStringLiteral("menu") : QStringLiteral("window");
+}
+
+TEST_P(CatalogueWindowCheck, EveryCatalogueWindowShowsWholeInsideTheScreenAndFollowsTheTheme)
+{
+    const GridPoint& point = std::get<0>(GetParam());
+    const CatalogEntry* root = velmo::test::findCatalogEntry(QString::fromStdString(std::get<1>(GetParam())));
+    ASSERT_NE(root, nullptr);
+    windowcheck::CheckDesktop desktop(point);
+    ASSERT_TRUE(desktop.error().isEmpty()) << qPrintable(desktop.error());
+    appx11::CatalogVelmo program(needsBelow(*root));
+    ASSERT_TRUE(desktop.prepare(program.copy(), !(needsBelow(*root) & velmo::test::NeedFirstRun)));
+    QString error;
+    ASSERT_TRUE(program.start(&error)) << qPrintable(error);
+
+    windowcheck::WindowCheckRun run(program.copy(), point,
+                                    [&desktop](uint scheme) { return desktop.setScheme(scheme); });
+    velmo::test::CatalogSteps steps(program);
+    QList<const CatalogEntry*> entries{root};
+    entries += velmo::test::catalogEntriesBelow(root->name);
+    for (const CatalogEntry* entry : entries) {
+        if (entry->kind == CatalogKind::State) {
+            continue;
+        }
+        if (!steps.open(*entry)) {
+            run.notOpened(entry->name + QStringLiteral(": ") + steps.error());
+            steps.closeAll();
+            continue;
+        }
+        // A shot's overlay and a pin show the screen or a picture: their own colours.
+        run.look(entry->name, kindOf(*entry),
+                 {QStringLiteral("ScreenShotWindow"), QStringLiteral("ScreenRecordWindow"),
+                  QStringLiteral("LongShotWidget"), QStringLiteral("LongShotMaskOverlay"),
+                  QStringLiteral("LongImagePreview"), QStringLiteral("PinWindowImage"),
+                  QStringLiteral("PinWindowDynamicImage"), QStringLiteral("PinWindowWinRoi")});
+    }
+    steps.closeAll();
+    program.quit();
+    std::cout << point.name << " " << qPrintable(root->name) << ": " << run.looks(QStringLiteral("window"))
+              << " windows and dialogs, " << run.looks(QStringLiteral("menu")) << " popups looked at"
+              << std::endl;
+    EXPECT_TRUE(run.faults().isEmpty()) << run.faults().size() << " faults (pictures in "
+                                        << qPrintable(windowcheck::picturesFolder()) << "):\n"
+                                        << qPrintable(run.faults().join(QLatin1Char('\n')));
+}
+
+// The smallest screen, in German, and the rest of the grid (in `make check-windows` for now, see
+// above).
+INSTANTIATE_TEST_SUITE_P(DISABLED_Catalogue, CatalogueWindowCheck,
+                         ::testing::Combine(::testing::ValuesIn(windowcheck::testedPoints()),
+                                            ::testing::ValuesIn(roots())),
+                         catalogueCaseName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_WholeCatalogueGrid, CatalogueWindowCheck,
+                         ::testing::Combine(::testing::ValuesIn(windowcheck::otherPoints()),
+                                            ::testing::ValuesIn(roots())),
+                         catalogueCaseName);
+
+} // namespace
