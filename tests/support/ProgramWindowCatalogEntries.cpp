@@ -139,7 +139,11 @@ CatalogEntry submenuEntry(const QString& parent, const char* name, const char* m
     e.kind = CatalogKind::Popup;
     e.parent = parent;
     const QString object = l1(menuObject);
-    e.is = [object](const ShownWindow& w) { return w.popup && w.objectName == object; };
+    // Without an object name: a menu opened from the open menu.
+    e.is = [object](const ShownWindow& w) {
+        return w.popup &&
+               (object.isEmpty() ? w.openerClass == QLatin1String("QMenu") : w.objectName == object);
+    };
     const QString entry = QString::fromUtf8(item);
     e.open = [entry](CatalogSteps& steps) {
         return steps.hoverWidget([&](const ShownWidget& w) {
@@ -374,6 +378,42 @@ void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* root
             out->append(e);
         }
     }
+    // The dialogs of the bar: the palette's main colour opens the colour picker (on the geometry
+    // tool's options), a tool menu's "Adjust" the tool bar's arrangement.
+    {
+        CatalogEntry picker;
+        picker.name = canvas + QStringLiteral(".tool.Geometry.colour");
+        picker.kind = CatalogKind::Dialog;
+        picker.parent = canvas + QStringLiteral(".tool.Geometry");
+        picker.is = windowOfClass("JuxColorPicker");
+        picker.open = [](CatalogSteps& steps) {
+            return steps.clickWidget([](const ShownWidget& w) {
+                return w.className == QLatin1String("JuxColorBlockMain") && ProgramWidgets::clickable(w);
+            });
+        };
+        out->append(picker);
+        CatalogEntry arrange;
+        arrange.name = canvas + QStringLiteral(".menu.Geometry.adjust");
+        arrange.kind = CatalogKind::Dialog;
+        arrange.parent = canvas + QStringLiteral(".menu.Geometry");
+        arrange.is = windowOfClass("BtnEditItemGroupConfigWidget");
+        arrange.open = [](CatalogSteps& steps) {
+            // Its button stands at the right end of the menu's last row.
+            const std::optional<ShownWidget> row = steps.widgets().waitFor(
+                [](const ShownWidget& w) {
+                    return w.role == QLatin1String("MenuItem") && w.name == QLatin1String("Adjust") &&
+                           ProgramWidgets::clickable(w);
+                },
+                kStepMs);
+            if (!row) {
+                return steps.fail(QStringLiteral("no Adjust in the menu"));
+            }
+            steps.click(QPoint(row->rect.right() - row->rect.height() / 2, row->rect.center().y()));
+            return true;
+        };
+        out->append(arrange);
+    }
+
     // Options that show only on request: the broken line's heads once it has arrows, the serial
     // badge's label and pointer among its advanced options.
     struct Extra
@@ -469,7 +509,7 @@ void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* root
 // --- the windows ---------------------------------------------------------------------------------
 
 // A screenshot of the middle of the screen with the overlay and an action, the area dragged.
-Step overlayShot(const char* action)
+Step overlayShot(const char* action, QRect area = QRect())
 {
     return [=](CatalogSteps& steps) {
         const QRect screen = CatalogSteps::screen();
@@ -481,9 +521,11 @@ Step overlayShot(const char* action)
         if (!steps.widgets().waitActiveWindow(QStringLiteral("ScreenShotWindow"))) {
             return steps.fail(QStringLiteral("the overlay never had the keys"));
         }
-        const QPoint from(screen.width() * 3 / 10, screen.height() * 3 / 10);
-        const QPoint to(screen.width() * 6 / 10, screen.height() * 6 / 10);
-        steps.drag(from, to);
+        const QRect chosen = area.isValid()
+                                 ? area
+                                 : QRect(QPoint(screen.width() * 3 / 10, screen.height() * 3 / 10),
+                                         QPoint(screen.width() * 6 / 10, screen.height() * 6 / 10));
+        steps.drag(chosen.topLeft(), chosen.bottomRight());
         return true;
     };
 }
@@ -523,6 +565,30 @@ Step pinClipboardText(const QString& text)
         steps.script(QStringLiteral("velmo.pinFromClipBoard()"));
         return true;
     };
+}
+
+// The n-th row (from 0, "All Formula" first) of the formula window's list, on the screen.
+std::optional<QRect> formulaRow(CatalogSteps& steps, int n)
+{
+    const std::optional<QList<ShownWidget>> all = steps.widgets().read();
+    if (!all) {
+        return std::nullopt;
+    }
+    QRect list;
+    for (const ShownWidget& w : *all) {
+        if (w.className == QLatin1String("JuxFormulaListWidget")) {
+            list = w.rect;
+        }
+    }
+    QList<QRect> rows;
+    for (const ShownWidget& w : *all) {
+        if (w.role == QLatin1String("ListItem") && list.contains(w.rect.center()) &&
+            ProgramWidgets::clickable(w)) {
+            rows << w.rect;
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    return n < rows.size() ? std::optional<QRect>(rows.at(n)) : std::nullopt;
 }
 
 // A pin's tool bar, shown by Space once the pin has the keys.
@@ -774,16 +840,30 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         e.open = [](CatalogSteps& steps) {
             // Words in the middle of the screen, on a pin, for the shot of the middle to read.
             const QString words = QDir(steps.program().scratchFolder()).filePath(QStringLiteral("words.png"));
-            renderTextImage({QStringLiteral("Escape closes the menu"), QStringLiteral("and nothing else")},
-                            40)
-                .save(words);
+            renderTextImage({QStringLiteral("Escape closes"), QStringLiteral("the menu")}, 24).save(words);
+            QList<quint32> before;
+            if (steps.widgets().read()) {
+                for (const ShownWindow& w : steps.widgets().windows()) {
+                    before << w.id;
+                }
+            }
             steps.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(words));
-            if (!steps.waitWindow([](const ShownWindow& w) {
-                    return w.className.startsWith(QLatin1String("PinWindow"));
-                })) {
+            const std::optional<ShownWindow> pin = steps.waitWindow([&](const ShownWindow& w) {
+                return w.className.startsWith(QLatin1String("PinWindow")) && !before.contains(w.id);
+            });
+            if (!pin) {
                 return steps.fail(QStringLiteral("no words on the screen"));
             }
-            return overlayShot("CopyOcrText")(steps) &&
+            // In the screen's top left corner, clear of whatever stands in the middle.
+            const QPoint corner(pin->rect.width() / 2 + 8, pin->rect.height() / 2 + 8);
+            steps.drag(pin->rect.center(), corner);
+            const std::optional<ShownWindow> moved = steps.waitWindow(
+                [&](const ShownWindow& w) { return w.id == pin->id && w.rect.center() == corner; });
+            if (!moved) {
+                return steps.fail(QStringLiteral("the words did not go to the corner"));
+            }
+            // The shot takes the pinned words whole.
+            return overlayShot("CopyOcrText", moved->rect.adjusted(-4, -4, 4, 4))(steps) &&
                    (steps.widgets().waitText(QStringLiteral("Escape"), 60000) ||
                     steps.fail(QStringLiteral("nothing recognised")));
         };
@@ -817,8 +897,71 @@ QList<CatalogEntry> buildProgramWindowCatalog()
     // The table and formula windows of a shot, with the services on loopback.
     {
         add(windowEntry("table", "JuxTableRecDialog", directShot("OcrTable"), NeedSession | NeedServices));
-        add(windowEntry("formula", "JuxFormulaRecDialog", directShot("LatexRecognition"),
-                        NeedSession | NeedServices));
+        // The formula window once the two formulas the service sends are typeset.
+        add(windowEntry(
+            "formula", "JuxFormulaRecDialog",
+            [](CatalogSteps& steps) {
+                return directShot("LatexRecognition")(steps) &&
+                       (steps.widgets().waitText(QStringLiteral("x^2"), 60000) ||
+                        steps.fail(QStringLiteral("no formula came")));
+            },
+            NeedSession | NeedServices));
+        add(menuEntry(QStringLiteral("formula"), "settings", "formulaSettingsMenu", "btnFormulaSettings"));
+        add(submenuEntry(QStringLiteral("formula.settings"), "latexFormat", "", "LaTeX Format"));
+        add(submenuEntry(QStringLiteral("formula.settings"), "autoClose", "", "Auto-close Window"));
+        CatalogEntry copy;
+        copy.name = QStringLiteral("formula.copy");
+        copy.kind = CatalogKind::Popup;
+        copy.parent = QStringLiteral("formula");
+        copy.is = [](const ShownWindow& w) {
+            return w.popup && w.className == QLatin1String("FormulaCopyMenu");
+        };
+        copy.open = [](CatalogSteps& steps) { return steps.hoverNamed(QStringLiteral("btnFormulaCopy")); };
+        add(copy);
+        // A formula chosen in the list, shown alone; the context menus of its row and of the
+        // formula shown, made for each click.
+        CatalogEntry first;
+        first.name = QStringLiteral("formula.first");
+        first.kind = CatalogKind::State;
+        first.parent = QStringLiteral("formula");
+        first.is = windowOfClass("JuxFormulaRecDialog");
+        first.open = [](CatalogSteps& steps) {
+            const std::optional<QRect> row = formulaRow(steps, 1);
+            if (!row) {
+                return steps.fail(QStringLiteral("no formula in the list"));
+            }
+            steps.click(row->center());
+            return true;
+        };
+        add(first);
+        for (const char* name : {"listItem", "display"}) {
+            CatalogEntry menu;
+            menu.name = first.name + QLatin1Char('.') + l1(name);
+            menu.kind = CatalogKind::Popup;
+            menu.parent = first.name;
+            menu.is = [](const ShownWindow& w) {
+                return w.popup && w.className == QLatin1String("QMenu") && w.openerClass.isEmpty() &&
+                       w.rootClass.isEmpty();
+            };
+            const bool onRow = qstrcmp(name, "listItem") == 0;
+            menu.open = [onRow](CatalogSteps& steps) {
+                if (onRow) {
+                    const std::optional<QRect> row = formulaRow(steps, 1);
+                    if (!row) {
+                        return steps.fail(QStringLiteral("no formula in the list"));
+                    }
+                    steps.click(row->center(), 3);
+                    return true;
+                }
+                return steps.clickWidget(
+                    [](const ShownWidget& w) {
+                        return w.className == QLatin1String("JuxFormulaDisplayWidget") &&
+                               ProgramWidgets::clickable(w);
+                    },
+                    3);
+            };
+            add(menu);
+        }
     }
 
     // The recording frame of an area.
@@ -923,6 +1066,45 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                 };
                 add(list);
             }
+        }
+        // The dialogs the pages open from their buttons.
+        const struct
+        {
+            const char* page;
+            const char* name;
+            const char* button;
+            const char* dialogClass;
+        } dialogs[] = {
+            {"Appearance", "colour", "Change Color", "JuxColorPicker"},
+            {"Screenshot", "colourFormats", "Manage Color Formats", "ColorFormatManageDialog"},
+            {"Screenshot", "featureArea", "Edit Button", "EditButtonsDialog"},
+            {"Pin", "font", "DejaVu Sans, 16", "QFontDialog"},
+            {"Mark", "palette", "Edit Color Palette", "EditPaletteDialog"},
+            {"Mark", "toolBar", "Edit Button", "BtnEditItemGroupConfigWidget"},
+            {"ShortcutsActions", "newAction", "Add New Action", "EditActionDialog"},
+            {"ShortcutsActions", "ignoredPrograms", "Ignore Process List(0)", "JuxProcessSelectDialog"},
+            {"GlobalMouse", "ignoredPrograms", "Ignore Process List(0)", "JuxProcessSelectDialog"},
+        };
+        for (const auto& d : dialogs) {
+            CatalogEntry dialog;
+            dialog.parent = e.name + QStringLiteral(".page.") + l1(d.page);
+            dialog.name = dialog.parent + QLatin1Char('.') + l1(d.name);
+            dialog.kind = CatalogKind::Dialog;
+            dialog.is = windowOfClass(d.dialogClass);
+            const QString button = QString::fromUtf8(d.button);
+            dialog.open = [button, title](CatalogSteps& steps) {
+                const std::optional<ShownWidget> bar = steps.widgets().waitFor(
+                    [&](const ShownWidget& w) {
+                        return w.role == QLatin1String("ScrollBar") && w.window == title &&
+                               w.rect.height() > 4 * w.rect.width() && w.rect.height() > 200;
+                    },
+                    kStepMs);
+                const auto named = [&](const ShownWidget& w) {
+                    return w.name == button && w.window == title;
+                };
+                return bar ? steps.clickNth(named, 1, bar->rect.center()) : steps.clickWidget(named);
+            };
+            add(dialog);
         }
     }
 

@@ -1,10 +1,11 @@
 #include "editor/arrange/EditButtonsDialog.h"
 
-#include "configuration/ConfStorage.h"
-#include "actions/BtnActionInfoWithConf.h"
 #include "actions/BtnActionInfo.h"
+#include "actions/BtnActionInfoWithConf.h"
+#include "configuration/ConfStorage.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
+#include "widget/DialogBodyScrollArea.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -14,13 +15,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 EditButtonsDialog::EditButtonsDialog(QList<BtnActionInfo*>* actionList, QWidget* parent)
-    : QDialog(parent)
-    , mActionList(actionList)
+    : QDialog(parent), mActionList(actionList)
 {
     refreshStyleSheet();
     setWindowModality(Qt::ApplicationModal);
@@ -66,7 +68,16 @@ void EditButtonsDialog::initUI()
     mRowsLayout->setContentsMargins(int(8 * r), int(8 * r), int(8 * r), int(8 * r));
     mRowsLayout->setSpacing(int(4 * r));
     mRowsLayout->setAlignment(Qt::AlignTop);
-    contentLayout->addWidget(mRowsContainer);
+    // On a screen too low for every row, the rows scroll within the work area.
+    mRowsScroll = new QScrollArea(content);
+    mRowsScroll->setObjectName(QStringLiteral("ActionItemsScroll"));
+    mRowsScroll->setFrameShape(QFrame::NoFrame);
+    mRowsScroll->setWidgetResizable(true);
+    mRowsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mRowsScroll->viewport()->setAutoFillBackground(false);
+    mRowsScroll->setWidget(mRowsContainer);
+    mRowsContainer->setAutoFillBackground(false);
+    contentLayout->addWidget(mRowsScroll);
     mMainLayout->addWidget(content);
 
     auto* tips = new QWidget(this);
@@ -120,11 +131,17 @@ int EditButtonsDialog::exec()
     QCoreApplication::processEvents();
     const int h = mRowsContainer->sizeHint().height();
     const int w = qRound(mDialogWidth * r);
-    const int height = qRound(32 * r) + 2 * qRound(12 * r) + 2 * qRound(16 * r) + qRound(20 * r) + h;
+    const int wanted = qRound(32 * r) + 2 * qRound(12 * r) + 2 * qRound(16 * r) + qRound(20 * r) + h;
+    // Room left for the window manager's frame, which is not known before it has framed it.
+    const int height = qMin(wanted, available.height() - kFrameAllowance);
     setMinimumSize(0, 0);
     setMaximumSize(16777215, 16777215);
     setFixedSize(w, height);
     move(available.center() - QPoint(w / 2, height / 2));
+    // Once framed, the frame too goes within the work area.
+    QTimer::singleShot(0, this, [this, available] {
+        move(pos() + DialogBodyScrollArea::shiftIntoArea(frameGeometry(), available));
+    });
     return QDialog::exec();
 }
 
@@ -156,7 +173,8 @@ void EditButtonsDialog::loadActionItems()
         connect(row, &ActionItemWidget::sigDragStarted, this, &EditButtonsDialog::onItemDragStarted);
         connect(row, &ActionItemWidget::sigDragging, this, &EditButtonsDialog::onItemDragging);
         connect(row, &ActionItemWidget::sigDragFinished, this, &EditButtonsDialog::onItemDragFinished);
-        connect(row, &ActionItemWidget::sigVisibilityModeChanged, this, &EditButtonsDialog::onVisibilityModeChanged);
+        connect(row, &ActionItemWidget::sigVisibilityModeChanged, this,
+                &EditButtonsDialog::onVisibilityModeChanged);
         mRows.append(row);
         mRowsLayout->addWidget(row);
     }
@@ -265,7 +283,8 @@ void EditButtonsDialog::onItemDragStarted(ActionItemWidget* widget)
     mPlaceholder = new QWidget(mRowsContainer);
     mPlaceholder->setObjectName(QStringLiteral("DragPlaceholder"));
     mPlaceholder->setFixedHeight(widget->height());
-    mPlaceholder->setStyleSheet(QStringLiteral("background-color: rgba(0, 120, 215, 0.3); border-radius: 4px;"));
+    mPlaceholder->setStyleSheet(
+        QStringLiteral("background-color: rgba(0, 120, 215, 0.3); border-radius: 4px;"));
     mPlaceholderIndex = mDragFromIndex;
     rebuildWithPlaceholder();
 }
@@ -393,7 +412,8 @@ QList<int> EditButtonsDialog::appliedFlags(const QList<int>& oldFlags, const QLi
         if (mode < 0 || mode > 2) {
             continue;
         }
-        result[k] = (oldFlags.at(k) & ~0xFFFF) | ActionItemWidget::areaOfMode(mode) | (running[mode]++ & 0xFF);
+        result[k] =
+            (oldFlags.at(k) & ~0xFFFF) | ActionItemWidget::areaOfMode(mode) | (running[mode]++ & 0xFF);
     }
     return result;
 }
