@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <tuple>
+
 namespace velmo::test {
 
 namespace {
@@ -139,12 +141,13 @@ CatalogEntry submenuEntry(const QString& parent, const char* name, const char* m
     e.kind = CatalogKind::Popup;
     e.parent = parent;
     const QString object = l1(menuObject);
-    // Without an object name: a menu opened from the open menu.
-    e.is = [object](const ShownWindow& w) {
-        return w.popup &&
-               (object.isEmpty() ? w.openerClass == QLatin1String("QMenu") : w.objectName == object);
-    };
     const QString entry = QString::fromUtf8(item);
+    // Without an object name: the menu titled as its entry.
+    e.is = [object, entry](const ShownWindow& w) {
+        return w.popup && (object.isEmpty() ? QString(w.menuTitle).remove(QLatin1Char('&')) == entry
+                                            : w.objectName == object);
+    };
+    e.viaItem = entry;
     e.open = [entry](CatalogSteps& steps) {
         return steps.hoverWidget([&](const ShownWidget& w) {
             return w.role == QLatin1String("MenuItem") && w.name == entry && ProgramWidgets::clickable(w);
@@ -380,18 +383,23 @@ void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* root
     }
     // The dialogs of the bar: the palette's main colour opens the colour picker (on the geometry
     // tool's options), a tool menu's "Adjust" the tool bar's arrangement.
-    {
-        CatalogEntry picker;
-        picker.name = canvas + QStringLiteral(".tool.Geometry.colour");
-        picker.kind = CatalogKind::Dialog;
-        picker.parent = canvas + QStringLiteral(".tool.Geometry");
-        picker.is = windowOfClass("JuxColorPicker");
-        picker.open = [](CatalogSteps& steps) {
-            return steps.clickWidget([](const ShownWidget& w) {
-                return w.className == QLatin1String("JuxColorBlockMain") && ProgramWidgets::clickable(w);
-            });
+    // A dialog a click on a widget of a tool's options opens.
+    const auto toolDialog = [&](const char* tool, const char* name, const char* dialogClass,
+                                const char* widgetClass) {
+        CatalogEntry e;
+        e.parent = canvas + QStringLiteral(".tool.") + l1(tool);
+        e.name = e.parent + QLatin1Char('.') + l1(name);
+        e.kind = CatalogKind::Dialog;
+        e.is = windowOfClass(dialogClass);
+        const QString opener = l1(widgetClass);
+        e.open = [opener](CatalogSteps& steps) {
+            return steps.clickWidget(
+                [&](const ShownWidget& w) { return w.className == opener && ProgramWidgets::clickable(w); });
         };
-        out->append(picker);
+        out->append(e);
+    };
+    {
+        toolDialog("Geometry", "colour", "JuxColorPicker", "JuxColorBlockMain");
         CatalogEntry arrange;
         arrange.name = canvas + QStringLiteral(".menu.Geometry.adjust");
         arrange.kind = CatalogKind::Dialog;
@@ -413,6 +421,9 @@ void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* root
         };
         out->append(arrange);
     }
+
+    // The watermark's text, edited in a dialog of its own.
+    toolDialog("Watermark", "text", "WatermarkInputDialog", "WatermarkLineEdit");
 
     // Options that show only on request: the broken line's heads once it has arrows, the serial
     // badge's label and pointer among its advanced options.
@@ -591,16 +602,23 @@ std::optional<QRect> formulaRow(CatalogSteps& steps, int n)
     return n < rows.size() ? std::optional<QRect>(rows.at(n)) : std::nullopt;
 }
 
-// A pin's tool bar, shown by Space once the pin has the keys.
-bool showPinBar(CatalogSteps& steps, const char* pinClass)
+// A click on the pin, until it has the keys.
+bool keysToPin(CatalogSteps& steps, const char* pinClass)
 {
     const std::optional<ShownWindow> pin = steps.waitWindow(windowOfClass(pinClass));
     if (!pin) {
         return steps.fail(QStringLiteral("no pin"));
     }
     steps.click(pin->rect.center());
-    if (!steps.widgets().waitActiveWindow(QString::fromLatin1(pinClass))) {
-        return steps.fail(QStringLiteral("the pin never had the keys"));
+    return steps.widgets().waitActiveWindow(QString::fromLatin1(pinClass)) ||
+           steps.fail(QStringLiteral("the pin never had the keys"));
+}
+
+// A pin's tool bar, shown by Space once the pin has the keys.
+bool showPinBar(CatalogSteps& steps, const char* pinClass)
+{
+    if (!keysToPin(steps, pinClass)) {
+        return false;
     }
     steps.key(QStringLiteral("space"));
     return steps
@@ -753,13 +771,19 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                                QStringLiteral("JuxSaveDialogWindow"));
         format.open = openFromOpener(format.is, OpenBy::Click);
         add(format);
-        CatalogEntry tag;
-        tag.name = QStringLiteral("save.tagName");
-        tag.kind = CatalogKind::Dialog;
-        tag.parent = e.name;
-        tag.is = windowOfClass("JuxPathTagNameDialog");
-        tag.open = clickToOpen(QStringLiteral("pathTagAddButton"), "JuxSaveDialogWindow");
-        add(tag);
+        // Its dialogs: a name for the folder, another folder.
+        for (const auto& [name, dialogClass, button] :
+             {std::tuple<const char*, const char*, const char*>{"tagName", "JuxPathTagNameDialog",
+                                                                "pathTagAddButton"},
+              {"folder", "QFileDialog", "savePathChangeButton"}}) {
+            CatalogEntry dialog;
+            dialog.name = e.name + QLatin1Char('.') + l1(name);
+            dialog.kind = CatalogKind::Dialog;
+            dialog.parent = e.name;
+            dialog.is = windowOfClass(dialogClass);
+            dialog.open = clickToOpen(l1(button), "JuxSaveDialogWindow");
+            add(dialog);
+        }
     }
 
     // The translation window of text on the clipboard, and its speech menus.
@@ -821,6 +845,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                 return w.popup && w.objectName == QLatin1String("translateSettingsSubMenu");
             };
             const QString item = l1(title);
+            sub.viaItem = item;
             sub.open = [item](CatalogSteps& steps) {
                 return steps.hoverWidget([&](const ShownWidget& w) {
                     return w.role == QLatin1String("MenuItem") && w.name == item &&
@@ -1172,7 +1197,19 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             return true;
         };
         add(menu);
+        add(submenuEntry(menu.name, "moveToGroup", "", "Move to group"));
     }
+    // The image pin's own submenus.
+    for (const auto& [name, item] : {std::pair<const char*, const char*>{"translateTo", "Translate to"},
+                                     {"imageProcessing", "Image Processing"},
+                                     {"recognition", "Recognition"}}) {
+        add(submenuEntry(QStringLiteral("pin.image.menu"), name, "", item));
+    }
+    for (const auto& [name, item] :
+         {std::pair<const char*, const char*>{"opacity", "Opacity"}, {"brightness", "Adjust Brightness"}}) {
+        add(submenuEntry(QStringLiteral("pin.image.menu.imageProcessing"), name, "", item));
+    }
+    add(submenuEntry(QStringLiteral("pin.image.menu.recognition"), "language", "", "Recognition Language"));
 
     // The image translation of a shot, the long screenshot of an area, the custom screenshot.
     {
@@ -1208,6 +1245,86 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             c.name, "delay",
             {"JuxWidget2::DropdownSelectPopup", "JuxWidget2::DropdownSelect", nullptr, "Screenshot delay"},
             "CustomScreenshot", OpenBy::Click));
+    }
+
+    // Questions and notices: closing a pin asks, leaving the overlay asks.
+    {
+        for (const auto& [parent, pinClass] :
+             {std::pair<const char*, const char*>{"pin.image", "PinWindowPixmap"}, {"overlay", nullptr}}) {
+            CatalogEntry question;
+            question.parent = l1(parent);
+            question.name = question.parent + QStringLiteral(".closeQuestion");
+            question.kind = CatalogKind::Dialog;
+            question.is = windowOfClass("JuxMsgBox", "Close Confirmation");
+            const char* keysTo = pinClass;
+            question.open = [keysTo](CatalogSteps& steps) {
+                if (keysTo && !keysToPin(steps, keysTo)) {
+                    return false;
+                }
+                steps.key(QStringLiteral("Escape"));
+                return true;
+            };
+            add(question);
+        }
+    }
+
+    // The sign-in window a feature for signed-in users asks for.
+    {
+        CatalogEntry e;
+        e.name = QStringLiteral("signIn");
+        e.is = windowOfClass("JuxAuth::LoginDialog");
+        e.open = [](CatalogSteps& steps) {
+            if (!copyTextAsAnotherProgram(QStringLiteral("Bonjour"))) {
+                return steps.fail(QStringLiteral("no text on the clipboard"));
+            }
+            steps.script(QStringLiteral("velmo.translateClipboard()"));
+            return steps.clickNamed(QStringLiteral("Sign in"), QStringLiteral("JuxMsgBox"));
+        };
+        add(e);
+    }
+
+    // The countdown of a delayed screenshot, long enough to be looked at.
+    add(windowEntry("countdown", "JuxCountdownDialog", [](CatalogSteps& steps) {
+        steps.script(QStringLiteral("velmo.delayScreenShotWithTips(60)"));
+        return true;
+    }));
+
+    // The print dialog of a shot.
+    {
+        CatalogEntry e = windowEntry("print", "QPrintDialog", directShot("Print"));
+        add(e);
+        add(popupEntry(e.name, "printer", {"QComboBoxPrivateContainer", "QComboBox", "printers"},
+                       "QPrintDialog", OpenBy::Click));
+    }
+
+    // The playback window of a short recording: recorded from the recording frame until its
+    // clock shows a second.
+    {
+        CatalogEntry e;
+        e.name = QStringLiteral("playback");
+        e.is = windowOfClass("ScreenPlaybackWindow");
+        e.open = [](CatalogSteps& steps) {
+            if (!overlayShot("GifShot")(steps) || !steps.waitWindow(windowOfClass("ScreenRecordWindow"))) {
+                return steps.fail(QStringLiteral("no recording frame"));
+            }
+            if (!steps.clickNamed(QStringLiteral("Record"))) {
+                return false;
+            }
+            if (!steps.widgets().waitText(QStringLiteral("00:01"), 60000)) {
+                return steps.fail(QStringLiteral("the recording's clock did not run"));
+            }
+            return steps.clickNamed(QStringLiteral("Stop"));
+        };
+        add(e);
+        for (const auto& [name, key] : QList<std::pair<const char*, PopupKey>>{
+                 {"cursor", {"FloatPlaneCursorCtrl", "CursorCtrlWidget"}},
+                 {"keys", {"FloatPlaneKeyboardCtrl", "KeyboardCtrlWidget"}},
+                 {"progress", {"FloatPlaneProgressCtrl", "ProgressCtrlWidget"}},
+                 {"speed", {"FloatPlanePlaySpeed", "PlaySpeedLabel"}},
+                 {"format", {"FloatPlaneEncodeFormat", "EncodeFormatLabel"}},
+                 {"quality", {"SaveQualityPanel", "JuxIconButton", nullptr, "Save"}}}) {
+            add(popupEntry(e.name, name, key, "ScreenPlaybackWindow", OpenBy::Hover));
+        }
     }
 
     // The pin group switcher.

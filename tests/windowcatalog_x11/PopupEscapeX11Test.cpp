@@ -172,6 +172,20 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
                 unlisted << velmo::test::describeWindow(w);
             }
         }
+        // Every entry of the open menu that opens a submenu is one the list names.
+        if (const std::optional<QList<ShownWidget>> all = widgets.read()) {
+            for (const ShownWidget& item : *all) {
+                if (item.role != QLatin1String("MenuItem") || !item.has("hasPopup") ||
+                    item.windowId != shown->id || !shown->id) {
+                    continue;
+                }
+                const QList<const CatalogEntry*> subs = velmo::test::catalogEntriesBelow(popup->name);
+                if (std::none_of(subs.begin(), subs.end(),
+                                 [&](const CatalogEntry* e) { return e->viaItem == item.name; })) {
+                    unlisted << QStringLiteral("the submenu '%1' of %2").arg(item.name, popup->name);
+                }
+            }
+        }
         const QList<ShownWindow> opened = steadyWindows(widgets);
         if (shown->id && !shown->embedded) {
             const QRect place = framePlace(*shown);
