@@ -18,6 +18,9 @@ struct OcrDialogParams
     bool showLanguageMenu = true;
     // Copy the text at once instead of showing the dialog.
     bool copyDirectly = false;
+    // Opened by an action that says it copies: the text goes to the clipboard as soon as it is
+    // there, and the dialog shows it as well.
+    bool copyWhenRead = false;
     int layoutType = 0;
     int punctuationType = 0;
     bool removeSpaces = false;

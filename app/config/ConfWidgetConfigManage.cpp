@@ -10,6 +10,7 @@
 #include "utils/JuxLocalStorage.h"
 #include "widget/DialogUtils.h"
 #include "widget/JuxFlowLayout.h"
+#include "widget/SaveFileFormatDialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -48,8 +49,9 @@ bool realExportReminder(QWidget* parent)
 
 QString realAskExportFile(QWidget* parent)
 {
-    return GetSaveFileNameByDialog(parent, ConfWidgetConfigManage::tr("Export Configuration"), kFileName,
-                                   ConfWidgetConfigManage::tr(kFilter), nullptr, {});
+    return GetSaveFileWithFormatByDialog(parent, ConfWidgetConfigManage::tr("Export Configuration"),
+                                         kFileName, {ConfWidgetConfigManage::tr(kFilter)}, 0)
+        .path;
 }
 
 QString realAskImportFile(QWidget* parent)
@@ -205,7 +207,8 @@ void ConfWidgetConfigManage::exportConfig()
             LocalStorage.save();
         }
     }
-    const QString path = askExportFile(this);
+    // The file holds the configuration format only: any other name gets its suffix.
+    const QString path = SaveFileFormats::resolve(askExportFile(this), {tr(kFilter)}, 0).path;
     if (path.isEmpty()) {
         return;
     }

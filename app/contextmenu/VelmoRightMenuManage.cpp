@@ -1,4 +1,5 @@
 #include "contextmenu/VelmoRightMenuManage.h"
+#include "utils/AppBound.h"
 
 #include "platform/desktop/DesktopEntry.h"
 #include "platform/files/SafeFile.h"
@@ -63,8 +64,7 @@ QString dataHome()
 
 VelmoRightMenuManage* VelmoRightMenuManage::instance()
 {
-    static VelmoRightMenuManage manage;
-    return &manage;
+    return AppBound<VelmoRightMenuManage>::get([] { return new VelmoRightMenuManage; });
 }
 
 VelmoRightMenuManage::VelmoRightMenuManage()

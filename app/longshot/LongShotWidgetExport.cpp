@@ -4,7 +4,6 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "base/AppHelpers.h"
-#include "saving/ClipboardUtils.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "base/seams/UsageTrackSeam.h"
 #include "editor/imageedit/ImageEditWindow.h"
@@ -14,6 +13,7 @@
 #include "longshot/LongShotMaskOverlay.h"
 #include "longshot/LongShotSavePath.h"
 #include "longshot/LongShotSaveProgressDialog.h"
+#include "saving/ClipboardUtils.h"
 #include "saving/PixmapUtils.h"
 #include "saving/PostImageProcess.h"
 #include "saving/SaveDialogEntry.h"
@@ -21,6 +21,7 @@
 #include "systemutils/ShellIntegration.h"
 #include "utils/LogSafe.h"
 #include "widget/DialogUtils.h"
+#include "widget/SaveFileFormatDialog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -51,7 +52,8 @@ QImage LongShotWidget::exportPostProcessed() const
     const QPixmap pixmap = QPixmap::fromImage(image);
     if (pixmap.isNull()) {
         qWarning() << "[LongShotWidget::ApplyPostImageProcess] Failed to convert image to pixmap";
-        UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"), QStringLiteral("post_process_failed"),
+        UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"),
+                                               QStringLiteral("post_process_failed"),
                                                QStringLiteral("post_process"));
         return image;
     }
@@ -68,15 +70,18 @@ void LongShotWidget::tryAutoSave(const QImage& image)
     }
     const QPointer<const LongShotWidget> self(this);
     QString path;
-    mAutoSaved = AutoSaveShotIfAsked(image, kAutoSaveMoment, [self](QString name, bool* found) {
-        if (self && !self->mDestroying) {
-            return self->fileNameVariable(name, found);
-        }
-        if (found) {
-            *found = false;
-        }
-        return QString();
-    }, &path);
+    mAutoSaved = AutoSaveShotIfAsked(
+        image, kAutoSaveMoment,
+        [self](QString name, bool* found) {
+            if (self && !self->mDestroying) {
+                return self->fileNameVariable(name, found);
+            }
+            if (found) {
+                *found = false;
+            }
+            return QString();
+        },
+        &path);
     if (mAutoSaved) {
         qInfo().noquote() << "[LongShotWidget::tryAutoSave] Scheduled long shot image save path="
                           << describePathForLog(path);
@@ -96,7 +101,8 @@ ClipMetaData LongShotWidget::buildClipMetaData(const QImage& image) const
 bool LongShotWidget::beginTerminalAction(const char* name)
 {
     if (mClosing || mDestroying) {
-        qWarning().noquote() << QStringLiteral("[LongShotWidget::%1] Ignore repeated terminal action while closing")
+        qWarning().noquote() << QStringLiteral(
+                                    "[LongShotWidget::%1] Ignore repeated terminal action while closing")
                                     .arg(QLatin1String(name));
         return false;
     }
@@ -119,8 +125,9 @@ bool LongShotWidget::isWidgetGone(const QPointer<LongShotWidget>& guard, const c
 namespace LongShotWidgetExportTrack {
 void trackAction(const QString& name, bool autoCrop)
 {
-    UsageTrackSeam::current().trackEvent(QStringLiteral("LongShot_Action"),
-                                         {{QStringLiteral("Action"), name}, {QStringLiteral("AutoCropEnabled"), autoCrop}});
+    UsageTrackSeam::current().trackEvent(
+        QStringLiteral("LongShot_Action"),
+        {{QStringLiteral("Action"), name}, {QStringLiteral("AutoCropEnabled"), autoCrop}});
 }
 } // namespace LongShotWidgetExportTrack
 
@@ -236,8 +243,8 @@ void LongShotWidget::edit()
     const QImage image = exportPostProcessed();
     if (image.isNull()) {
         qWarning() << "[LongShotWidget::edit] export image is null";
-        UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"), QStringLiteral("image_export_failed"),
-                                               QStringLiteral("edit"));
+        UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"),
+                                               QStringLiteral("image_export_failed"), QStringLiteral("edit"));
         return;
     }
     if (!beginTerminalAction("edit")) {
@@ -283,12 +290,16 @@ QString LongShotWidget::quickSavePath(QString* error) const
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const QString pattern = ReadStringSetting(QStringLiteral("Save.QuickSave"),
                                               desktop + QStringLiteral("/Velmo_$yyyy-MM-dd_HH-mm-ss$.png"));
-    const auto conflict = static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.QuickSave.whenConflict"), 1));
+    const auto conflict =
+        static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.QuickSave.whenConflict"), 1));
     const QPointer<const LongShotWidget> self(this);
-    const QString path = ResolveSavePath(pattern, conflict, [self](QString name, bool* found) {
-        return self ? self->fileNameVariable(name, found) : QString();
-    }, error);
-    return path.isEmpty() ? path : LongShotSavePath::fitSuffix(path, stitchedLength(), conflict == FileSaveConflict(1));
+    const QString path = ResolveSavePath(
+        pattern, conflict,
+        [self](QString name, bool* found) { return self ? self->fileNameVariable(name, found) : QString(); },
+        error);
+    return path.isEmpty()
+               ? path
+               : LongShotSavePath::fitSuffix(path, stitchedLength(), conflict == FileSaveConflict(1));
 }
 
 void LongShotWidget::quickSave()
@@ -403,7 +414,8 @@ void LongShotWidget::saveToFile()
     // path; either way the window ends once the file exists, and comes back when nothing was saved.
     const auto finished = [guard](bool saved, const QString& path) {
         if (!guard || guard->mDestroying) {
-            qWarning() << "[LongShotWidget::saveToFile] Widget became unavailable during asynchronous save dialog";
+            qWarning()
+                << "[LongShotWidget::saveToFile] Widget became unavailable during asynchronous save dialog";
             return;
         }
         if (!saved || path.isEmpty()) {
@@ -415,9 +427,9 @@ void LongShotWidget::saveToFile()
         emit guard->sigSaveFinished(true, path);
         guard->endWindow();
     };
-    const QString path = SaveImageWithDialog(MakeImmediateImageSaver(pixmap), pixmap,
-                                             snapshotResolver(image.size() / image.devicePixelRatio()), nullptr,
-                                             finished);
+    const QString path =
+        SaveImageWithDialog(MakeImmediateImageSaver(pixmap), pixmap,
+                            snapshotResolver(image.size() / image.devicePixelRatio()), nullptr, finished);
     if (isWidgetGone(guard, "saveToFile", "save dialog")) {
         return;
     }
@@ -434,12 +446,13 @@ void LongShotWidget::saveSuperLongImageToFile()
     const FormattedPathResolver snapshot = snapshotResolver(stitchedSize());
     const int length = stitchedLength();
     const QString start = DefaultSaveDialogPath(nullptr, QStringLiteral("png"), snapshot);
-    const QString png = QStringLiteral("Portable Network Graphics (*.png)");
-    const QString filter = length < kJpegMaxEdge + 1
-                               ? png + QStringLiteral(";;Joint Photographic Experts Group (*.jpg)")
-                               : png;
-    QString selected = png;
-    QString path = GetSaveFileNameByDialog(nullptr, tr("Save Image"), start, filter, &selected, {});
+    // JPG is offered only for a length it holds; the name's suffix picks among what is offered,
+    // any other name gets PNG's.
+    QStringList filters = {QStringLiteral("Portable Network Graphics (*.png)")};
+    if (length < kJpegMaxEdge + 1) {
+        filters << QStringLiteral("Joint Photographic Experts Group (*.jpg *.jpeg)");
+    }
+    const QString path = GetSaveFileWithFormatByDialog(nullptr, tr("Save Image"), start, filters, 0).path;
     if (isWidgetGone(guard, "saveToFile", "save dialog")) {
         return;
     }
@@ -447,15 +460,11 @@ void LongShotWidget::saveSuperLongImageToFile()
         comeBack(tr("The image was not saved."));
         return;
     }
-    QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix.isEmpty()) {
-        suffix = selected.contains(QLatin1String("*.jpg")) ? QStringLiteral("jpg") : QStringLiteral("png");
-        path += QLatin1Char('.') + suffix;
-    }
     QString reason;
     if (!LongShotSavePath::canWrite(path, length, &reason)) {
-        qWarning() << "[LongShotWidget::saveSuperLongImageToFile] jpg is not supported for current logical length:"
-                   << length;
+        qWarning()
+            << "[LongShotWidget::saveSuperLongImageToFile] jpg is not supported for current logical length:"
+            << length;
         comeBack(reason);
         return;
     }
@@ -517,8 +526,8 @@ bool LongShotWidget::startSuperLongSave(const QString& path, bool notify, bool c
         dismiss();
         qWarning().noquote() << "[LongShotWidget::startSuperLongImageSave] failed to start encode for"
                              << describePathForLog(path);
-        UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"), QStringLiteral("encode_start_failed"),
-                                               QStringLiteral("save"));
+        UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"),
+                                               QStringLiteral("encode_start_failed"), QStringLiteral("save"));
         return false;
     }
     return true;

@@ -43,6 +43,8 @@ void LanguageConfig::initialize(const LanguageConfigPaths& paths, const QString&
 {
     if (!LanguageConfigInstance::slot()) {
         LanguageConfigInstance::slot() = std::make_unique<LanguageConfig>(paths, languageList);
+        // It ends with the application object, not among the statics after it.
+        qAddPostRoutine([] { LanguageConfigInstance::slot().reset(); });
     }
 }
 
@@ -129,7 +131,8 @@ void LanguageConfig::downloadLanguageIfMissing(const QString& code)
     for (const OcrLanguageInfo& info : m_languages) {
         if (info.languageCode == resolved) {
             if (!info.isAvailable()) {
-                qInfo().noquote() << "LanguageConfig::downloadLanguageIfMissing start download language:" << resolved;
+                qInfo().noquote() << "LanguageConfig::downloadLanguageIfMissing start download language:"
+                                  << resolved;
                 downloadLanguage(info);
             }
             return;
@@ -194,7 +197,8 @@ JuxDownloadItem* LanguageConfig::downloadLanguage(const OcrLanguageInfo& info)
     const QString name = getModelParams(info.languageCode).recModelFileName;
     if (name.isEmpty() || info.modelPath.isEmpty()) {
         // An empty record would start a download of an empty name to an empty path.
-        qWarning().noquote() << "[LanguageConfig::downloadLanguage] No model to download for" << info.languageCode;
+        qWarning().noquote() << "[LanguageConfig::downloadLanguage] No model to download for"
+                             << info.languageCode;
         return nullptr;
     }
     QStringList urls;

@@ -6,18 +6,18 @@
 #include "ocr/LanguageConfig.h"
 #include "ocr/OcrLanguageMenu.h"
 #include "ocr/OcrMenuStyle.h"
-#include "widget/RotatingLabel.h"
 #include "ocr/OcrPopupPlacement.h"
 #include "platform/kits/JuxOcrModels.h"
 #include "platform/kits/JuxOcrObject.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
+#include "style/ScreenChangeWatch.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/ShownText.h"
 #include "widget/JuxFlatButton.h"
 #include "widget/JuxImageView.h"
 #include "widget/LayoutHelpers.h"
-#include "style/ScreenChangeWatch.h"
+#include "widget/RotatingLabel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,10 +29,9 @@
 #include <QCursor>
 #include <QDebug>
 #include <QEventLoop>
-#include <QFrame>
-#include <QVariantAnimation>
-#include <QFontInfo>
 #include <QFileDialog>
+#include <QFontInfo>
+#include <QFrame>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPolygonItem>
 #include <QGuiApplication>
@@ -50,6 +49,7 @@
 #include <QTimer>
 #include <QTransform>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace OcrDialogKeys {
 const QString kLayoutType = QStringLiteral("Ocr.LayoutType");
@@ -99,7 +99,8 @@ OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* p
       mParams(params)
 {
     mParams.layoutType = OcrDialogKeys::readInt(OcrDialogKeys::kLayoutType, params.layoutType, 0, 2);
-    mParams.punctuationType = OcrDialogKeys::readInt(OcrDialogKeys::kPunctuationType, params.punctuationType, 0, 2);
+    mParams.punctuationType =
+        OcrDialogKeys::readInt(OcrDialogKeys::kPunctuationType, params.punctuationType, 0, 2);
     mVerticalOrder = OcrDialogKeys::readInt(OcrDialogKeys::kVerticalReadingOrder, 0, 0, 1);
     mFontSizeStep = OcrDialogKeys::readInt(OcrDialogKeys::kTextFontSize, 0, -1, 1);
     mHighlightSelectedText = OcrDialogKeys::readBool(OcrDialogKeys::kHighlightSelectedText, false);
@@ -179,6 +180,8 @@ OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* p
     }
     if (mParams.copyDirectly) {
         hide();
+    } else if (mParams.copyWhenRead && !mOcr) {
+        copyTextToClipboard();
     }
 }
 
@@ -259,7 +262,8 @@ void OcrConfirmedDialog::buildPages()
     mTextEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mTextEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QPalette palette = mTextEdit->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     mTextEdit->setPalette(palette);
@@ -491,7 +495,8 @@ QMenu* OcrConfirmedDialog::buildCopySettingsMenu(QWidget* parent)
     QAction* pin = menu->addAction(tr("Auto-close Pin After Recognition"));
     pin->setCheckable(true);
     pin->setChecked(OcrDialogKeys::readBool(OcrDialogKeys::kCloseSourcePin, false));
-    connect(pin, &QAction::toggled, this, [](bool on) { LocalStorage.set(OcrDialogKeys::kCloseSourcePin, on); });
+    connect(pin, &QAction::toggled, this,
+            [](bool on) { LocalStorage.set(OcrDialogKeys::kCloseSourcePin, on); });
     OcrMenuStyle::applyMenuStyle(menu, layoutRatio());
     return menu;
 }
@@ -565,7 +570,8 @@ void OcrConfirmedDialog::startRecognition(const JuxOcr::OcrLanguageInfo& info)
     params.recModelPath = info.modelPath;
     params.languageCode = info.languageCode;
     mOcr = new JuxOcr::JuxOcrObject(mParams.image, params, JuxOcr::OcrModeLayout, this);
-    connect(mOcr, &JuxOcr::JuxOcrObject::sigJuxOcrRecFinished, this, &OcrConfirmedDialog::onRecognitionFinished);
+    connect(mOcr, &JuxOcr::JuxOcrObject::sigJuxOcrRecFinished, this,
+            &OcrConfirmedDialog::onRecognitionFinished);
     connect(mOcr, &JuxOcr::JuxOcrObject::sigError, this, &OcrConfirmedDialog::onJuxOcrError);
     mCurrentLanguage = info;
     mParams.language = info.languageCode;
@@ -610,6 +616,8 @@ void OcrConfirmedDialog::onRecognitionFinished()
         mTextCopied = true;
         copyTextToClipboard();
         accept();
+    } else if (mParams.copyWhenRead) {
+        copyTextToClipboard();
     }
 }
 
@@ -692,7 +700,8 @@ void OcrConfirmedDialog::onTextSelectionChanged()
     if (!mHighlightSelectedText || selection.isEmpty() || !mImageView->imageScene()) {
         return;
     }
-    for (int index : mapSelectionToCharacters(mCharacterMap, selection, mParams.layoutType, mParams.removeSpaces)) {
+    for (int index :
+         mapSelectionToCharacters(mCharacterMap, selection, mParams.layoutType, mParams.removeSpaces)) {
         mHighlighted << mPolygons.value(index);
     }
     mHighlightGroup = new QGraphicsItemGroup();
@@ -807,7 +816,8 @@ void OcrConfirmedDialog::copyImageToClipboard()
     showToast(JuxToastsMessage::ToastSuccess, tr("Copied to clipboard successfully"), 1500, false, this);
 }
 
-void OcrConfirmedDialog::showToast(int type, const QString& text, int displayMs, bool closeButton, QWidget* parent)
+void OcrConfirmedDialog::showToast(int type, const QString& text, int displayMs, bool closeButton,
+                                   QWidget* parent)
 {
     JuxToastsMessage::Params params;
     params.type = JuxToastsMessage::ToastType(type);
@@ -851,7 +861,8 @@ void OcrConfirmedDialog::askHideNoTextToast()
 
 void OcrConfirmedDialog::showRecognitionFailedToast(const QString& reason)
 {
-    showToast(JuxToastsMessage::ToastError, tr("Text recognition failed: %1").arg(reason), 5000, true, nullptr);
+    showToast(JuxToastsMessage::ToastError, tr("Text recognition failed: %1").arg(reason), 5000, true,
+              nullptr);
 }
 
 void OcrConfirmedDialog::copyOnClose()

@@ -3,11 +3,12 @@
 #include "notification/JuxToastsMessage.h"
 #include "ocr/OcrConfirmedDialog.h"
 #include "ocr/OcrPopupPlacement.h"
-#include "ocr/OcrSpeechFiles.h"
 #include "ocr/OcrSpeechOutput.h"
+#include "ocr/SpeechSaveTarget.h"
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
 #include "widget/DialogUtils.h"
+#include "widget/SaveFileFormatDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -137,21 +138,20 @@ void OcrConfirmedDialog::saveSpeechAudio(const QString& text)
 {
     QPointer<OcrConfirmedDialog> self(this);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    QString filter;
-    const QString path = GetSaveFileNameByDialog(
-        this, tr("Save Speech Audio"), QDir(folder).filePath(QStringLiteral("ocr_speech.mp3")),
-        QStringLiteral("MP3 Audio (*.mp3);;WAV Audio (*.wav)"), &filter, QFileDialog::Options(), true);
-    if (!self || path.isEmpty()) {
+    const QStringList filters = SpeechSaveTarget::filters();
+    const SaveFileChoice chosen = GetSaveFileWithFormatByDialog(
+        this, tr("Save Speech Audio"), QDir(folder).filePath(QStringLiteral("ocr_speech.mp3")), filters, 0,
+        {}, true);
+    if (!self || chosen.path.isEmpty()) {
         return;
     }
-    saveSpeechAudioTo(text, path, filter);
+    saveSpeechAudioTo(text, chosen.path, filters.at(chosen.format));
 }
 
 void OcrConfirmedDialog::saveSpeechAudioTo(const QString& text, const QString& path, const QString& filter)
 {
-    const bool mp3 = filter.isEmpty() ? path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)
-                                      : filter.contains(QLatin1String("*.mp3"));
-    mSpeech->saveSpeechAudio(text, speechLanguage(), OcrSpeechFiles::ensureAudioSuffix(path, mp3));
+    const SpeechSaveTarget::Target target = SpeechSaveTarget::resolve(path, filter);
+    mSpeech->saveSpeechAudio(text, speechLanguage(), target.path);
 }
 
 void OcrConfirmedDialog::stopSpeech()
@@ -163,7 +163,8 @@ void OcrConfirmedDialog::stopSpeech()
 
 void OcrConfirmedDialog::onSpeechError(const QString& message)
 {
-    JuxMsgBox::warning(this, tr("TTS Error"), tr("Failed to generate speech: %1").arg(message), QMessageBox::Ok);
+    JuxMsgBox::warning(this, tr("TTS Error"), tr("Failed to generate speech: %1").arg(message),
+                       QMessageBox::Ok);
 }
 
 void OcrConfirmedDialog::onSpeechAudioSaved(bool ok, const QString& failure)

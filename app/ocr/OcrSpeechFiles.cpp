@@ -20,20 +20,6 @@ struct SpeechFileTexts
     Q_DECLARE_TR_FUNCTIONS(OcrSpeechFiles)
 };
 
-QString ensureAudioSuffix(const QString& path, bool mp3)
-{
-    const QString wanted = mp3 ? QStringLiteral("mp3") : QStringLiteral("wav");
-    const QString other = mp3 ? QStringLiteral("wav") : QStringLiteral("mp3");
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix.compare(wanted, Qt::CaseInsensitive) == 0) {
-        return path;
-    }
-    if (suffix.compare(other, Qt::CaseInsensitive) == 0) {
-        return path.left(path.size() - suffix.size()) + wanted;
-    }
-    return path + QLatin1Char('.') + wanted;
-}
-
 void fixWavHeaderSizes(QByteArray* wav)
 {
     if (wav->size() < 12 || !wav->startsWith("RIFF") || wav->mid(8, 4) != "WAVE") {
@@ -59,8 +45,9 @@ namespace SpeechWeight {
 int unit(QChar c)
 {
     const ushort u = c.unicode();
-    const bool wide = (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0xAC00 && u <= 0xD7AF) ||
-                      (u >= 0x3040 && u <= 0x309F) || (u >= 0x30A0 && u <= 0x30FF);
+    const bool wide = (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) ||
+                      (u >= 0xAC00 && u <= 0xD7AF) || (u >= 0x3040 && u <= 0x309F) ||
+                      (u >= 0x30A0 && u <= 0x30FF);
     return wide ? 2 : 1;
 }
 
@@ -302,7 +289,8 @@ bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QSt
     const QByteArray header = WavJoin::joinedHeader(layouts.first(), dataSize);
     written = written && out.write(header) == header.size();
     for (int i = 0; written && i < segments.size(); ++i) {
-        written = out.write(segments[i].constData() + layouts[i].dataPos, layouts[i].dataSize) == layouts[i].dataSize;
+        written = out.write(segments[i].constData() + layouts[i].dataPos, layouts[i].dataSize) ==
+                  layouts[i].dataSize;
     }
     written = written && (!(dataSize & 1) || out.write("\0", 1) == 1);
     if (!written || !out.commit()) {

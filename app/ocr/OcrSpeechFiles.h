@@ -5,22 +5,19 @@
 #include <QString>
 #include <QStringList>
 
-// The files of spoken text: suffixes, WAV header repair, the weight of a text for splitting it
+// The files of spoken text: WAV header repair, the weight of a text for splitting it
 // into segments, and the merge of segment WAVs into one saved WAV or MP3 file.
 namespace OcrSpeechFiles {
 
 // One WAV file taken apart.
 struct WavParts
 {
-    QByteArray header; // every byte before the "data" payload, that chunk's own 8 bytes included
-    QByteArray fmt;    // the "fmt " chunk's payload
-    QByteArray data;   // the "data" chunk's payload
+    QByteArray header;    // every byte before the "data" payload, that chunk's own 8 bytes included
+    QByteArray fmt;       // the "fmt " chunk's payload
+    QByteArray data;      // the "data" chunk's payload
     int dataSizePos = -1; // offset of the "data" size field
 };
 
-// The path with the suffix "mp3" or "wav": kept when it has it (any case), the other audio
-// suffix replaced, else appended.
-QString ensureAudioSuffix(const QString& path, bool mp3);
 // Sizes that streamed WAV data leaves open (0x7FFFFFFF or past the end) are set from the data's
 // real length; anything that is not a RIFF/WAVE stays as it is.
 void fixWavHeaderSizes(QByteArray* wav);

@@ -2,9 +2,9 @@
 
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "ocr/OcrLanguage.h"
 #include "ocr/LanguageConfig.h"
 #include "ocr/OcrConfirmedDialog.h"
+#include "ocr/OcrLanguage.h"
 #include "platform/kits/JuxOcrModels.h"
 #include "platform/kits/JuxOcrObject.h"
 #include "utils/FileUtils.h"
@@ -41,15 +41,18 @@ void initialize()
     // The program's own models only: a model file in the folder it was started from is not ours.
     paths.buildInModelPath = QCoreApplication::applicationDirPath() + QStringLiteral("/model");
     paths.downloadModelPath = getAppRootPath(QStringLiteral("OcrModel"));
-    for (const QString& url : QString::fromUtf8(VELMO_OCR_LANGPACK_URLS).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& url :
+         QString::fromUtf8(VELMO_OCR_LANGPACK_URLS).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         paths.langPackDownloadUrl << url.trimmed();
     }
-    JuxOcr::LanguageConfig::initialize(paths, QStringLiteral("follow_software,zh-cn,zh-cht,en-us,ja-jp,ko-kr,fr-fr,"
-                                                             "de-de,es-es,pt-pt,zh-cn-flash"));
+    JuxOcr::LanguageConfig::initialize(paths,
+                                       QStringLiteral("follow_software,zh-cn,zh-cht,en-us,ja-jp,ko-kr,fr-fr,"
+                                                      "de-de,es-es,pt-pt,zh-cn-flash"));
     JuxOcr::LanguageConfig::instance().setDefaultLanguage(GlobalSettings::instance().system.ocrLanguage);
     ConfStorage::instance()->setConfChangedCallback(
         QStringLiteral("System.Text Recognition.Language"), [](const QString&, const ConfValue*) {
-            JuxOcr::LanguageConfig::instance().downloadLanguageIfMissing(GlobalSettings::instance().system.ocrLanguage);
+            JuxOcr::LanguageConfig::instance().downloadLanguageIfMissing(
+                GlobalSettings::instance().system.ocrLanguage);
         });
 }
 
@@ -77,6 +80,7 @@ bool recognizeScreenshot(const QPixmap& image)
     params.layoutType = system.ocrLayout;
     params.punctuationType = system.punctuationProcessing;
     params.copyDirectly = (system.copyTextConfirmation & kScreenshotDialogBit) == 0;
+    params.copyWhenRead = true;
     QDialog* created = CreateOcrConfirmedDialog(params, nullptr);
     auto* dialog = qobject_cast<OcrConfirmedDialog*>(created);
     if (!dialog) {

@@ -73,10 +73,10 @@ void takePolygons(const BlockText& block, int from, int to, QList<int>* result, 
     }
 }
 
-// The "Auto" layout breaks a block's lines where the text keeps rows and runs them on where it
-// was wrapped, which the characters alone do not tell: a selection that does not match as it
-// stands matches with white space left out on both sides, and takes every character of the block
-// from its first to its last.
+// The "Auto" layout breaks a block's text between its rows, where the lines of this map follow
+// one another as the layout's separator joins them: a selection that does not match as it stands
+// matches with white space left out on both sides, and takes every character of the block from
+// its first to its last.
 void matchBlockWithoutSpaces(const BlockText& block, const QString& selection, QList<int>* result,
                              QSet<int>* seen)
 {
@@ -126,7 +126,8 @@ void matchBlock(BlockText* block, const QString& selection, QList<int>* result, 
 
 } // namespace OcrTextMappingBuild
 
-void appendCharacterEntry(OcrCharacterMap* map, QChar character, int polygonIndex, int lineIndex, int blockIndex)
+void appendCharacterEntry(OcrCharacterMap* map, QChar character, int polygonIndex, int lineIndex,
+                          int blockIndex)
 {
     map->append(OcrCharacterEntry{character, polygonIndex, lineIndex, blockIndex});
 }
@@ -159,8 +160,8 @@ QString normalizeOcrText(const QString& text, bool removeSpaces)
     return removeSpaces ? removeSpacesFromText(s) : s;
 }
 
-QList<int> mapSelectionToCharacters(const OcrCharacterMap& characterMap, const QString& selection, int layoutType,
-                                    bool removeSpaces)
+QList<int> mapSelectionToCharacters(const OcrCharacterMap& characterMap, const QString& selection,
+                                    int layoutType, bool removeSpaces)
 {
     QList<int> result;
     QSet<int> seen;

@@ -89,13 +89,14 @@ QGraphicsView* ScaleOpacityIndicateItem::view() const
 void ScaleOpacityIndicateItem::watchView()
 {
     QGraphicsView* shownIn = view();
-    if (!shownIn || shownIn == mWatched) {
+    if (!shownIn || shownIn->viewport() == mWatchedViewport.data()) {
         return;
     }
-    mWatched = shownIn;
+    mWatchedViewport = shownIn->viewport();
+    mWatchedWindow = shownIn->window();
     // A pin that shrinks under the note (to a thumbnail) or grows again, moves or hides.
-    shownIn->viewport()->installEventFilter(this);
-    shownIn->window()->installEventFilter(this);
+    mWatchedViewport->installEventFilter(this);
+    mWatchedWindow->installEventFilter(this);
 }
 
 void ScaleOpacityIndicateItem::placeNote()
@@ -136,11 +137,13 @@ void ScaleOpacityIndicateItem::placeWindow()
 
 bool ScaleOpacityIndicateItem::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!mShownText.isEmpty() && mWatched) {
+    // Compared as plain objects: the filter also hears the view's last events from its base
+    // destructors, when it is no longer a view.
+    if (!mShownText.isEmpty() && watched) {
         const QEvent::Type type = event->type();
-        if (watched == mWatched->viewport() && type == QEvent::Resize) {
+        if (watched == mWatchedViewport.data() && type == QEvent::Resize) {
             placeNote();
-        } else if (watched == mWatched->window() && mWindow && mWindow->isVisible()) {
+        } else if (watched == mWatchedWindow.data() && mWindow && mWindow->isVisible()) {
             if (type == QEvent::Move) {
                 placeWindow();
             } else if (type == QEvent::Hide) {
@@ -166,7 +169,8 @@ void ScaleOpacityIndicateItem::measure()
     mRect = QRectF(0, 0, 4 * m + widest, lines.size() * metrics.height() + 2 * m);
 }
 
-void ScaleOpacityIndicateItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+void ScaleOpacityIndicateItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                                     QWidget* widget)
 {
     Q_UNUSED(option);
     Q_UNUSED(widget);
@@ -182,8 +186,8 @@ void ScaleOpacityIndicateItem::paint(QPainter* painter, const QStyleOptionGraphi
     paintNote(painter, mRect, mFont, mPixelRatio, mShownText);
 }
 
-void ScaleOpacityIndicateItem::paintNote(QPainter* painter, const QRectF& rect, const QFont& font, double ratio,
-                                         const QString& text)
+void ScaleOpacityIndicateItem::paintNote(QPainter* painter, const QRectF& rect, const QFont& font,
+                                         double ratio, const QString& text)
 {
     painter->setPen(QPen(Qt::white, std::max(ratio, 1.0), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(QColor(0, 0, 0, 180));

@@ -56,5 +56,7 @@ private:
     double mPixelRatio = 1;
     QString mMessage;
     QPointer<PinNoteWindow> mWindow;
-    QPointer<QGraphicsView> mWatched;
+    // Kept as plain objects, never cast back: see eventFilter.
+    QPointer<QObject> mWatchedViewport;
+    QPointer<QObject> mWatchedWindow;
 };

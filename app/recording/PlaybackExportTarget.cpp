@@ -1,5 +1,9 @@
 #include "PlaybackExportTarget.h"
 
+#include "utils/SaveFileFormats.h"
+
+#include <iterator>
+
 namespace PlaybackExportTarget {
 
 namespace {
@@ -47,6 +51,36 @@ QString eventName(int format)
 {
     const FormatNames* names = namesOf(format);
     return names ? QString::fromLatin1(names->event) : QStringLiteral("Unknown");
+}
+
+QStringList dialogFilters()
+{
+    QStringList filters;
+    for (const FormatNames& names : kFormats) {
+        filters << QString::fromLatin1(names.filter);
+    }
+    return filters;
+}
+
+int filterIndex(int format)
+{
+    for (int i = 0; i < int(std::size(kFormats)); ++i) {
+        if (kFormats[i].format == format) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+int formatOfFilter(int index)
+{
+    return index >= 0 && index < int(std::size(kFormats)) ? kFormats[index].format : kFormats[0].format;
+}
+
+int formatOfPath(const QString& path, int fallback)
+{
+    const int index = SaveFileFormats::formatOfSuffix(dialogFilters(), SaveFileFormats::typedSuffix(path));
+    return index >= 0 ? formatOfFilter(index) : fallback;
 }
 
 int qualityValue(int level)

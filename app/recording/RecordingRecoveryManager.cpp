@@ -1,6 +1,7 @@
 #include "RecordingRecoveryManager.h"
 
 #include "PlaybackWindowLink.h"
+#include "RecordingFolders.h"
 #include "RecordingRecoveryMeta.h"
 
 #include "base/StaticDefaultLists.h"
@@ -15,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -49,6 +51,26 @@ void showPartialRecovery(const RecoveredTracks& tracks)
     box.setNotAskAgainVisible(false);
     box.setButton(JuxMsgBox::ButtonConfirm, RecoveryTexts::tr("OK"), JuxMsgBox::ButtonColorMain);
     box.exec();
+}
+
+// Where a folder of this name comes in the order of the scratch folders: which one it is, then
+// its number ("RecordTempFile_2" after "RecordTempFile").
+QPair<int, int> archiveOrder(const QString& name)
+{
+    const char* const kinds[] = {StaticDefaults::kRecordTempFile, StaticDefaults::kQuickRecordTempFile};
+    for (int kind = 0; kind < 2; ++kind) {
+        const QString base = QString::fromLatin1(kinds[kind]);
+        if (name == base) {
+            return {kind, 0};
+        }
+        bool numbered = false;
+        const int number =
+            name.startsWith(base + QLatin1Char('_')) ? name.mid(base.size() + 1).toInt(&numbered) : 0;
+        if (numbered) {
+            return {kind, number};
+        }
+    }
+    return {2, 0};
 }
 
 } // namespace
@@ -94,7 +116,9 @@ QStringList findInterruptedRecordings()
             candidates.append(sibling.second);
         }
         for (const QString& candidate : qAsConst(candidates)) {
-            if (QFileInfo(candidate).isDir() && hasRecordingContent(candidate)) {
+            // An exported recording ended in order, even when the program did not.
+            if (QFileInfo(candidate).isDir() && !RecordingFolders::isExported(candidate) &&
+                hasRecordingContent(candidate)) {
                 found.append(candidate);
             }
         }
@@ -102,9 +126,37 @@ QStringList findInterruptedRecordings()
     return found;
 }
 
+QStringList findArchivedRecordings()
+{
+    QStringList found;
+    QDir root(RecordingFolders::recoveryRoot());
+    // The newest session first: its names are the times of their starts.
+    const QStringList sessions =
+        root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
+    for (const QString& session : sessions) {
+        const QDir folder(root.filePath(session));
+        QStringList names = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        // In the order they were archived in: the scratch folders' order, numbered ones by number.
+        std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+            return archiveOrder(a) < archiveOrder(b);
+        });
+        for (const QString& name : qAsConst(names)) {
+            const QString recording = folder.filePath(name);
+            if (RecordingFolders::isExported(recording) || !hasRecordingContent(recording)) {
+                // Done with: recovered and exported, or nothing in it.
+                RecordingFolders::removeRecording(recording);
+            } else {
+                found.append(recording);
+            }
+        }
+        root.rmdir(session);
+    }
+    return found;
+}
+
 QString CreateRecoverySessionDir(const QDateTime& now)
 {
-    const QString root = getTempFileName(QStringLiteral("RecordingRecovery"));
+    const QString root = RecordingFolders::recoveryRoot();
     const QString stamp = now.toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
     QString session = pathAppend(root, stamp);
     for (int n = 1; QFileInfo::exists(session); ++n) {
@@ -121,13 +173,22 @@ QString CreateRecoverySessionDir(const QDateTime& now)
 
 QStringList ArchiveInterruptedRecordings()
 {
+    // Those archived at an earlier start and never answered (the program ended with the question
+    // open, or Recover opened another one) are offered again, after the new ones.
+    const QStringList earlier = findArchivedRecordings();
     const QStringList found = findInterruptedRecordings();
     if (found.isEmpty()) {
-        return {};
+        if (!earlier.isEmpty()) {
+            qInfo() << "[RecordingRecoveryManager::ArchiveInterruptedRecordings] Recoverable recording "
+                       "directories "
+                       "found:"
+                    << earlier.size() << "archived: 0";
+        }
+        return earlier;
     }
     const QString session = CreateRecoverySessionDir();
     if (session.isEmpty()) {
-        return found;
+        return found + earlier;
     }
     QStringList result;
     int moved = 0;
@@ -150,15 +211,18 @@ QStringList ArchiveInterruptedRecordings()
     }
     qInfo()
         << "[RecordingRecoveryManager::ArchiveInterruptedRecordings] Recoverable recording directories found:"
-        << found.size() << "archived:" << moved;
-    return result;
+        << found.size() + earlier.size() << "archived:" << moved;
+    return result + earlier;
 }
 
-bool OpenRecoveredRecording(const QStringList& dirs, RecoveredTracks* opened)
+bool OpenRecoveredRecording(const QStringList& dirs, RecoveredTracks* opened, QStringList* unusable)
 {
     for (const QString& dir : dirs) {
         PlaybackParams params;
         if (!LoadPlaybackParams(dir, params)) {
+            if (unusable) {
+                unusable->append(dir);
+            }
             continue;
         }
         const RecoveredTracks tracks = PlaybackWindowLink::repairRecording(dir);
@@ -166,7 +230,11 @@ bool OpenRecoveredRecording(const QStringList& dirs, RecoveredTracks* opened)
             qWarning() << "[RecordingRecoveryManager::OpenRecoveredRecording] Recovered video is invalid";
         }
         if (tracks.readable == 0) {
-            qWarning() << "[RecordingRecoveryManager::OpenRecoveredRecording] No track of the recording can be read";
+            qWarning()
+                << "[RecordingRecoveryManager::OpenRecoveredRecording] No track of the recording can be read";
+            if (unusable) {
+                unusable->append(dir);
+            }
             continue;
         }
         // The playback would only warn about a track it cannot read.
@@ -220,10 +288,21 @@ void prompt(const QStringList& dirs, QWidget* parent)
     box.setButton(JuxMsgBox::ButtonConfirm, RecoveryTexts::tr("Recover"), JuxMsgBox::ButtonColorMain);
     box.setButton(JuxMsgBox::ButtonCancel, RecoveryTexts::tr("Cancel"), JuxMsgBox::ButtonColorNone);
     if (box.exec() != 1) {
+        // Declined: kept, it would wait under the Temp folder for ever, never offered again.
+        qInfo() << "[RecordingRecoveryManager::prompt] Recovery declined; recordings removed:" << dirs.size();
+        for (const QString& dir : dirs) {
+            RecordingFolders::removeRecording(dir);
+        }
         return;
     }
     RecoveredTracks tracks;
-    if (!OpenRecoveredRecording(dirs, &tracks)) {
+    QStringList unusable;
+    const bool recovered = OpenRecoveredRecording(dirs, &tracks, &unusable);
+    // What cannot be read now cannot be at any later start either.
+    for (const QString& dir : qAsConst(unusable)) {
+        RecordingFolders::removeRecording(dir);
+    }
+    if (!recovered) {
         qWarning() << "[RecordingRecoveryManager::prompt] Failed to recover interrupted recording";
         showFailure(parent);
         return;

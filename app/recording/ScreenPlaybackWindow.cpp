@@ -1,12 +1,12 @@
 #include "ScreenPlaybackWindow.h"
 
 #include "PlaybackExportTarget.h"
+#include "RecordingFolders.h"
 #include "RecordingScratch.h"
 
+#include "actions/BuiltInShortcutManage.h"
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
-#include "actions/BuiltInShortcutManage.h"
-#include "saving/ClipboardUtils.h"
 #include "base/RectUtils.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "base/seams/UsageTrackSeam.h"
@@ -30,6 +30,7 @@
 #include "movie/widgets/ProgressCtrlWidget.h"
 #include "movie/widgets/SaveQualityPanel.h"
 #include "notification/JuxMsgBox.h"
+#include "saving/ClipboardUtils.h"
 #include "saving/PixmapUtils.h"
 #include "saving/SettingRead.h"
 #include "style/PixelRatio.h"
@@ -78,13 +79,13 @@ ScreenPlaybackWindow::ScreenPlaybackWindow(QString recordingFolder, QRect rect, 
     setFrameLocked(true);
     setContentWidget(mView);
     RecordingScratch::claim(mRecordingFolder);
-    // A quit ends the program without this window's end: an exported recording is done with, and
-    // left behind it would be offered as an interrupted one at the next start. One not exported
-    // stays, the user's only copy.
+    // A quit ends the program without this window's end: an exported recording is done with (also
+    // while the export still shows that it is complete). One not exported stays, the user's only
+    // copy, offered again at the next start.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        if (mExported && !mSaving) {
+        if (RecordingFolders::isExported(mRecordingFolder)) {
             RecordingScratch::release(mRecordingFolder);
-            QDir(mRecordingFolder).removeRecursively();
+            RecordingFolders::removeRecording(mRecordingFolder);
         }
     });
 
@@ -139,9 +140,11 @@ ScreenPlaybackWindow::~ScreenPlaybackWindow()
         delete bar;
     }
     RecordingScratch::release(mRecordingFolder);
-    if (mExported && !RecordingScratch::isClaimed(mRecordingFolder)) {
-        // Done with now, not at a clean-up that a quit right after would never reach.
-        QDir(mRecordingFolder).removeRecursively();
+    if ((mExported || mLeft || RecordingFolders::isExported(mRecordingFolder)) &&
+        !RecordingScratch::isClaimed(mRecordingFolder)) {
+        // Done with now, not at a clean-up that a quit right after would never reach (nor, for a
+        // recovered recording, at any clean-up of the scratch folders).
+        RecordingFolders::removeRecording(mRecordingFolder);
     }
     RecordingScratch::scheduleCleanup();
     ScheduleMemoryPressureRelief();
@@ -319,6 +322,7 @@ void ScreenPlaybackWindow::showOwnedWindows()
 
 void ScreenPlaybackWindow::leave()
 {
+    mLeft = true;
     hide();
     if (ActionsBar* bar = actionBar()) {
         bar->hide();
@@ -374,7 +378,8 @@ bool ScreenPlaybackWindow::confirmClose()
     box->setButton(JuxMsgBox::ButtonCancel, tr("Cancel"), JuxMsgBox::ButtonColorNone);
     const int answer = box->exec();
     if (!self || !box) {
-        qWarning() << "[ScreenPlaybackWindow::confirmClose] Window or message box was destroyed while confirming close";
+        qWarning() << "[ScreenPlaybackWindow::confirmClose] Window or message box was destroyed while "
+                      "confirming close";
         return false;
     }
     const bool confirmed = answer == 1;
@@ -388,7 +393,8 @@ bool ScreenPlaybackWindow::confirmClose()
 void ScreenPlaybackWindow::rerecord()
 {
     if (mSaving) {
-        showExportingNotice(tr("Video is being exported, please wait for the export to complete before re-recording."));
+        showExportingNotice(
+            tr("Video is being exported, please wait for the export to complete before re-recording."));
         return;
     }
     UsageTrackSeam::current().trackEvent(QStringLiteral("ScreenRecordPlaybackRerecord"), QJsonObject());

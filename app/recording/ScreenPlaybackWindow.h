@@ -70,7 +70,7 @@ private:
     void checkRangeEnd(int frame);
     void refreshTime(JuxPlayTimeLable* timeLabel);
     void showExportingNotice(const QString& message);
-    void reportEncodeEvent(const QString& source);
+    void reportEncodeEvent(const QString& source, int format);
     void leave();
     qint64 timeOfFrame(int frame) const;
     int frameOfTime(qint64 ms) const;
@@ -86,6 +86,8 @@ private:
     PlayProgressBar* mPlayProgressBar = nullptr;
     KeyboardCtrlWidget* mKeyboardControl = nullptr;
     bool mExported = false;
+    // The user closed the recording or recorded it again: its folder goes with the window.
+    bool mLeft = false;
     bool mRendering = false;
     QTimer* mRefreshTimer = nullptr;
     QGraphicsPixmapItem* mFrameItem = nullptr;

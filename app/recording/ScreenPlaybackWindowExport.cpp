@@ -2,10 +2,11 @@
 #include "ScreenPlaybackWindow.h"
 
 #include "PlaybackExportTarget.h"
+#include "RecordingFolders.h"
+#include "RecordingScratch.h"
 
 #include "actionsbar/ActionsBar.h"
 #include "base/AppHelpers.h"
-#include "saving/ClipboardUtils.h"
 #include "base/seams/UsageTrackSeam.h"
 #include "movie/config/JuxConfigIO.h"
 #include "movie/config/JuxMovieConfig.h"
@@ -14,11 +15,13 @@
 #include "movie/playback/JuxPlaybackTrackManager.h"
 #include "movie/widgets/PlayProgressBar.h"
 #include "platform/files/SafeFile.h"
+#include "saving/ClipboardUtils.h"
 #include "saving/PixmapUtils.h"
 #include "saving/SettingRead.h"
 #include "utils/FileUtils.h"
 #include "utils/FormattedPath.h"
 #include "widget/DialogUtils.h"
+#include "widget/SaveFileFormatDialog.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -47,31 +50,36 @@ void ScreenPlaybackWindow::openSaveDialog()
     const int format = currentFormat();
     const QString suffix = PlaybackExportTarget::formatSuffix(format);
     const QString start = DefaultSaveDialogPath(nullptr, suffix, resolverOf(this));
-    const QString path = GetSaveFileNameByDialog(this, tr("Save Recording"), start,
-                                                 PlaybackExportTarget::dialogFilter(format), nullptr, {});
-    if (path.isNull()) {
+    // The name's suffix picks among the formats offered, so that what is written is what it says.
+    const SaveFileChoice chosen = GetSaveFileWithFormatByDialog(this, tr("Save Recording"), start,
+                                                                PlaybackExportTarget::dialogFilters(),
+                                                                PlaybackExportTarget::filterIndex(format));
+    if (chosen.path.isEmpty()) {
         return;
     }
     // An existing file stays until the new one is complete (saveToFile writes beside it).
-    saveToFile(path, QStringLiteral("Save"), {});
+    saveToFile(chosen.path, QStringLiteral("Save"), {});
 }
 
 void ScreenPlaybackWindow::quickSave()
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString pattern =
-        ReadStringSetting(QStringLiteral("Save.QuickSave"), desktop + QStringLiteral("/Velmo_$yyyy-MM-dd_HH-mm-ss$.png"));
-    const auto conflict = static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.QuickSave.whenConflict"), 1));
+    const QString pattern = ReadStringSetting(QStringLiteral("Save.QuickSave"),
+                                              desktop + QStringLiteral("/Velmo_$yyyy-MM-dd_HH-mm-ss$.png"));
+    const auto conflict =
+        static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.QuickSave.whenConflict"), 1));
     DirectSavePixmap([this](QString& path) { return saveQuickSaveTarget(path); }, pattern, conflict,
-                     ReadBoolSetting(QStringLiteral("Save.QuickSave.showNotification"), true), resolverOf(this),
-                     ReadIntSetting(QStringLiteral("Save.QuickSave.notifAction"), 0), tr("Save Recording"));
+                     ReadBoolSetting(QStringLiteral("Save.QuickSave.showNotification"), true),
+                     resolverOf(this), ReadIntSetting(QStringLiteral("Save.QuickSave.notifAction"), 0),
+                     tr("Save Recording"));
 }
 
 bool ScreenPlaybackWindow::saveQuickSaveTarget(QString& path)
 {
     path = PlaybackExportTarget::withFileSuffix(path, PlaybackExportTarget::formatSuffix(currentFormat()));
     // The path was made free under the template's suffix; the video's may still be taken.
-    const auto conflict = static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.QuickSave.whenConflict"), 1));
+    const auto conflict =
+        static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.QuickSave.whenConflict"), 1));
     if (conflict == FileSaveConflict::AddNumericSuffix) {
         path = MakeUniqueFilePath(path);
     }
@@ -82,7 +90,8 @@ void ScreenPlaybackWindow::copyToClipboard()
 {
     const QString suffix = PlaybackExportTarget::formatSuffix(currentFormat());
     const QString name = PlaybackExportTarget::withFileSuffix(
-        ReadStringSetting(QStringLiteral("Save.ManualSave"), QString::fromLatin1(kDefaultSaveNameTemplate)), suffix);
+        ReadStringSetting(QStringLiteral("Save.ManualSave"), QString::fromLatin1(kDefaultSaveNameTemplate)),
+        suffix);
     QString error;
     const QString expanded = parseFormattedPath(name, {}, &error);
     if (!error.isEmpty()) {
@@ -107,7 +116,8 @@ bool ScreenPlaybackWindow::saveToFile(QString path, const QString& source, std::
         mRerecordButton->setEnabled(false);
     }
 
-    const int format = currentFormat();
+    // Every caller names the file by its format: the name says what is written.
+    const int format = PlaybackExportTarget::formatOfPath(path, currentFormat());
     PlaybackExportParams params;
     params.onMinimize = [this] { hideOwnedWindows(); };
     params.onRestore = [this] { showOwnedWindows(); };
@@ -152,8 +162,11 @@ bool ScreenPlaybackWindow::saveToFile(QString path, const QString& source, std::
         params.outputPath = target.temporaryPath();
         params.shownPath = path;
         // In place before the export says it is done.
-        params.finishOutput = [&target](QString* failure) {
+        params.finishOutput = [this, &target](QString* failure) {
             if (target.commit()) {
+                // The recording is saved from here on, whatever ends the program before the
+                // export's own end.
+                RecordingFolders::markExported(mRecordingFolder);
                 return true;
             }
             *failure = GetSaveFileErrorMessage(target.error(), target.errorString());
@@ -172,7 +185,7 @@ bool ScreenPlaybackWindow::saveToFile(QString path, const QString& source, std::
 
     if (success) {
         mExported = true;
-        reportEncodeEvent(source);
+        reportEncodeEvent(source, format);
         if (onSuccess) {
             onSuccess();
         }
@@ -201,16 +214,17 @@ bool ScreenPlaybackWindow::saveToFile(QString path, const QString& source, std::
     return success;
 }
 
-void ScreenPlaybackWindow::reportEncodeEvent(const QString& source)
+void ScreenPlaybackWindow::reportEncodeEvent(const QString& source, int format)
 {
     const auto& playback = gJuxMovieConfig.playback;
     JuxPlaybackKeyboardTrack* keys = mManager ? mManager->keyboardTrack() : nullptr;
     QJsonObject event;
     event.insert(QStringLiteral("Source"), source);
-    event.insert(QStringLiteral("Format"), PlaybackExportTarget::eventName(currentFormat()));
+    event.insert(QStringLiteral("Format"), PlaybackExportTarget::eventName(format));
     event.insert(QStringLiteral("ShowProgress"), playback.progress.enable);
     event.insert(QStringLiteral("ShowMouse"), playback.mouse.enable);
-    event.insert(QStringLiteral("ShowMouseAction"), playback.mouse.enable && playback.mouse.showActionButton != 0);
+    event.insert(QStringLiteral("ShowMouseAction"),
+                 playback.mouse.enable && playback.mouse.showActionButton != 0);
     event.insert(QStringLiteral("ShowKeyboard"), keys != nullptr && keys->isPaintEnabled());
     event.insert(QStringLiteral("PlaybackSpeed"), mManager ? mManager->playbackSpeed() : 1.0);
     UsageTrackSeam::current().trackEvent(QStringLiteral("ScreenRecordPlaybackEncode"), event);

@@ -31,11 +31,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
 #include <QGraphicsItem>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -413,7 +415,8 @@ void ScreenRecordWindow::startNormalRecording()
     }
 
     JuxMultiTrackRecorder::RecordConfig config;
-    config.dataDir = RecordingScratch::folderForRecording(QString::fromLatin1(StaticDefaults::kRecordTempFile));
+    config.dataDir =
+        RecordingScratch::folderForRecording(QString::fromLatin1(StaticDefaults::kRecordTempFile));
     config.fps = gJuxMovieConfig.record.fps;
     config.recordScreen = true;
     config.recordMouseTrack = true;
@@ -562,13 +565,38 @@ void ScreenRecordWindow::applyCanvasMask()
         return;
     }
     QRegion shape = QRegion(rect()) - QRegion(mView->geometry());
-    for (QGraphicsItem* item : mEditManager->childItems()) {
-        if (item->isVisible()) {
-            const QRect inView = mView->mapFromScene(item->sceneBoundingRect()).boundingRect().adjusted(-2, -2, 2, 2);
-            shape += inView.translated(mView->pos()) & mView->geometry();
+    if (IsCompositingManagerRunning()) {
+        // The compositor blends the see-through parts: a box around each mark will do.
+        for (QGraphicsItem* item : mEditManager->childItems()) {
+            if (item->isVisible()) {
+                const QRect inView =
+                    mView->mapFromScene(item->sceneBoundingRect()).boundingRect().adjusted(-2, -2, 2, 2);
+                shape += inView.translated(mView->pos()) & mView->geometry();
+            }
         }
+    } else {
+        // Without one, a see-through pixel of the canvas shows black: a box around a mark would
+        // hide what it covers, on the screen and so in the recording. The canvas keeps the marks'
+        // own pixels, those at least half opaque.
+        shape += marksRegion().translated(mView->pos() + mView->viewport()->pos());
     }
     setMask(shape);
+}
+
+QRegion ScreenRecordWindow::marksRegion() const
+{
+    QWidget* canvas = mView->viewport();
+    if (canvas->size().isEmpty() || mEditManager->childItems().isEmpty()) {
+        return {};
+    }
+    QImage marks(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+    marks.fill(Qt::transparent);
+    {
+        QPainter painter(&marks);
+        mView->scene()->render(&painter, QRectF(marks.rect()),
+                               mView->mapToScene(canvas->rect()).boundingRect());
+    }
+    return QRegion(QBitmap::fromImage(marks.createAlphaMask(Qt::ThresholdAlphaDither)));
 }
 
 void ScreenRecordWindow::startTimeDisplay(bool reset)
@@ -579,7 +607,8 @@ void ScreenRecordWindow::startTimeDisplay(bool reset)
     mElapsed.restart();
     if (!mDisplayTimer) {
         mDisplayTimer = new QTimer(this);
-        connect(mDisplayTimer, &QTimer::timeout, this, [this] { mTimeLabel->setRecordTime(shownRecordTime()); });
+        connect(mDisplayTimer, &QTimer::timeout, this,
+                [this] { mTimeLabel->setRecordTime(shownRecordTime()); });
     }
     mDisplayTimer->start(100);
     mTimeLabel->setRecordTime(shownRecordTime());

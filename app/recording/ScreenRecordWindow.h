@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 
 #include <functional>
@@ -86,9 +87,15 @@ public:
     JuxRecordFpsLabel* fpsLabel() const { return mFpsLabel; }
     JuxMultiTrackRecorder* multiTrackRecorder() const { return mMultiTrackRecorder; }
     QuickScreenRecorder* quickRecorder() const { return mQuickRecorder; }
-    CameraOverlayWidget* cameraOverlay(int slot) const { return slot == 0 ? mCameraOverlay : mCameraOverlay2; }
+    CameraOverlayWidget* cameraOverlay(int slot) const
+    {
+        return slot == 0 ? mCameraOverlay : mCameraOverlay2;
+    }
     QString recordingFolder() const { return mRecordingFolder; }
     qint64 shownRecordTime() const;
+    // The canvas the user draws marks on over the recorded area.
+    TrigerGraphicView* view() const { return mView; }
+    TrigerGraphicEditManage* editManager() const { return mEditManager; }
 
 protected:
     void onShotRectChanged() override;
@@ -138,6 +145,8 @@ private:
     // Lets go of this window's own recording folder and removes it unless another one claims it.
     void removeOwnFolder();
     void applyCanvasMask();
+    // The canvas's pixels the marks make at least half opaque, in the canvas's coordinates.
+    QRegion marksRegion() const;
 
     TrigerGraphicView* mView = nullptr;
     RecordState mRecordState = Initial;

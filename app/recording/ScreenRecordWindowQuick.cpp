@@ -7,8 +7,8 @@
 #include "QuickScreenRecorder.h"
 #include "RecordingScratch.h"
 
-#include "base/StaticDefaultLists.h"
 #include "base/AppHelpers.h"
+#include "base/StaticDefaultLists.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/widgets/JuxRecordButton.h"
 #include "movie/widgets/JuxRecordPauseButton.h"
@@ -20,6 +20,7 @@
 #include "systemutils/ShellIntegration.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/DialogUtils.h"
+#include "widget/SaveFileFormatDialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -58,7 +59,8 @@ int ScreenRecordWindow::quickRecordQuality()
 
 QString ScreenRecordWindow::quickRecordingTemplatePath()
 {
-    return QuickRecordingTemplate::enforceMp4(ReadStringSetting(QStringLiteral("Save.QuickRecording"), QString()));
+    return QuickRecordingTemplate::enforceMp4(
+        ReadStringSetting(QStringLiteral("Save.QuickRecording"), QString()));
 }
 
 bool ScreenRecordWindow::prepareQuickRecording(int mode)
@@ -73,12 +75,12 @@ bool ScreenRecordWindow::prepareQuickRecording(int mode)
     if (!LocalStorage.get(QLatin1String(kQuickNoAskKey), false).toBool()) {
         QPointer<JuxMsgBox> box = new JuxMsgBox(this);
         box->setTitle(tr("Quick Recording"));
-        box->setMessage(
-            tr("Quick Recording exports quickly after recording finishes, using the configured default save "
-               "location or a location selected before recording. Please note:\n1. Only MP4 video is "
-               "supported.\n2. Mouse and keyboard animations are not available.\n3. Video boundaries and volume "
-               "levels cannot be edited.\nAfter recording completes, playback is skipped and the recording is "
-               "exported directly before exiting."));
+        box->setMessage(tr(
+            "Quick Recording exports quickly after recording finishes, using the configured default save "
+            "location or a location selected before recording. Please note:\n1. Only MP4 video is "
+            "supported.\n2. Mouse and keyboard animations are not available.\n3. Video boundaries and volume "
+            "levels cannot be edited.\nAfter recording completes, playback is skipped and the recording is "
+            "exported directly before exiting."));
         box->setNotAskAgainVisible(true);
         box->setNotAskAgainText(tr("Don't remind again"));
         box->setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
@@ -98,8 +100,9 @@ bool ScreenRecordWindow::prepareQuickRecording(int mode)
         box->addContentWidget(row);
         const int answer = box->exec();
         if (!self || !box) {
-            qWarning() << "[ScreenRecordWindow::prepareQuickRecording] Window or message box was destroyed while "
-                          "asking for quick recording";
+            qWarning()
+                << "[ScreenRecordWindow::prepareQuickRecording] Window or message box was destroyed while "
+                   "asking for quick recording";
             return false;
         }
         if (box->isNotAskAgain()) {
@@ -116,8 +119,8 @@ bool ScreenRecordWindow::prepareQuickRecording(int mode)
     if (ReadBoolSetting(QStringLiteral("Save.QuickRecording.enable"), false)) {
         const QString pathTemplate = quickRecordingTemplatePath();
         if (!pathTemplate.isEmpty()) {
-            const auto conflict =
-                static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.QuickRecording.whenConflict"), 1));
+            const auto conflict = static_cast<FileSaveConflict>(
+                ReadIntSetting(QStringLiteral("Save.QuickRecording.whenConflict"), 1));
             const QString path = ResolveSavePath(pathTemplate, conflict, {}, nullptr, tr("Save Recording"));
             if (!self) {
                 return false;
@@ -133,10 +136,13 @@ bool ScreenRecordWindow::prepareQuickRecording(int mode)
     const QString last = LocalStorage.get(QLatin1String(kQuickLastPathKey), QString()).toString();
     const QString fresh = DefaultSaveDialogPath(nullptr, QStringLiteral("mp4"), {});
     const QString start =
-        last.isEmpty() ? fresh : QFileInfo(last).absolutePath() + QLatin1Char('/') + QFileInfo(fresh).fileName();
-    const QString chosen = GetSaveFileNameByDialog(this, tr("Save Recording"), start, QStringLiteral("MP4 (*.mp4)"),
-                                                   nullptr, {});
-    if (!self || chosen.isNull()) {
+        last.isEmpty() ? fresh
+                       : QFileInfo(last).absolutePath() + QLatin1Char('/') + QFileInfo(fresh).fileName();
+    // A quick recording is written as MP4 only: any other name gets its suffix.
+    const QString chosen =
+        GetSaveFileWithFormatByDialog(this, tr("Save Recording"), start, {QStringLiteral("MP4 (*.mp4)")}, 0)
+            .path;
+    if (!self || chosen.isEmpty()) {
         return false;
     }
     LocalStorage.set(QLatin1String(kQuickLastPathKey), chosen);
@@ -154,7 +160,8 @@ void ScreenRecordWindow::startQuickRecording()
     }
 
     QuickRecordConfig config;
-    config.outputDir = RecordingScratch::folderForRecording(QString::fromLatin1(StaticDefaults::kQuickRecordTempFile));
+    config.outputDir =
+        RecordingScratch::folderForRecording(QString::fromLatin1(StaticDefaults::kQuickRecordTempFile));
     config.fps = gJuxMovieConfig.record.fps;
     config.quality = quickRecordQuality();
     config.includeCursor = true;
@@ -175,7 +182,8 @@ void ScreenRecordWindow::startQuickRecording()
     }
     claimFolder(config.outputDir);
     connect(mQuickRecorder, &QuickScreenRecorder::recordingStarted, this, [this] { startTimeDisplay(true); });
-    connect(mQuickRecorder, &QuickScreenRecorder::recordingStopped, this, [this] { onRecordingStopped(true); });
+    connect(mQuickRecorder, &QuickScreenRecorder::recordingStopped, this,
+            [this] { onRecordingStopped(true); });
     connect(mQuickRecorder, &QuickScreenRecorder::stopProgressChanged, this, [this](int progress) {
         if (!mFinalizing) {
             showExportProgress(stopPercent(progress), tr("Finalizing recording"));
@@ -183,7 +191,8 @@ void ScreenRecordWindow::startQuickRecording()
     });
     connect(mQuickRecorder, &QuickScreenRecorder::exportProgressChanged, this,
             [this](int progress, const QString& text) { showExportProgress(exportPercent(progress), text); });
-    connect(mQuickRecorder, &QuickScreenRecorder::exportFinished, this, &ScreenRecordWindow::onQuickExportFinished);
+    connect(mQuickRecorder, &QuickScreenRecorder::exportFinished, this,
+            &ScreenRecordWindow::onQuickExportFinished);
     mKeyboardMouseCtrl->setRecorder(nullptr);
 
     if (!guardedStep("Quick recorder failed to start", [this] { return mQuickRecorder->startRecording(); })) {

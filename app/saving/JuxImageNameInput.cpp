@@ -23,9 +23,17 @@ const char* const kInvalidPathDontWarn = "SaveDialog.FileName.InvalidPathDontWar
 
 const QStringList& JuxImageNameInput::formats()
 {
-    static const QStringList list = {QStringLiteral("WEBP"), QStringLiteral("PNG"), QStringLiteral("JPG"),
+    static const QStringList list = {QStringLiteral("WEBP"), QStringLiteral("PNG"),  QStringLiteral("JPG"),
                                      QStringLiteral("BMP"),  QStringLiteral("AVIF"), QStringLiteral("PDF")};
     return list;
+}
+
+QString JuxImageNameInput::formatOfSuffix(const QString& suffix)
+{
+    const QString upper = suffix.toUpper();
+    // JPEG is JPG's other name.
+    const QString format = upper == QLatin1String("JPEG") ? QStringLiteral("JPG") : upper;
+    return formats().contains(format) ? format : QString();
 }
 
 const QString& JuxImageNameInput::forbiddenCharacters()
@@ -76,7 +84,8 @@ JuxImageNameInput::JuxImageNameInput(bool hasTransparency, QWidget* parent)
     mTransparencyHint = hint();
     mOverwriteHint = hint();
     mCharacterHint = hint();
-    mCharacterHint->setText(tr("A file name can't contain any of the following characters: \\ / : * ? \" < > |"));
+    mCharacterHint->setText(
+        tr("A file name can't contain any of the following characters: \\ / : * ? \" < > |"));
     mHintTimer = new QTimer(this);
     mHintTimer->setSingleShot(true);
     connect(mHintTimer, &QTimer::timeout, mCharacterHint, &QLabel::hide);
@@ -134,8 +143,8 @@ void JuxImageNameInput::setFileName(const QString& fullName)
     const int dot = fullName.lastIndexOf(QLatin1Char('.'));
     if (dot > 0 && dot < fullName.size() - 1) {
         const QString name = fullName.left(dot);
-        const QString suffix = fullName.mid(dot + 1).trimmed().toUpper();
-        if (formats().contains(suffix)) {
+        const QString suffix = formatOfSuffix(fullName.mid(dot + 1).trimmed());
+        if (!suffix.isEmpty()) {
             setNameAndFormat(name, suffix);
         } else {
             setNameText(name);
@@ -235,8 +244,8 @@ void JuxImageNameInput::onFileNameChanged()
     }
     const int dot = text.lastIndexOf(QLatin1Char('.'));
     if (dot > 0 && dot < text.size() - 1) {
-        const QString suffix = text.mid(dot + 1).toUpper();
-        if (formats().contains(suffix)) {
+        const QString suffix = formatOfSuffix(text.mid(dot + 1));
+        if (!suffix.isEmpty()) {
             mUpdating = true;
             setNameAndFormat(text.left(dot), suffix);
             mUpdating = false;
@@ -250,9 +259,8 @@ void JuxImageNameInput::applyPath(const QString& path)
 {
     const QFileInfo info(path);
     // A relative path is taken against the save folder, never the program's working folder.
-    const QFileInfo anchored = info.isRelative() && !mSaveDirectory.isEmpty()
-                                   ? QFileInfo(QDir(mSaveDirectory), path)
-                                   : info;
+    const QFileInfo anchored =
+        info.isRelative() && !mSaveDirectory.isEmpty() ? QFileInfo(QDir(mSaveDirectory), path) : info;
     const QString folder = QDir::cleanPath(anchored.absolutePath());
     const QString rawName = info.fileName();
     const QString name = withoutForbidden(rawName);
@@ -262,7 +270,8 @@ void JuxImageNameInput::applyPath(const QString& path)
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
         emit sigSaveDirectoryOverridden(folder);
     } else if (!folder.isEmpty() &&
-               !LocalStorage.get(QLatin1String(JuxImageNameInputDetail::kInvalidPathDontWarn), false).toBool()) {
+               !LocalStorage.get(QLatin1String(JuxImageNameInputDetail::kInvalidPathDontWarn), false)
+                    .toBool()) {
         QPointer<JuxMsgBox> box = new JuxMsgBox(window());
         box->setTitle(tr("Path Not Found"));
         box->setMessage(tr("%1\nThe path does not exist. Please check the path and try again.").arg(folder));

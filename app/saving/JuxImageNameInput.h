@@ -35,6 +35,8 @@ public:
     QLabel* overwriteHint() const { return mOverwriteHint; }
     QLabel* characterHint() const { return mCharacterHint; }
     static const QStringList& formats();
+    // The format a file name's suffix names (any case; "jpeg" is JPG), empty for none offered.
+    static QString formatOfSuffix(const QString& suffix);
     // The nine characters no file name may hold.
     static const QString& forbiddenCharacters();
 

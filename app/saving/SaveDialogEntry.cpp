@@ -1,7 +1,7 @@
 #include "saving/SaveDialogEntry.h"
 
-#include "configuration/ConfStorage.h"
 #include "base/AppHelpers.h"
+#include "configuration/ConfStorage.h"
 #include "notification/JuxMsgBox.h"
 #include "saving/JuxSaveDialogWindow.h"
 #include "saving/SavePathTagStore.h"
@@ -9,6 +9,7 @@
 #include "utils/JuxLocalStorage.h"
 #include "utils/LogSafe.h"
 #include "widget/DialogUtils.h"
+#include "widget/SaveFileFormatDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,7 +34,8 @@ const char* const kSaveDialogStyle = "Appearance.SaveDialogStyle";
 // Calls a slot of the protocol by name when the window has it; others get no call.
 void callIfPresent(QWidget* window, const char* slot)
 {
-    if (window && window->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(slot).constData()) >= 0) {
+    if (window &&
+        window->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(slot).constData()) >= 0) {
         const QByteArray name(slot);
         QMetaObject::invokeMethod(window, name.left(name.indexOf('(')).constData(), Qt::DirectConnection);
     }
@@ -113,12 +115,13 @@ bool confirmTransparency(const QPixmap& pixmap, const QString& suffix)
     const QString format = jpg ? QStringLiteral("JPG") : QStringLiteral("BMP");
     QPointer<JuxMsgBox> box = new JuxMsgBox(nullptr);
     box->setTitle(QApplication::translate("PixmapUtils", "Transparent Channel Warning"));
-    box->setMessage(QApplication::translate(
-                        "PixmapUtils",
-                        "The transparent parts of the image (such as shadows, rounded corners, etc.) are not "
-                        "supported in %1 format. It is recommended to save in PNG or WebP format. Do you want to "
-                        "continue saving in %1 format?")
-                        .arg(format));
+    box->setMessage(
+        QApplication::translate(
+            "PixmapUtils",
+            "The transparent parts of the image (such as shadows, rounded corners, etc.) are not "
+            "supported in %1 format. It is recommended to save in PNG or WebP format. Do you want to "
+            "continue saving in %1 format?")
+            .arg(format));
     box->setNotAskAgainVisible(true);
     box->setButton(JuxMsgBox::ButtonConfirm, QApplication::translate("PixmapUtils", "Continue"),
                    JuxMsgBox::ButtonColorMain);
@@ -137,16 +140,6 @@ bool confirmTransparency(const QPixmap& pixmap, const QString& suffix)
     }
     box->deleteLater();
     return result == JuxMsgBox::ButtonConfirm;
-}
-
-QString suffixOfFilter(const QString& filter)
-{
-    const int star = filter.indexOf(QLatin1String("(*."));
-    const int close = filter.indexOf(QLatin1Char(')'), star);
-    if (star < 0 || close < 0) {
-        return {};
-    }
-    return filter.mid(star + 3, close - star - 3).toLower();
 }
 
 void onSaved(const std::shared_ptr<SaveContext>& context, const QString& path)
@@ -190,7 +183,8 @@ void onSwitch(const std::shared_ptr<SaveContext>& context, const QString& curren
     }
     // After the window's own handler and close have finished.
     QTimer::singleShot(0, qApp, [context] {
-        const QString path = SaveImageWithClassicDialog(context->saver, context->pixmap, context->resolver, nullptr);
+        const QString path =
+            SaveImageWithClassicDialog(context->saver, context->pixmap, context->resolver, nullptr);
         restoreHidden(context.get());
         if (!path.isEmpty()) {
             onSaved(context, path);
@@ -246,7 +240,7 @@ QString SaveFilterForSuffix(const QString& suffix)
         return QStringLiteral("Portable Network Graphics (*.png)");
     }
     if (s == QLatin1String("jpg") || s == QLatin1String("jpeg")) {
-        return QStringLiteral("Joint Photographic Experts Group (*.jpg)");
+        return QStringLiteral("Joint Photographic Experts Group (*.jpg *.jpeg)");
     }
     if (s == QLatin1String("bmp")) {
         return QStringLiteral("Windows Bitmap (*.bmp)");
@@ -266,32 +260,25 @@ QString SaveImageWithClassicDialog(const ImageSaver& saver, const QPixmap& pixma
     using namespace SaveDialogEntryDetail;
     QString suffix;
     const QString start = DefaultSaveDialogPath(&suffix, QString(), resolver);
-    QString selectedFilter = SaveFilterForSuffix(QFileInfo(start).suffix());
     SaveContext flow;
     flow.parent = parent;
     hideParent(&flow);
-    const QString filters = QStringLiteral(
-        "Portable Network Graphics (*.png);;Joint Photographic Experts Group (*.jpg);;Windows Bitmap "
-        "(*.bmp);;WebP (*.webp);;AV1 Image File Format (*.avif)");
-    QString path = GetSaveFileNameByDialog(flow.parent.data(), QApplication::translate("PixmapUtils", "Save Image"),
-                                           start, filters, &selectedFilter, {});
+    const QStringList filters = {
+        SaveFilterForSuffix(QStringLiteral("png")), SaveFilterForSuffix(QStringLiteral("jpg")),
+        SaveFilterForSuffix(QStringLiteral("bmp")), SaveFilterForSuffix(QStringLiteral("webp")),
+        SaveFilterForSuffix(QStringLiteral("avif"))};
+    // The name's suffix picks among the formats offered; any other name gets the chosen one's. The
+    // file that will be written is replaced only when the user agrees.
+    const SaveFileChoice chosen = GetSaveFileWithFormatByDialog(
+        flow.parent.data(), QApplication::translate("PixmapUtils", "Save Image"), start, filters,
+        qMax(0, int(filters.indexOf(SaveFilterForSuffix(QFileInfo(start).suffix())))), {}, false,
+        [](const QString& path) { return JuxSaveDialogWindow::ConfirmOverwriteExistingFile(nullptr, path); });
     restoreHidden(&flow);
+    const QString path = chosen.path;
     if (path.isEmpty()) {
         return {};
     }
-    suffix = QFileInfo(path).suffix().toLower();
-    if (suffix.isEmpty()) {
-        // The dialog confirmed the name as typed: the name with the format's suffix may be another,
-        // existing file, which is replaced only when the user agrees.
-        suffix = suffixOfFilter(selectedFilter);
-        if (suffix.isEmpty()) {
-            suffix = QStringLiteral("png");
-        }
-        path += QLatin1Char('.') + suffix;
-        if (!JuxSaveDialogWindow::ConfirmOverwriteExistingFile(nullptr, path)) {
-            return {};
-        }
-    }
+    suffix = SaveFileFormats::typedSuffix(path).toLower();
     if (!confirmTransparency(pixmap, suffix)) {
         return {};
     }
@@ -307,7 +294,8 @@ QString SaveImageWithClassicDialog(const ImageSaver& saver, const QPixmap& pixma
 QList<QPair<QString, QString>> StoredSavePathTags()
 {
     QList<QPair<QString, QString>> tags;
-    const QStringList stored = LocalStorage.get(QLatin1String(SaveDialogEntryDetail::kPathTags), QStringList()).toStringList();
+    const QStringList stored =
+        LocalStorage.get(QLatin1String(SaveDialogEntryDetail::kPathTags), QStringList()).toStringList();
     if (stored.isEmpty()) {
         const QString folder = DefaultSaveFolder();
         const bool desktop = folder == QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -352,11 +340,13 @@ QString SaveImageWithModernDialog(const ImageSaver& saver, const QPixmap& pixmap
     window->setOnlyCopy(onlyCopy);
     window->setAttribute(Qt::WA_DeleteOnClose);
     context->window = window;
-    window->setSavePath(ExistingSaveFolder(LocalStorage.get(QLatin1String(kLastSavePath), QString()).toString()));
+    window->setSavePath(
+        ExistingSaveFolder(LocalStorage.get(QLatin1String(kLastSavePath), QString()).toString()));
     for (const auto& tag : StoredSavePathTags()) {
         window->addPathTag(tag.first, tag.second);
     }
-    QObject::connect(window, &JuxSaveDialogWindow::pathTagsChanged, window, [window] { StoreSavePathTags(window); });
+    QObject::connect(window, &JuxSaveDialogWindow::pathTagsChanged, window,
+                     [window] { StoreSavePathTags(window); });
     QObject::connect(window, &JuxSaveDialogWindow::fileSaved, window,
                      [context](const QString& path) { onSaved(context, path); });
     QObject::connect(window, &JuxSaveDialogWindow::sigSaveQualityConfirmed, window, [](int quality) {
@@ -378,7 +368,8 @@ ImageSaver MakeImmediateImageSaver(const QPixmap& pixmap)
         QImage image = pixmap.toImage();
         if (SaveQImage(image, path, ReadIntSetting(QStringLiteral("Save.SaveQuality"), 100),
                        ReadBoolSetting(QStringLiteral("Save.WriteExif"), false), &error)) {
-            qInfo().noquote() << "[PixmapUtils::SaveImageWithDialog] Image saved:" << describePathForLog(path);
+            qInfo().noquote() << "[PixmapUtils::SaveImageWithDialog] Image saved:"
+                              << describePathForLog(path);
             return true;
         }
         qWarning().noquote() << "[PixmapUtils::SaveImageWithDialog] Save failed:" << describePathForLog(path);

@@ -1,18 +1,18 @@
 #include "screenshot/JuxAbstractShot.h"
 
-#include "configuration/ConfStorage.h"
-#include "saving/ClipboardUtils.h"
 #include "base/ScriptEnums.h"
+#include "base/ShotSettings.h"
 #include "base/seams/AppEventsSeam.h"
 #include "base/seams/ApplicationSeam.h"
 #include "base/seams/NotificationSeam.h"
 #include "base/seams/ShotHandoffSeam.h"
-#include "translation/JuxTranslateDialog.h"
+#include "configuration/ConfStorage.h"
+#include "saving/ClipboardUtils.h"
 #include "saving/PixmapUtils.h"
 #include "saving/PostImageProcess.h"
 #include "saving/SaveDialogEntry.h"
-#include "base/ShotSettings.h"
 #include "style/PixelRatio.h"
+#include "translation/JuxTranslateDialog.h"
 #include "utils/JuxFocusUtils.h"
 #include "utils/LogSafe.h"
 
@@ -155,8 +155,9 @@ QPixmap JuxAbstractShot::exportProcessedImage(bool recordHistory)
 void JuxAbstractShot::saveAutomatically(const QPixmap& image, int moment)
 {
     if (!mAutoSaved) {
-        mAutoSaved = AutoSaveShotIfAsked(image.toImage(), moment,
-                                         [this](QString name, bool* known) { return resolveVariable(name, known); });
+        mAutoSaved = AutoSaveShotIfAsked(image.toImage(), moment, [this](QString name, bool* known) {
+            return resolveVariable(name, known);
+        });
     }
 }
 
@@ -282,7 +283,8 @@ bool JuxAbstractShot::pinToScreen()
     }
     if (!pinned) {
         // No pin came of it: the overlay stays, as for any other failed finish.
-        NotificationSeam::current().showToast(2, ShotTexts::tr("No pin could be made of the screenshot"), 3000);
+        NotificationSeam::current().showToast(2, ShotTexts::tr("No pin could be made of the screenshot"),
+                                              3000);
         return false;
     }
     if (ShotSettings::getBool(QStringLiteral("Screenshot.SaveAndCopy"), false)) {
@@ -424,7 +426,7 @@ void JuxAbstractShot::pinWindowRegion()
     ShotGuard guard(this, "pinWindowRegion");
     refreshPreview(true);
     processEventsFor(100);
-    const bool pinned = ShotHandoffSeam::current().pinWindowRegion(r);
+    const bool pinned = ShotHandoffSeam::current().pinWindowRegion(r, pickedWindowPoint());
     if (!guard.alive("pin window loading")) {
         return;
     }

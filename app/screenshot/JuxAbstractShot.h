@@ -5,8 +5,11 @@
 #include <QMap>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <optional>
 
 class QObject;
 class QWidget;
@@ -26,6 +29,9 @@ public:
     virtual QPainterPath shotPath() = 0;
     // Global screen coordinates.
     virtual QRect shotRect() = 0;
+    // A screen point where the window the user picked as the shot shows; none when the shot is
+    // no picked window.
+    virtual std::optional<QPoint> pickedWindowPoint() { return std::nullopt; }
     virtual QString resolveVariable(QString name, bool* known) = 0;
     virtual ClipMetaData createClipMetaData(const QPixmap& pixmap);
     virtual bool hasShotArea() { return true; }

@@ -3,6 +3,7 @@
 #include "actions/BuiltInShortcutManage.h"
 #include "base/DialogUtils.h"
 #include "base/ScriptEnums.h"
+#include "base/ShotSettings.h"
 #include "base/seams/AppEventsSeam.h"
 #include "base/seams/SeamSlot.h"
 #include "base/seams/ShotHandoffSeam.h"
@@ -22,7 +23,6 @@
 #include "screenshot/ShotInfoButtonBar.h"
 #include "screenshot/ShotLoupeRule.h"
 #include "screenshot/ShotPathRender.h"
-#include "base/ShotSettings.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 #include "screenshot/custom/CustomScreenshot.h"
 #include "style/PixelRatio.h"
@@ -373,6 +373,12 @@ QRect ScreenShotView::shotRect()
         return QRect();
     }
     return mSelectItem->rect().toRect().translated(mOrigin);
+}
+
+std::optional<QPoint> ScreenShotView::pickedWindowPoint()
+{
+    const std::optional<QPoint> at = mSelectItem ? mSelectItem->pickedPoint() : std::nullopt;
+    return at ? std::optional<QPoint>(*at + mOrigin) : std::nullopt;
 }
 
 QString ScreenShotView::resolveVariable(QString name, bool* known)

@@ -97,6 +97,7 @@ public:
     QPixmap getRawPixmap(bool recordHistory) override;
     QPainterPath shotPath() override;
     QRect shotRect() override;
+    std::optional<QPoint> pickedWindowPoint() override;
     QString resolveVariable(QString name, bool* known) override;
     QMap<QString, QString> shotProperties() override;
     void exitShot() override;

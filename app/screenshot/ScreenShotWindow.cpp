@@ -209,8 +209,9 @@ void ScreenShotWindow::closeAfterMenuDismissal()
 
 bool ScreenShotWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (mMenuPollTimer && mView && watched == mView->viewport() &&
-        event->type() == QEvent::MouseButtonPress &&
+    // The event's type first: the view's last events come from its base destructors, when the
+    // view pointer no longer names a view.
+    if (event->type() == QEvent::MouseButtonPress && mMenuPollTimer && mView && watched == mView->viewport() &&
         static_cast<QMouseEvent*>(event)->button() == mView->selectionButton()) {
         delete mMenuPollTimer.data();
         mMenuDismissed = false;

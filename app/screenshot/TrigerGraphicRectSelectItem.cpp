@@ -1,11 +1,11 @@
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 
+#include "base/ShotSettings.h"
 #include "editor/TrigerGraphicScene.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/RectAnimationTimer.h"
 #include "screenshot/ScreenShotView.h"
-#include "base/ShotSettings.h"
 #include "screenshot/TrigerGraphicRectSelectItemDetail.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
@@ -239,6 +239,7 @@ void TrigerGraphicRectSelectItem::setStatus(int status)
     QPointer<TrigerGraphicRectSelectItem> self(this);
     const qint64 serial = mSerial;
     mStatus = status;
+    mPickedAt.reset();
     auto unchanged = [&]() { return self && mSerial == serial && mStatus == status; };
     if (status == StatusPreset) {
         clearShapeState();
@@ -474,6 +475,7 @@ void TrigerGraphicRectSelectItem::setRoundRadius(double radius)
 
 void TrigerGraphicRectSelectItem::selectScreenOrAll(QPoint origin)
 {
+    mPickedAt.reset();
     JuxScreenManager* manager = JuxScreenManager::instance();
     if (!manager) {
         return;
@@ -587,6 +589,7 @@ bool TrigerGraphicRectSelectItem::loadSelection(const QByteArray& bytes)
 
 bool TrigerGraphicRectSelectItem::loadSelection(QIODevice* device)
 {
+    mPickedAt.reset();
     QVariantMap map;
     QDataStream stream(device);
     stream >> map;

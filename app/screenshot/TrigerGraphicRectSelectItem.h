@@ -9,13 +9,14 @@
 #include <QGraphicsItem>
 #include <QImage>
 #include <QObject>
-#include <QPen>
 #include <QPainterPath>
+#include <QPen>
 #include <QPixmap>
 #include <QPointer>
 #include <QRectF>
 
 #include <memory>
+#include <optional>
 
 // Selection records keep the outline of path selections in a QVariantMap.
 Q_DECLARE_METATYPE(QPainterPath)
@@ -120,9 +121,15 @@ public:
     // Detection (item coordinates: global minus origin).
     int initZoneProbe(QRect* firstRect, qint64 serial);
     void applyDetectedRect(QRect rect);
+    // A detected rectangle as the preset status offers it: grown by the padding, within the bounds.
+    QRect offeredRect(QRect rect) const;
     void requestDetectionAt(QPoint itemPoint);
     void switchDetectWindowOrElement();
     QRect getZoneProbeRect(QPoint itemPoint);
+    // Where the window or element the selection was picked as shows (item coordinates): under the
+    // pointer while preset, where it was clicked once chosen; none for a drawn selection or one
+    // no longer around that point.
+    std::optional<QPoint> pickedPoint() const;
     QString getRectWinTitle();
     QString getRectWinProcessName();
 
@@ -235,6 +242,8 @@ private:
     QPointF mPathPixmapOffset;
     QPen mPathPixmapPen;
     QRect mLastWindowRect;
+    // Where the click that took a detected window or element went (item coordinates).
+    std::optional<QPoint> mPickedAt;
     int mWindowInflate = 0;
     bool mLeftPressed = false;
     bool mEditMode = false;

@@ -1,9 +1,9 @@
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 
+#include "base/ShotSettings.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/RectAnimationTimer.h"
 #include "screenshot/ScreenShotView.h"
-#include "base/ShotSettings.h"
 #include "zoneprobe/ZoneProbeThreadWarp.h"
 
 #include <QCursor>
@@ -58,11 +58,8 @@ void TrigerGraphicRectSelectItem::onZoneProbeRect(QRect rect, QPoint point, qulo
     }
 }
 
-void TrigerGraphicRectSelectItem::applyDetectedRect(QRect rect)
+QRect TrigerGraphicRectSelectItem::offeredRect(QRect rect) const
 {
-    if (mStatus != StatusPreset) {
-        return;
-    }
     const int padding = ShotSettings::getInt(QStringLiteral("Screenshot.ElementDetectionPadding"), 0);
     if (padding > 0) {
         rect.adjust(-padding, -padding, padding, padding);
@@ -70,6 +67,15 @@ void TrigerGraphicRectSelectItem::applyDetectedRect(QRect rect)
     if (mBounds.isValid()) {
         rect = rect & mBounds.toRect();
     }
+    return rect;
+}
+
+void TrigerGraphicRectSelectItem::applyDetectedRect(QRect rect)
+{
+    if (mStatus != StatusPreset) {
+        return;
+    }
+    rect = offeredRect(rect);
     if (mSelectMode == ModeWindow) {
         if (rect != mLastWindowRect) {
             mLastWindowRect = rect;
@@ -108,6 +114,19 @@ void TrigerGraphicRectSelectItem::switchDetectWindowOrElement()
     mDetectorType = mDetectorType == 1 ? 2 : 1;
     mDetector->setIsOnlyWindow(mDetectorType == 1);
     requestDetectionAt(QCursor::pos() - mOrigin);
+}
+
+std::optional<QPoint> TrigerGraphicRectSelectItem::pickedPoint() const
+{
+    std::optional<QPoint> at = mPickedAt;
+    // Preset, the selection is what the detector found under the pointer.
+    if (mStatus == StatusPreset) {
+        at = QCursor::pos() - mOrigin;
+    }
+    if (at && mCurRect.contains(QPointF(*at))) {
+        return at;
+    }
+    return std::nullopt;
 }
 
 QRect TrigerGraphicRectSelectItem::getZoneProbeRect(QPoint itemPoint)

@@ -1,10 +1,10 @@
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 
+#include "base/ShotSettings.h"
 #include "editor/TrigerGraphicScene.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "screenshot/RectAnimationTimer.h"
 #include "screenshot/ScreenShotView.h"
-#include "base/ShotSettings.h"
 #include "screenshot/TrigerGraphicRectSelectItemDetail.h"
 #include "utils/JuxCursor.h"
 #include "zoneprobe/ZoneProbeThreadWarp.h"
@@ -325,7 +325,21 @@ void TrigerGraphicRectSelectItem::leftMouseReleaseEvent(QPointF pos)
         }
         mAnimation->stop();
         // A click takes the window on show, wherever an animation towards it had got to.
-        const QRectF shown = mCurRect;
+        QRectF shown = mCurRect;
+        const bool quick = mView && mView->isQuickShot();
+        if (!shown.isValid() && !quick) {
+            // The detector's answer for this point may not have come: a click takes what it
+            // answers now (the screen, over the bare desktop). With nothing offered it selects
+            // nothing, never the pixel under the pointer.
+            shown = QRectF(offeredRect(getZoneProbeRect(pos.toPoint())));
+            if (!self) {
+                return;
+            }
+            if (!shown.isValid()) {
+                return;
+            }
+            setRect(shown);
+        }
         setStatus(StatusCustom);
         if (!self) {
             qWarning()
@@ -334,6 +348,8 @@ void TrigerGraphicRectSelectItem::leftMouseReleaseEvent(QPointF pos)
             return;
         }
         if (!shown.isValid()) {
+            // A quick shot's click: from its press to its release, which the view ends as an area
+            // too small.
             const QPoint p = pos.toPoint();
             const int left = std::min(p.x(), mPressPos.x());
             const int top = std::min(p.y(), mPressPos.y());
@@ -350,6 +366,8 @@ void TrigerGraphicRectSelectItem::leftMouseReleaseEvent(QPointF pos)
             setRect(r);
         } else {
             mRectSelection.setRect(mCurRect);
+            // The detected window or element shows where it was clicked.
+            mPickedAt = pos.toPoint();
             emit sigSectionChange();
         }
         if (mRegionEditMode != RegionEditNone) {

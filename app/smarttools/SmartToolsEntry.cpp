@@ -1,6 +1,7 @@
 // The functions the program looks up by name in this library (SmartToolsLibrary). OpenCV errors
 // pass through to the caller as exceptions, as the engines' other callers get them.
 #include "smarttools/inpaint/InpaintImage.h"
+#include "smarttools/objdet/PhoneNumbers.h"
 #include "smarttools/objdet/ShieldedRegions.h"
 
 #include <QImage>
@@ -28,6 +29,11 @@ Q_DECL_EXPORT void velmoSmartToolsDetectRegions(const QImage& image, const QVect
         input.shielded.emplace_back(r.x(), r.y(), r.width(), r.height());
     }
     *regions = detectShieldedRegions(input);
+}
+
+Q_DECL_EXPORT void velmoSmartToolsFindPhoneNumbers(const QString& text, QVector<QPair<int, int>>* ranges)
+{
+    *ranges = findPhoneNumbers(text);
 }
 
 } // extern "C"

@@ -22,7 +22,8 @@ QImage SmartToolsLibrary::inpaintImage(const QImage& image, const QImage& mask, 
     return result;
 }
 
-std::vector<DetectedRegion> SmartToolsLibrary::detectRegions(const QImage& image, const QVector<QRect>& shielded)
+std::vector<DetectedRegion> SmartToolsLibrary::detectRegions(const QImage& image,
+                                                             const QVector<QRect>& shielded)
 {
     using Detect = void (*)(const QImage&, const QVector<QRect>&, std::vector<DetectedRegion>*);
     static const Detect detect = smartToolsFunction<Detect>("velmoSmartToolsDetectRegions");
@@ -31,4 +32,15 @@ std::vector<DetectedRegion> SmartToolsLibrary::detectRegions(const QImage& image
         detect(image, shielded, &regions);
     }
     return regions;
+}
+
+QVector<QPair<int, int>> SmartToolsLibrary::findPhoneNumbers(const QString& text)
+{
+    using Find = void (*)(const QString&, QVector<QPair<int, int>>*);
+    static const Find find = smartToolsFunction<Find>("velmoSmartToolsFindPhoneNumbers");
+    QVector<QPair<int, int>> ranges;
+    if (find) {
+        find(text, &ranges);
+    }
+    return ranges;
 }

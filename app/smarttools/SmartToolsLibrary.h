@@ -3,7 +3,9 @@
 #include "smarttools/objdet/DetectedRegion.h"
 
 #include <QImage>
+#include <QPair>
 #include <QRect>
+#include <QString>
 #include <QVector>
 
 #include <vector>
@@ -21,4 +23,7 @@ public:
     // The shielded-rectangle detection on `image`, leaving out `shielded`: empty when the
     // library is missing.
     static std::vector<DetectedRegion> detectRegions(const QImage& image, const QVector<QRect>& shielded);
+    // The telephone numbers of every region in the text (character ranges, both ends included):
+    // empty when the library is missing.
+    static QVector<QPair<int, int>> findPhoneNumbers(const QString& text);
 };

@@ -10,6 +10,7 @@
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/DialogUtils.h"
+#include "widget/SaveFileFormatDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,7 +26,8 @@
 namespace {
 
 const QString kSaveDirKey = QStringLiteral("TableRec.SaveDir");
-const QString kXlsxMimeType = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+const QString kXlsxMimeType =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
 
 int normalized(int value, int high)
 {
@@ -111,8 +113,10 @@ bool JuxTableRecDialog::saveTableRange(const QString& path, bool selectionOnly, 
 
 void JuxTableRecDialog::saveRangeThroughDialog(bool selectionOnly)
 {
-    const QString path =
-        GetSaveFileNameByDialog(this, tr("Save Excel File"), defaultSavePath(), tr("XLSX (*.xlsx)"), nullptr, {});
+    // The table is written as XLSX only: any other name gets its suffix.
+    const QString path = GetSaveFileWithFormatByDialog(this, tr("Save Excel File"), defaultSavePath(),
+                                                       {tr("XLSX (*.xlsx)")}, 0)
+                             .path;
     if (path.isEmpty()) {
         return;
     }
@@ -157,7 +161,8 @@ void JuxTableRecDialog::openRangeInSpreadsheet(bool selectionOnly)
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        showTableMessage(this, openInSpreadsheetTitle(mSpreadsheetName), tr("Failed to open the Excel file."));
+        showTableMessage(this, openInSpreadsheetTitle(mSpreadsheetName),
+                         tr("Failed to open the Excel file."));
     }
 }
 
@@ -178,7 +183,8 @@ void JuxTableRecDialog::printHtml(const QString& html)
     }
     // Qt Print Support comes with the printing library, at the first print.
     using Print = void (*)(const QString&, const QString&, QWidget*);
-    static const auto print = reinterpret_cast<Print>(OnDemandLibrary::resolve("VelmoPrinting", "velmoPrintHtml"));
+    static const auto print =
+        reinterpret_cast<Print>(OnDemandLibrary::resolve("VelmoPrinting", "velmoPrintHtml"));
     if (print) {
         print(html, tr("Print Table"), this);
     }
@@ -199,7 +205,9 @@ void JuxTableRecDialog::printSelection()
 
 QString JuxTableRecDialog::defaultSavePath() const
 {
-    QString folder = LocalStorage.get(kSaveDirKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toString();
+    QString folder =
+        LocalStorage.get(kSaveDirKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = QDir::homePath();
     }
@@ -222,7 +230,8 @@ void JuxTableRecDialog::rememberSaveDir(const QString& path)
 
 QString JuxTableRecDialog::spreadsheetAppName()
 {
-    const QString name = velmo::platform::DesktopShell::instance().defaultApplicationName(kXlsxMimeType).trimmed();
+    const QString name =
+        velmo::platform::DesktopShell::instance().defaultApplicationName(kXlsxMimeType).trimmed();
     return name.isEmpty() ? QStringLiteral("Excel") : name;
 }
 

@@ -3,13 +3,14 @@
 #include "base/seams/UsageTrackSeam.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxToastsMessage.h"
-#include "ocr/OcrSpeechFiles.h"
 #include "ocr/OcrSpeechOutput.h"
+#include "ocr/SpeechSaveTarget.h"
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
 #include "translation/TranslateDialogParams.h"
 #include "translation/TranslateMenuStyle.h"
 #include "widget/DialogUtils.h"
+#include "widget/SaveFileFormatDialog.h"
 
 #include <QAction>
 #include <QCursor>
@@ -30,12 +31,10 @@ const char* const kHoverPending = "ttsHoverCheckPending";
 } // namespace
 
 TranslateSpeechControl::TranslateSpeechControl(QWidget* dialog, const SideWidgets& source,
-                                               const SideWidgets& translated, std::function<QJsonObject()> result,
+                                               const SideWidgets& translated,
+                                               std::function<QJsonObject()> result,
                                                std::function<double()> ratio)
-    : QObject(dialog)
-    , mDialog(dialog)
-    , mResult(std::move(result))
-    , mRatio(std::move(ratio))
+    : QObject(dialog), mDialog(dialog), mResult(std::move(result)), mRatio(std::move(ratio))
 {
     mSource.widgets = source;
     mTranslated.widgets = translated;
@@ -100,7 +99,8 @@ QString primaryKey(int side)
 
 QString secondaryKey(int side)
 {
-    return side == TranslateSpeechControl::Source ? QStringLiteral("sourceLanguage") : QStringLiteral("targetLanguage");
+    return side == TranslateSpeechControl::Source ? QStringLiteral("sourceLanguage")
+                                                  : QStringLiteral("targetLanguage");
 }
 
 } // namespace
@@ -134,8 +134,9 @@ void TranslateSpeechControl::speakClicked(int side)
     if (text.isEmpty()) {
         return;
     }
-    UsageTrackSeam::current().trackEvent(QStringLiteral("TranslateDialogTTSClick"),
-                                         {{QStringLiteral("Type"), side == Source ? QStringLiteral("Source") : QStringLiteral("Translated")}});
+    UsageTrackSeam::current().trackEvent(
+        QStringLiteral("TranslateDialogTTSClick"),
+        {{QStringLiteral("Type"), side == Source ? QStringLiteral("Source") : QStringLiteral("Translated")}});
     if (mActiveSide != None && (isPlaying() || isSynthesizing())) {
         const bool same = mActiveSide == side;
         stopTTS();
@@ -162,15 +163,15 @@ void TranslateSpeechControl::downloadClicked(int side)
     }
     QPointer<TranslateSpeechControl> self(this);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    const QString name = side == Source ? QStringLiteral("source_speech.mp3") : QStringLiteral("translated_speech.mp3");
-    QString filter;
-    const QString path = GetSaveFileNameByDialog(mDialog, tr("Save Speech Audio"), QDir(folder).filePath(name),
-                                                 tr("MP3 Audio (*.mp3)") + QStringLiteral(";;") + tr("WAV Audio (*.wav)"),
-                                                 &filter, QFileDialog::Options(), true);
-    if (!self || path.isEmpty()) {
+    const QString name =
+        side == Source ? QStringLiteral("source_speech.mp3") : QStringLiteral("translated_speech.mp3");
+    const QStringList filters = {tr("MP3 Audio (*.mp3)"), tr("WAV Audio (*.wav)")};
+    const SaveFileChoice chosen = GetSaveFileWithFormatByDialog(
+        mDialog, tr("Save Speech Audio"), QDir(folder).filePath(name), filters, 0, {}, true);
+    if (!self || chosen.path.isEmpty()) {
         return;
     }
-    saveSpeechTo(side, path, filter);
+    saveSpeechTo(side, chosen.path, filters.at(chosen.format));
 }
 
 void TranslateSpeechControl::saveSpeechTo(int side, const QString& path, const QString& filter)
@@ -181,9 +182,9 @@ void TranslateSpeechControl::saveSpeechTo(int side, const QString& path, const Q
     if (text.isEmpty() || lang.isEmpty() || path.isEmpty()) {
         return;
     }
-    const bool mp3 = filter.contains(QLatin1String("*.mp3")) || path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
+    const SpeechSaveTarget::Target target = SpeechSaveTarget::resolve(path, filter);
     stopTTS();
-    s.speech->saveSpeechAudio(text, lang, OcrSpeechFiles::ensureAudioSuffix(path, mp3));
+    s.speech->saveSpeechAudio(text, lang, target.path);
     mActiveSide = s.speech->isActive() ? side : int(None);
     updateTTSButtons();
 }
@@ -207,7 +208,8 @@ void TranslateSpeechControl::onStateChanged(int side)
 {
     SideState& s = state(side);
     // A side whose segments are all made hands them to the opener for the next window.
-    if (!s.speech->isFetching() && !s.speech->synthesizedFiles().isEmpty() && s.widgets.cache && s.widgets.edit) {
+    if (!s.speech->isFetching() && !s.speech->synthesizedFiles().isEmpty() && s.widgets.cache &&
+        s.widgets.edit) {
         s.widgets.cache->files = s.speech->synthesizedFiles();
         s.widgets.cache->text = s.widgets.edit->toPlainText();
     }
@@ -221,7 +223,8 @@ void TranslateSpeechControl::onTTSError(const QString& message)
 {
     mActiveSide = None;
     updateTTSButtons();
-    JuxMsgBox::warning(mDialog, tr("TTS Error"), tr("Failed to generate speech: %1").arg(message), QMessageBox::Ok);
+    JuxMsgBox::warning(mDialog, tr("TTS Error"), tr("Failed to generate speech: %1").arg(message),
+                       QMessageBox::Ok);
 }
 
 void TranslateSpeechControl::onSaved(bool ok, const QString& failure)
@@ -306,7 +309,8 @@ QMenu* TranslateSpeechControl::createTTSDownloadMenu(int side)
 {
     JuxIconButton* button = state(side).widgets.button;
     auto* menu = new QMenu(button);
-    menu->setObjectName(side == Source ? QStringLiteral("sourceTTSMenu") : QStringLiteral("translatedTTSMenu"));
+    menu->setObjectName(side == Source ? QStringLiteral("sourceTTSMenu")
+                                       : QStringLiteral("translatedTTSMenu"));
     QAction* save = menu->addAction(tr("Download speech audio"));
     connect(save, &QAction::triggered, this, [this, menu, side] {
         menu->hide();
@@ -315,7 +319,8 @@ QMenu* TranslateSpeechControl::createTTSDownloadMenu(int side)
     button->installEventFilter(this);
     menu->installEventFilter(this);
     TranslateMenuStyle::applyTranslateMenuStyle(menu, mRatio ? mRatio() : 1.0, true);
-    menu->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+    menu->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                         Qt::NoDropShadowWindowHint);
     menu->setAttribute(Qt::WA_ShowWithoutActivating);
     menu->setAttribute(Qt::WA_Hover);
     menu->setFocusPolicy(Qt::NoFocus);

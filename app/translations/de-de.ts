@@ -1017,6 +1017,10 @@ Rechtsklick auf das Tray-Symbol -&gt; Einstellungen -&gt; Anmerkung -&gt; Anmerk
 <context>
     <name>EditItemAutoMosaic</name>
     <message>
+        <source>The text could not be read: telephone numbers, e-mail and IP addresses, links and nicknames were not looked for. Only QR codes are hidden.</source>
+        <translation>Der Text konnte nicht gelesen werden: Telefonnummern, E-Mail- und IP-Adressen, Links und Spitznamen wurden nicht gesucht. Nur QR-Codes sind verdeckt.</translation>
+    </message>
+    <message>
         <source>Click to add/remove mosaic</source>
         <translation>Klicken, um Mosaik hinzuzufügen oder zu entfernen</translation>
     </message>
@@ -4033,8 +4037,8 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Formel als SVG speichern</translation>
     </message>
     <message>
-        <source>SVG Files (*.svg);;All Files (*.*)</source>
-        <translation>SVG-Dateien (*.svg);;Alle Dateien (*.*)</translation>
+        <source>SVG Files (*.svg)</source>
+        <translation>SVG-Dateien (*.svg)</translation>
     </message>
     <message>
         <source>Failed to save SVG file</source>

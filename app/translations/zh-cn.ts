@@ -1017,6 +1017,10 @@ System Tray Right-click Menu -&gt; Settings -&gt; Annotation -&gt; Annotation Bu
 <context>
     <name>EditItemAutoMosaic</name>
     <message>
+        <source>The text could not be read: telephone numbers, e-mail and IP addresses, links and nicknames were not looked for. Only QR codes are hidden.</source>
+        <translation>未能识别文字：未查找电话号码、电子邮件地址、IP 地址、链接和昵称。仅隐藏了二维码。</translation>
+    </message>
+    <message>
         <source>Click to add/remove mosaic</source>
         <translation>点击添加/移除马赛克</translation>
     </message>
@@ -4033,8 +4037,8 @@ This action cannot be undone.</source>
         <translation>将公式另存为 SVG</translation>
     </message>
     <message>
-        <source>SVG Files (*.svg);;All Files (*.*)</source>
-        <translation>SVG 文件 (*.svg);;所有文件 (*.*)</translation>
+        <source>SVG Files (*.svg)</source>
+        <translation>SVG 文件 (*.svg)</translation>
     </message>
     <message>
         <source>Failed to save SVG file</source>

@@ -1,9 +1,11 @@
 // The auto mosaic's object selector on a 1920×1080 chat-like screenshot: the pixel detection
 // alone, and the whole object list (detection, text objects, merge passes) from a recognition
 // document of every bubble's text, on the shapes-only fixture and on one with real glyphs.
+// Also the telephone numbers of every region in one line.
 #include "smarttools_objdet/ChatScreenshotFixture.h"
 
 #include "smarttools/objdet/JuxMosaicObjDetGraphicItem.h"
+#include "smarttools/objdet/PhoneNumbers.h"
 #include "smarttools/objdet/ShieldedRegions.h"
 
 #include <QJsonArray>
@@ -144,5 +146,24 @@ void BM_ObjectListLargeDocument(benchmark::State& state)
     state.counters["per_block_us"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ObjectListLargeDocument)->ArgName("blocks")->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The telephone numbers of every region in one recognised line: a line of digits asks every
+// region's matcher (range 1), a line without seven digits none (range 0).
+void BM_PhoneNumbersOfALine(benchmark::State& state)
+{
+    const QString line = state.range(0) != 0 ? QStringLiteral("Call +1 (415) 555-0132 or 020 7946 0958 today")
+                                             : QStringLiteral("Row 123 of the viewer text");
+    int numbers = 0;
+    for (auto _ : state) {
+        numbers = findPhoneNumbers(line).size();
+        benchmark::DoNotOptimize(numbers);
+    }
+    state.counters["numbers"] = numbers;
+}
+BENCHMARK(BM_PhoneNumbersOfALine)->ArgName("digits")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,10 +7,10 @@
 #include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
+#include "style/ProgramStyleSheet.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/GeometryUtils.h"
 #include "utils/JuxLocalStorage.h"
-#include "style/ProgramStyleSheet.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,16 +22,16 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMoveEvent>
-#include <QResizeEvent>
-#include <QShowEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -46,7 +46,8 @@ namespace ZuvConf {
 
 QMap<QString, QChar> ConfigurationWindow::mIconMap;
 QPointer<ConfigurationWindow> ConfigurationWindow::sWindow;
-const char* const ConfigurationWindow::kStyleOverrideFile = "ThirdParty/JuxConfiguration/res/ConfigurationWindow.qss";
+const char* const ConfigurationWindow::kStyleOverrideFile =
+    "ThirdParty/JuxConfiguration/res/ConfigurationWindow.qss";
 
 namespace {
 
@@ -317,6 +318,7 @@ void ConfigurationWindow::onClassItemClick(const QModelIndex& index)
     clearConfigItem();
     if (!major) {
         mLayoutConfigItem->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+        emit sigPageShown(name);
         return;
     }
     mBtnRestoreDefault->setVisible(!(major->flags & 4));
@@ -347,6 +349,7 @@ void ConfigurationWindow::onClassItemClick(const QModelIndex& index)
     }
     mLayoutConfigItem->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     mScrollArea->ensureVisible(0, 0, 50, 50);
+    emit sigPageShown(name);
 }
 
 void ConfigurationWindow::clearConfigItem()
@@ -842,17 +845,50 @@ void ConfigurationWindow::applyPixelRatio(double ratio)
         const int margin = qRound(kListMargin * ratio);
         mLayoutList->setContentsMargins(margin, margin, 0, margin);
         loadQss();
-        if (mConfigList->currentIndex().isValid()) {
-            onClassItemClick(mConfigList->currentIndex());
-        }
+        rebuildPageWhenFree();
     }
     updateWindowConstraints(JuxScreenAt(frameGeometry().center()));
 }
 
+namespace {
+
+// A dialog or menu shown over the window: one whose chain of parents leads to it.
+bool ownsOpenPopup(const QWidget* window)
+{
+    for (QWidget* open : {QApplication::activeModalWidget(), QApplication::activePopupWidget()}) {
+        for (QWidget* w = open; w; w = w->parentWidget()) {
+            if (w == window) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void ConfigurationWindow::rebuildPageWhenFree()
+{
+    if (!mConfigList->currentIndex().isValid()) {
+        return;
+    }
+    if (ownsOpenPopup(this)) {
+        if (!mPageRebuildRetry) {
+            mPageRebuildRetry = new QTimer(this);
+            mPageRebuildRetry->setSingleShot(true);
+            mPageRebuildRetry->setInterval(100);
+            connect(mPageRebuildRetry, &QTimer::timeout, this, &ConfigurationWindow::rebuildPageWhenFree);
+        }
+        mPageRebuildRetry->start();
+        return;
+    }
+    onClassItemClick(mConfigList->currentIndex());
+}
+
 void ConfigurationWindow::loadQss()
 {
-    const QString file =
-        programStyleSheet(QString::fromLatin1(kStyleOverrideFile), QStringLiteral(":/qss/ConfigurationWindow"));
+    const QString file = programStyleSheet(QString::fromLatin1(kStyleOverrideFile),
+                                           QStringLiteral(":/qss/ConfigurationWindow"));
     QCoreApplication::processEvents();
     AppleStyleParams params;
     params.qssFiles = QStringList{file};
@@ -866,9 +902,11 @@ void ConfigurationWindow::loadQss()
         style()->polish(mBtnRestoreDefault);
         // With a vertical scroll bar, at least the room it and the frame take, which follow the
         // screen's ratio rather than the window's.
-        const int chrome =
-            mConfigList->verticalScrollBar()->isVisible() ? mConfigList->width() - mConfigList->viewport()->width() : 0;
-        const int w = int(mConfigList->sizeHintForColumn(0) + qMax(kListWidthExtra * mPixelRatio, double(chrome)));
+        const int chrome = mConfigList->verticalScrollBar()->isVisible()
+                               ? mConfigList->width() - mConfigList->viewport()->width()
+                               : 0;
+        const int w =
+            int(mConfigList->sizeHintForColumn(0) + qMax(kListWidthExtra * mPixelRatio, double(chrome)));
         mConfigList->setMinimumWidth(w);
         mBtnRestoreAllDefault->setMinimumWidth(w);
         updateWindowConstraints(JuxScreenAt(frameGeometry().center()));

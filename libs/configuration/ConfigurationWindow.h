@@ -76,6 +76,11 @@ public:
 public slots:
     void applyPixelRatio(double ratio);
 
+signals:
+    // A page was made, by a click on its class or anew (its rows rebuilt for a new pixel ratio,
+    // or after restoring defaults): whoever holds a page or its rows finds them again.
+    void sigPageShown(const QString& className);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -90,6 +95,9 @@ private:
     void onClassItemClick(const QModelIndex& index);
     void onClassItemChange(const QModelIndex& current, const QModelIndex& previous);
     void clearConfigItem();
+    // Makes the current page anew, once no dialog or menu of the window is open: it would go
+    // with its page.
+    void rebuildPageWhenFree();
     void addClassLabel(const QString& name);
     void addClassItemWidgets(const QString& name, const QList<ConfItem*>& items, int flags);
     void addItemWidget(ConfItem* item, QGroupBox* box, QGridLayout* grid);
@@ -121,6 +129,7 @@ private:
     QPointer<QScreen> mWatchedScreen;
     QMargins mFrameMargins;
     QTimer* mFrameWatch = nullptr;
+    QTimer* mPageRebuildRetry = nullptr;
     int mFrameWatchTicks = 0;
 
     QWidget* mCentralWidget = nullptr;

@@ -1,4 +1,5 @@
 #include "configuration/ZuvConfManage.h"
+#include "utils/AppBound.h"
 
 #include "configuration/ConfEditorFactory.h"
 #include "configuration/ConfLanguageInstaller.h"
@@ -83,8 +84,7 @@ void applyAutoRun(bool on)
 
 ZuvConfManage* ZuvConfManage::instance()
 {
-    static ZuvConfManage manage;
-    return &manage;
+    return AppBound<ZuvConfManage>::get([] { return new ZuvConfManage; });
 }
 
 ZuvConfManage::ZuvConfManage(QObject* parent) : QObject(parent) {}

@@ -1,4 +1,5 @@
 #include "download/JuxDownload.h"
+#include "utils/AppBound.h"
 
 #include "download/JuxDownloadItem.h"
 #include "network/JuxNetwork.h"
@@ -17,8 +18,7 @@ JuxDownload::~JuxDownload()
 
 JuxDownload* JuxDownload::getInstance()
 {
-    static JuxDownload registry;
-    return &registry;
+    return AppBound<JuxDownload>::get([] { return new JuxDownload; });
 }
 
 JuxDownloadItem* JuxDownload::download(const QString& taskName, const QStringList& urls,

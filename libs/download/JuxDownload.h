@@ -32,6 +32,8 @@ public:
     static QString sanitizeFileName(const QString& name);
 
 private:
+    template <class T>
+    friend class AppBound;
     JuxDownload();
     ~JuxDownload() override;
 

@@ -9,6 +9,7 @@
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/DialogUtils.h"
+#include "widget/SaveFileFormatDialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -34,14 +35,16 @@ QString normalisedSuffix(const QString& path)
 
 QStringList JuxFormulaRecDialog::saveFilters()
 {
-    return {tr("PNG Image (*.png)"),  tr("BMP Image (*.bmp)"), tr("JPEG Image (*.jpg)"),
-            tr("WebP Image (*.webp)"), tr("AVIF Image (*.avif)"), tr("SVG File (*.svg)"),
+    return {tr("PNG Image (*.png)"),     tr("BMP Image (*.bmp)"),   tr("JPEG Image (*.jpg *.jpeg)"),
+            tr("WebP Image (*.webp)"),   tr("AVIF Image (*.avif)"), tr("SVG File (*.svg)"),
             tr("Word Document (*.docx)")};
 }
 
 QString JuxFormulaRecDialog::suffixForSaveFilter(const QString& filter)
 {
-    const auto has = [&filter](const char* word) { return filter.contains(QLatin1String(word), Qt::CaseInsensitive); };
+    const auto has = [&filter](const char* word) {
+        return filter.contains(QLatin1String(word), Qt::CaseInsensitive);
+    };
     if (has("BMP")) {
         return QStringLiteral("bmp");
     }
@@ -79,7 +82,8 @@ void JuxFormulaRecDialog::saveFormulaFile()
         return;
     }
     QString folder =
-        LocalStorage.get(kSaveDirKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toString();
+        LocalStorage.get(kSaveDirKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .toString();
     // A remembered folder that was removed since would open the dialog somewhere arbitrary.
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = QDir::homePath();
@@ -90,21 +94,18 @@ void JuxFormulaRecDialog::saveFormulaFile()
         filter = filters.first();
     }
 
-    QString chosenFilter = filter;
-    QString path = GetSaveFileNameByDialog(
+    // The name's suffix picks among the formats offered; any other name gets the chosen one's.
+    const SaveFileChoice chosen = GetSaveFileWithFormatByDialog(
         this, tr("Save Formula"),
         QDir(folder).filePath(defaultSaveBaseName() + QLatin1Char('.') + suffixForSaveFilter(filter)),
-        filters.join(QStringLiteral(";;")), &chosenFilter, {});
-    if (path.isEmpty()) {
+        filters, int(filters.indexOf(filter)));
+    if (chosen.path.isEmpty()) {
         return;
     }
-    QString suffix = normalisedSuffix(path);
-    if (QFileInfo(path).suffix().isEmpty()) {
-        suffix = suffixForSaveFilter(chosenFilter);
-        path += QLatin1Char('.') + suffix;
-    }
+    const QString path = chosen.path;
+    const QString suffix = suffixForSaveFilter(filters.at(chosen.format));
     LocalStorage.set(kSaveDirKey, QFileInfo(path).absolutePath());
-    LocalStorage.set(kSaveFilterKey, chosenFilter);
+    LocalStorage.set(kSaveFilterKey, filters.value(chosen.chosen, filters.at(chosen.format)));
 
     bool saved = false;
     if (suffix == QLatin1String("docx")) {
@@ -138,7 +139,8 @@ bool JuxFormulaRecDialog::saveFormulaImageToFile(const QString& path)
     if (suffix.isEmpty()) {
         suffix = QStringLiteral("png");
     }
-    const QByteArray format = suffix == QLatin1String("jpg") ? QByteArray("JPG") : suffix.toUpper().toLatin1();
+    const QByteArray format =
+        suffix == QLatin1String("jpg") ? QByteArray("JPG") : suffix.toUpper().toLatin1();
     velmo::platform::SafeFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format.constData()) || !file.commit()) {
         showMessage(MessageError,

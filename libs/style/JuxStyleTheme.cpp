@@ -7,6 +7,7 @@
 #include "style/ThemeTables.h"
 #include "systemutils/WindowStateUtils.h"
 #include "style/ProgramStyleSheet.h"
+#include "utils/AppBound.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,10 +31,7 @@ const QString kMainQssResource = QStringLiteral(":/JuxStyle/MainQss");
 
 JuxStyleTheme* JuxStyleTheme::instance()
 {
-    static std::unique_ptr<JuxStyleTheme> owner;
-    static std::once_flag once;
-    std::call_once(once, [] { owner.reset(new JuxStyleTheme()); });
-    return owner.get();
+    return AppBound<JuxStyleTheme>::get([] { return new JuxStyleTheme(); });
 }
 
 JuxStyleTheme::JuxStyleTheme()

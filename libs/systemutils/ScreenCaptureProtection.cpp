@@ -1,4 +1,5 @@
 #include "systemutils/ScreenCaptureProtection.h"
+#include "utils/AppBound.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -26,8 +27,7 @@ ScreenCaptureProtection::~ScreenCaptureProtection() = default;
 
 ScreenCaptureProtection* ScreenCaptureProtection::instance()
 {
-    static ScreenCaptureProtection guard;
-    return &guard;
+    return AppBound<ScreenCaptureProtection>::get([] { return new ScreenCaptureProtection; });
 }
 
 qint64 ScreenCaptureProtection::now() const

@@ -1,4 +1,5 @@
 #include "tutorial/FeatureUsageTracker.h"
+#include "utils/AppBound.h"
 
 #include "utils/JuxLocalStorage.h"
 
@@ -13,8 +14,7 @@ constexpr int kMinimumBytes = (NoFeature + 7) / 8;
 
 FeatureUsageTracker* FeatureUsageTracker::instance()
 {
-    static FeatureUsageTracker tracker;
-    return &tracker;
+    return AppBound<FeatureUsageTracker>::get([] { return new FeatureUsageTracker; });
 }
 
 FeatureUsageTracker::FeatureUsageTracker() : QObject(nullptr)

@@ -1,5 +1,6 @@
 #include "utils/JuxLocalStorage.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSettings>
 
@@ -10,19 +11,38 @@ void warnShort()
 {
     qWarning("JuxLocalStorage not initialized, please call init() first.");
 }
+
+bool gCloseAtQuit = false;
+
+// The settings object is written and freed with the application, not among the statics after it.
+void closeAtQuit()
+{
+    gCloseAtQuit = false;
+    LocalStorage.close();
+}
 } // namespace
 
 JuxLocalStorage::JuxLocalStorage() = default;
 
 JuxLocalStorage::~JuxLocalStorage()
 {
-    delete m_settings;
+    close();
 }
 
 void JuxLocalStorage::init(QString filePath)
 {
     delete m_settings;
     m_settings = new QSettings(filePath, QSettings::IniFormat);
+    if (!gCloseAtQuit) {
+        gCloseAtQuit = true;
+        qAddPostRoutine(closeAtQuit);
+    }
+}
+
+void JuxLocalStorage::close()
+{
+    delete m_settings;
+    m_settings = nullptr;
 }
 
 QVariant JuxLocalStorage::get(const QString& key, const QVariant& defaultValue) const

@@ -2,23 +2,26 @@
 
 #include "utils/JuxUtilsGlobal.h"
 
-#include <QObject>
 #include <QVariant>
 
 class QSettings;
 
 // Small state that is not a user setting ("don't ask again" answers, last paths, window sizes,
 // first-run flags) in the INI file "LocalStorage.data". Every access before init() logs a
-// warning and returns a neutral result. Use it from the GUI thread only.
-class JUXUTILS_EXPORT JuxLocalStorage : public QObject
+// warning and returns a neutral result. Use it from the GUI thread only. Not a QObject: the
+// store is a static, and no QObject may outlive the application.
+class JUXUTILS_EXPORT JuxLocalStorage
 {
-    Q_OBJECT
 public:
     JuxLocalStorage();
-    ~JuxLocalStorage() override;
+    ~JuxLocalStorage();
+    JuxLocalStorage(const JuxLocalStorage&) = delete;
+    JuxLocalStorage& operator=(const JuxLocalStorage&) = delete;
 
     // Opens the store on an INI file. A second call writes the first file and switches to the new one.
+    // The store is written and closed when the application object ends (or by close()).
     void init(QString filePath);
+    void close();
 
     QVariant get(const QString& key, const QVariant& defaultValue) const;
     QVariant operator[](const QString& key) const;

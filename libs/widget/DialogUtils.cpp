@@ -12,6 +12,7 @@
 #include <QFontDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -62,13 +63,44 @@ QString existingStart(const QString& directory)
     return namesAFile ? QDir(folder).filePath(asked.fileName()) : folder;
 }
 
+// A save dialog whose accepted name may be turned into another file before Qt's own dialog asks
+// about replacing it, so that the question is asked of the file that will be written.
+class SaveFileDialog : public QFileDialog
+{
+public:
+    SaveFileDialog(const QString& caption, const QString& directory, const QString& filter,
+                   SaveFileAdjust adjust)
+        : QFileDialog(nullptr, caption, directory, filter), mAdjust(std::move(adjust))
+    {
+    }
+
+    void accept() override
+    {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QStringList files = selectedFiles();
+        if (mAdjust && edit && !edit->text().isEmpty() && !files.isEmpty() &&
+            !QFileInfo(files.first()).isDir()) {
+            const QString adjusted = mAdjust(files.first(), selectedNameFilter());
+            if (!adjusted.isEmpty() && adjusted != files.first()) {
+                edit->setText(adjusted);
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    SaveFileAdjust mAdjust;
+};
+
 // Qt's own dialog (where the desktop offers none) takes the style sheets of its parents: a dark
 // window's sheet turned it black with dark-grey labels. It has no parent therefore, only the
 // program's own sheet, and stays above its owner as the owner's transient, centred on it.
 QFileDialog* newFileDialog(QWidget* owner, const QString& caption, const QString& directory,
-                           const QString& filter)
+                           const QString& filter, SaveFileAdjust adjust = {})
 {
-    auto* dialog = new QFileDialog(nullptr, caption, existingStart(directory), filter);
+    QFileDialog* dialog =
+        adjust ? new SaveFileDialog(caption, existingStart(directory), filter, std::move(adjust))
+               : new QFileDialog(nullptr, caption, existingStart(directory), filter);
     dialog->setWindowModality(Qt::ApplicationModal);
     QWidget* ownerWindow = owner ? owner->window() : nullptr;
     if (ownerWindow) {
@@ -155,6 +187,14 @@ QString GetSaveFileNameByDialog(QWidget* parent, const QString& caption, const Q
                                 const QString& filter, QString* selectedFilter, QFileDialog::Options options,
                                 bool centerOnCursorScreen)
 {
+    return GetSaveFileNameByDialog(parent, caption, directory, filter, selectedFilter, options,
+                                   centerOnCursorScreen, {});
+}
+
+QString GetSaveFileNameByDialog(QWidget* parent, const QString& caption, const QString& directory,
+                                const QString& filter, QString* selectedFilter, QFileDialog::Options options,
+                                bool centerOnCursorScreen, const SaveFileAdjust& adjust)
+{
     QWidget* owner = parent;
     QPointer<QWidget> anchor;
     QRect screenGeometry;
@@ -170,7 +210,7 @@ QString GetSaveFileNameByDialog(QWidget* parent, const QString& caption, const Q
         anchor = makeSaveAnchor(parent, parent->window()->frameGeometry());
         owner = anchor;
     }
-    QFileDialog* dialog = newFileDialog(owner, caption, directory, filter);
+    QFileDialog* dialog = newFileDialog(owner, caption, directory, filter, adjust);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setOptions(options);

@@ -30,6 +30,13 @@ JUXWIDGET_EXPORT QString GetSaveFileNameByDialog(QWidget* parent, const QString&
                                                  const QString& directory, const QString& filter,
                                                  QString* selectedFilter, QFileDialog::Options options,
                                                  bool centerOnCursorScreen);
+// The accepted path and the chosen filter give the path that will be written.
+using SaveFileAdjust = std::function<QString(const QString& path, const QString& filter)>;
+// As above; Qt's own dialog asks about replacing the adjusted file, not the name as typed.
+JUXWIDGET_EXPORT QString GetSaveFileNameByDialog(QWidget* parent, const QString& caption,
+                                                 const QString& directory, const QString& filter,
+                                                 QString* selectedFilter, QFileDialog::Options options,
+                                                 bool centerOnCursorScreen, const SaveFileAdjust& adjust);
 // The chosen colour, or `initial` when cancelled (canceled = true). A parent inside a graphics
 // scene gives an unparented, application-modal dialog that hands the scene's focus item its
 // focus back before each live colour reaches onCurrentColorChanged.

@@ -1,4 +1,5 @@
 #include "widget2/ThemeControl.h"
+#include "utils/AppBound.h"
 
 #include "widget2/BaseWidget.h"
 #include "widget2/BaseWindow.h"
@@ -57,8 +58,7 @@ QColor withAlpha(QColor c, double alpha)
 
 ThemeControl* ThemeControl::instance()
 {
-    static ThemeControl control;
-    return &control;
+    return AppBound<ThemeControl>::get([] { return new ThemeControl; });
 }
 
 ThemeControl::ThemeControl()

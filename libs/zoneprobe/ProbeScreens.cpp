@@ -61,6 +61,16 @@ void setProbeScreensForTest(std::optional<QList<ProbeScreen>> screens)
     testScreens() = std::move(screens);
 }
 
+std::optional<ProbeScreen> probeScreenAt(const QPoint& screenPoint)
+{
+    for (const ProbeScreen& s : probeScreens()) {
+        if (s.geometry.contains(screenPoint)) {
+            return s;
+        }
+    }
+    return std::nullopt;
+}
+
 QRect workAreaAt(const QPoint& screenPoint)
 {
     const QList<ProbeScreen> screens = probeScreens();

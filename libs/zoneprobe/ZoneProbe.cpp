@@ -165,7 +165,7 @@ QRect ZoneProbe::WinGetWinRectByPoint(int x, int y)
 {
     WinRect* window = findWindow(x, y);
     if (!window) {
-        return {};
+        return desktopAt(QPoint(x, y));
     }
     prepareWindow(window);
     QRect answer;
@@ -182,6 +182,20 @@ QRect ZoneProbe::WinGetWinRectByPoint(int x, int y)
         }
     }
     return answer;
+}
+
+QRect ZoneProbe::desktopAt(const QPoint& p)
+{
+    // Where no window is, the desktop is: stepping between elements starts afresh from it.
+    m_lastWindow = nullptr;
+    m_lastElement.reset();
+    const std::optional<ProbeScreen> screen = probeScreenAt(p);
+    const QRect whole = screen ? screen->geometry.intersected(m_params.area) : QRect();
+    if (!whole.contains(p)) {
+        return {};
+    }
+    const QRect work = screen->available.intersected(m_params.area);
+    return work.contains(p) ? work : whole;
 }
 
 QRect ZoneProbe::WinGetWinRectByPointUIA(WinRect* window, int x, int y)

@@ -63,6 +63,8 @@ private:
     WinRect* findWindow(int x, int y);
     QRect WinGetWinRectByPoint(int x, int y);
     QRect WinGetWinRectByPointUIA(WinRect* window, int x, int y);
+    // The bare desktop at a point no window covers: its screen, as the desktop rule clips it.
+    QRect desktopAt(const QPoint& p);
     QRect WinGetChildWinRect(int x, int y);
     QRect WinGetParantWinRect(int x, int y);
     bool checkWinRectAlive(WinRect* window);

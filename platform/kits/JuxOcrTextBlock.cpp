@@ -17,27 +17,6 @@ bool sharesBand(double aLow, double aHigh, double bLow, double bHigh)
     return thinner > 0 && overlap >= thinner / 2;
 }
 
-// Whether the "Auto" layout runs `next` on from `previous` as one paragraph: only a line that
-// reaches the block's far edge, followed by one at a paragraph's line spacing, was wrapped. Rows
-// of a list or a table end short or stand further apart, and stay lines.
-bool wrapsOn(const TextLine& previous, const TextLine& next, const QRectF& block, bool vertical)
-{
-    const QRectF a = previous.box.boundingRect();
-    const QRectF b = next.box.boundingRect();
-    const double along = vertical ? a.height() : a.width();
-    const double across = vertical ? a.width() : a.height();
-    const double end = vertical ? a.bottom() : a.right();
-    const double blockEnd = vertical ? block.bottom() : block.right();
-    const double blockLength = vertical ? block.height() : block.width();
-    const int characters = std::max(1, int(previous.text.trimmed().size()));
-    const double slack = std::max(2.5 * along / characters, 0.05 * blockLength);
-    const double gap = vertical ? std::abs(b.left() - a.right()) : b.top() - a.bottom();
-    // Vertical columns run right to left as often as left to right.
-    const double spacing =
-        vertical ? std::min(std::abs(b.left() - a.right()), std::abs(a.left() - b.right())) : gap;
-    return end >= blockEnd - slack && spacing < 0.6 * across;
-}
-
 } // namespace TextBlockRows
 
 TextBlock::TextBlock(const QList<TextLine>& lines) : m_lines(lines)
@@ -114,10 +93,7 @@ QString TextBlock::textForLayout(int layout, int verticalOrder) const
     QString text;
     bool first = true;
     QString previous;
-    const TextLine* previousLine = nullptr;
-    const QVector<TextLineRow> rows = getTextLineRowsInReadingOrder(verticalOrder);
-    const bool vertical = isVertical();
-    for (const TextLineRow& row : rows) {
+    for (const TextLineRow& row : getTextLineRowsInReadingOrder(verticalOrder)) {
         bool rowStart = true;
         for (const TextLine& line : row) {
             const QString shown = lineTextForLayout(layout, line.text);
@@ -125,14 +101,13 @@ QString TextBlock::textForLayout(int layout, int verticalOrder) const
                 continue;
             }
             if (!first) {
-                // Pieces of one row always run on; a new row only where the text was wrapped.
-                const bool runsOn = layout != LayoutAuto || !rowStart ||
-                                    TextBlockRows::wrapsOn(*previousLine, line, boundingRect(), vertical);
+                // A row is a line as the reader sees it: "Auto" keeps it one, and runs on only
+                // the pieces the recogniser cut one row into.
+                const bool runsOn = layout != LayoutAuto || !rowStart;
                 text += runsOn ? lineSeparator(layout, previous, shown) : QStringLiteral("\n");
             }
             text += shown;
             previous = shown;
-            previousLine = &line;
             first = false;
             rowStart = false;
         }

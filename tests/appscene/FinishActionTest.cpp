@@ -1,9 +1,9 @@
 // The finish actions of a shot on a fake source: what each ShotAction does to the clipboard,
 // the hand-offs, the files and the shot, and that failures keep the shot open and say so.
-#include "configuration/ConfStorage.h"
 #include "base/ScriptEnums.h"
 #include "base/seams/NotificationSeam.h"
 #include "base/seams/ShotHandoffSeam.h"
+#include "configuration/ConfStorage.h"
 #include "saving/PixmapUtils.h"
 #include "screenshot/JuxAbstractShot.h"
 #include "support/LogCapture.h"
@@ -77,7 +77,7 @@ public:
         pinnedMeta = GetClipMetaDataToMimeData(mime);
         return accept;
     }
-    bool pinWindowRegion(QRect) override
+    bool pinWindowRegion(QRect, std::optional<QPoint>) override
     {
         calls << QStringLiteral("winroi");
         return accept;
@@ -350,12 +350,13 @@ TEST_F(FinishActions, AShownShotEndsOnlyOnceItsQuickSaveIsWritten)
         QCoreApplication::processEvents();
         EXPECT_EQ(windowShot.exits, c.exits);
         EXPECT_EQ(windowShot.quickSavePending(), false);
-        const QStringList files = QDir(folder.filePath(QStringLiteral("shots")))
-                                      .entryList({QStringLiteral("*.png")}, QDir::Files);
+        const QStringList files =
+            QDir(folder.filePath(QStringLiteral("shots"))).entryList({QStringLiteral("*.png")}, QDir::Files);
         EXPECT_EQ(files.size(), c.exits);
         ASSERT_FALSE(notes.texts.isEmpty());
         for (int i = 0; i < notes.texts.size(); ++i) {
-            EXPECT_TRUE(notes.texts.at(i).startsWith(QLatin1String(c.notice))) << notes.texts.at(i).toStdString();
+            EXPECT_TRUE(notes.texts.at(i).startsWith(QLatin1String(c.notice)))
+                << notes.texts.at(i).toStdString();
             // A failure notice belongs to the shot that stays; a success notice outlives it.
             EXPECT_EQ(notes.causes.at(i), c.exits ? nullptr : &windowShot.window);
         }

@@ -241,6 +241,16 @@ TEST(ShotLoupeRule, DecidesByPreviewAuxiliaryDragAndCursor)
              in.auxiliaryItem = 7;
          }),
          false},
+        {"auxiliary while a tool is active", with([](auto& in) {
+             in.showAuxiliary = true;
+             in.editing = true;
+         }),
+         false},
+        {"dragging the selection while a tool is active", with([](auto& in) {
+             in.moving = true;
+             in.editing = true;
+         }),
+         true},
         {"auxiliary under preview", with([](auto& in) {
              in.showAuxiliary = true;
              in.previewing = true;

@@ -3,9 +3,9 @@
 // exported pixels of an area across two screens.
 #include "OverlayTestSupport.h"
 
-#include "configuration/ConfStorage.h"
 #include "base/ScriptEnums.h"
 #include "base/seams/ShotHandoffSeam.h"
+#include "configuration/ConfStorage.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotView.h"
@@ -131,15 +131,42 @@ TEST_F(Overlay, StaleDetectorAnswersAreIgnoredAndCurrentOnesShown)
     EXPECT_EQ(view->getScreenshotStatus(), 4);
 }
 
-TEST_F(Overlay, ClickWithoutDetectionSelectsOnePixelAndADragIncludesBothCorners)
+// A window or element taken from the detector keeps where it shows: under the pointer while
+// preset, where it was clicked once taken; a drawn rectangle is no picked window.
+TEST_F(Overlay, APickedWindowKeepsThePointWhereItShows)
 {
+    QCursor::setPos(100, 30);
+    item->onZoneProbeRect(QRect(70, 10, 40, 30), QPoint(100, 30), 1, 0, 0, 0);
+    ASSERT_EQ(item->rect(), QRectF(70, 10, 40, 30));
+    EXPECT_EQ(item->pickedPoint(), QCursor::pos() - item->origin());
+    item->leftMousePressEvent(QPointF(80, 20));
+    item->leftMouseReleaseEvent(QPointF(80, 20));
+    ASSERT_EQ(item->status(), TrigerGraphicRectSelectItem::StatusCustom);
+    ASSERT_EQ(item->rect(), QRectF(70, 10, 40, 30));
+    EXPECT_EQ(item->pickedPoint(), QPoint(80, 20));
+    EXPECT_EQ(view->pickedWindowPoint(), QPoint(80, 20) + item->origin());
+
+    item->rightMouseReleaseEvent(QPointF(80, 20));
+    ASSERT_EQ(item->status(), TrigerGraphicRectSelectItem::StatusPreset);
+    QCursor::setPos(5, 5);
+    item->leftMousePressEvent(QPointF(10, 5));
+    item->leftMouseMoveEvent(QPointF(30, 30));
+    item->leftMouseMoveEvent(QPointF(100, 40));
+    item->leftMouseReleaseEvent(QPointF(100, 40));
+    EXPECT_EQ(item->pickedPoint(), std::nullopt);
+    EXPECT_EQ(view->pickedWindowPoint(), std::nullopt);
+}
+
+TEST_F(Overlay, AClickWithNothingOfferedSelectsNothingAndADragIncludesBothCorners)
+{
+    QSignalSpy ends(item, &TrigerGraphicRectSelectItem::sigSectionChangeEnd);
     item->leftMousePressEvent(QPointF(20, 20));
     item->leftMouseReleaseEvent(QPointF(20, 20));
-    EXPECT_EQ(item->rect(), QRectF(20, 20, 1, 1));
-    EXPECT_EQ(view->getScreenshotStatus(), 16);
-
-    item->rightMouseReleaseEvent(QPointF(20, 20)); // back to following the detector
+    EXPECT_TRUE(item->rect().isNull()) << "never the pixel under the pointer";
     EXPECT_EQ(item->status(), TrigerGraphicRectSelectItem::StatusPreset);
+    EXPECT_EQ(ends.count(), 0);
+    EXPECT_EQ(handoff.edits, 0);
+
     item->leftMousePressEvent(QPointF(10, 5));
     item->leftMouseMoveEvent(QPointF(30, 30));
     item->leftMouseMoveEvent(QPointF(100, 40));

@@ -6,9 +6,9 @@
 #include "colorpalette/JuxColorPalette.h"
 #include "widget/WheelEventLimit.h"
 
-#include <QPainter>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -45,15 +45,19 @@ std::unique_ptr<QMimeData> blockDrag(JuxColorPalette* palette, int index, const 
     return data;
 }
 
-// Delivers drag-enter and, when accepted, drop; true when the drop was accepted.
+// Delivers drag-enter and, when accepted, drop; true when the drop was accepted. The palette's
+// own drags move blocks from a drag of this program; these come from no drag at all, as another
+// program's would, and such a drag is never taken as a move (ExternalDropAsCopy): they offer a
+// copy as well.
 bool dropOn(QWidget* target, const QMimeData* data)
 {
-    QDragEnterEvent enter(QPoint(2, 2), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
+    QDragEnterEvent enter(QPoint(2, 2), offered, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
     if (!enter.isAccepted()) {
         return false;
     }
-    QDropEvent drop(QPointF(2, 2), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(2, 2), offered, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
     return drop.isAccepted();
 }

@@ -2,10 +2,10 @@
 // the stored hash.
 #include "ConfigTestSupport.h"
 
+#include "base/GlobalSettings.h"
 #include "config/ConfSync.h"
 #include "config/ConfSyncAccount.h"
 #include "config/ConfWidgetConfigManage.h"
-#include "base/GlobalSettings.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfigurationWindow.h"
@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -287,29 +288,34 @@ TEST_F(ConfigSync, FailedSyncLineShowsWholeInTheSettingsWindow)
     server.on("/config/get", [](const HttpRequest&) { return HttpResponse::raw(404, "not here"); });
     ConfSync::instance()->pull();
     ASSERT_TRUE(waitIdle());
-    ZuvConf::ConfigurationWindow* window = ZuvConf::ConfigurationWindow::showWindow(ZuvConf::ZuvConfManage::instance());
+    ZuvConf::ConfigurationWindow* window =
+        ZuvConf::ConfigurationWindow::showWindow(ZuvConf::ZuvConfManage::instance());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->switchToView(QStringLiteral("Export/Import"));
-    ZuvConf::ConfWidgetConfigManage* page = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (auto* shown : window->findChildren<ZuvConf::ConfWidgetConfigManage*>()) {
-                page = shown->stateLabel()->isVisible() ? shown : page;
-            }
-            return page != nullptr;
-        },
-        5000));
+    // The window makes its page anew when its pixel ratio changes (the window manager's frame
+    // known late, a move to another screen): the page is found again after each such turn.
+    QPointer<ZuvConf::ConfWidgetConfigManage> page;
+    int pagesMade = 0;
+    QObject::connect(window, &ZuvConf::ConfigurationWindow::sigPageShown, window, [&] { ++pagesMade; });
+    const auto findPage = [&] {
+        for (auto* shown : window->findChildren<ZuvConf::ConfWidgetConfigManage*>()) {
+            page = shown->stateLabel()->isVisible() ? shown : page.data();
+        }
+        return !page.isNull();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(findPage, 5000));
     for (const char* when : {"failed before", "failed again"}) {
         SCOPED_TRACE(when);
         QStringList cut;
         const bool whole = QTest::qWaitFor(
             [&] {
                 cut = velmo::test::cutTexts(window).filter(QStringLiteral("lblState"));
-                return cut.isEmpty();
+                return cut.isEmpty() && findPage();
             },
             3000);
-        EXPECT_TRUE(whole) << qPrintable(cut.join(QStringLiteral("\n")));
+        EXPECT_TRUE(whole) << qPrintable(cut.join(QStringLiteral("\n"))) << " pages made " << pagesMade;
+        ASSERT_FALSE(page.isNull());
         page->syncButton()->click();
         ASSERT_TRUE(waitIdle());
     }

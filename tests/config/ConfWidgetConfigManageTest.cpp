@@ -2,8 +2,8 @@
 // toasts, the sync switch and the bold switch.
 #include "ConfigTestSupport.h"
 
-#include "config/ConfWidgetConfigManage.h"
 #include "base/GlobalSettings.h"
+#include "config/ConfWidgetConfigManage.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfigItemWidget.h"
@@ -135,6 +135,29 @@ TEST_F(ConfigManagePage, ExportWritesTheDumpAndTheReminderStopsOnceTicked)
     EXPECT_TRUE(read(exportAnswer).contains(R"("Pin.MaxHistoryCount":{"v":12})"));
     page->exportButton()->click();
     EXPECT_EQ(reminders, 3);
+}
+
+// The file holds the configuration format: a name with another suffix gets the format's own.
+TEST_F(ConfigManagePage, ExportNamesTheFileAsAConfigurationWhateverSuffixWasTyped)
+{
+    tickDontAskAgain = true;
+    struct Case
+    {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {{"a.juxconf", "a.juxconf"},
+                          {"b.JUXCONF", "b.JUXCONF"},
+                          {"c.json", "c.json.juxconf"},
+                          {"d", "d.juxconf"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        exportAnswer = dir.filePath(QLatin1String(c.typed));
+        page->exportButton()->click();
+        EXPECT_EQ(read(dir.filePath(QLatin1String(c.written))), exportDump());
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("c.json"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("d"))));
 }
 
 // A settings export over a file on a full disk: the old file stays, and the toast says why and

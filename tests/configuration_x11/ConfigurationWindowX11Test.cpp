@@ -19,14 +19,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -268,6 +271,31 @@ TEST_F(SettingsWindow, ANewDensityRebuildsRowsAtTheNewScale)
     EXPECT_EQ(combo->minimumWidth(), 300); // 200 logical pixels at 1.5
 }
 
+// A dialog a page opened stays while the window takes a new density: the page is made anew
+// once the dialog has closed, and the window says so to whoever holds the page.
+TEST_F(SettingsWindow, ANewDensityWaitsForTheDialogOverThePageThenRebuildsIt)
+{
+    ConfigurationWindow* window = open();
+    ASSERT_FALSE(window->pageRows().isEmpty());
+    ConfigItemWidget* row = window->pageRows().first();
+    QPointer<QDialog> dialog = new QDialog(row);
+    dialog->setModal(true);
+    dialog->show();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activeModalWidget() == dialog; }, kWindowDeadlineMs));
+    QSignalSpy made(window, &ConfigurationWindow::sigPageShown);
+    window->applyPixelRatio(1.5);
+    EXPECT_DOUBLE_EQ(window->pixelRatio(), 1.5);
+    ASSERT_FALSE(dialog.isNull()) << "the dialog went with its page";
+    EXPECT_EQ(window->pageRows().first(), row);
+    EXPECT_EQ(made.count(), 0);
+    dialog->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return made.count() == 1; }, kWindowDeadlineMs));
+    EXPECT_EQ(made.first().first().toString(), general);
+    ASSERT_FALSE(window->pageRows().isEmpty());
+    EXPECT_DOUBLE_EQ(window->pageRows().first()->rowPixelRatio(), 1.5);
+}
+
 TEST_F(SettingsWindow, EditedItemsAreReportedWhenThePageGoes)
 {
     ConfItem* delay = manage.getConfItemList(general).at(1);
@@ -296,7 +324,8 @@ TEST_F(SettingsWindow, ScreenshotsInLightAndDark)
         ConfigurationWindow* window = open();
         ASSERT_TRUE(waitPageLaidOut(window)) << mode.second;
         const QImage shot = window->grab().toImage();
-        const QString path = target + QStringLiteral("/settings-window-%1.png").arg(QLatin1String(mode.second));
+        const QString path =
+            target + QStringLiteral("/settings-window-%1.png").arg(QLatin1String(mode.second));
         ASSERT_TRUE(shot.save(path));
         const QImage saved(path);
         ASSERT_EQ(saved.size(), shot.size());
@@ -307,7 +336,8 @@ TEST_F(SettingsWindow, ScreenshotsInLightAndDark)
             const velmo::test::AreaColours colours = velmo::test::areaColours(saved, area);
             EXPECT_GT(colours.contrasting, 15) << qPrintable(label->text()) << " in " << mode.second;
             EXPECT_EQ(velmo::test::luminance(colours.background) > 128, mode.first == JuxStyleTheme::Light)
-                << qPrintable(label->text()) << " in " << mode.second << " on " << qPrintable(colours.background.name());
+                << qPrintable(label->text()) << " in " << mode.second << " on "
+                << qPrintable(colours.background.name());
         }
         delete window;
     }
@@ -325,9 +355,10 @@ TEST_F(SettingsWindow, TheFrameFitsTheWorkArea)
     LocalStorage.set(QStringLiteral("ConfigurationWindowNormalSize"), QSize(700, 9000));
     ConfigurationWindow* window = open();
     const QRect available = window->screen()->availableGeometry();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->windowHandle()->frameMargins().top() > 0; },
-                                kWindowDeadlineMs));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return available.contains(window->frameGeometry()); }, kWindowDeadlineMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->windowHandle()->frameMargins().top() > 0; }, kWindowDeadlineMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return available.contains(window->frameGeometry()); }, kWindowDeadlineMs))
         << "frame " << window->frameGeometry().y() << "+" << window->frameGeometry().height() << " in "
         << available.y() << "+" << available.height();
     EXPECT_GT(window->height(), available.height() / 2);

@@ -470,8 +470,7 @@ protected:
                waitBall([](const QVariantMap& p) {
                    return !p.value(QStringLiteral("docked")).toBool() &&
                           !p.value(QStringLiteral("animating")).toBool();
-               })
-            .has_value();
+               }).has_value();
     }
 
     QString pinRows()
@@ -490,11 +489,13 @@ protected:
         return picture;
     }
     // Drags what the drag source is told (see velmo_drag_source) from its window onto the ball's
-    // body and returns what the source printed once the drop was over ("drop=<action>").
-    QString dropOnBall(const QString& what)
+    // body and returns what the source printed once the drop was over ("drop=<action>"); with
+    // `move` the source offers a copy or a move and prefers the move.
+    QString dropOnBall(const QString& what, bool move = false)
     {
         QProcess source;
-        source.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/velmo_drag_source"), {what});
+        source.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/velmo_drag_source"),
+                     move ? QStringList{what, QStringLiteral("move")} : QStringList{what});
         EXPECT_TRUE(source.waitForStarted(5000));
         // The window manager may still be placing the source's window.
         const QRect from = velmo::test::waitForStillPlace(
@@ -672,6 +673,22 @@ TEST_F(DesktopBarProgram, APictureDroppedOnTheBallBecomesOnePin)
     const QString want = QString::number(before.toInt() + 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pinRows() == want; }, kDeadlineMs))
         << qPrintable(before) << " -> " << qPrintable(pinRows());
+}
+
+// A file manager offers a copy or a move and prefers the move; one that honours it deletes the
+// file once the drop is taken. The ball takes the picture as a copy: the file stays.
+TEST_F(DesktopBarProgram, AFileDroppedOnTheBallIsTakenAsACopyNeverAMove)
+{
+    startProgram();
+    ASSERT_TRUE(waitBallShown(true));
+    const QString before = pinRows();
+    const QString picture = droppedPicture();
+    EXPECT_EQ(dropOnBall(QStringLiteral("file:") + picture, true), QStringLiteral("drop=1"))
+        << "1 copy, 2 move";
+    const QString want = QString::number(before.toInt() + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pinRows() == want; }, kDeadlineMs))
+        << qPrintable(before) << " -> " << qPrintable(pinRows());
+    EXPECT_TRUE(QFileInfo(picture).isFile());
 }
 
 // A drag that announces text and delivers none (or only blanks) makes no pin: after a picture
@@ -928,7 +945,8 @@ TEST_F(DesktopBarProgram, TheRowWaitsForThePointerComingFromTheBallAndItsButtonN
     ASSERT_TRUE(docked.has_value());
     const QPoint grip = docked->geometry.topLeft() + QPoint(half, half);
     const QPoint middle = screenRect().center();
-    ASSERT_TRUE(dragBall(grip, middle)) << "the program never had the drag: " << qPrintable(shown().lastTree());
+    ASSERT_TRUE(dragBall(grip, middle))
+        << "the program never had the drag: " << qPrintable(shown().lastTree());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return ballWindow() && ballWindow()->geometry.contains(middle); }, 5000))
         << "the ball was not dragged to the middle";

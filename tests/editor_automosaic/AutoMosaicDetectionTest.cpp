@@ -1,12 +1,17 @@
 #include "AutoMosaicTestFixture.h"
 
 #include "editor/items/automosaic/ScanAnimationItem.h"
+#include "notification/JuxToastsMessage.h"
 #include "platform/kits/JuxOcrObject.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using velmo::test::AutoMosaicTestFixture;
 
@@ -27,10 +32,85 @@ protected:
         job->cancel();
         return job;
     }
+    static JuxOcr::JuxOcrObject* noModel(const QImage&, QObject*) { return nullptr; }
+    // A job that fails as it is made: it reports through hasError, no signal comes.
+    static JuxOcr::JuxOcrObject* failingJob(const QImage&, QObject* parent)
+    {
+        return new JuxOcr::JuxOcrObject(QImage(), JuxOcr::JuxOcrParams(), JuxOcr::OcrModeLayout, parent);
+    }
+    // A run started with the starter on a checkerboard canvas of its own.
+    EditItemAutoMosaic* detectOn(velmo::test::TestCanvas& target,
+                                 EditItemAutoMosaic::RecognitionStarter starter)
+    {
+        EditItemAutoMosaic::setRecognitionStarter(std::move(starter));
+        addCheckerboard(target);
+        EditItemAutoMosaic* item = newItem(target);
+        item->startDetection();
+        return item;
+    }
     static bool haveModel() { return QFileInfo::exists(QString::fromLatin1(kEnglishModel)); }
 };
 
 } // namespace
+
+// The warnings shown with the text, closed as they are counted.
+int closeNoticesSaying(const QString& text)
+{
+    int shown = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        for (JuxToastsMessage* toast :
+             widget->findChildren<JuxToastsMessage*>(QString(), Qt::FindDirectChildrenOnly) +
+                 QList<JuxToastsMessage*>{qobject_cast<JuxToastsMessage*>(widget)}) {
+            if (toast && toast->label() && toast->label()->text() == text &&
+                !toast->property("counted").toBool()) {
+                toast->setProperty("counted", true);
+                ++shown;
+                toast->closeToast();
+            }
+        }
+    }
+    return shown;
+}
+
+// A run that hands over the codes alone (its text unread: the time-out, no model, a job that fails
+// as it is made, one that reports an error or finishes with one) says so over the canvas, naming
+// the kinds it did not look for; a run that read its text says nothing.
+TEST_F(AutoMosaicDetection, ARunWithoutItsTextTellsWhatItDidNotLookFor)
+{
+    if (!haveModel()) {
+        GTEST_SKIP() << "no English tesseract model";
+    }
+    struct Case
+    {
+        const char* name;
+        EditItemAutoMosaic::RecognitionStarter starter;
+        std::function<void(JuxOcr::JuxOcrObject*)> answer;
+        bool unread;
+    };
+    const Case cases[] = {
+        {"timed out", &AutoMosaicDetection::silentJob, nullptr, true},
+        {"no model", &AutoMosaicDetection::noModel, nullptr, true},
+        {"the job fails as it is made", &AutoMosaicDetection::failingJob, nullptr, true},
+        {"an error", &AutoMosaicDetection::silentJob,
+         [](JuxOcr::JuxOcrObject* job) { emit job->sigError(JuxOcr::JuxOcrError()); }, true},
+        {"the text read", &AutoMosaicDetection::silentJob,
+         [](JuxOcr::JuxOcrObject* job) { emit job->sigJuxOcrRecFinished(); }, false},
+    };
+    EditItemAutoMosaic::setRecognitionTimeoutMs(100);
+    const QString notice = EditItemAutoMosaic::textUnreadNotice();
+    EXPECT_TRUE(notice.contains(QStringLiteral("telephone numbers")) &&
+                notice.contains(QStringLiteral("links")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        velmo::test::TestCanvas target;
+        EditItemAutoMosaic* item = detectOn(target, c.starter);
+        if (c.answer && item->recognitionJob()) {
+            c.answer(item->recognitionJob());
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !item->isDetecting(); }, 5000));
+        EXPECT_EQ(closeNoticesSaying(notice), c.unread ? 1 : 0);
+    }
+}
 
 // A recognition that never answers must not keep the run going: after the time-out the
 // animation ends and the canvas can detect again.
@@ -67,19 +147,13 @@ TEST_F(AutoMosaicDetection, WithoutAJobTheResultComesAtOnce)
         EditItemAutoMosaic::RecognitionStarter starter;
     };
     const Case cases[] = {
-        {"no model", [](const QImage&, QObject*) -> JuxOcr::JuxOcrObject* { return nullptr; }},
-        {"the job fails as it is made",
-         [](const QImage&, QObject* parent) {
-             return new JuxOcr::JuxOcrObject(QImage(), JuxOcr::JuxOcrParams(), JuxOcr::OcrModeLayout, parent);
-         }},
+        {"no model", &AutoMosaicDetection::noModel},
+        {"the job fails as it is made", &AutoMosaicDetection::failingJob},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EditItemAutoMosaic::setRecognitionStarter(c.starter);
         velmo::test::TestCanvas target;
-        addCheckerboard(target);
-        EditItemAutoMosaic* item = newItem(target);
-        item->startDetection();
+        EditItemAutoMosaic* item = detectOn(target, c.starter);
         EXPECT_FALSE(item->isDetecting());
         EXPECT_TRUE(item->isDetectionCompleted());
         EXPECT_EQ(item->scanAnimation(), nullptr);

@@ -46,9 +46,9 @@ public:
         r.picture.height = wh.value(1).toInt();
         const QByteArray w = QByteArray::number(r.picture.width);
         const QByteArray h = QByteArray::number(r.picture.height);
-        r.picture.main = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h
-                         + "\" viewBox=\"0 0 " + w + " " + h + "\"><rect width=\"" + w + "\" height=\"" + h
-                         + "\" fill=\"currentColor\"/></svg>";
+        r.picture.main = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
+                         "\" viewBox=\"0 0 " + w + " " + h + "\"><rect width=\"" + w + "\" height=\"" + h +
+                         "\" fill=\"currentColor\"/></svg>";
         r.picture.svg = r.picture.main;
         return r;
     }
@@ -143,13 +143,22 @@ TEST(FormulaSaveFilters, SuffixFollowsTheFirstMatchingWord)
         const char* filter;
         const char* suffix;
     } cases[] = {
-        {"PNG Image (*.png)", "png"},      {"BMP Image (*.bmp)", "bmp"},         {"JPEG Image (*.jpg)", "jpg"},
-        {"jpg pictures", "jpg"},           {"WebP Image (*.webp)", "webp"},      {"AVIF Image (*.avif)", "avif"},
-        {"SVG File (*.svg)", "svg"},       {"Word Document (*.docx)", "docx"},   {"docx", "docx"},
-        {"bmp or svg", "bmp"},             {"Bild (*.gif)", "png"},              {"", "png"},
+        {"PNG Image (*.png)", "png"},
+        {"BMP Image (*.bmp)", "bmp"},
+        {"JPEG Image (*.jpg)", "jpg"},
+        {"jpg pictures", "jpg"},
+        {"WebP Image (*.webp)", "webp"},
+        {"AVIF Image (*.avif)", "avif"},
+        {"SVG File (*.svg)", "svg"},
+        {"Word Document (*.docx)", "docx"},
+        {"docx", "docx"},
+        {"bmp or svg", "bmp"},
+        {"Bild (*.gif)", "png"},
+        {"", "png"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(JuxFormulaRecDialog::suffixForSaveFilter(QString::fromUtf8(c.filter)), QLatin1String(c.suffix))
+        EXPECT_EQ(JuxFormulaRecDialog::suffixForSaveFilter(QString::fromUtf8(c.filter)),
+                  QLatin1String(c.suffix))
             << c.filter;
     }
 }
@@ -205,7 +214,7 @@ TEST_F(FormulaSave, TheDialogOpensWhereAndHowTheLastSaveLeftIt)
     }
 }
 
-TEST_F(FormulaSave, TheChosenNameDecidesTheWriterAndOtherProgramsReadTheFile)
+TEST_F(FormulaSave, TheNameAsWrittenDecidesTheWriterAndOtherProgramsReadTheFile)
 {
     const struct
     {
@@ -222,6 +231,12 @@ TEST_F(FormulaSave, TheChosenNameDecidesTheWriterAndOtherProgramsReadTheFile)
         {4, "e.avif", "e.avif", {"avifdec", "%1", "%1.png"}, ""},
         {5, "f.svg", "f.svg", {"xmllint", "--noout", "%1"}, ""},
         {6, "g", "g.docx", {"unzip", "-t", "%1"}, "No errors detected"},
+        // A typed suffix of another offered format picks it; one of no offered format gets the
+        // chosen one's added.
+        {6, "h.png", "h.png", {"file", "-b", "%1"}, "PNG image data"},
+        {0, "i.docx", "i.docx", {"unzip", "-t", "%1"}, "No errors detected"},
+        {5, "j.txt", "j.txt.svg", {"xmllint", "--noout", "%1"}, ""},
+        {1, "k.gif", "k.gif.bmp", {"file", "-b", "%1"}, "PC bitmap"},
     };
     answer({"box:100x30", "box:80x50"});
     recognised();
@@ -243,7 +258,8 @@ TEST_F(FormulaSave, TheChosenNameDecidesTheWriterAndOtherProgramsReadTheFile)
         EXPECT_TRUE(r.out.contains(QLatin1String(c.says))) << r.out.toStdString();
         EXPECT_EQ(LocalStorage.get(kDirKey, QVariant()).toString(), outDir.path());
         EXPECT_EQ(LocalStorage.get(kFilterKey, QVariant()).toString(), filter(c.filter));
-        QTRY_VERIFY(toastTexts().contains(QStringLiteral("Formula saved to %1").arg(QLatin1String(c.written))));
+        QTRY_VERIFY(
+            toastTexts().contains(QStringLiteral("Formula saved to %1").arg(QLatin1String(c.written))));
         qDeleteAll(dialog->findChildren<JuxToastsMessage*>());
     }
 }
@@ -266,7 +282,8 @@ TEST_F(FormulaSave, ThePictureIsTheViewsCopyPicture)
         ASSERT_TRUE(dialog->saveFormulaImageToFile(path));
         const QImage saved(path);
         ASSERT_FALSE(c.expected.isNull());
-        EXPECT_EQ(saved.convertToFormat(QImage::Format_ARGB32), c.expected.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(saved.convertToFormat(QImage::Format_ARGB32),
+                  c.expected.convertToFormat(QImage::Format_ARGB32));
     }
 }
 
@@ -283,18 +300,21 @@ TEST_F(FormulaSave, AllFormulasStackOnOneSvgCanvas)
     // rsvg-convert draws it as another program would, one pixel per unit of the view box: the
     // two boxes at (20, 20) and (20, 70).
     const QString png = out(QStringLiteral("all.png"));
-    const velmo::test::ChildResult r = runChild(QStringLiteral("rsvg-convert"), {"-w", "140", "-h", "140", path, "-o", png});
+    const velmo::test::ChildResult r =
+        runChild(QStringLiteral("rsvg-convert"), {"-w", "140", "-h", "140", path, "-o", png});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QImage image(png);
     ASSERT_EQ(image.size(), QSize(140, 140));
-    const auto ink = [&image](int x, int y) { return qAlpha(image.pixel(x, y)) > 200 && qGray(image.pixel(x, y)) < 50; };
+    const auto ink = [&image](int x, int y) {
+        return qAlpha(image.pixel(x, y)) > 200 && qGray(image.pixel(x, y)) < 50;
+    };
     const struct
     {
         QPoint at;
         bool inked;
     } probes[] = {
-        {{21, 21}, true},   {{118, 48}, true},   {{21, 71}, true},  {{98, 118}, true}, {{19, 30}, false},
-        {{121, 30}, false}, {{50, 55}, false},   {{101, 100}, false}, {{50, 121}, false},
+        {{21, 21}, true},   {{118, 48}, true}, {{21, 71}, true},    {{98, 118}, true},  {{19, 30}, false},
+        {{121, 30}, false}, {{50, 55}, false}, {{101, 100}, false}, {{50, 121}, false},
     };
     for (const auto& p : probes) {
         EXPECT_EQ(ink(p.at.x(), p.at.y()), p.inked) << p.at.x() << "," << p.at.y();
@@ -394,7 +414,9 @@ TEST_F(FormulaSave, NothingToSaveSaysSo)
 int officeMathCount(const QString& docx)
 {
     const velmo::test::ChildResult r = runChild(QStringLiteral("unzip"), {"-p", docx, "word/document.xml"});
-    return r.exitCode == 0 ? r.out.count(QStringLiteral("<m:oMath>")) + r.out.count(QStringLiteral("<m:oMath ")) : -1;
+    return r.exitCode == 0
+               ? r.out.count(QStringLiteral("<m:oMath>")) + r.out.count(QStringLiteral("<m:oMath "))
+               : -1;
 }
 
 // Each kind of formula file on a full disk: the old file stays, and the message says the disk is
@@ -445,7 +467,7 @@ TEST_F(FormulaSave, WordDocumentsHoldTheFormulasThatConvert)
     {
         const char* name;
         int row;
-        int formulas; // in the document; -1: no document
+        int formulas;      // in the document; -1: no document
         const char* toast; // empty: none
     } cases[] = {
         {"all", 0, 2, ""},

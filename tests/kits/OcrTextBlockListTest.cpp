@@ -80,10 +80,11 @@ TEST(OcrTextBlockList, TextByLayoutAndPunctuation)
         QString text;
     };
     const TextCase cases[] = {
-        {JuxOcr::LayoutAuto, 0, QString::fromUtf8("first line second\n中文文字，好")},
+        {JuxOcr::LayoutAuto, 0, QString::fromUtf8("first line\nsecond\n中文文字\n，好")},
         {JuxOcr::LayoutRemoveLineBreaks, 0, QString::fromUtf8(" first line  second 中文文字 ，好")},
         {JuxOcr::LayoutMultiLine, 0, QString::fromUtf8(" first line \nsecond\n中文文字\n，好")},
-        {JuxOcr::LayoutAuto, JuxOcr::PunctuationEnglish, QString::fromUtf8("first line second\n中文文字,好")},
+        {JuxOcr::LayoutAuto, JuxOcr::PunctuationEnglish,
+         QString::fromUtf8("first line\nsecond\n中文文字\n,好")},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(list.getText(c.layout, c.punctuation, 0), c.text) << c.layout << " " << c.punctuation;
@@ -112,7 +113,8 @@ JuxOcr::TextBlockList readBack(const QByteArray& bytes, QDataStream::Status* sta
 TEST(OcrTextBlockList, StreamRoundTrip)
 {
     JuxOcr::TextLine turned = line("turned", 5, 5);
-    turned.box = JuxOcr::TextBox(QPolygonF({QPointF(0, 0), QPointF(30, 10), QPointF(27, 19), QPointF(-3, 9)}));
+    turned.box =
+        JuxOcr::TextBox(QPolygonF({QPointF(0, 0), QPointF(30, 10), QPointF(27, 19), QPointF(-3, 9)}));
     const JuxOcr::TextBlockList list({JuxOcr::TextBlock({line("a b", 0, 0), turned}),
                                       JuxOcr::TextBlock({verticalLine(QString::fromUtf8("縦書き"), 50, 50)})},
                                      "ja-jp", true);
@@ -160,7 +162,8 @@ TEST(OcrTextBlockList, BlockTextAgreesWithTheListText)
         JuxOcr::TextBlock({line(" first line ", 0, 0), line("second", 0, 30)}),
         JuxOcr::TextBlock({line(QString::fromUtf8("中文"), 0, 100), line(QString::fromUtf8("文字"), 0, 130)}),
         JuxOcr::TextBlock({line("right", 100, 2), line("left", 0, 0), line("below", 0, 40)}),
-        JuxOcr::TextBlock({verticalLine(QString::fromUtf8("一列"), 0, 0), verticalLine(QString::fromUtf8("二列"), 40, 0)}),
+        JuxOcr::TextBlock(
+            {verticalLine(QString::fromUtf8("一列"), 0, 0), verticalLine(QString::fromUtf8("二列"), 40, 0)}),
         JuxOcr::TextBlock({line("   ", 0, 0), line("only", 0, 30)}),
     };
     for (int order : {0, 1}) {
@@ -188,10 +191,9 @@ TEST(OcrTextBlockList, BlockTextAgreesWithTheListText)
     EXPECT_EQ(blocks[3].getConcatenatedTextInReadingOrder(false, 0), QString::fromUtf8("二列\n一列"));
 }
 
-// "Auto" runs on only lines that were wrapped: a line reaching the block's far edge followed by one
-// at a paragraph's spacing. A list's rows (a row's pitch apart, however wide) and a short line
-// stay lines.
-TEST(OcrTextBlockList, AutoLayoutRunsOnWrappedLinesOnlyAndKeepsRows)
+// "Auto" keeps every row a line, however the rows stand: a paragraph's wrapped lines, a list's
+// rows, a viewer's rows as wide as the block; only the pieces of one row run on.
+TEST(OcrTextBlockList, AutoLayoutKeepsEveryRowALine)
 {
     const struct
     {
@@ -201,16 +203,24 @@ TEST(OcrTextBlockList, AutoLayoutRunsOnWrappedLinesOnlyAndKeepsRows)
     } cases[] = {
         {"wrapped paragraph",
          {line("the quick brown fox", 0, 0), line("jumps over the dog", 0, 24)},
-         "the quick brown fox jumps over the dog"},
+         "the quick brown fox\njumps over the dog"},
         {"rows of a list",
          {line("item 143", 0, 0, 16), line("item 144", 0, 30, 16), line("item 145", 0, 60, 16)},
          "item 143\nitem 144\nitem 145"},
+        {"rows of a viewer, each as wide as the block, a paragraph's spacing apart",
+         {line("Row 10 of the text", 0, 0), line("Row 11 of the text", 0, 24),
+          line("Row 12 of the text", 0, 48)},
+         "Row 10 of the text\nRow 11 of the text\nRow 12 of the text"},
         {"short line at a paragraph's spacing",
          {line("Title", 0, 0), line("a longer line of text", 0, 24)},
          "Title\na longer line of text"},
         {"wrapped Chinese",
          {line(QString::fromUtf8("中文文字"), 0, 0), line(QString::fromUtf8("好的"), 0, 24)},
-         QString::fromUtf8("中文文字好的")},
+         QString::fromUtf8("中文文字\n好的")},
+        {"two pieces of one row", {line("left", 0, 0), line("right", 100, 2)}, "left right"},
+        {"two Chinese pieces of one row",
+         {line(QString::fromUtf8("中文"), 0, 0), line(QString::fromUtf8("文字"), 100, 2)},
+         QString::fromUtf8("中文文字")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(JuxOcr::TextBlock(c.lines).getConcatenatedTextInReadingOrder(true, 0), c.text) << c.name;
@@ -220,7 +230,8 @@ TEST(OcrTextBlockList, AutoLayoutRunsOnWrappedLinesOnlyAndKeepsRows)
 TEST(OcrTextBlockList, BlocksMadeFromLinesTakeTheirFrame)
 {
     const JuxOcr::TextBlock horizontal({line("ab", 10, 20), line("cde", 10, 50)});
-    EXPECT_EQ(horizontal.outline(), QPolygonF({QPointF(10, 20), QPointF(40, 20), QPointF(40, 70), QPointF(10, 70)}));
+    EXPECT_EQ(horizontal.outline(),
+              QPolygonF({QPointF(10, 20), QPointF(40, 20), QPointF(40, 70), QPointF(10, 70)}));
     EXPECT_EQ(horizontal.textDirection(), JuxOcr::TextHorizontal);
     EXPECT_TRUE(horizontal.isTextRegion());
     EXPECT_EQ(horizontal.textAlignment(), JuxOcr::AlignStart);
@@ -229,7 +240,8 @@ TEST(OcrTextBlockList, BlocksMadeFromLinesTakeTheirFrame)
     // Vertical text starts reading at the top right and runs down.
     const JuxOcr::TextBlock vertical({verticalLine(QString::fromUtf8("縦"), 0, 0)});
     EXPECT_EQ(vertical.textDirection(), JuxOcr::TextVertical);
-    EXPECT_EQ(vertical.outline(), QPolygonF({QPointF(20, 0), QPointF(20, 10), QPointF(0, 10), QPointF(0, 0)}));
+    EXPECT_EQ(vertical.outline(),
+              QPolygonF({QPointF(20, 0), QPointF(20, 10), QPointF(0, 10), QPointF(0, 0)}));
 }
 
 TEST(OcrTextBlockList, ScalingMovesEveryCoordinate)
@@ -239,7 +251,8 @@ TEST(OcrTextBlockList, ScalingMovesEveryCoordinate)
     JuxOcr::TextBlockList list({block}, "en-us", false);
     list.scaleCoordinates(0.5);
     const JuxOcr::TextBlock& scaled = list.blocks().first();
-    EXPECT_EQ(scaled.outline(), QPolygonF({QPointF(4, 9), QPointF(100, 9), QPointF(100, 45), QPointF(4, 45)}));
+    EXPECT_EQ(scaled.outline(),
+              QPolygonF({QPointF(4, 9), QPointF(100, 9), QPointF(100, 45), QPointF(4, 45)}));
     EXPECT_EQ(scaled.lines()[0].box.corners().first(), QPointF(5, 10));
     EXPECT_EQ(scaled.lines()[0].charLefts, QList<float>({0.f, 5.f}));
     EXPECT_EQ(scaled.lines()[0].charRights, QList<float>({5.f, 10.f}));
@@ -250,9 +263,10 @@ TEST(OcrTextBlockList, ScalingMovesEveryCoordinate)
 TEST(OcrTextBlockList, LineJsonRoundTrip)
 {
     JuxOcr::TextLine turned = line(QString::fromUtf8("Grüße"), 5, 5);
-    turned.box = JuxOcr::TextBox(QPolygonF({QPointF(0, 0), QPointF(30.5, 10), QPointF(27, 19), QPointF(-3, 9)}));
-    const JuxOcr::TextLine cases[] = {line("a b", 0, 0), turned, verticalLine(QString::fromUtf8("縦書き"), 50, 50),
-                                      JuxOcr::TextLine()};
+    turned.box =
+        JuxOcr::TextBox(QPolygonF({QPointF(0, 0), QPointF(30.5, 10), QPointF(27, 19), QPointF(-3, 9)}));
+    const JuxOcr::TextLine cases[] = {line("a b", 0, 0), turned,
+                                      verticalLine(QString::fromUtf8("縦書き"), 50, 50), JuxOcr::TextLine()};
     for (const JuxOcr::TextLine& l : cases) {
         const QJsonObject json = l.toJson();
         EXPECT_EQ(JuxOcr::TextLine::fromJson(json), l) << l.text.toStdString();
@@ -272,10 +286,13 @@ TEST(OcrTextBlockList, LineJsonRoundTrip)
     };
     const DamagedCase damaged[] = {
         {"nothing", QJsonObject(), 0, 0},
-        {"three corners", QJsonObject{{"box", QJsonArray{QJsonArray{0, 0}, QJsonArray{1, 0}, QJsonArray{1, 1}}}}, 0, 0},
+        {"three corners",
+         QJsonObject{{"box", QJsonArray{QJsonArray{0, 0}, QJsonArray{1, 0}, QJsonArray{1, 1}}}}, 0, 0},
         {"box not an array", QJsonObject{{"box", "0,0"}, {"leftPos", QJsonArray{1, "x"}}}, 0, 2},
-        {"short points", QJsonObject{{"box", QJsonArray{QJsonArray{0}, QJsonArray{1, 0}, QJsonArray{1, 1}, QJsonArray{0, 1},
-                                                        QJsonArray{0, 0}}}}, 4, 0},
+        {"short points",
+         QJsonObject{{"box", QJsonArray{QJsonArray{0}, QJsonArray{1, 0}, QJsonArray{1, 1}, QJsonArray{0, 1},
+                                        QJsonArray{0, 0}}}},
+         4, 0},
     };
     for (const DamagedCase& c : damaged) {
         const JuxOcr::TextLine read = JuxOcr::TextLine::fromJson(c.json);
@@ -423,7 +440,8 @@ TEST(OcrTextBlockList, JsonOfAnotherShapeReadsAsNothing)
         {"more positions than characters", withLine("centerPos", QJsonArray{1, 2, 3})},
         {"a position that is text", withLine("leftPos", QJsonArray{"0", 10})},
         {"a position beyond a float", withLine("rightPos", QJsonArray{10, 1e300})},
-        {"a box of three corners", withLine("box", QJsonArray{QJsonArray{0, 0}, QJsonArray{1, 0}, QJsonArray{1, 1}})},
+        {"a box of three corners",
+         withLine("box", QJsonArray{QJsonArray{0, 0}, QJsonArray{1, 0}, QJsonArray{1, 1}})},
         {"text a number", withLine("text", 12)},
     };
     for (const auto& c : cases) {
@@ -437,4 +455,4 @@ TEST(OcrTextBlockList, JsonOfAnotherShapeReadsAsNothing)
     EXPECT_TRUE(ok);
 }
 
-} // namespace
+} // namespace OcrTextBlockListTest

@@ -76,7 +76,7 @@ QHash<QByteArray, int> digitCells(const QImage& screen, int first, int lines)
 }
 
 // The numbers of the picture's lines, matched cell by cell; -1 for a line that starts with no
-// digit (the terminal's cursor line).
+// digit (the terminal's cursor line) or holds more digits than a line number has.
 QList<int> numbersIn(const QImage& image, const QHash<QByteArray, int>& digits)
 {
     QList<int> numbers;
@@ -85,6 +85,12 @@ QList<int> numbersIn(const QImage& image, const QHash<QByteArray, int>& digits)
         for (int c = 0; kBorder + (c + 1) * kCellWidth <= image.width(); ++c) {
             const auto digit = digits.constFind(cellAt(image, line, c));
             if (digit == digits.constEnd()) {
+                break;
+            }
+            // No line number has ten digits: a run that long is no number of ours (and would
+            // overflow).
+            if (c == 9) {
+                number = -1;
                 break;
             }
             number = (number < 0 ? 0 : number * 10) + digit.value();

@@ -89,7 +89,9 @@ protected:
     // The files the saves left in the test's folder.
     QStringList savedFiles() const
     {
-        return QDir(dir.path()).entryList(QDir::Files).filter(QRegularExpression(QStringLiteral("^(?!LocalStorage)")));
+        return QDir(dir.path())
+            .entryList(QDir::Files)
+            .filter(QRegularExpression(QStringLiteral("^(?!LocalStorage)")));
     }
 
     QImage page;
@@ -164,12 +166,17 @@ TEST_F(LongShotTallCapture, CancelledSaveLeavesNoFileAndTheCapture)
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 3000));
 }
 
-// Save asks for the file; without a suffix the chosen filter's (PNG) is added.
-TEST_F(LongShotTallCapture, SaveWritesTheChosenPng)
+// Save asks for the file; without a suffix, or with one of no format offered, the chosen filter's
+// (PNG) is added.
+class LongShotSaveName : public LongShotTallCapture, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(LongShotSaveName, SaveWritesTheChosenPng)
 {
     capture(QSize(40, 29100));
     QTimer answer;
-    const QString chosen = dir.filePath(QStringLiteral("Chosen"));
+    const QString chosen = dir.filePath(QLatin1String(GetParam()));
     QObject::connect(&answer, &QTimer::timeout, [&] {
         if (auto* files = visibleTopLevel<QFileDialog>()) {
             // selectFile leaves the name field alone while it has the focus.
@@ -189,7 +196,13 @@ TEST_F(LongShotTallCapture, SaveWritesTheChosenPng)
     EXPECT_TRUE(velmo::test::pngcheckPasses(path));
     EXPECT_TRUE(QImage(path).convertToFormat(QImage::Format_RGB32) == page);
     EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, 5000));
+    EXPECT_EQ(savedFiles().size(), 1) << qPrintable(savedFiles().join(QLatin1Char(' ')));
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, LongShotSaveName, ::testing::Values("Chosen", "Chosen.gif"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index == 0 ? "NoSuffix" : "AnotherFormatsSuffix");
+                         });
 
 TEST_F(LongShotTallCapture, CancelledSaveDialogKeepsTheCapture)
 {

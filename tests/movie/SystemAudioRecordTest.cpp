@@ -126,8 +126,14 @@ TEST_F(SystemAudioRecord, SilenceKeepsTimeWhileNothingPlaysAndNotWhilePaused)
         EXPECT_GE(wav.samples().size(), perSecond / 2);
         EXPECT_LE(wav.samples().size(), perSecond * 2);
         EXPECT_EQ(wav.samples().count('\0'), wav.samples().size());
-        // A paused recorder writes nothing (at most the wait that was under way when it paused).
-        EXPECT_LE(afterPause - atPause, perSecond / 10);
+        // A paused recorder writes nothing: at most the opening silence and one silence per read
+        // before the pause (the one under way when it paused included), none for the paused reads.
+        // Counted in the file as written, not by its size on disk meanwhile: the file buffers what
+        // was written before the pause and may flush it during the pause.
+        const int silence = perSecond / 10;
+        EXPECT_LE(wav.samples().size(), (readsAtPause - readsBefore + 2) * silence)
+            << "reads before the pause " << readsAtPause - readsBefore << ", on disk at the pause " << atPause
+            << " and after it " << afterPause;
         QFile::remove(target);
     }
 }
@@ -178,7 +184,8 @@ TEST_F(SystemAudioRecord, AStreamThatBreaksIsReopenedInTheFormatOfTheRecording)
     recorder.resume();
     ASSERT_TRUE(waitForSound(1));
     recorder.stop();
-    EXPECT_EQ(server.openedFormats(), (QList<velmo::platform::SoundFormat>{pcmFormat(2, 48000), pcmFormat(2, 48000)}));
+    EXPECT_EQ(server.openedFormats(),
+              (QList<velmo::platform::SoundFormat>{pcmFormat(2, 48000), pcmFormat(2, 48000)}));
     const WavContents wav = readWav(target);
     EXPECT_TRUE(wav.sizesMatchFile());
     EXPECT_EQ(wav.format, pcmFormat(2, 48000));

@@ -5,6 +5,7 @@
 // first server it reached.
 #include "support/PrivateSoundServer.h"
 #include "support/ScopedEnv.h"
+#include "utils/AppBound.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -16,7 +17,6 @@
 namespace playsound {
 
 constexpr int kSinkRate = 44100; // the null sink's own rate: nothing is resampled
-
 
 // A stereo 16-bit sine made by sox: `seconds` long at `volume` of full scale.
 inline bool soxTone(const QString& path, double frequency, double seconds, double volume)
@@ -65,11 +65,11 @@ public:
     {
         const qint64 want = m_raw.size() + qint64(ms) * kSinkRate / 1000 * 4;
         return QTest::qWaitFor(
-            [&] {
-                m_raw += m_parec.readAllStandardOutput();
-                return m_raw.size() >= want || m_parec.state() == QProcess::NotRunning;
-            },
-            kSoundDeadlineMs) &&
+                   [&] {
+                       m_raw += m_parec.readAllStandardOutput();
+                       return m_raw.size() >= want || m_parec.state() == QProcess::NotRunning;
+                   },
+                   kSoundDeadlineMs) &&
                m_raw.size() >= want;
     }
     // Ends parec after `tailMs` more of sound and returns the left channel as doubles in [-1, 1].
@@ -102,16 +102,22 @@ private:
 
 // The first streams of a fresh server run slow for a while: the server counts as ready once its
 // monitor has delivered half a second of sound.
+// The server and its processes end with the application object, as no QObject may outlive it.
+struct SoundServerSession
+{
+    velmo::test::PrivateSoundServer server;
+    velmo::test::ScopedEnv pulse{"PULSE_SERVER", server.server().constData()};
+};
+
 inline velmo::test::PrivateSoundServer& soundServer()
 {
-    static velmo::test::PrivateSoundServer server;
-    static velmo::test::ScopedEnv pulse("PULSE_SERVER", server.server().constData());
+    SoundServerSession* session = AppBound<SoundServerSession>::get([] { return new SoundServerSession; });
     static const bool warm = [] {
         SinkRecording first;
         return first.started() && first.record(500);
     }();
     Q_UNUSED(warm);
-    return server;
+    return session->server;
 }
 
 inline int msToSamples(double ms)

@@ -1,6 +1,7 @@
 // Speech files: suffixes, WAV headers left open by streaming synthesis, text weights, and real
 // espeak-ng segments merged into one WAV or converted to MP3, checked with ffprobe.
 #include "ocr/OcrSpeechFiles.h"
+#include "ocr/SpeechSaveTarget.h"
 
 #include "OcrTestSupport.h"
 
@@ -22,19 +23,30 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return file.fileName();
 }
 
-TEST(OcrSpeechFiles, AudioSuffixes)
+// A typed audio suffix picks its format whatever the dialog's choice; any other name gets the
+// chosen format's suffix.
+TEST(SpeechSaveTarget, FollowsTheTypedSuffixElseTheChosenFormat)
 {
     struct SuffixCase
     {
         const char* in;
-        bool mp3;
+        const char* filter;
         const char* out;
+        bool mp3;
     };
-    const SuffixCase cases[] = {{"a/speech", true, "a/speech.mp3"}, {"speech.MP3", true, "speech.MP3"},
-                                {"speech.wav", true, "speech.mp3"}, {"speech.WAV", false, "speech.WAV"},
-                                {"speech.mp3", false, "speech.wav"}, {"speech.txt", false, "speech.txt.wav"}};
+    const SuffixCase cases[] = {{"a/speech", "MP3 Audio (*.mp3)", "a/speech.mp3", true},
+                                {"speech.MP3", "MP3 Audio (*.mp3)", "speech.MP3", true},
+                                {"speech.wav", "MP3 Audio (*.mp3)", "speech.wav", false},
+                                {"speech.WAV", "WAV Audio (*.wav)", "speech.WAV", false},
+                                {"speech.mp3", "WAV Audio (*.wav)", "speech.mp3", true},
+                                {"speech.txt", "WAV Audio (*.wav)", "speech.txt.wav", false},
+                                {"speech.txt", "MP3-Audio (*.mp3)", "speech.txt.mp3", true},
+                                {"plain", "", "plain.wav", false}};
     for (const SuffixCase& c : cases) {
-        EXPECT_EQ(OcrSpeechFiles::ensureAudioSuffix(QLatin1String(c.in), c.mp3), QLatin1String(c.out)) << c.in;
+        const SpeechSaveTarget::Target target =
+            SpeechSaveTarget::resolve(QLatin1String(c.in), QLatin1String(c.filter));
+        EXPECT_EQ(target.path, QLatin1String(c.out)) << c.in << " " << c.filter;
+        EXPECT_EQ(target.mp3, c.mp3) << c.in << " " << c.filter;
     }
 }
 
@@ -53,7 +65,8 @@ TEST(OcrSpeechFiles, OpenHeaderSizesAreClosed)
     EXPECT_EQ(qFromLittleEndian<quint32>(wav.constData() + 4), quint32(wav.size() - 8));
     EXPECT_EQ(qFromLittleEndian<quint32>(wav.constData() + 40), quint32(wav.size() - 44));
 
-    for (const QByteArray& notWav : {QByteArray("RIFF"), QByteArray("RIFX0000WAVEdata"), QByteArray(40, 'x')}) {
+    for (const QByteArray& notWav :
+         {QByteArray("RIFF"), QByteArray("RIFX0000WAVEdata"), QByteArray(40, 'x')}) {
         QByteArray copy = notWav;
         OcrSpeechFiles::fixWavHeaderSizes(&copy);
         EXPECT_EQ(copy, notWav);
@@ -63,8 +76,9 @@ TEST(OcrSpeechFiles, OpenHeaderSizesAreClosed)
 TEST(OcrSpeechFiles, SegmentsBecomeOneWavOrMp3)
 {
     QTemporaryDir dir;
-    const QStringList segments = {writeFile(dir, "1.wav", OcrTestSupport::spokenWav(QStringLiteral("first segment"))),
-                                  writeFile(dir, "2.wav", OcrTestSupport::spokenWav(QStringLiteral("second segment")))};
+    const QStringList segments = {
+        writeFile(dir, "1.wav", OcrTestSupport::spokenWav(QStringLiteral("first segment"))),
+        writeFile(dir, "2.wav", OcrTestSupport::spokenWav(QStringLiteral("second segment")))};
     QString error;
     const QString wav = dir.filePath(QStringLiteral("out.wav"));
     ASSERT_TRUE(OcrSpeechFiles::saveSpeechFiles(segments, wav, &error)) << error.toStdString();
@@ -104,17 +118,20 @@ TEST(OcrSpeechFiles, Mp3KeepsChannelsAndLength)
         qToLittleEndian<quint32>(rate * 2 * quint32(channels), fmt + 8);
         qToLittleEndian<quint16>(quint16(2 * channels), fmt + 12);
         qToLittleEndian<quint16>(16, fmt + 14);
-        QByteArray wav = "RIFF0000WAVEfmt " + QByteArray::fromHex("10000000") + QByteArray(fmt, 16) + "data0000" + samples;
+        QByteArray wav =
+            "RIFF0000WAVEfmt " + QByteArray::fromHex("10000000") + QByteArray(fmt, 16) + "data0000" + samples;
         OcrSpeechFiles::fixWavHeaderSizes(&wav);
         const QString source = writeFile(dir, QStringLiteral("%1.wav").arg(channels), wav);
         QString error;
         const QString mp3 = dir.filePath(QStringLiteral("%1.mp3").arg(channels));
         ASSERT_TRUE(OcrSpeechFiles::saveSpeechFiles({source, source}, mp3, &error)) << error.toStdString();
         QProcess probe;
-        probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "stream=codec_name,channels,duration", "-of",
-                                                "default=noprint_wrappers=1:nokey=1", mp3});
+        probe.start(QStringLiteral("ffprobe"),
+                    {"-v", "error", "-show_entries", "stream=codec_name,channels,duration", "-of",
+                     "default=noprint_wrappers=1:nokey=1", mp3});
         ASSERT_TRUE(probe.waitForFinished(30000));
-        const QStringList fields = QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        const QStringList fields =
+            QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         ASSERT_EQ(fields.size(), 3) << channels;
         EXPECT_EQ(fields[0], QStringLiteral("mp3")) << channels;
         EXPECT_EQ(fields[1].toInt(), channels);
@@ -177,7 +194,6 @@ TEST(OcrSpeechFiles, OddChunksKeepTheirPadByteWhenMerged)
     EXPECT_EQ(merged.mid(12 + 8 + 18, 4), QByteArray("data"));
     EXPECT_EQ(OcrSpeechFiles::mergeSpeechWavs({merged}, &error), merged);
 }
-
 
 // A small WAV of chunks given as (id, payload) pairs, each padded to an even length.
 QByteArray riff(const QList<QPair<QByteArray, QByteArray>>& chunks)
@@ -252,7 +268,9 @@ TEST(OcrSpeechFiles, JoinKeepsTheFirstHeader)
 
     QByteArray otherFormat = kFormat;
     otherFormat[15] = 8;
-    EXPECT_TRUE(OcrSpeechFiles::mergeSpeechWavs({first, riff({{"fmt ", otherFormat}, {"data", "cd"}})}, &error).isEmpty());
+    EXPECT_TRUE(
+        OcrSpeechFiles::mergeSpeechWavs({first, riff({{"fmt ", otherFormat}, {"data", "cd"}})}, &error)
+            .isEmpty());
     EXPECT_EQ(error, QStringLiteral("Generated audio segments use incompatible formats"));
 }
 
@@ -320,7 +338,8 @@ TEST(OcrSpeechSegments, TextWithoutSentenceEndsIsCutAtTheHardLimit)
 TEST(OcrSpeechSegments, SurrogatePairsStayWholeAndTinyLimitsStillEnd)
 {
     const QString emoji = QString::fromUcs4(U"\U0001F600");
-    const QStringList pieces = OcrSpeechFiles::splitSpeechSegments(QStringLiteral("a") + emoji.repeated(5), 2);
+    const QStringList pieces =
+        OcrSpeechFiles::splitSpeechSegments(QStringLiteral("a") + emoji.repeated(5), 2);
     for (const QString& piece : pieces) {
         EXPECT_FALSE(piece.back().isHighSurrogate());
         EXPECT_FALSE(piece.front().isLowSurrogate());

@@ -48,7 +48,8 @@ public:
     {
         played << path;
         if (fail) {
-            QTimer::singleShot(0, this, [this] { emit sigFailed(QStringLiteral("The audio cannot be played")); });
+            QTimer::singleShot(0, this,
+                               [this] { emit sigFailed(QStringLiteral("The audio cannot be played")); });
         } else if (!hold) {
             QTimer::singleShot(0, this, [this] { emit sigEndOfMedia(); });
         }
@@ -71,7 +72,8 @@ protected:
         useService(true);
         audio = OcrTestSupport::spokenWav(QStringLiteral("Hello"));
         ASSERT_GT(audio.size(), 1000);
-        server.on("/audio.wav", [this](const HttpRequest&) { return HttpResponse::raw(200, audio, "audio/wav"); });
+        server.on("/audio.wav",
+                  [this](const HttpRequest&) { return HttpResponse::raw(200, audio, "audio/wav"); });
         answerAudioUrl(server.url(QStringLiteral("/audio.wav")));
     }
 
@@ -91,23 +93,29 @@ protected:
             network->registerEndpoint(QStringLiteral("TTSSynthesize"), info);
         }
         const QString root = on ? server.url(QStringLiteral("/tts")) : QString();
-        network->registerVariableCallback(QStringLiteral("OCR_TTS_ROOT"), [root](const QString&) { return root; });
+        network->registerVariableCallback(QStringLiteral("OCR_TTS_ROOT"),
+                                          [root](const QString&) { return root; });
     }
 
     void answerAudioUrl(const QString& url)
     {
         server.on("/tts", [url](const HttpRequest&) {
-            return HttpResponse::json(QJsonObject{{QStringLiteral("data"), QJsonObject{{QStringLiteral("audioUrl"), url}}}});
+            return HttpResponse::json(
+                QJsonObject{{QStringLiteral("data"), QJsonObject{{QStringLiteral("audioUrl"), url}}}});
         });
     }
 
     OcrSpeechCache cache() const { return OcrSpeechCache(dir.filePath(QStringLiteral("cache"))); }
 
-    bool waitIdle(OcrSpeechOutput& speech) { return QTest::qWaitFor([&] { return !speech.isActive(); }, 30000); }
+    bool waitIdle(OcrSpeechOutput& speech)
+    {
+        return QTest::qWaitFor([&] { return !speech.isActive(); }, 30000);
+    }
 
     QStringList cacheFiles() const
     {
-        return QDir(dir.filePath(QStringLiteral("cache"))).entryList(QDir::Files | QDir::System | QDir::Hidden);
+        return QDir(dir.filePath(QStringLiteral("cache")))
+            .entryList(QDir::Files | QDir::System | QDir::Hidden);
     }
 
     QTemporaryDir dir;
@@ -132,10 +140,12 @@ TEST_F(SpeechRun, ServiceSegmentIsFetchedCachedPrivatelyAndPlayedOnce)
     ASSERT_EQ(FakeSpeechAudioOutput::played.size(), 1);
 
     const QString file = FakeSpeechAudioOutput::played[0];
-    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(dir.filePath(QStringLiteral("cache"))).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(file).absolutePath(),
+              QFileInfo(dir.filePath(QStringLiteral("cache"))).absoluteFilePath());
     EXPECT_EQ(QFileInfo(file).fileName().size(), int(qstrlen("tts_cache_.wav")) + 64);
     EXPECT_EQ(QFile(file).permissions() & 0x0077, QFileDevice::Permissions()) << "not readable by others";
-    EXPECT_EQ(QFile(dir.filePath(QStringLiteral("cache"))).permissions() & 0x0077, QFileDevice::Permissions());
+    EXPECT_EQ(QFile(dir.filePath(QStringLiteral("cache"))).permissions() & 0x0077,
+              QFileDevice::Permissions());
     const QByteArray cached = OcrTestSupport::readFile(file);
     EXPECT_EQ(qFromLittleEndian<quint32>(cached.constData() + 4), quint32(cached.size() - 8))
         << "the open RIFF size was closed";
@@ -163,9 +173,12 @@ TEST_F(SpeechRun, OnlyWebAudioAddressesAreFetched)
     secret.close();
     const QString refused[] = {QUrl::fromLocalFile(secret.fileName()).toString(),
                                QStringLiteral("FILE:") + secret.fileName(),
-                               QStringLiteral("data:audio/wav;base64,") + QString::fromLatin1(audio.toBase64()),
-                               QStringLiteral("ftp://127.0.0.1/audio.wav"), secret.fileName(),
-                               QStringLiteral("qrc:/audio.wav"), QStringLiteral("http:///audio.wav")};
+                               QStringLiteral("data:audio/wav;base64,") +
+                                   QString::fromLatin1(audio.toBase64()),
+                               QStringLiteral("ftp://127.0.0.1/audio.wav"),
+                               secret.fileName(),
+                               QStringLiteral("qrc:/audio.wav"),
+                               QStringLiteral("http:///audio.wav")};
     for (const QString& url : refused) {
         answerAudioUrl(url);
         OcrSpeechOutput speech(nullptr, cache());
@@ -208,16 +221,22 @@ TEST_F(SpeechRun, BadRepliesEndTheRunWithTheirReason)
         QString reason; // empty: the network's own text
     };
     const QByteArray url = server.url(QStringLiteral("/audio.wav")).toUtf8();
-    const HttpResponse good = HttpResponse::raw(200, "{\"data\":{\"audioUrl\":\"" + url + "\"}}", "application/json");
+    const HttpResponse good =
+        HttpResponse::raw(200, "{\"data\":{\"audioUrl\":\"" + url + "\"}}", "application/json");
     const ReplyCase cases[] = {
-        {HttpResponse::raw(200, "<html>busy</html>", "text/html"), HttpResponse(), QStringLiteral("Invalid response format")},
-        {HttpResponse::raw(200, "[1,2]", "application/json"), HttpResponse(), QStringLiteral("Invalid response format")},
+        {HttpResponse::raw(200, "<html>busy</html>", "text/html"), HttpResponse(),
+         QStringLiteral("Invalid response format")},
+        {HttpResponse::raw(200, "[1,2]", "application/json"), HttpResponse(),
+         QStringLiteral("Invalid response format")},
         {HttpResponse::json(QJsonObject{{QStringLiteral("data"), QJsonObject()}}), HttpResponse(),
          QStringLiteral("Audio URL is empty")},
-        {HttpResponse::json(QJsonObject{{QStringLiteral("data"), 3}}), HttpResponse(), QStringLiteral("Audio URL is empty")},
-        {good, HttpResponse::raw(200, QByteArray(), "audio/wav"), QStringLiteral("Downloaded audio is empty")},
+        {HttpResponse::json(QJsonObject{{QStringLiteral("data"), 3}}), HttpResponse(),
+         QStringLiteral("Audio URL is empty")},
+        {good, HttpResponse::raw(200, QByteArray(), "audio/wav"),
+         QStringLiteral("Downloaded audio is empty")},
         // A page or a cut body in place of the audio would be replayed from the cache for good.
-        {good, HttpResponse::raw(200, "<html>quota exceeded</html>", "audio/wav"), QStringLiteral("Failed to cache audio")},
+        {good, HttpResponse::raw(200, "<html>quota exceeded</html>", "audio/wav"),
+         QStringLiteral("Failed to cache audio")},
         {good, HttpResponse::raw(200, QByteArray("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0", 22), "audio/wav"),
          QStringLiteral("Failed to cache audio")},
         {good, HttpResponse::raw(404, "gone"), QString()},
@@ -247,7 +266,8 @@ TEST_F(SpeechRun, StoppingDuringTheRequestIgnoresItsLateAnswer)
 {
     server.on("/tts", [this](const HttpRequest&) {
         HttpResponse response = HttpResponse::json(QJsonObject{
-            {QStringLiteral("data"), QJsonObject{{QStringLiteral("audioUrl"), server.url(QStringLiteral("/audio.wav"))}}}});
+            {QStringLiteral("data"),
+             QJsonObject{{QStringLiteral("audioUrl"), server.url(QStringLiteral("/audio.wav"))}}}});
         response.delayMs = 300;
         return response;
     });
@@ -309,7 +329,8 @@ TEST_F(SpeechRun, WithoutAServiceEspeakSpeaksAndSavesLocally)
 
     QSignalSpy saved(&speech, &OcrSpeechOutput::sigAudioSaved);
     const QString mp3 = dir.filePath(QStringLiteral("speech.mp3"));
-    speech.saveSpeechAudio(QStringLiteral("Good morning. This is spoken here."), QStringLiteral("en-us"), mp3);
+    speech.saveSpeechAudio(QStringLiteral("Good morning. This is spoken here."), QStringLiteral("en-us"),
+                           mp3);
     // A cached run saves at once, before any wait could start.
     ASSERT_TRUE(saved.size() == 1 || saved.wait(30000));
     EXPECT_TRUE(saved[0][0].toBool());
@@ -442,7 +463,8 @@ TEST_F(SpeakButton, FollowsTheTextAndTheRun)
     EXPECT_EQ(button->toolTip(), QStringLiteral("Speak"));
 }
 
-TEST_F(SpeakButton, SavesWithTheSuffixOfTheChosenFormat)
+// A typed audio suffix picks its format; any other name gets the chosen format's suffix.
+TEST_F(SpeakButton, SavesInTheFormatTheNameSaysElseTheChosenOne)
 {
     struct SaveCase
     {
@@ -451,7 +473,8 @@ TEST_F(SpeakButton, SavesWithTheSuffixOfTheChosenFormat)
         const char* saved;
         const char* format;
     };
-    const SaveCase cases[] = {{"speech.wav", "MP3 Audio (*.mp3)", "speech.mp3", "mp3"},
+    const SaveCase cases[] = {{"speech.wav", "MP3 Audio (*.mp3)", "speech.wav", "wav"},
+                              {"speech.txt", "MP3 Audio (*.mp3)", "speech.txt.mp3", "mp3"},
                               {"plain", "WAV Audio (*.wav)", "plain.wav", "wav"},
                               {"typed.MP3", "", "typed.MP3", "mp3"}};
     for (const SaveCase& c : cases) {
@@ -461,7 +484,8 @@ TEST_F(SpeakButton, SavesWithTheSuffixOfTheChosenFormat)
         ASSERT_TRUE(QTest::qWaitFor([&] { return saved.size() == 1; }, 30000)) << c.name;
         EXPECT_TRUE(saved[0][0].toBool());
         EXPECT_EQ(saved[0][1].toString(), dir.filePath(QLatin1String(c.saved)));
-        EXPECT_EQ(OcrTestSupport::probeAudio(dir.filePath(QLatin1String(c.saved))).value(0), QLatin1String(c.format));
+        EXPECT_EQ(OcrTestSupport::probeAudio(dir.filePath(QLatin1String(c.saved))).value(0),
+                  QLatin1String(c.format));
     }
     EXPECT_EQ(server.requestCount("/tts"), 1) << "later saves reuse the cached speech";
 }

@@ -9,6 +9,7 @@
 #include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
 #include "support/XvfbServer.h"
+#include "utils/AppBound.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -212,8 +213,11 @@ protected:
         // The test main gives the process a 1920x1080 server of its own; only a run on a shared
         // server (VELMO_TEST_SHARED_X11) needs a private one, where other tests' windows stay away.
         if (!qEnvironmentVariableIsEmpty("VELMO_TEST_SHARED_X11")) {
-            static velmo::test::XvfbServer server(
-                {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")});
+            // It ends with the application object, as no QObject may outlive it.
+            velmo::test::XvfbServer& server = *AppBound<velmo::test::XvfbServer>::get([] {
+                return new velmo::test::XvfbServer(
+                    {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")});
+            });
             if (server.isRunning()) {
                 qputenv("DISPLAY", server.display());
             }

@@ -91,16 +91,18 @@ protected:
     {
         const QString path = mDir.filePath(name);
         run(QStringLiteral("convert"),
-            {QStringLiteral("-background"), QStringLiteral("white"), QStringLiteral("-fill"), QStringLiteral("black"),
-             QStringLiteral("-font"), QStringLiteral("DejaVu-Sans"), QStringLiteral("-pointsize"), QStringLiteral("40"),
-             QStringLiteral("label:") + text, QStringLiteral("-bordercolor"), QStringLiteral("white"),
-             QStringLiteral("-border"), QStringLiteral("24"), path});
+            {QStringLiteral("-background"), QStringLiteral("white"), QStringLiteral("-fill"),
+             QStringLiteral("black"), QStringLiteral("-font"), QStringLiteral("DejaVu-Sans"),
+             QStringLiteral("-pointsize"), QStringLiteral("40"), QStringLiteral("label:") + text,
+             QStringLiteral("-bordercolor"), QStringLiteral("white"), QStringLiteral("-border"),
+             QStringLiteral("24"), path});
         return path;
     }
     QString codeImage(const QString& name, const QString& text)
     {
         const QString path = mDir.filePath(name);
-        run(QStringLiteral("qrencode"), {QStringLiteral("-s"), QStringLiteral("6"), QStringLiteral("-o"), path, text});
+        run(QStringLiteral("qrencode"),
+            {QStringLiteral("-s"), QStringLiteral("6"), QStringLiteral("-o"), path, text});
         return path;
     }
     QString sideBySide(const QString& name, const QString& left, const QString& right)
@@ -119,7 +121,8 @@ protected:
         const QRect frame = velmo::test::waitForStillPlace(
             [&] {
                 const QList<QRect> windows = programWindows().values();
-                return windows.size() == 1 && windows.first().width() >= picture.width() ? windows.first() : QRect();
+                return windows.size() == 1 && windows.first().width() >= picture.width() ? windows.first()
+                                                                                         : QRect();
             },
             300, 20000);
         QRect found(QPoint(0, 0), picture);
@@ -129,8 +132,7 @@ protected:
     }
     bool waitForLog(const char* fragment, int count = 1)
     {
-        const bool seen =
-            QTest::qWaitFor([&] { return occurrences(velmo.log(), fragment) >= count; }, 60000);
+        const bool seen = QTest::qWaitFor([&] { return occurrences(velmo.log(), fragment) >= count; }, 60000);
         EXPECT_TRUE(seen) << fragment << qPrintable(velmo.log().right(3000));
         return seen;
     }
@@ -152,8 +154,8 @@ protected:
     bool waitForClipboardText(const QString& expected)
     {
         QString last;
-        const bool same = QTest::qWaitFor(
-            [&] { return wordsOf(last = clipboardText()) == wordsOf(expected); }, 20000);
+        const bool same =
+            QTest::qWaitFor([&] { return wordsOf(last = clipboardText()) == wordsOf(expected); }, 20000);
         EXPECT_TRUE(same) << "clipboard: " << qPrintable(last);
         return same;
     }
@@ -162,9 +164,9 @@ protected:
     QStringList wordsShownIn(const QRect& area)
     {
         const QImage shown = rootImage(input.conn(), input.root()).copy(area);
-        return velmo::test::tesseractProgramWords(shown.scaled(shown.size() * 2, Qt::IgnoreAspectRatio,
-                                                               Qt::SmoothTransformation),
-                                                  QStringLiteral("eng"), false);
+        return velmo::test::tesseractProgramWords(
+            shown.scaled(shown.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+            QStringLiteral("eng"), false);
     }
     // A click on the picture's corner, away from its text: the pin takes the keyboard.
     void focusPin(const QRect& picture) { click(picture.topLeft() + QPoint(6, 6)); }
@@ -200,7 +202,8 @@ protected:
                 if (pins.contains(id)) {
                     continue;
                 }
-                const QString name = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).trimmed();
+                const QString name =
+                    run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).trimmed();
                 if (!name.isEmpty() && programWindows().contains(id)) {
                     *title = name;
                     return id;
@@ -247,7 +250,8 @@ protected:
             [&] {
                 chord(keysym::kControlL, keysym::letter('a'));
                 chord(keysym::kControlL, keysym::letter('c'));
-                return QTest::qWaitFor([&] { return wordsOf(last = clipboardText()) == wordsOf(expected); }, 2000);
+                return QTest::qWaitFor([&] { return wordsOf(last = clipboardText()) == wordsOf(expected); },
+                                       2000);
             },
             30000);
         EXPECT_TRUE(copied) << "clipboard: " << qPrintable(last);
@@ -266,13 +270,15 @@ TEST_F(PinTextOnX11, PrintedTextIsSelectableCopiedAndKeepsItsMarkAcrossARestart)
     const QString firstRun = velmo.log();
     ASSERT_EQ(occurrences(firstRun, kRecognising), 1);
 
-    // "Copy Pin all text" is on at first: Shift+C opens the result window with the text.
+    // "Copy Pin all text" is on at first: Shift+C ("Detect Text And Copy") copies the text and
+    // opens the result window with it.
     clearClipboard();
     focusPin(picture);
     sendChord(keysym::kShiftL, keysym::letter('c'));
     const QStringList result = waitForWindow(kTextResultTitle);
     ASSERT_EQ(result.size(), 1);
-    EXPECT_TRUE(clipboardText().isEmpty()) << "the window, not the clipboard";
+    EXPECT_TRUE(waitForClipboardText(sentence)) << "copied as well as shown";
+    clearClipboard();
     // Its text box fills the window's lower part, below the pin that stays on top.
     const QRect resultWindow = windowGeometry(result.first());
     click(QPoint(resultWindow.center().x(), resultWindow.bottom() - 70));
@@ -357,9 +363,9 @@ TEST_F(PinTextOnX11, CodesOpenInTheCodeWindowAndAPictureWithoutOnlyShowsTheToast
     closeAllPins();
 
     // Two codes: the list holds the row of all and both texts.
-    const QString both =
-        sideBySide(QStringLiteral("both.png"), codeImage(QStringLiteral("alpha.png"), QStringLiteral("ALPHA")),
-                   codeImage(QStringLiteral("bravo.png"), QStringLiteral("BRAVO")));
+    const QString both = sideBySide(QStringLiteral("both.png"),
+                                    codeImage(QStringLiteral("alpha.png"), QStringLiteral("ALPHA")),
+                                    codeImage(QStringLiteral("bravo.png"), QStringLiteral("BRAVO")));
     const QRect two = pinFile(both);
     ASSERT_TRUE(two.isValid());
     focusPin(two);

@@ -57,8 +57,10 @@ TEST_F(PlaybackWindowTest, SaveWritesEachOfferedFormat)
         EXPECT_FALSE(window()->isSaving());
         EXPECT_TRUE(window()->actionBar()->isVisible());
         if (c.format == 0) {
-            EXPECT_EQ(probeValue(path, QStringLiteral("v:0"), QStringLiteral("codec_name")), QStringLiteral("h264"));
-            EXPECT_EQ(probeValue(path, QStringLiteral("v:0"), QStringLiteral("width")), QStringLiteral("160"));
+            EXPECT_EQ(probeValue(path, QStringLiteral("v:0"), QStringLiteral("codec_name")),
+                      QStringLiteral("h264"));
+            EXPECT_EQ(probeValue(path, QStringLiteral("v:0"), QStringLiteral("width")),
+                      QStringLiteral("160"));
         } else if (c.format == 1) {
             const QString info = runProgram(QStringLiteral("gifsicle"), {QStringLiteral("--info"), path});
             EXPECT_GT(countOf(info, QStringLiteral("(\\d+) images")), 10) << qPrintable(info);
@@ -67,8 +69,59 @@ TEST_F(PlaybackWindowTest, SaveWritesEachOfferedFormat)
             EXPECT_GT(countOf(info, QStringLiteral("Number of frames: (\\d+)")), 10) << qPrintable(info);
         }
     }
-    EXPECT_EQ(QDir(output(QString())).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral("clip.gif"), QStringLiteral("clip.mp4"), QStringLiteral("clip.webp")}));
+    EXPECT_EQ(
+        QDir(output(QString())).entryList(QDir::Files | QDir::Hidden),
+        (QStringList{QStringLiteral("clip.gif"), QStringLiteral("clip.mp4"), QStringLiteral("clip.webp")}));
+}
+
+// The Save dialog offers every format the window exports: a typed suffix of one of them picks it,
+// whichever the window had chosen; any other name gets the chosen format's suffix. The file's
+// contents are what its name says.
+TEST_F(PlaybackWindowTest, SaveWritesTheFormatTheNameSays)
+{
+    open(0);
+    struct Case
+    {
+        const char* typed;
+        const char* written;
+        const char* mime; // null: the chosen format's
+    };
+    const char* const kMimes[] = {"video/mp4", "image/gif", "image/webp"};
+    const Case cases[] = {{"a.mp4", "a.mp4", "video/mp4"},
+                          {"b.gif", "b.gif", "image/gif"},
+                          {"c.WEBP", "c.WEBP", "image/webp"},
+                          {"d", nullptr, nullptr},
+                          {"e.png", nullptr, nullptr}};
+    const int formats[] = {0, 1, 3};
+    const char* const suffixes[] = {"mp4", "gif", "webp"};
+    for (int f = 0; f < 3; ++f) {
+        gJuxMovieConfig.playback.encodeFormat = formats[f];
+        const QString folder = output(QString::fromLatin1(suffixes[f]));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(suffixes[f]) + " chosen, typed " + c.typed);
+            FileDialogDriver driver([&](QFileDialog* dialog) {
+                FileDialogDriver::typeFileName(dialog, folder + QLatin1Char('/') + QLatin1String(c.typed));
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            ExportAnswerer exporter(ExportAnswerer::Finish);
+            window()->openSaveDialog();
+            ASSERT_TRUE(driver.seen);
+            ASSERT_TRUE(exporter.dialogSeen);
+            const QString written =
+                folder + QLatin1Char('/') +
+                (c.written ? QString::fromLatin1(c.written)
+                           : QString::fromLatin1(c.typed) + QLatin1Char('.') + QLatin1String(suffixes[f]));
+            ASSERT_TRUE(QFileInfo(written).isFile()) << qPrintable(QDir(folder).entryList().join(' '));
+            EXPECT_EQ(runProgram(QStringLiteral("file"),
+                                 {QStringLiteral("-b"), QStringLiteral("--mime-type"), written})
+                          .trimmed(),
+                      QLatin1String(c.mime ? c.mime : kMimes[f]));
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), int(std::size(cases)));
+        // The window's own choice stays as it was.
+        EXPECT_EQ(gJuxMovieConfig.playback.encodeFormat, formats[f]);
+    }
 }
 
 TEST_F(PlaybackWindowTest, SaveReplacesAnExistingFileOnlyWithAFinishedExport)
@@ -90,12 +143,14 @@ TEST_F(PlaybackWindowTest, SaveReplacesAnExistingFileOnlyWithAFinishedExport)
     };
     saveAs(ExportAnswerer::Cancel);
     EXPECT_EQ(fileBytes(path), QByteArray("earlier recording"));
-    EXPECT_EQ(QDir(output(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.mp4")});
+    EXPECT_EQ(QDir(output(QString())).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("keep.mp4")});
     // A failed export still remembers where the user saves.
     EXPECT_EQ(LocalStorage.get(QStringLiteral("SaveInfoPath"), QString()).toString(), output(QString()));
     saveAs(ExportAnswerer::Finish);
     EXPECT_EQ(probeValue(path, QStringLiteral("v:0"), QStringLiteral("codec_name")), QStringLiteral("h264"));
-    EXPECT_EQ(QDir(output(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.mp4")});
+    EXPECT_EQ(QDir(output(QString())).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("keep.mp4")});
 }
 
 TEST_F(PlaybackWindowTest, QuickSaveReplacesOnlyTheFileNamesSuffix)
@@ -121,8 +176,8 @@ TEST_F(PlaybackWindowTest, QuickSaveReplacesOnlyTheFileNamesSuffix)
     }
     EXPECT_EQ(fileBytes(output(QStringLiteral("my.videos/third.gif"))), QByteArray("earlier"));
     EXPECT_EQ(QDir(output(QStringLiteral("my.videos"))).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral("first.gif"), QStringLiteral("second.gif"), QStringLiteral("third.gif"),
-                           QStringLiteral("third_1.gif")}));
+              (QStringList{QStringLiteral("first.gif"), QStringLiteral("second.gif"),
+                           QStringLiteral("third.gif"), QStringLiteral("third_1.gif")}));
 }
 
 // A recording is no image: the save dialog and the quick save's notice say what is saved.
@@ -169,16 +224,19 @@ TEST_F(PlaybackWindowTest, CopyLeavesAFileUrlAndNotTheTempFolderForTheNextSave)
     const QMimeData* mime = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(mime && mime->hasUrls());
     const QString copied = mime->urls().value(0).toLocalFile();
-    EXPECT_TRUE(copied.startsWith(QFileInfo(getTempFileName(QString())).absolutePath())) << qPrintable(copied);
+    EXPECT_TRUE(copied.startsWith(QFileInfo(getTempFileName(QString())).absolutePath()))
+        << qPrintable(copied);
     EXPECT_TRUE(copied.endsWith(QStringLiteral(".mp4"))) << qPrintable(copied);
-    EXPECT_EQ(probeValue(copied, QStringLiteral("v:0"), QStringLiteral("codec_name")), QStringLiteral("h264"));
+    EXPECT_EQ(probeValue(copied, QStringLiteral("v:0"), QStringLiteral("codec_name")),
+              QStringLiteral("h264"));
     EXPECT_EQ(LocalStorage.get(QStringLiteral("SaveInfoPath"), QString()).toString(), output(QString()));
     QFile::remove(copied);
 
     ASSERT_TRUE(QDir().mkpath(output(QStringLiteral("saved"))));
     ExportAnswerer answer(ExportAnswerer::Finish);
     EXPECT_TRUE(window()->saveToFile(output(QStringLiteral("saved/clip.mp4")), QStringLiteral("Save"), {}));
-    EXPECT_EQ(LocalStorage.get(QStringLiteral("SaveInfoPath"), QString()).toString(), output(QStringLiteral("saved")));
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("SaveInfoPath"), QString()).toString(),
+              output(QStringLiteral("saved")));
 }
 
 TEST_F(PlaybackWindowTest, CloseAsksUntilAnExportSucceeded)
@@ -208,7 +266,9 @@ TEST_F(PlaybackWindowTest, ClosingAWindowKeepsTheScratchFolderAnotherWindowShows
     ASSERT_TRUE(fx.ready());
     const QString scratch = RecordingScratch::scratchFolders().value(0);
     ASSERT_TRUE(QDir().mkpath(scratch));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), fx.folder().path() + QStringLiteral("/."), scratch}), 0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"),
+                                {QStringLiteral("-r"), fx.folder().path() + QStringLiteral("/."), scratch}),
+              0);
     const QRect rect(100, 100, RecordingFolder::kWidth, RecordingFolder::kHeight);
     QPointer<ScreenPlaybackWindow> shown = new ScreenPlaybackWindow(scratch, rect, 2);
     open(0);

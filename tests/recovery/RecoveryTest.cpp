@@ -1,6 +1,7 @@
 // Recordings cut short: which scratch folders count as interrupted and where they are moved,
 // what of their metadata is read, and the WAV repair, whose output soxi reads back.
 #include "base/StaticDefaultLists.h"
+#include "recording/RecordingFolders.h"
 #include "recording/RecordingRecoveryManager.h"
 #include "recording/RecordingRecoveryMeta.h"
 #include "recording/RecordingRepair.h"
@@ -314,6 +315,68 @@ TEST_F(Archiving, OnlyFoldersWithRealFilesCount)
     }
 }
 
+// A recording whose export was written ended in order, whatever ended the program after it.
+TEST_F(Archiving, AnExportedRecordingIsNoInterruptedOne)
+{
+    ASSERT_TRUE(writeFile(record + "/Screen/screen_record.mp4", "video"));
+    ASSERT_TRUE(writeFile(quick + "/Screen/screen_record.mp4", "quick"));
+    RecordingFolders::markExported(record);
+    EXPECT_TRUE(RecordingFolders::isExported(record));
+    EXPECT_FALSE(RecordingFolders::isExported(quick));
+    EXPECT_EQ(RRM::findInterruptedRecordings(), QStringList{quick});
+    QStringList out;
+    RRM::collectInterruptedRecordings(out);
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_TRUE(out.first().endsWith("/QuickRecordTempFile"));
+    EXPECT_TRUE(QFile::exists(record + "/Screen/screen_record.mp4")) << "left to the scratch clean-up";
+}
+
+// Recordings archived at earlier starts and never answered (the program ended with the question
+// open, or Recover opened another one) are offered again after the new ones, newest first; those
+// recovered and exported since, and empty ones, go.
+TEST_F(Archiving, RecordingsArchivedEarlierAndNeverAnsweredAreOfferedAgain)
+{
+    const QString older = recovery + "/20260101_100000_000";
+    const QString newer = recovery + "/20260202_100000_000";
+    const QString done = recovery + "/20260303_100000_000";
+    const QString empty = recovery + "/20260304_100000_000";
+    ASSERT_TRUE(writeFile(older + "/RecordTempFile/TrackManager.meta", "older"));
+    ASSERT_TRUE(writeFile(newer + "/QuickRecordTempFile/Screen/screen_record.mp4", "newer"));
+    ASSERT_TRUE(writeFile(newer + "/RecordTempFile/Screen/screen_record.mp4", "newer too"));
+    ASSERT_TRUE(writeFile(done + "/RecordTempFile/Screen/screen_record.mp4", "recovered and exported"));
+    RecordingFolders::markExported(done + "/RecordTempFile");
+    ASSERT_TRUE(QDir().mkpath(empty + "/RecordTempFile/Screen"));
+    ASSERT_TRUE(writeFile(record + "/Screen/screen_record.mp4", "new"));
+    QStringList out;
+    RRM::collectInterruptedRecordings(out);
+    ASSERT_EQ(out.size(), 4) << qPrintable(out.join(' '));
+    EXPECT_EQ(readFile(out[0] + "/Screen/screen_record.mp4"), "new");
+    EXPECT_EQ(out.mid(1), QStringList({newer + "/RecordTempFile", newer + "/QuickRecordTempFile",
+                                       older + "/RecordTempFile"}));
+    EXPECT_FALSE(QFile::exists(done));
+    EXPECT_FALSE(QFile::exists(empty));
+    // Nothing new: the waiting ones alone, in the same order.
+    RRM::collectInterruptedRecordings(out);
+    EXPECT_EQ(out.size(), 4);
+}
+
+// A recording removed goes with its session once that holds nothing else; a scratch folder's
+// parent, the Temp folder, stays.
+TEST_F(Archiving, ARemovedRecordingTakesItsEmptySessionAlong)
+{
+    const QString session = recovery + "/20260101_100000_000";
+    ASSERT_TRUE(writeFile(session + "/RecordTempFile/TrackManager.meta", "a"));
+    ASSERT_TRUE(writeFile(session + "/QuickRecordTempFile/TrackManager.meta", "b"));
+    RecordingFolders::removeRecording(session + "/RecordTempFile");
+    EXPECT_TRUE(QFile::exists(session + "/QuickRecordTempFile/TrackManager.meta"));
+    RecordingFolders::removeRecording(session + "/QuickRecordTempFile");
+    EXPECT_FALSE(QFile::exists(session));
+    ASSERT_TRUE(writeFile(record + "/TrackManager.meta", "c"));
+    RecordingFolders::removeRecording(record);
+    EXPECT_FALSE(QFile::exists(record));
+    EXPECT_TRUE(QFileInfo(QFileInfo(record).absolutePath()).isDir());
+}
+
 TEST_F(Archiving, BothFoldersMoveIntoOneSessionInOrder)
 {
     ASSERT_TRUE(writeFile(quick + "/Screen/screen_record.mp4", "quick"));
@@ -327,8 +390,10 @@ TEST_F(Archiving, BothFoldersMoveIntoOneSessionInOrder)
     EXPECT_EQ(readFile(out[1] + "/Screen/screen_record.mp4"), "quick");
     EXPECT_FALSE(QFile::exists(record) || QFile::exists(quick)) << "a new recording finds nothing to wipe";
 
+    // Unanswered, the same two wait at the next start, in no new session.
+    const QStringList first = out;
     RRM::collectInterruptedRecordings(out);
-    EXPECT_TRUE(out.isEmpty());
+    EXPECT_EQ(out, first);
     EXPECT_EQ(sessions().size(), 1) << "no empty session for nothing";
 }
 

@@ -245,18 +245,23 @@ TEST_F(RecoveryX11, RecoverOpensThePlaybackWindowOnTheArchivedRepairedRecording)
     EXPECT_TRUE(QFileInfo::exists(repaired));
 }
 
-TEST_F(RecoveryX11, CancelLeavesTheArchiveAndOpensNothing)
+// Declined, the recording goes: kept, it would wait in the Temp folder for ever, offered at every
+// start or at none.
+TEST_F(RecoveryX11, CancelRemovesTheArchivedRecordingAndOpensNothing)
 {
     recordAndCutShort(2000);
     QStringList dirs;
     RRM::collectInterruptedRecordings(dirs);
     ASSERT_EQ(dirs.size(), 1);
-    const QStringList before = QDir(dirs.first() + "/Screen").entryList(QDir::Files, QDir::Name);
+    ASSERT_TRUE(QFileInfo(dirs.first() + "/Screen/screen_record.mp4").isFile());
     BoxAnswerer answer({JuxMsgBox::ButtonCancel});
     RRM::prompt(dirs, nullptr);
     EXPECT_EQ(answer.shown.size(), 1);
     EXPECT_EQ(PlaybackWindowLink::current(), nullptr);
-    EXPECT_EQ(QDir(dirs.first() + "/Screen").entryList(QDir::Files, QDir::Name), before);
+    EXPECT_FALSE(QFileInfo::exists(dirs.first()));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(dirs.first()).absolutePath())) << "nor its empty session";
+    RRM::collectInterruptedRecordings(dirs);
+    EXPECT_TRUE(dirs.isEmpty());
 }
 
 // The kill came before the video's first fragment was complete: the sound and the pointer are
@@ -355,6 +360,11 @@ TEST_F(RecoveryX11, OnlyTheFirstUsableOfSeveralRecordingsIsOpened)
     EXPECT_EQ(log.count("Invalid recording area"), 1);
     EXPECT_EQ(log.count("Recovered video is invalid"), 1);
     EXPECT_FALSE(QFileInfo::exists(second + "/Screen/screen_record_recovered.mp4")) << "not even repaired";
+    // What could not be opened now cannot be at a later start either; the one after the opened
+    // one waits for it.
+    EXPECT_FALSE(QFileInfo::exists(noArea));
+    EXPECT_FALSE(QFileInfo::exists(noVideo));
+    EXPECT_TRUE(QFileInfo(second + "/Screen/screen_record.mp4").isFile());
 }
 
 TEST_F(RecoveryX11, TheProgramOffersWhatAKilledRunLeftAndRecoverOpensIt)

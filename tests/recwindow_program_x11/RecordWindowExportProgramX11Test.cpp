@@ -26,22 +26,6 @@ int gifFrames(const QString& file)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-// The clipboard's list of files once a Copy has put one there; empty when none came in time.
-QString copiedUris()
-{
-    QString uris;
-    const bool came = QTest::qWaitFor(
-        [&] {
-            uris = run(QStringLiteral("xclip"),
-                       {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
-                        QStringLiteral("text/uri-list"), QStringLiteral("-o")})
-                       .trimmed();
-            return !uris.isEmpty();
-        },
-        60000);
-    return came ? uris : QString();
-}
-
 int webpFrames(const QString& file)
 {
     const QString info = run(QStringLiteral("webpmux"), {QStringLiteral("-info"), file});
@@ -82,15 +66,8 @@ TEST_P(PlaybackSaveProgram, SaveWritesTheChosenFileWithManyFrames)
 {
     ASSERT_TRUE(QDir().mkpath(velmo.desktop()));
     recordAndPlayBack(3000);
-    chord(keysym::kControlL, keysym::letter('s'));
-    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Save Recording"), 10000))
-        << qPrintable(velmo.log().right(3000));
     const QString target = velmo.desktop() + "/clip." + GetParam().suffix;
-    // The file name field has the focus: its proposal is replaced by the whole path.
-    chord(keysym::kControlL, keysym::letter('a'));
-    run(QStringLiteral("xdotool"),
-        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
-    press(keysym::kReturn);
+    ASSERT_NO_FATAL_FAILURE(saveThroughDialog(target));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(target).isFile() && !themeBand(band()); }, 120000))
         << qPrintable(velmo.log().right(3000));
@@ -109,6 +86,24 @@ INSTANTIATE_TEST_SUITE_P(Formats, PlaybackSaveProgram,
                          [](const testing::TestParamInfo<SaveCase>& info) {
                              return std::string(info.param.suffix);
                          });
+
+// MP4 chosen in the window and a name typed with the suffix of another format the dialog offers:
+// the file is of the format its name says, and nothing else is written.
+TEST_F(RecordWindowProgram, SaveAsATypedGifNameWritesAGif)
+{
+    ASSERT_TRUE(QDir().mkpath(velmo.desktop()));
+    recordAndPlayBack(3000);
+    const QString target = velmo.desktop() + "/x.gif";
+    ASSERT_NO_FATAL_FAILURE(saveThroughDialog(target));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(target).isFile() && !themeBand(band()); }, 120000))
+        << qPrintable(velmo.log().right(3000));
+    EXPECT_EQ(
+        run(QStringLiteral("file"), {QStringLiteral("-b"), QStringLiteral("--mime-type"), target}).trimmed(),
+        QStringLiteral("image/gif"));
+    EXPECT_GT(gifFrames(target), 5) << "a moving picture";
+    EXPECT_EQ(QDir(velmo.desktop()).entryList(QDir::Files), QStringList{QStringLiteral("x.gif")});
+}
 
 TEST_F(RecordWindowProgram, CopyLeavesTheUrlOfAnExistingMp4)
 {
@@ -134,22 +129,25 @@ TEST_F(RecordWindowProgram, TheRecorderLibrariesStayWhileInUseGoAfterwardsAndCom
         QFile maps(QStringLiteral("/proc/%1/maps").arg(velmo.pid()));
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(file);
     };
-    const auto releases = [&] { return velmo.log().count(QStringLiteral("[IdleMemoryRelease::releaseNow]")); };
+    const auto releases = [&] {
+        return velmo.log().count(QStringLiteral("[IdleMemoryRelease::releaseNow]"));
+    };
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         clearClipboard();
         const int before = releases();
         recordAndPlayBack(1500);
         // The frame hid at the stop: the program gives memory back while the playback is open.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return releases() > before; }, 30000)) << qPrintable(velmo.log().right(3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return releases() > before; }, 30000))
+            << qPrintable(velmo.log().right(3000));
         EXPECT_TRUE(mapped("/libVelmoRecording.so"));
         EXPECT_TRUE(mapped("/libavcodec.so"));
 
         chord(keysym::kControlL, keysym::letter('c'));
         const QString uris = copiedUris();
         ASSERT_FALSE(uris.isEmpty()) << qPrintable(velmo.log().right(3000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !mapped("/libVelmoRecording.so") && !mapped("/libavcodec.so"); },
-                                    30000))
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !mapped("/libVelmoRecording.so") && !mapped("/libavcodec.so"); }, 30000))
             << qPrintable(velmo.log().right(3000));
         const QString copied = QUrl(uris.section(QLatin1Char('\n'), 0, 0).trimmed()).toLocalFile();
         EXPECT_EQ(probe(copied, "v:0", "stream=codec_name,width,height"), "h264,640,480");

@@ -1,7 +1,9 @@
 // The recording frame in the real program beyond the plain recording: a quick recording that asks
 // nothing and goes straight to the "Quick Recording" template's MP4, a recording cut short by
 // a SIGKILL that the next start offers again and plays from its archived folder, and an exported
-// recording still shown at an ordered quit that the next start does not offer.
+// recording still shown at an ordered quit that the next start does not offer; for each window a
+// recording can have open when the program ends, by a quit and by a kill, whether the next start
+// offers it, and that a declined offer leaves nothing behind.
 #include "RecordWindowProgram.h"
 
 #include <QDir>
@@ -9,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <ostream>
 
 namespace {
 
@@ -140,14 +144,8 @@ TEST_F(ExportedRecordingProgram, AQuitWithItsPlaybackWindowOpenLeavesNothingToRe
 {
     ASSERT_TRUE(QDir().mkpath(velmo.desktop()));
     recordAndPlayBack(2000);
-    chord(keysym::kControlL, keysym::letter('s'));
-    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Save Recording"), 10000))
-        << qPrintable(velmo.log().right(3000));
     const QString target = velmo.desktop() + "/kept.mp4";
-    chord(keysym::kControlL, keysym::letter('a'));
-    run(QStringLiteral("xdotool"),
-        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
-    press(keysym::kReturn);
+    ASSERT_NO_FATAL_FAILURE(saveThroughDialog(target));
     // The export tells its end in a window of its own, once the file is in place; closing that
     // window leaves the playback open.
     ASSERT_TRUE(activateWindowNamed(QStringLiteral("Export Complete"), 120000))
@@ -172,5 +170,135 @@ TEST_F(ExportedRecordingProgram, AQuitWithItsPlaybackWindowOpenLeavesNothingToRe
     EXPECT_TRUE(filesNamed(tempDir() + "/RecordingRecovery", "screen_record.mp4").isEmpty());
     EXPECT_TRUE(QFileInfo(target).isFile()) << "the export is the user's";
 }
+
+// What is open when the program ends.
+enum class LeftOpen
+{
+    RecordingRuns,     // the frame, recording
+    PlaybackNotSaved,  // the playback after the stop, nothing exported
+    ExportComplete,    // the export's completion window over the playback, the file written
+    PlaybackAfterSave, // the playback once the completion window is closed
+    PlaybackAfterCopy, // the playback after a Copy
+};
+
+struct EndCase
+{
+    const char* name;
+    LeftOpen open;
+    bool kill;    // ended by SIGKILL, else by the user's Quit
+    bool offered; // the next start offers the recording
+};
+
+void PrintTo(const EndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A recording is offered again only when it did not end in order: one exported (saved or copied)
+// is done with however the program ends; one not exported is the user's only copy, kept by a
+// quit as by a kill.
+class RecordingEndsProgram : public RecordWindowProgram, public testing::WithParamInterface<EndCase>
+{
+protected:
+    RecordingEndsProgram() { exitAfterExport = false; }
+
+    void leaveOpen(LeftOpen open)
+    {
+        if (open == LeftOpen::RecordingRuns) {
+            ChangingWindow window;
+            openFrame();
+            clickRecord();
+            // Until a fragment of the video is on the disk.
+            const QString video = tempDir() + "/RecordTempFile/Screen/screen_record.mp4";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(video).size() > 4096; }, 30000))
+                << qPrintable(velmo.log().right(3000));
+            return;
+        }
+        recordAndPlayBack(1500);
+        if (open == LeftOpen::PlaybackNotSaved) {
+            return;
+        }
+        if (open == LeftOpen::PlaybackAfterCopy) {
+            clearClipboard();
+            chord(keysym::kControlL, keysym::letter('c'));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(saveThroughDialog(velmo.desktop() + "/kept.mp4"));
+        }
+        ASSERT_TRUE(activateWindowNamed(QStringLiteral("Export Complete"), 120000))
+            << qPrintable(velmo.log().right(3000));
+        if (open == LeftOpen::ExportComplete) {
+            return;
+        }
+        constexpr quint32 kF4 = 0xffc1;
+        chord(keysym::kAltL, kF4);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return visibleWindows({QStringLiteral("--name"), QStringLiteral("^Export Complete$")})
+                    .isEmpty();
+            },
+            10000));
+        EXPECT_TRUE(bandIsTheme(5000)) << "the playback window is still open";
+        if (open == LeftOpen::PlaybackAfterCopy) {
+            // The clipboard gets the file once the export's window has closed.
+            ASSERT_FALSE(copiedUris().isEmpty()) << qPrintable(velmo.log().right(3000));
+        }
+    }
+};
+
+TEST_P(RecordingEndsProgram, OnlyARecordingThatDidNotEndInOrderIsOfferedAgain)
+{
+    const EndCase& c = GetParam();
+    ASSERT_TRUE(QDir().mkpath(velmo.desktop()));
+    ASSERT_NO_FATAL_FAILURE(leaveOpen(c.open));
+    if (c.kill) {
+        velmo.kill();
+    } else {
+        ASSERT_TRUE(velmo.quit()) << qPrintable(velmo.log().right(3000));
+    }
+    const int before = velmo.log().size();
+    ASSERT_TRUE(velmo.start());
+    // The start looks for interrupted recordings before it answers scripts.
+    const QString started = velmo.log().mid(before);
+    EXPECT_EQ(started.contains(QStringLiteral("Recoverable recording directories found")), c.offered)
+        << qPrintable(started.right(3000));
+    if (c.open == LeftOpen::ExportComplete || c.open == LeftOpen::PlaybackAfterSave) {
+        EXPECT_GT(QFileInfo(velmo.desktop() + "/kept.mp4").size(), 0) << "the export is the user's";
+    }
+    if (!c.offered) {
+        EXPECT_TRUE(
+            visibleWindows({QStringLiteral("--name"), QStringLiteral("^Recover Recording$")}).isEmpty());
+        EXPECT_TRUE(filesNamed(tempDir() + "/RecordingRecovery", "screen_record.mp4").isEmpty());
+        return;
+    }
+    // Declined, it goes: nothing stays in the recovery folder for later.
+    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Recover Recording"), 20000))
+        << qPrintable(velmo.log().right(3000));
+    EXPECT_EQ(filesNamed(tempDir() + "/RecordingRecovery", "screen_record.mp4").size(), 1);
+    press(keysym::kEscape);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return filesNamed(tempDir() + "/RecordingRecovery", "screen_record.mp4").isEmpty(); }, 10000))
+        << qPrintable(velmo.log().right(3000));
+    // The log is written out once a second.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return velmo.log().contains(QStringLiteral("Recovery declined")); }, 10000));
+    ASSERT_TRUE(velmo.quit());
+    const int again = velmo.log().size();
+    ASSERT_TRUE(velmo.start());
+    EXPECT_FALSE(velmo.log().mid(again).contains(QStringLiteral("Recoverable recording directories found")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowsAtTheEnd, RecordingEndsProgram,
+    testing::Values(EndCase{"RecordingQuit", LeftOpen::RecordingRuns, false, true},
+                    EndCase{"RecordingKilled", LeftOpen::RecordingRuns, true, true},
+                    EndCase{"PlaybackNotSavedQuit", LeftOpen::PlaybackNotSaved, false, true},
+                    EndCase{"PlaybackNotSavedKilled", LeftOpen::PlaybackNotSaved, true, true},
+                    EndCase{"ExportCompleteQuit", LeftOpen::ExportComplete, false, false},
+                    EndCase{"ExportCompleteKilled", LeftOpen::ExportComplete, true, false},
+                    EndCase{"PlaybackAfterSaveQuit", LeftOpen::PlaybackAfterSave, false, false},
+                    EndCase{"PlaybackAfterSaveKilled", LeftOpen::PlaybackAfterSave, true, false},
+                    EndCase{"PlaybackAfterCopyQuit", LeftOpen::PlaybackAfterCopy, false, false},
+                    EndCase{"PlaybackAfterCopyKilled", LeftOpen::PlaybackAfterCopy, true, false}),
+    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -43,10 +43,26 @@ inline bool near(QRgb pixel, const QColor& colour, int tolerance = 40)
 
 inline QString probe(const QString& file, const QString& stream, const QString& entries)
 {
-    const velmo::test::ChildResult r = velmo::test::runChild(
-        QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", stream, "-show_entries", entries, "-of",
-                                    "csv=p=0", file});
+    const velmo::test::ChildResult r =
+        velmo::test::runChild(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", stream,
+                                                          "-show_entries", entries, "-of", "csv=p=0", file});
     return r.out.trimmed();
+}
+
+// The clipboard's list of files once a Copy has put one there; empty when none came in time.
+inline QString copiedUris()
+{
+    QString uris;
+    const bool came = QTest::qWaitFor(
+        [&] {
+            uris = run(QStringLiteral("xclip"),
+                       {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                        QStringLiteral("text/uri-list"), QStringLiteral("-o")})
+                       .trimmed();
+            return !uris.isEmpty();
+        },
+        60000);
+    return came ? uris : QString();
 }
 
 // A window under the area that changes colour five times a second, so that the recorder has new
@@ -216,6 +232,18 @@ protected:
             settle();
         }
         return came;
+    }
+    // Ctrl+S in the playback window and `target` typed as the file's name in the save dialog.
+    void saveThroughDialog(const QString& target)
+    {
+        chord(keysym::kControlL, keysym::letter('s'));
+        ASSERT_TRUE(activateWindowNamed(QStringLiteral("Save Recording"), 10000))
+            << qPrintable(velmo.log().right(3000));
+        // The file name field has the focus: its proposal is replaced by the whole path.
+        chord(keysym::kControlL, keysym::letter('a'));
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
+        press(keysym::kReturn);
     }
     // The Temp folder of the program's data.
     QString tempDir() const { return velmo.programDir() + QStringLiteral("/Temp"); }

@@ -32,6 +32,7 @@
 #include "support/fakes/FakeCameraCapture.h"
 #include "support/fakes/FakeVideoCaptureDevices.h"
 
+#include "PictureOnlyRecording.h"
 #include "ServerMapLog.h"
 
 #include <QAbstractButton>
@@ -81,13 +82,7 @@ protected:
         if (!JuxScreenManager::isInited()) {
             JuxScreenManager::init({});
         }
-        auto& record = gJuxMovieConfig.record;
-        record.delay = 0;
-        record.recordMode = 0;
-        record.recordSystemAudio = false;
-        record.recordMicrophone = false;
-        record.keyboard = false;
-        record.camera.enabled = false;
+        recordPictureOnly(gJuxMovieConfig.record);
         for (const char* name : {StaticDefaults::kRecordTempFile, StaticDefaults::kQuickRecordTempFile}) {
             QDir(scratch(name)).removeRecursively();
         }
@@ -106,7 +101,8 @@ protected:
 
     ScreenRecordWindow* open(const QRect& area)
     {
-        ScreenRecordWindow* window = ScreenRecordWindow::open(area, {{QStringLiteral("title"), QStringLiteral("t")}});
+        ScreenRecordWindow* window =
+            ScreenRecordWindow::open(area, {{QStringLiteral("title"), QStringLiteral("t")}});
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         return window;
     }
@@ -169,7 +165,8 @@ TEST_F(RecordWindowX11, PauseFreezesTheTimeAndResumesTheSameRecordingThenStopPla
     EXPECT_EQ(playback->recordingFolder(), folder);
     EXPECT_EQ(playback->varMap().value(QStringLiteral("title")), QStringLiteral("t"));
     ASSERT_NE(playback->manager(), nullptr) << "the folder holds a playable recording";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs)) << "the frame goes after the stop";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs))
+        << "the frame goes after the stop";
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/Screen/screen_record.mp4")));
 
     delete playback;
@@ -228,11 +225,14 @@ TEST_F(RecordWindowX11, ADelayCountsDownAboveTheAreaThenRecordsAndItsCancelLeave
         ASSERT_EQ(window->state(), ScreenRecordWindow::Countdown) << c.what;
         EXPECT_TRUE(window->isFrameLocked()) << c.what;
         EXPECT_FALSE(window->fpsLabel()->isEnabled()) << c.what;
-        QPointer<JuxCountdownDialog> countdown = JuxCountdownDialog::countdownForKey(QStringLiteral("delayRecord"));
+        QPointer<JuxCountdownDialog> countdown =
+            JuxCountdownDialog::countdownForKey(QStringLiteral("delayRecord"));
         ASSERT_FALSE(countdown.isNull()) << c.what;
         EXPECT_EQ(countdown->currentText(), QStringLiteral("Recording in 1s")) << c.what;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return countdown && countdown->isVisible(); }, kSettleMs)) << c.what;
-        EXPECT_LE(countdown->frameGeometry().bottom(), area.bottom() + 1) << c.what << ": above the bottom edge";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return countdown && countdown->isVisible(); }, kSettleMs))
+            << c.what;
+        EXPECT_LE(countdown->frameGeometry().bottom(), area.bottom() + 1)
+            << c.what << ": above the bottom edge";
         if (c.cancel) {
             // Its close cross.
             countdown->close();
@@ -308,7 +308,8 @@ TEST_F(RecordWindowX11, TheCloseQuestionRemembersOnlyAStop)
     EXPECT_TRUE(LocalStorage.get(key, false).toBool());
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs));
     EXPECT_EQ(ScreenPlaybackWindow::current(), nullptr) << "a discarded recording is not played back";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(folder); }, kSettleMs)) << "and its folder goes";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(folder); }, kSettleMs))
+        << "and its folder goes";
 
     // Remembered: the next close during a recording asks nothing.
     window = open(QRect(100, 100, 300, 200));
@@ -435,11 +436,16 @@ TEST_F(RecordWindowX11, TheBarAndTheModePanelAreMappedWhereAndAsLargeAsTheyStay)
     ASSERT_NE(bar, nullptr);
     // Settled once the server has the window where the toolkit has it.
     const auto settled = [&](QWidget* widget) {
-        return QTest::qWaitFor([&] { return server.current(xcb_window_t(widget->winId())) == widget->geometry(); },
-                               kSettleMs);
+        return QTest::qWaitFor(
+            [&] { return server.current(xcb_window_t(widget->winId())) == widget->geometry(); }, kSettleMs);
     };
     const auto text = [](const QRect& r) {
-        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .toStdString();
     };
     EXPECT_TRUE(settled(bar)) << "the bar at " << text(bar->geometry());
     EXPECT_EQ(text(server.firstMapped(xcb_window_t(bar->winId()))), text(bar->geometry())) << "the bar";
@@ -449,7 +455,8 @@ TEST_F(RecordWindowX11, TheBarAndTheModePanelAreMappedWhereAndAsLargeAsTheyStay)
     panel->onParentHoverEvent(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kSettleMs));
     EXPECT_TRUE(settled(panel)) << "the panel at " << text(panel->geometry());
-    EXPECT_EQ(text(server.firstMapped(xcb_window_t(panel->winId()))), text(panel->geometry())) << "the mode panel";
+    EXPECT_EQ(text(server.firstMapped(xcb_window_t(panel->winId()))), text(panel->geometry()))
+        << "the mode panel";
 }
 
 TEST(RecordArea, AnOddSideGrowsByOnePixelTowardsTheSideThatStaysOnTheScreen)
@@ -574,13 +581,14 @@ TEST_F(QuickRecordWindowX11, NormalModeChosenOnThePanelShowsTheKeysControlForget
     QPointer<ScreenRecordWindow> window = open(QRect(100, 100, 300, 200));
     {
         velmo::test::FileDialogDriver save([&](QFileDialog* dialog) {
-            dialog->selectFile(mOut.filePath(QStringLiteral("a.mp4")));
+            // A quick recording is an MP4, whatever suffix the name was typed with.
+            dialog->selectFile(mOut.filePath(QStringLiteral("a.gif")));
             static_cast<QDialog*>(dialog)->accept();
         });
         window->onRecordModeSelected(1);
     }
     ASSERT_EQ(window->state(), ScreenRecordWindow::Recording) << "choosing a mode starts at once";
-    EXPECT_FALSE(window->quickSavePath().isEmpty());
+    EXPECT_EQ(window->quickSavePath(), mOut.filePath(QStringLiteral("a.gif.mp4")));
     window->rerecordButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs));
     window = ScreenRecordWindow::current();

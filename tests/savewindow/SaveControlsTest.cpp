@@ -95,8 +95,8 @@ TEST(SaveSizeMode, RestoreButtonAndDragLabel)
     size.setOriginalSize(800, 600);
     EXPECT_FALSE(size.restoreButton()->isEnabled());
     QTest::mousePress(size.widthLabel(), Qt::LeftButton, {}, QPoint(2, 2));
-    QMouseEvent move(QEvent::MouseMove, QPointF(9, 2), size.widthLabel()->mapToGlobal(QPoint(9, 2)), Qt::NoButton,
-                     Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(9, 2), size.widthLabel()->mapToGlobal(QPoint(9, 2)),
+                     Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(size.widthLabel(), &move);
     QTest::mouseRelease(size.widthLabel(), Qt::LeftButton, {}, QPoint(9, 2));
     EXPECT_EQ(size.widthInput()->value(), 803);
@@ -140,8 +140,8 @@ TEST(SaveQualityControl, FormatsByteCounts)
     {
         qint64 bytes;
         const char* text;
-    } cases[] = {{0, "0 B"},           {1023, "1023 B"},          {1024, "1.00 KB"},
-                 {1536, "1.50 KB"},    {1048576, "1.00 MB"},      {1073741824LL, "1.00 GB"}};
+    } cases[] = {{0, "0 B"},        {1023, "1023 B"},     {1024, "1.00 KB"},
+                 {1536, "1.50 KB"}, {1048576, "1.00 MB"}, {1073741824LL, "1.00 GB"}};
     for (const auto& c : cases) {
         EXPECT_EQ(JuxImageQualityControl::formatBytes(c.bytes), QLatin1String(c.text)) << c.bytes;
     }
@@ -169,6 +169,8 @@ TEST_F(SaveNameInput, TypedNamesKeepValidNamesAndMoveSuffixes)
         bool hint;
     } cases[] = {
         {"report.png", "report", "PNG", false},
+        {"photo.JPEG", "photo", "JPG", false},
+        {"movie.gif", "movie.gif", "WEBP", false},
         {"draft.2", "draft.2", "WEBP", false},
         {".png", ".png", "WEBP", false},
         {"ab:c", "abc", "WEBP", true},
@@ -245,7 +247,8 @@ TEST_F(SaveNameInput, HintsFollowTransparencyAndExistingFiles)
     type(QStringLiteral("taken"));
     for (const char* format : {"JPG", "BMP", "WEBP", "PNG", "AVIF"}) {
         input.setFormat(QLatin1String(format));
-        const bool lossesAlpha = QLatin1String(format) == QLatin1String("JPG") || QLatin1String(format) == QLatin1String("BMP");
+        const bool lossesAlpha =
+            QLatin1String(format) == QLatin1String("JPG") || QLatin1String(format) == QLatin1String("BMP");
         EXPECT_EQ(input.transparencyHint()->isVisibleTo(&input), lossesAlpha) << format;
     }
     input.setFormat(QStringLiteral("PNG"));
@@ -356,7 +359,8 @@ TEST_F(SavePathTagBar, DraggingReordersWithoutClicking)
     JuxPathTag* first = bar->tags().at(0);
     JuxPathTag* last = bar->tags().at(2);
     const QPoint start = first->rect().center();
-    const QPoint target = first->mapFromGlobal(last->mapToGlobal(QPoint(last->width() - 2, last->height() / 2)));
+    const QPoint target =
+        first->mapFromGlobal(last->mapToGlobal(QPoint(last->width() - 2, last->height() / 2)));
     QTest::mousePress(first, Qt::LeftButton, {}, start);
     for (const QPoint& p : {start + QPoint(1, 0), target}) {
         QMouseEvent move(QEvent::MouseMove, p, first->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});

@@ -2,6 +2,7 @@
 // and hand-over to the classic dialog, and printing.
 #include "SaveWindowTestSupport.h"
 #include "SavingTestSupport.h"
+#include "support/ChildProcess.h"
 
 #include "configuration/ConfStorage.h"
 #include "notification/JuxMsgBox.h"
@@ -67,7 +68,7 @@ TEST_F(SaveDialogEntry, FiltersBySuffix)
         const char* suffix;
         const char* filter;
     } cases[] = {{"PNG", "Portable Network Graphics (*.png)"},
-                 {"jpeg", "Joint Photographic Experts Group (*.jpg)"},
+                 {"jpeg", "Joint Photographic Experts Group (*.jpg *.jpeg)"},
                  {"bmp", "Windows Bitmap (*.bmp)"},
                  {"webp", "WebP (*.webp)"},
                  {"avif", "AV1 Image File Format (*.avif)"},
@@ -188,6 +189,44 @@ TEST_F(SaveDialogEntry, ClassicDialogAsksBeforeAddingASuffixOverAFile)
     EXPECT_EQ(saverCalls, 1);
 }
 
+// The classic dialog's name says what is written: an offered suffix picks its format whichever
+// filter is selected; any other name gets the selected filter's suffix.
+TEST_F(SaveDialogEntry, ClassicDialogWritesTheFormatTheNameSays)
+{
+    savewindowtest::setSaveDialogStyle(0);
+    struct Case
+    {
+        const char* filter; // selected in the dialog
+        const char* typed;
+        const char* written;
+        const char* mime;
+    };
+    const Case cases[] = {
+        {"Portable Network Graphics (*.png)", "a.jpg", "a.jpg", "image/jpeg"},
+        {"Portable Network Graphics (*.png)", "b.JPEG", "b.JPEG", "image/jpeg"},
+        {"Windows Bitmap (*.bmp)", "c.webp", "c.webp", "image/webp"},
+        {"Portable Network Graphics (*.png)", "d.gif", "d.gif.png", "image/png"},
+        {"Joint Photographic Experts Group (*.jpg *.jpeg)", "e", "e.jpg", "image/jpeg"},
+        {"Windows Bitmap (*.bmp)", "f.tiff", "f.tiff.bmp", "image/bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WidgetAnswerer<QFileDialog> fileDialog([&](QFileDialog* d) {
+            d->selectNameFilter(QLatin1String(c.filter));
+            chooseFileName(d, QDir(dir.path()).filePath(QLatin1String(c.typed)));
+            static_cast<QDialog*>(d)->accept();
+        });
+        const QPixmap shot = QPixmap::fromImage(pattern(8, 8, false));
+        const QString written = QDir(dir.path()).filePath(QLatin1String(c.written));
+        EXPECT_EQ(SaveImageWithClassicDialog(MakeImmediateImageSaver(shot), shot, {}, nullptr), written);
+        ASSERT_TRUE(fileDialog.answered);
+        const velmo::test::ChildResult kind = velmo::test::runChild(
+            QStringLiteral("file"), {QStringLiteral("-b"), QStringLiteral("--mime-type"), written});
+        EXPECT_EQ(kind.out.trimmed(), QLatin1String(c.mime));
+    }
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("d.gif"))));
+}
+
 TEST_F(SaveDialogEntry, ClassicDialogWarnsAboutTransparencyInJpg)
 {
     QImage soft = pattern(8, 8, false).convertToFormat(QImage::Format_ARGB32);
@@ -262,8 +301,9 @@ TEST_F(SaveDialogEntry, PrintsOnePageWithTheImageCentred)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
     // The page rendered: the dark box sits in the middle of the printable area.
     const QString prefix = QDir(dir.path()).filePath(QStringLiteral("page"));
-    savingtest::tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
-                                                  QStringLiteral("-singlefile"), pdf, prefix});
+    savingtest::tool(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), pdf, prefix});
     const QImage page(prefix + QStringLiteral(".png"));
     ASSERT_FALSE(page.isNull());
     QRect dark;
@@ -296,7 +336,8 @@ TEST_F(SaveDialogEntry, APrinterThatCannotBePaintedOnIsReported)
     printer.setOutputFileName(QDir(dir.path()).filePath(QStringLiteral("missing/print.pdf")));
     WidgetAnswerer<QPrintDialog> printDialog([](QPrintDialog* d) { static_cast<QDialog*>(d)->accept(); });
     BoxAnswerer boxes(clickButton(1));
-    EXPECT_FALSE(PrintPixmapOn(&printer, QPixmap::fromImage(pattern(8, 8)), QStringLiteral("Print"), nullptr));
+    EXPECT_FALSE(
+        PrintPixmapOn(&printer, QPixmap::fromImage(pattern(8, 8)), QStringLiteral("Print"), nullptr));
     EXPECT_EQ(boxes.titles, QStringList{QStringLiteral("Print Failed")});
 }
 

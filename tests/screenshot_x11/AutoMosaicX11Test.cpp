@@ -166,12 +166,14 @@ TEST_F(AutoMosaicShot, AClickUnmasksTheCodeAndTheHistoryKeepsThatMosaic)
     velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
-    ASSERT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow"))) << qPrintable(velmo.shown().lastTree());
+    ASSERT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow")))
+        << qPrintable(velmo.shown().lastTree());
     press(kComma); // the previous screenshot, with its annotations
     // Shown once the overlay reads as the entry: the number masked.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return !words(rootImage(input.conn(), input.root(), QRect(kMosaicFrom, kMosaicTo))).contains(kPhone);
+            return !words(rootImage(input.conn(), input.root(), QRect(kMosaicFrom, kMosaicTo)))
+                        .contains(kPhone);
         },
         30000))
         << "the overlay does not show the entry's mosaic";
@@ -189,6 +191,19 @@ TEST_F(AutoMosaicWithoutModel, TheCodeAloneIsMaskedAtOnce)
     scanArea();
     EXPECT_TRUE(
         velmo.log().contains(QStringLiteral("[EditItemAutoMosaic::startDetection] no recognition model")));
+    // The overlay says which kinds went unsought: no partial result handed over in silence.
+    bool told = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto tree = velmo.shown().read();
+            for (const velmo::test::ShownWidget& w : tree ? *tree : QList<velmo::test::ShownWidget>()) {
+                told = told || (w.name.contains(QStringLiteral("could not be read")) &&
+                                w.name.contains(QStringLiteral("telephone numbers")));
+            }
+            return told;
+        },
+        15000))
+        << qPrintable(velmo.shown().lastTree());
     const QImage masked = copyWithCtrlC();
     ASSERT_FALSE(masked.isNull());
     EXPECT_TRUE(zbar(masked).isEmpty()) << qPrintable(velmo.log().right(3000));

@@ -38,8 +38,8 @@ public:
         QRegularExpressionMatch m;
         const bool framed = QTest::qWaitFor(
             [&] {
-                m = rx.match(
-                    run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")}));
+                m = rx.match(run(QStringLiteral("xprop"),
+                                 {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")}));
                 return m.hasMatch();
             },
             10000);
@@ -118,7 +118,8 @@ int lightPixelsOutside(const QImage& screen, const QRect& area, const QList<QRec
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QPoint p(x, y);
-            const bool kept = std::any_of(keep.begin(), keep.end(), [&p](const QRect& r) { return r.contains(p); });
+            const bool kept =
+                std::any_of(keep.begin(), keep.end(), [&p](const QRect& r) { return r.contains(p); });
             if (!kept && screen.rect().contains(p) && brightnessOf(screen.pixel(p)) > 100) {
                 ++light;
             }
@@ -141,7 +142,8 @@ TEST_F(DetectionSwitch, TabBackAndForthLeavesOneSizeLabelAndNoTraceOfTheLastOne)
     // Elements first (the default); each Tab switches between the whole window and its element,
     // and the label moves with the selection's top edge.
     Labels before = waitLabel(target.client.size());
-    ASSERT_EQ(before.sizes, QStringList{sizeText(target.client.size())}) << qPrintable(velmo.shown().lastTree());
+    ASSERT_EQ(before.sizes, QStringList{sizeText(target.client.size())})
+        << qPrintable(velmo.shown().lastTree());
     for (const QRect& offered : {target.frame, target.client, target.frame, target.client}) {
         sendKey(kTabKey);
         const Labels now = waitLabel(offered.size());
@@ -160,6 +162,29 @@ TEST_F(DetectionSwitch, TabBackAndForthLeavesOneSizeLabelAndNoTraceOfTheLastOne)
             << light << " light pixels where the label for " << qPrintable(before.sizes.value(0)) << " stood";
         before = now;
     }
+}
+
+// From a hovered window onto the bare desktop: the whole screen is offered, and a click there
+// takes it (the shot copied is the screen, never a pixel).
+TEST_F(DetectionSwitch, TheBareDesktopOffersTheScreenAndAClickTakesIt)
+{
+    FramedWindow target(QRect(350, 220, 420, 300));
+    ASSERT_TRUE(target.frame.isValid());
+    clearClipboard();
+    openOverlay(QStringLiteral("Copy"), QPoint(20, 20));
+    input.moveTo(target.client.center());
+    input.moveTo(target.client.center() + QPoint(1, 1));
+    input.sync();
+    ASSERT_EQ(waitLabel(target.client.size()).sizes, QStringList{sizeText(target.client.size())});
+    const QPoint desktop(1500, 900);
+    input.moveTo(desktop);
+    input.moveTo(desktop + QPoint(1, 1));
+    input.sync();
+    const QSize screen = rootSize(input.conn(), input.root());
+    ASSERT_EQ(waitLabel(screen).sizes, QStringList{sizeText(screen)}) << qPrintable(velmo.shown().lastTree());
+    click(desktop + QPoint(1, 1));
+    const QImage copied = waitForClipboardPng(30000);
+    EXPECT_EQ(copied.size(), screen) << qPrintable(velmo.log().right(2000));
 }
 
 } // namespace

@@ -178,9 +178,21 @@ TEST_F(EscapeKey, TheSaveWindowAsksItselfAndAPinBesideItHearsNothing)
         << qPrintable(velmo.log().right(3000));
     EXPECT_EQ(QString::number(asked.transientFor), save)
         << "the question is the save window's, not the pin's";
-    // Yes: the window closes; its key's release is no Escape for the pin.
+    // Yes: the window closes; its key's release is no Escape for the pin. The key goes to the
+    // question once it has the keyboard: shown is not yet focused, and on a busy machine the
+    // window manager hands it the focus later.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            run(QStringLiteral("xdotool"),
+                {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(asked.id)});
+            return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed() ==
+                   QString::number(asked.id);
+        },
+        30000));
+    settle();
     sendKey(keysym::kReturn);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !saveWindowShown(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !saveWindowShown(); }, 30000))
+        << qPrintable(velmo.log().right(3000));
     EXPECT_EQ(question().id, 0u);
     EXPECT_TRUE(pinShown());
 }

@@ -181,7 +181,8 @@ TEST_F(LineTools, AFreeHandEraserFromTheHistoryStillHidesAfterTheModeChanged)
     velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
-    ASSERT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow"))) << qPrintable(velmo.shown().lastTree());
+    ASSERT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow")))
+        << qPrintable(velmo.shown().lastTree());
     press(kComma); // the previous screenshot, with its annotations
     const QImage again = copied();
     ASSERT_FALSE(again.isNull()) << qPrintable(velmo.log().right(3000));
@@ -312,6 +313,76 @@ TEST_F(Loupe, SitsBelowRightOfTheCursorAndAboveLeftInTheBottomRightCorner)
         sendKey(kEscape); // ends the shot
         ASSERT_TRUE(overlayGone()) << c.where;
     }
+}
+
+// The loupe follows the pointer inside a selection, and keeps off the work of a tool: while the
+// arrow tool hovers and draws it is not shown, also once Alt (held and let go) or the setting
+// "Always show" has switched the auxiliary lines on.
+class LoupeWhileAnnotating : public Loupe
+{
+protected:
+    QJsonObject settings() const override
+    {
+        return {{"Screenshot.ConfirmOnCloseByKey", false},
+                {"Screenshot.ShowAuxiliaryTiming", alwaysShow ? 2 : 1}};
+    }
+    // The loupe's windows once the program has handled the pointer at `at`.
+    std::vector<QRect> popupsWithPointerAt(QPoint at)
+    {
+        input.moveTo(at + QPoint(1, 1));
+        input.moveTo(at);
+        input.sync();
+        settle();
+        return smallPopups();
+    }
+    // A stroke of the arrow tool from `from`, the loupe never shown on the way.
+    void drawWithoutLoupe(QPoint from, const char* what)
+    {
+        input.moveTo(from);
+        input.button(1, true);
+        input.sync();
+        for (int i = 1; i <= 10; ++i) {
+            EXPECT_TRUE(popupsWithPointerAt(from + QPoint(10 * i, 5 * i)).empty()) << what << ", step " << i;
+        }
+        input.button(1, false);
+        input.sync();
+        waitReleased(from + QPoint(100, 50));
+    }
+    // The arrow tool hovers and draws, with Alt held and after it, the loupe never shown.
+    void annotateWithoutLoupe()
+    {
+        chord(kShiftL, kArrowKey);
+        EXPECT_TRUE(popupsWithPointerAt(QPoint(460, 460)).empty()) << "hovering with the arrow tool";
+        drawWithoutLoupe(QPoint(460, 460), "drawing");
+        // Alt alone (a drag with it held is the window manager's) switches the auxiliary lines.
+        input.key(kAltL, true);
+        input.sync();
+        EXPECT_TRUE(popupsWithPointerAt(QPoint(400, 560)).empty()) << "hovering with Alt held";
+        input.key(kAltL, false);
+        input.sync();
+        EXPECT_TRUE(popupsWithPointerAt(QPoint(420, 620)).empty()) << "hovering after Alt";
+        drawWithoutLoupe(QPoint(420, 620), "drawing after Alt");
+    }
+    bool alwaysShow = false;
+};
+
+class LoupeWhileAnnotatingAlwaysShown : public LoupeWhileAnnotating
+{
+protected:
+    LoupeWhileAnnotatingAlwaysShown() { alwaysShow = true; }
+};
+
+TEST_F(LoupeWhileAnnotating, FollowsThePointerInTheSelectionAndKeepsOffATool)
+{
+    shotAndSelect();
+    EXPECT_EQ(popupsWithPointerAt(QPoint(450, 450)).size(), 1u) << "in the selection, no tool";
+    annotateWithoutLoupe();
+}
+
+TEST_F(LoupeWhileAnnotatingAlwaysShown, KeepsOffATool)
+{
+    shotAndSelect();
+    annotateWithoutLoupe();
 }
 
 } // namespace

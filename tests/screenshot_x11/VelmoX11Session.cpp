@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 #include "support/XvfbServer.h"
+#include "utils/AppBound.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -43,8 +44,11 @@ void useOwnXServer()
     // The test main gives every process an X server of its own; only a run on a shared server
     // (VELMO_TEST_SHARED_X11) needs a private one here.
     if (!qEnvironmentVariableIsEmpty("VELMO_TEST_SHARED_X11")) {
-        static velmo::test::XvfbServer server(
-            {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")});
+        // It ends with the application object, as no QObject may outlive it.
+        velmo::test::XvfbServer& server = *AppBound<velmo::test::XvfbServer>::get([] {
+            return new velmo::test::XvfbServer(
+                {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")});
+        });
         if (server.isRunning()) {
             qputenv("DISPLAY", server.display());
         }

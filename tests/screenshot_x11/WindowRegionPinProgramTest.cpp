@@ -2,7 +2,7 @@
 // by script, parked at the desktop's edge without a task-bar entry, never stored, turned by
 // key 1, converted by key P (which puts the source back), and a program killed with a source
 // parked puts it back at its next start; pinned from the overlay with Alt+W, it mirrors the
-// window the overlay showed under it.
+// window the overlay showed under it, also when another pin lies over that window's middle.
 #include "VelmoX11Session.h"
 #include "support/ChildProcess.h"
 #include "support/X11WindowTools.h"
@@ -40,12 +40,13 @@ protected:
     void SetUp() override
     {
         ProgramOnOwnServer::SetUp();
-        mXmessage.start(QStringLiteral("xmessage"),
-                        {QStringLiteral("-geometry"), QStringLiteral("400x200+100+100"), QStringLiteral("hello")});
+        mXmessage.start(
+            QStringLiteral("xmessage"),
+            {QStringLiteral("-geometry"), QStringLiteral("400x200+100+100"), QStringLiteral("hello")});
         ASSERT_TRUE(mXmessage.waitForStarted(5000));
         mWindow = runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                                       QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
-                                                       QStringLiteral("Xmessage")})
+                                                      QStringLiteral("--onlyvisible"),
+                                                      QStringLiteral("--class"), QStringLiteral("Xmessage")})
                       .trimmed()
                       .split(QLatin1Char('\n'))
                       .last();
@@ -71,14 +72,16 @@ protected:
     {
         const QString db = velmo.programDir() + QStringLiteral("/Data/PinWindowd.sqlite");
         // A wait for the program's lock, should it be writing as the rows are counted.
-        return runTool(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 10000"), db,
-                                                   QStringLiteral("select count(*) from PinItem where ") + where})
+        return runTool(QStringLiteral("sqlite3"),
+                       {QStringLiteral("-cmd"), QStringLiteral(".timeout 10000"), db,
+                        QStringLiteral("select count(*) from PinItem where ") + where})
             .trimmed()
             .toInt();
     }
     QStringList pinFiles()
     {
-        return QDir(velmo.programDir() + QStringLiteral("/Data")).entryList({QStringLiteral("*.meta")}, QDir::Files);
+        return QDir(velmo.programDir() + QStringLiteral("/Data"))
+            .entryList({QStringLiteral("*.meta")}, QDir::Files);
     }
     void tap(quint32 keysym)
     {
@@ -124,7 +127,8 @@ TEST_F(WindowRegionPinProgram, LivePinParksTheSourceTurnsConvertsAndACrashedRunP
     const QRect upright = windowGeometry(pin);
     input.moveTo(upright.center());
     tap(XK_1);
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return windowGeometry(pin).size() == upright.size().transposed(); }, 5000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&]() { return windowGeometry(pin).size() == upright.size().transposed(); }, 5000))
         << windowGeometry(pin).width() << "x" << windowGeometry(pin).height();
 
     // Key P makes an image pin, closes the live one and so puts the source back.
@@ -136,8 +140,10 @@ TEST_F(WindowRegionPinProgram, LivePinParksTheSourceTurnsConvertsAndACrashedRunP
 
     // Parked again (moved from under the image pin first), then the program is killed: the
     // next start puts the window back.
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), mWindow, QStringLiteral("900"), QStringLiteral("500")});
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowGeometry(mWindow).topLeft() != mBefore.topLeft(); }, 5000));
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("windowmove"), mWindow, QStringLiteral("900"), QStringLiteral("500")});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&]() { return windowGeometry(mWindow).topLeft() != mBefore.topLeft(); }, 5000));
     mBefore = velmo::test::waitForStillPlace([&] { return windowGeometry(mWindow); }, 200, 15000);
     pinWindowUnderPointer();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 15000));
@@ -200,6 +206,63 @@ TEST_F(WindowRegionPinProgram, PinnedFromTheOverlayItMirrorsTheWindowTheOverlayS
         },
         10000))
         << "light " << look.light << ", red " << look.red << qPrintable(velmo.log().right(3000));
+}
+
+// A window-region pin of xmessage; another program's window behind it, its middle under the pin.
+// Picked at a free part of it in the overlay (Tab: window level), Alt+W pins that window: it is
+// parked, the first pin stays as it was.
+TEST_F(WindowRegionPinProgram, TheNewPinMirrorsThePickedWindowNotThePinOverItsMiddle)
+{
+    pinWindowUnderPointer();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 15000)) << qPrintable(velmo.log().right(3000));
+    const QString firstPin = livePin();
+    ASSERT_FALSE(firstPin.isEmpty());
+    const QRect pinPlace =
+        velmo::test::waitForStillPlace([&] { return windowGeometry(firstPin); }, 200, 15000);
+
+    QProcess behind;
+    behind.start(QStringLiteral("xmessage"),
+                 {QStringLiteral("-geometry"), QStringLiteral("640x360+0+40"), QStringLiteral("-bg"),
+                  QStringLiteral("magenta"), QStringLiteral("-name"), QStringLiteral("behind"),
+                  QStringLiteral("behind")});
+    ASSERT_TRUE(behind.waitForStarted(5000));
+    const QString behindId =
+        runTool(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), QStringLiteral("^behind$")})
+            .trimmed()
+            .split(QLatin1Char('\n'))
+            .last();
+    ASSERT_FALSE(behindId.isEmpty());
+    const QRect behindPlace =
+        velmo::test::waitForStillPlace([&] { return windowGeometry(behindId); }, 200, 15000);
+    ASSERT_TRUE(pinPlace.contains(behindPlace.center())) << "the pin lies over the window's middle";
+    const auto isMagenta = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) > 200; };
+    // The pin stays above the window that came after it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() { return !isMagenta(rootImage(input.conn(), input.root()).pixel(behindPlace.center())); },
+        5000));
+    const QPoint free(behindPlace.right() - 40, behindPlace.bottom() - 30);
+    ASSERT_FALSE(pinPlace.contains(free));
+
+    openOverlay(QStringLiteral("Edit"), free);
+    constexpr quint32 kTab = 0xff09;
+    input.key(kTab, true);
+    input.key(kTab, false);
+    input.sync();
+    click(free);
+    sendChord(keysym::kAltL, keysym::letter('w'));
+    // Parked: all but a sliver off the screen.
+    const auto behindParked = [&]() {
+        return QRect(0, 0, 1920, 1080).intersected(windowGeometry(behindId)).width() < 100;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(behindParked, 15000))
+        << "the picked window is not the new pin's source: " << windowGeometry(behindId).x()
+        << qPrintable(velmo.log().right(3000));
+    EXPECT_EQ(windowGeometry(firstPin), pinPlace) << "the first pin was taken for the source";
+    EXPECT_TRUE(parked()) << "the first pin's source stays parked";
+    behind.kill();
+    behind.waitForFinished(3000);
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "support/OcrTextImage.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtMath>
 
 namespace velmo::test {
 
@@ -30,9 +35,58 @@ QImage renderTextImage(const QStringList& lines, int pointSize, bool transparent
     return image;
 }
 
+QImage renderViewerRows(const QStringList& rows)
+{
+    QPlainTextEdit viewer;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(14);
+    viewer.setFont(font);
+    viewer.setFrameShape(QFrame::NoFrame);
+    viewer.setLineWrapMode(QPlainTextEdit::NoWrap);
+    viewer.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewer.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewer.setPlainText(rows.join(QLatin1Char('\n')));
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& row : rows) {
+        width = qMax(width, metrics.horizontalAdvance(row));
+    }
+    // The document's margin and the cursor's width on either side.
+    // Every row of one font is as high as the first.
+    const QTextDocument* document = viewer.document();
+    const qreal pitch = document->documentLayout()->blockBoundingRect(document->firstBlock()).height();
+    viewer.resize(width + 60, qCeil(pitch * rows.size()) + 40);
+    QImage image(viewer.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    viewer.render(&image);
+    return image;
+}
+
+QStringList viewerRows(int count)
+{
+    QStringList rows;
+    for (int i = 1; i <= count; ++i) {
+        rows << QStringLiteral("Row %1 of the viewer text").arg(i);
+    }
+    return rows;
+}
+
+QStringList editorFileLines()
+{
+    return {QStringLiteral("Shopping list for the weekend"),
+            QStringLiteral("Bread, butter and two kinds of cheese"),
+            QStringLiteral("Apples"),
+            QStringLiteral("Call the plumber about the kitchen sink before noon"),
+            QStringLiteral("Return the library books"),
+            QStringLiteral("Water the plants on the balcony and in the hall"),
+            QStringLiteral("Pay the electricity bill"),
+            QStringLiteral("Book a table for Sunday evening at eight")};
+}
+
 QString debianTessdataFile(const QString& tessLanguage)
 {
-    return QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/") + tessLanguage + QStringLiteral(".traineddata");
+    return QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/") + tessLanguage +
+           QStringLiteral(".traineddata");
 }
 
 namespace {
@@ -129,6 +183,31 @@ QStringList tesseractFileWords(const QString& path, const QStringList& options, 
         return {};
     }
     return wordsOf(QString::fromUtf8(process.readAllStandardOutput()));
+}
+
+QStringList tesseractProgramLines(const QImage& image, const QString& tessLanguage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.png"));
+    if (!image.save(path)) {
+        return {};
+    }
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("tesseract"),
+                  {path, QStringLiteral("-"), QStringLiteral("-l"), tessLanguage});
+    if (!process.waitForFinished(180000)) {
+        return {};
+    }
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty()) {
+            lines << line.trimmed();
+        }
+    }
+    return lines;
 }
 
 QStringList wordsOf(const QString& text)

@@ -20,6 +20,14 @@ QImage renderScreenPageBand(int dpi, int pageHeight, int top, int height);
 // The lines of that band whose text lies wholly inside it, top to bottom.
 QStringList screenPageBandLines(int pageHeight, int top, int height);
 
+// Rows of text as a plain-text viewer (QPlainTextEdit, DejaVu Sans 14 px) draws them, every row
+// shown: a tall picture stands for a long shot of the viewer scrolled through.
+QImage renderViewerRows(const QStringList& rows);
+// "Row N of the viewer text" for N from 1 to `count`.
+QStringList viewerRows(int count);
+// Eight lines of a file as a text editor shows them: short and long.
+QStringList editorFileLines();
+
 // Debian's model of a tesseract language ("eng", "deu"): the file and its folder.
 QString debianTessdataFile(const QString& tessLanguage);
 
@@ -30,7 +38,11 @@ QStringList tesseractProgramWords(const QImage& image, const QString& tessLangua
 
 // What the tesseract program reads from an image file with `options` ("-l", "eng" ...); with
 // `oneThread`, on one OpenMP thread. Nothing when it does not end within `timeoutMs`.
-QStringList tesseractFileWords(const QString& path, const QStringList& options, bool oneThread, int timeoutMs);
+QStringList tesseractFileWords(const QString& path, const QStringList& options, bool oneThread,
+                               int timeoutMs);
+
+// The lines of text the tesseract program reads from an image, blank lines left out.
+QStringList tesseractProgramLines(const QImage& image, const QString& tessLanguage = QStringLiteral("eng"));
 
 // The words of a text, split on any white space.
 QStringList wordsOf(const QString& text);

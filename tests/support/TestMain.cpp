@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/LateQObjects.h"
 #include "support/TestEnvironment.h"
 #include "utils/FileUtils.h"
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         rc = RUN_ALL_TESTS();
     }
+    velmo::test::watchLateQObjects();
     // Every test that ran skipped (a missing import, a missing tool): ctest shows the entry as
     // skipped rather than passed (its SKIP_RETURN_CODE, cmake/VelmoSuiteDiscovery.cmake).
     constexpr int allSkipped = 77;

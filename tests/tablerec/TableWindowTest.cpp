@@ -4,6 +4,7 @@
 #include "TableRecTestSupport.h"
 
 #include "network/JuxNetwork.h"
+#include "support/FileDialogDriver.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MsgBoxAnswerer.h"
 #include "tablerec/JuxTableRecDialog.h"
@@ -14,8 +15,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -58,7 +61,8 @@ protected:
         }
         // The endpoint is registered once per process; its address follows the test's server.
         const QString url = server.url(QStringLiteral("/table"));
-        network->registerVariableCallback(QStringLiteral("TABLE_TEST_URL"), [url](const QString&) { return url; });
+        network->registerVariableCallback(QStringLiteral("TABLE_TEST_URL"),
+                                          [url](const QString&) { return url; });
     }
 
     QImage picture() const
@@ -86,7 +90,8 @@ TEST_F(TableWindow, ARecognisedTableShowsWithoutItsHeadersAndSavesAsTheSpreadshe
 {
     const QByteArray table = photographedSheet();
     server.on("/table", [table](const HttpRequest&) {
-        return HttpResponse::json(QJsonObject{{QStringLiteral("tableData"), QString::fromLatin1(table.toBase64())}});
+        return HttpResponse::json(
+            QJsonObject{{QStringLiteral("tableData"), QString::fromLatin1(table.toBase64())}});
     });
     TableRecParams params;
     params.image = picture();
@@ -115,6 +120,36 @@ TEST_F(TableWindow, ARecognisedTableShowsWithoutItsHeadersAndSavesAsTheSpreadshe
     const QString csv = sofficeCsv(saved, dir.path());
     EXPECT_EQ(csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
               (QStringList{"name,qty,price", "apple,3,1.5", "pear,10,0.25", "plum,7,2"}));
+}
+
+// The table is written as XLSX only: its suffix typed in any case stays, any other name gets it.
+TEST_F(TableWindow, SaveAsWritesAnXlsxFileNamedAsOne)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {{"as.xlsx", "as.xlsx"},
+                          {"upper.XLSX", "upper.XLSX"},
+                          {"page.html", "page.html.xlsx"},
+                          {"plain", "plain.xlsx"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        JuxTableRecDialog dialog(paramsWithTable(photographedSheet()));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.contentWidget()->isVisible(); }, 30000));
+        velmo::test::FileDialogDriver driver([&](QFileDialog* d) {
+            velmo::test::FileDialogDriver::typeFileName(d, dir.filePath(QLatin1String(c.typed)));
+            static_cast<QDialog*>(d)->accept();
+        });
+        dialog.saveTableAs();
+        ASSERT_TRUE(driver.seen);
+        const QString written = dir.filePath(QLatin1String(c.written));
+        ASSERT_TRUE(QFile::exists(written)) << qPrintable(QDir(dir.path()).entryList(QDir::Files).join(' '));
+        EXPECT_TRUE(unzipList(written).contains(QStringLiteral("xl/worksheets/sheet1.xml")));
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("page.html"))));
 }
 
 TEST_F(TableWindow, AFailingServiceShowsTheErrorFace)
@@ -224,7 +259,8 @@ TEST_F(TableWindow, PrintingToAPdfFileGivesTheTableOrTheSelectionAsPdftotextRead
         JuxTableRecDialog dialog(paramsWithTable(photographedSheet()));
         dialog.show();
         JuxTableRecDialog::selectTableRange(dialog.tableView(), 1, 2, 0, 1);
-        const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(c.selectionOnly ? "selection" : "table"));
+        const QString pdf =
+            dir.filePath(QStringLiteral("%1.pdf").arg(c.selectionOnly ? "selection" : "table"));
         // The print dialog as a user answers it: the "Print to File (PDF)" printer, a file name, Print.
         QString chosenPrinter;
         QTimer answer;
@@ -255,14 +291,16 @@ TEST_F(TableWindow, PrintingToAPdfFileGivesTheTableOrTheSelectionAsPdftotextRead
             dialog.printTable();
         }
         ASSERT_EQ(chosenPrinter, QStringLiteral("Print to File (PDF)")) << c.name;
-        const velmo::test::ChildResult text = velmo::test::runChild(QStringLiteral("pdftotext"),
-                                                                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const velmo::test::ChildResult text = velmo::test::runChild(
+            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         ASSERT_EQ(text.exitCode, 0) << c.name << qPrintable(text.err);
         for (const QString& word : c.present) {
-            EXPECT_TRUE(text.out.contains(word)) << c.name << ": " << qPrintable(word) << "\n" << qPrintable(text.out);
+            EXPECT_TRUE(text.out.contains(word)) << c.name << ": " << qPrintable(word) << "\n"
+                                                 << qPrintable(text.out);
         }
         for (const QString& word : c.absent) {
-            EXPECT_FALSE(text.out.contains(word)) << c.name << ": " << qPrintable(word) << "\n" << qPrintable(text.out);
+            EXPECT_FALSE(text.out.contains(word)) << c.name << ": " << qPrintable(word) << "\n"
+                                                  << qPrintable(text.out);
         }
         // Cells of one row stay on one line, in their order.
         EXPECT_TRUE(text.out.contains(QRegularExpression(QStringLiteral("apple\\s+3\\b")))) << c.name;
@@ -340,7 +378,8 @@ TEST(TableEditing, TheNumberEditorClosedUnchangedLeavesTheCellAsItWas)
         QWidget* editor = delegate->createEditor(view.viewport(), option, index);
         ASSERT_NE(qobject_cast<QDoubleSpinBox*>(editor), nullptr) << value.toString().toStdString();
         delegate->setEditorData(editor, index);
-        EXPECT_EQ(qobject_cast<QDoubleSpinBox*>(editor)->value(), value.toDouble()) << value.toString().toStdString();
+        EXPECT_EQ(qobject_cast<QDoubleSpinBox*>(editor)->value(), value.toDouble())
+            << value.toString().toStdString();
         delegate->setModelData(editor, &model, index);
         EXPECT_EQ(index.data(Qt::EditRole).userType(), value.userType()) << value.toString().toStdString();
         EXPECT_EQ(index.data(Qt::EditRole), value) << value.toString().toStdString();

@@ -76,7 +76,8 @@ TEST_F(TranslateClipboard, TheClipboardsContentIsTranslatedInTheWindow)
     for (const ClipboardCase& c : cases) {
         service.server().clearRequests();
         QGuiApplication::clipboard()->setMimeData(c.content());
-        const QJSValue value = runScript(VelmoScript::instance(), QStringLiteral("velmo.translateClipboard()"));
+        const QJSValue value =
+            runScript(VelmoScript::instance(), QStringLiteral("velmo.translateClipboard()"));
         EXPECT_TRUE(value.toBool()) << c.name;
         const QList<JuxTranslateDialog*> dialogs = TranslationTestSupport::openDialogs();
         ASSERT_EQ(dialogs.size(), 1) << c.name;
@@ -93,14 +94,38 @@ TEST_F(TranslateClipboard, TheClipboardsContentIsTranslatedInTheWindow)
             // The window read the picture itself: the service got its words, not the picture.
             const QJsonArray blocks = body.value("blocks").toArray();
             ASSERT_EQ(blocks.size(), 1) << c.name;
-            EXPECT_EQ(blocks[0].toObject().value("text").toString().trimmed(), QStringLiteral("Hello world")) << c.name;
-            EXPECT_EQ(dialog->result().value("translatedText").toString(), QStringLiteral("bonjour")) << c.name;
+            EXPECT_EQ(blocks[0].toObject().value("text").toString().trimmed(), QStringLiteral("Hello world"))
+                << c.name;
+            EXPECT_EQ(dialog->result().value("translatedText").toString(), QStringLiteral("bonjour"))
+                << c.name;
         } else {
             EXPECT_EQ(body.value("text").toString(), QStringLiteral("hello")) << c.name;
             EXPECT_EQ(dialog->sourceTextEdit()->toPlainText(), QStringLiteral("hello")) << c.name;
             EXPECT_EQ(dialog->translatedTextEdit()->toPlainText(), QStringLiteral("bonjour")) << c.name;
         }
     }
+}
+
+// A picture's rows reach the service as lines of its text blocks, one line a row.
+TEST_F(TranslateClipboard, ThePicturesRowsAreSentAsLines)
+{
+    service.answerImage(french, "en", "fr-fr");
+    const QStringList rows = velmo::test::viewerRows(30);
+    auto* data = new QMimeData;
+    data->setImageData(velmo::test::renderViewerRows(rows));
+    QGuiApplication::clipboard()->setMimeData(data);
+    ASSERT_TRUE(runScript(VelmoScript::instance(), QStringLiteral("velmo.translateClipboard()")).toBool());
+    const QList<JuxTranslateDialog*> dialogs = TranslationTestSupport::openDialogs();
+    ASSERT_EQ(dialogs.size(), 1);
+    std::unique_ptr<JuxTranslateDialog> dialog(dialogs.first());
+    ASSERT_TRUE(TranslationTestSupport::waitUntilSettled(*dialog, 120000));
+    ASSERT_EQ(service.server().requestCount(LoopbackService::kImagePath), 1);
+    QStringList sent;
+    for (const QJsonValue& block :
+         service.requestBodies(LoopbackService::kImagePath).first().value("blocks").toArray()) {
+        sent << block.toObject().value("text").toString();
+    }
+    EXPECT_EQ(sent.join(QLatin1Char('\n')).split(QLatin1Char('\n')), rows);
 }
 
 TEST_F(TranslateClipboard, AnEmptyClipboardOpensNoWindowAndSendsNothing)

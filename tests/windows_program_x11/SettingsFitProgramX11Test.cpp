@@ -9,16 +9,17 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -31,8 +32,8 @@ const QString kWindow = QStringLiteral("Velmo Configuration");
 struct PageCase
 {
     const char* name;
-    const char* entry; // the sidebar's entry
-    int translationMode = 0; // stored before the start when not 0; 2 is "Image to Image"
+    const char* entry;           // the sidebar's entry
+    int translationMode = 0;     // stored before the start when not 0; 2 is "Image to Image"
     const char* shows = nullptr; // a text the page must show
 };
 
@@ -45,7 +46,8 @@ void storeSetting(const QString& programDir, const QString& key, int value)
         conf = QJsonDocument::fromJson(file.readAll()).object();
         file.close();
     }
-    conf.insert(key, QJsonObject{{QStringLiteral("t"), QDateTime::currentSecsSinceEpoch()}, {QStringLiteral("v"), value}});
+    conf.insert(key, QJsonObject{{QStringLiteral("t"), QDateTime::currentSecsSinceEpoch()},
+                                 {QStringLiteral("v"), value}});
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QJsonDocument(conf).toJson());
 }
@@ -75,8 +77,8 @@ PageFit pageFit(const QList<ShownWidget>& all)
         }
     }
     for (const ShownWidget& w : all) {
-        if (w.window == kWindow && area.isValid() && w.objectName == QLatin1String("qt_scrollarea_viewport") &&
-            area.contains(w.rect)) {
+        if (w.window == kWindow && area.isValid() &&
+            w.objectName == QLatin1String("qt_scrollarea_viewport") && area.contains(w.rect)) {
             fit.viewport = w.rect;
         }
     }
@@ -133,7 +135,8 @@ void expectPageFits(velmo::test::ProgramWidgets& screen)
         },
         velmo::test::ProgramWidgets::kDeadlineMs))
         << qPrintable(screen.lastTree());
-    EXPECT_TRUE(fit.sideways.isEmpty()) << "scrolls sideways: " << qPrintable(fit.sideways.join(QStringLiteral("; ")));
+    EXPECT_TRUE(fit.sideways.isEmpty())
+        << "scrolls sideways: " << qPrintable(fit.sideways.join(QStringLiteral("; ")));
     EXPECT_TRUE(fit.cut.isEmpty()) << "cut at the right of " << fit.viewport.right() << ": "
                                    << qPrintable(fit.cut.join(QStringLiteral("; ")));
 }
@@ -144,12 +147,15 @@ protected:
     static void SetUpTestSuite()
     {
         // A screen of the report's size; the window manager and the program run on it.
-        static velmo::test::XvfbServer server(
-            {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24")});
-        if (server.isRunning()) {
-            qputenv("DISPLAY", server.display());
+        s_server = std::make_unique<velmo::test::XvfbServer>(
+            QStringList{QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24")});
+        if (s_server->isRunning()) {
+            qputenv("DISPLAY", s_server->display());
         }
     }
+    // The server's processes end with the suite, before the application object.
+    static void TearDownTestSuite() { s_server.reset(); }
+    static inline std::unique_ptr<velmo::test::XvfbServer> s_server;
     void SetUp() override
     {
         ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning())
@@ -178,8 +184,8 @@ TEST_P(SettingsFitProgram, ThePageFitsTheWindowAtItsDefaultSize)
     })) << qPrintable(screen.lastTree());
     // The entry selected.
     ASSERT_TRUE(screen.waitFor([&](const ShownWidget& w) {
-        return w.window == kWindow && w.role == QLatin1String("ListItem") && w.name == QLatin1String(c.entry) &&
-               w.has("selected");
+        return w.window == kWindow && w.role == QLatin1String("ListItem") &&
+               w.name == QLatin1String(c.entry) && w.has("selected");
     })) << qPrintable(screen.lastTree());
     if (c.shows) {
         ASSERT_TRUE(screen.waitText(QLatin1String(c.shows))) << qPrintable(screen.lastText());
@@ -194,17 +200,18 @@ class SettingsFitSmallScreen : public SettingsFitProgram
 protected:
     static void SetUpTestSuite()
     {
-        static velmo::test::XvfbServer server(
-            {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x600x24")});
-        if (!server.isRunning()) {
+        s_server = std::make_unique<velmo::test::XvfbServer>(
+            QStringList{QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x600x24")});
+        if (!s_server->isRunning()) {
             return;
         }
-        qputenv("DISPLAY", server.display());
+        qputenv("DISPLAY", s_server->display());
         QTemporaryFile resources;
         if (resources.open()) {
             resources.write("Xft.dpi: 192\n");
             resources.close();
-            s_dpiSet = server.runClient(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources.fileName()});
+            s_dpiSet =
+                s_server->runClient(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources.fileName()});
         }
     }
     static bool s_dpiSet;
@@ -222,15 +229,16 @@ TEST_P(SettingsFitSmallScreen, ThePageFitsTheScreensWidth)
     m_velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.openConfigurationWindow()")});
     // On a low screen the sidebar scrolls: the entry is reached with the keys from the first.
     ASSERT_TRUE(screen.click([](const ShownWidget& w) {
-        return w.window == kWindow && w.role == QLatin1String("ListItem") && w.name == QLatin1String("System");
+        return w.window == kWindow && w.role == QLatin1String("ListItem") &&
+               w.name == QLatin1String("System");
     })) << qPrintable(screen.lastTree());
     const auto chosen = [&c](const ShownWidget& w) {
-        return w.window == kWindow && w.role == QLatin1String("ListItem") && w.name == QLatin1String(c.entry) &&
-               w.has("selected");
+        return w.window == kWindow && w.role == QLatin1String("ListItem") &&
+               w.name == QLatin1String(c.entry) && w.has("selected");
     };
     ASSERT_TRUE(screen.waitFor([](const ShownWidget& w) {
-        return w.window == kWindow && w.role == QLatin1String("ListItem") && w.name == QLatin1String("System") &&
-               w.has("selected");
+        return w.window == kWindow && w.role == QLatin1String("ListItem") &&
+               w.name == QLatin1String("System") && w.has("selected");
     })) << qPrintable(screen.lastTree());
     for (int i = 0; i < 20; ++i) {
         const std::optional<QList<ShownWidget>> all = screen.read();
@@ -239,7 +247,8 @@ TEST_P(SettingsFitSmallScreen, ThePageFitsTheScreensWidth)
             break;
         }
         const QString shown = screen.lastTree();
-        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down")}), 0);
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down")}), 0);
         // The next entry is selected before the next key.
         ASSERT_TRUE(QTest::qWaitFor([&] { return screen.read() && screen.lastTree() != shown; },
                                     velmo::test::ProgramWidgets::kDeadlineMs));
@@ -248,9 +257,9 @@ TEST_P(SettingsFitSmallScreen, ThePageFitsTheScreensWidth)
     expectPageFits(screen);
     for (const velmo::test::ShownWindow& window : screen.windows()) {
         if (window.title == kWindow) {
-            EXPECT_TRUE(QRect(0, 0, 1024, 600).contains(window.rect)) << window.rect.x() << "," << window.rect.y()
-                                                                       << " " << window.rect.width() << "x"
-                                                                       << window.rect.height();
+            EXPECT_TRUE(QRect(0, 0, 1024, 600).contains(window.rect))
+                << window.rect.x() << "," << window.rect.y() << " " << window.rect.width() << "x"
+                << window.rect.height();
         }
     }
 }
@@ -258,18 +267,20 @@ TEST_P(SettingsFitSmallScreen, ThePageFitsTheScreensWidth)
 INSTANTIATE_TEST_SUITE_P(
     Pages, SettingsFitSmallScreen,
     ::testing::Values(PageCase{"System", "System"}, PageCase{"Account", "Account/VIP"},
-                      PageCase{"Appearance", "Appearance"},
-                      PageCase{"Screenshot", "Screenshot"}, PageCase{"Pin", "Pin"}, PageCase{"Save", "Save"},
-                      PageCase{"Mark", "Mark"}, PageCase{"ShortcutsActions", "Shortcuts/Actions"},
-                      PageCase{"BuiltInShortcut", "Built-in Shortcut"},
-                      PageCase{"Mouse", "Mouse"}, PageCase{"GlobalMouse", "Global Mouse"},
-                      PageCase{"ExportImport", "Export/Import"}, PageCase{"About", "About"}),
+                      PageCase{"Appearance", "Appearance"}, PageCase{"Screenshot", "Screenshot"},
+                      PageCase{"Pin", "Pin"}, PageCase{"Save", "Save"}, PageCase{"Mark", "Mark"},
+                      PageCase{"ShortcutsActions", "Shortcuts/Actions"},
+                      PageCase{"BuiltInShortcut", "Built-in Shortcut"}, PageCase{"Mouse", "Mouse"},
+                      PageCase{"GlobalMouse", "Global Mouse"}, PageCase{"ExportImport", "Export/Import"},
+                      PageCase{"About", "About"}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Pages, SettingsFitProgram,
                          ::testing::Values(PageCase{"Save", "Save"}, PageCase{"System", "System"},
                                            // Its own-key row is the widest of the page.
                                            PageCase{"SystemImageToImage", "System", 2, "Image to Image"}),
-                         [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PageCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

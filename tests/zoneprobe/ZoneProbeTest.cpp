@@ -64,13 +64,33 @@ TEST_F(ZoneProbeTest, SnapshotLeavesOutWindowsThatCannotBeHit)
     }
 }
 
-TEST_F(ZoneProbeTest, PointOverNoWindowGivesAnEmptyRectangle)
+// Where no window is, the bare desktop is: the screen under the point (its work area where the
+// point lies in it), within the area; off every screen, or outside the area, nothing.
+TEST_F(ZoneProbeTest, APointOverNoWindowIsTheDesktopOfItsScreen)
 {
+    setProbeScreensForTest(QList<ProbeScreen>{{QRect(0, 0, 1000, 800), QRect(0, 30, 1000, 740)},
+                                              {QRect(1000, 0, 800, 600), QRect(1000, 0, 760, 600)}});
     addWindow(1, QRect(0, 0, 100, 100));
-    ZoneProbe probe(params());
-    EXPECT_TRUE(probe.GetWinRectByPoint(QPoint(500, 500)).isEmpty());
-    EXPECT_TRUE(probe.GetWinTitle(QPoint(500, 500)).isEmpty());
-    EXPECT_TRUE(probe.GetWinProcessName(QPoint(500, 500)).isEmpty());
+    ZoneProbeParams p = params(true);
+    p.area = QRect(0, 0, 1800, 800);
+    for (bool onlyWindow : {true, false}) {
+        p.onlyWindow = onlyWindow;
+        ZoneProbe probe(p);
+        EXPECT_EQ(probe.GetWinRectByPoint(QPoint(50, 50)), QRect(0, 0, 100, 100)) << "the window";
+        EXPECT_EQ(probe.GetWinRectByPoint(QPoint(500, 10)), QRect(0, 0, 1000, 800)) << "on the panel";
+        EXPECT_EQ(probe.GetWinRectByPoint(QPoint(1100, 100)), QRect(1000, 0, 760, 600));
+        EXPECT_TRUE(probe.GetWinRectByPoint(QPoint(1100, 700)).isEmpty()) << "below the second screen";
+        EXPECT_EQ(probe.GetWinRectByPoint(QPoint(500, 500)), QRect(0, 30, 1000, 740));
+        // Stepping from the desktop to a child or a parent stays on the desktop.
+        EXPECT_EQ(probe.GetChildWinRect(QPoint(500, 500)), QRect(0, 30, 1000, 740));
+        EXPECT_EQ(probe.GetParantWinRect(QPoint(500, 500)), QRect(0, 30, 1000, 740));
+    }
+    p.area = QRect(0, 0, 600, 800);
+    ZoneProbe clipped(p);
+    EXPECT_EQ(clipped.GetWinRectByPoint(QPoint(500, 500)), QRect(0, 30, 600, 740));
+    EXPECT_TRUE(clipped.GetWinRectByPoint(QPoint(700, 500)).isEmpty()) << "outside the area";
+    EXPECT_TRUE(clipped.GetWinTitle(QPoint(500, 500)).isEmpty());
+    EXPECT_TRUE(clipped.GetWinProcessName(QPoint(500, 500)).isEmpty());
 }
 
 TEST_F(ZoneProbeTest, RectanglesAreClippedToTheAreaAndShiftedByTheOrigin)

@@ -4,8 +4,11 @@
 
 #include <QMap>
 #include <QPixmap>
+#include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <optional>
 
 class QMimeData;
 
@@ -22,8 +25,8 @@ public:
     // A pin from the image and "VelmoData" of the mime data; false when none was made and no open
     // pin holds the image already (that pin answers by the repeat policy: the shot is done).
     virtual bool pinFromMimeData(const QMimeData* mime);
-    // A live pin of a screen rectangle.
-    virtual bool pinWindowRegion(QRect screenRect);
+    // A live pin of a screen rectangle; `picked` is where the window the user picked shows.
+    virtual bool pinWindowRegion(QRect screenRect, std::optional<QPoint> picked = std::nullopt);
     // The saved path, or empty when cancelled or unavailable.
     virtual QString saveWithDialog(const QPixmap& image);
     virtual bool printImage(const QPixmap& image);

@@ -1,24 +1,24 @@
 #include "config/pages/ConfWidgetAbout.h"
 
+#include "base/AppHelpers.h"
 #include "config/pages/DebugInfoDialog.h"
 #include "config/pages/LogExport.h"
 #include "config/pages/LogoLabel.h"
 #include "config/pages/SocialMediaQrcode.h"
 #include "config/pages/ThirdLicenseDialog.h"
 #include "config/pages/UpdateButton.h"
-#include "base/AppHelpers.h"
 #include "notification/JuxMsgBox.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/JuxMetaDataClass.h"
 #include "utils/JuxVersion.h"
+#include "widget/SaveFileFormatDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,7 +44,7 @@ QString askSavePath(QWidget* parent, const QString& caption, const QString& prop
     if (gInteraction) {
         return gInteraction->askSavePath(parent, caption, proposed, filter);
     }
-    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+    return GetSaveFileWithFormatByDialog(parent, caption, proposed, {filter}, 0).path;
 }
 
 void report(QWidget* parent, const QString& title, const QString& text, bool failure)
@@ -88,19 +88,12 @@ void ConfWidgetAbout::setInteractionForTest(const Interaction* interaction)
 }
 
 ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
-    : QWidget(parent)
-    , mLblLogo(new LogoLabel(this))
-    , mLblName(new QLabel(this))
-    , mLblVersion(new QLabel(this))
-    , mBtnFiveReview(new QPushButton(this))
-    , mBtnUpdate(new UpdateButton(this))
-    , mBtnUsingDoc(new QPushButton(this))
-    , mBtnFeedBack(new QPushButton(this))
-    , mBtnDebugInfo(new QPushButton(this))
-    , mLblExportLogs(new QLabel(this))
-    , mSocial(new SocialMediaQrcode(this))
-    , mLblCopyright(new QLabel(this))
-    , mLblPolicy(new QLabel(this))
+    : QWidget(parent), mLblLogo(new LogoLabel(this)), mLblName(new QLabel(this)),
+      mLblVersion(new QLabel(this)), mBtnFiveReview(new QPushButton(this)),
+      mBtnUpdate(new UpdateButton(this)), mBtnUsingDoc(new QPushButton(this)),
+      mBtnFeedBack(new QPushButton(this)), mBtnDebugInfo(new QPushButton(this)),
+      mLblExportLogs(new QLabel(this)), mSocial(new SocialMediaQrcode(this)), mLblCopyright(new QLabel(this)),
+      mLblPolicy(new QLabel(this))
 {
     setObjectName(QStringLiteral("FormAbout"));
     const double r = getPixelRatio(parent ? parent : this);
@@ -142,8 +135,8 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     logoLayout->addStretch(1);
     layout->addLayout(logoLayout);
     mBtnFiveReview->setProperty("MainButton", "1");
-    for (QPushButton* button : {mBtnFiveReview, static_cast<QPushButton*>(mBtnUpdate), mBtnUsingDoc, mBtnFeedBack,
-                                mBtnDebugInfo}) {
+    for (QPushButton* button :
+         {mBtnFiveReview, static_cast<QPushButton*>(mBtnUpdate), mBtnUsingDoc, mBtnFeedBack, mBtnDebugInfo}) {
         // At least the common width, wider where a text needs it (a long state or language).
         button->setMinimumWidth(px(230));
         layout->addWidget(button, 0, Qt::AlignCenter);
@@ -176,9 +169,10 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     const QString link = QStringLiteral("<a style=\"color: gray;\" href=\"%1\">%2</a>");
     const QString gap = QStringLiteral("&nbsp;&nbsp; ");
     using ConfWidgetAboutImpl::unbreakable;
-    mLblPolicy->setText(link.arg(meta->tosUrl().toHtmlEscaped(), unbreakable(tr("Terms of Service"))) + gap +
-                        link.arg(meta->privacyPolicyUrl().toHtmlEscaped(), unbreakable(tr("Privacy Policy"))) + gap +
-                        link.arg(QStringLiteral("ThirdLicenseDialog"), unbreakable(tr("Third Party Copyright"))));
+    mLblPolicy->setText(
+        link.arg(meta->tosUrl().toHtmlEscaped(), unbreakable(tr("Terms of Service"))) + gap +
+        link.arg(meta->privacyPolicyUrl().toHtmlEscaped(), unbreakable(tr("Privacy Policy"))) + gap +
+        link.arg(QStringLiteral("ThirdLicenseDialog"), unbreakable(tr("Third Party Copyright"))));
     mLblExportLogs->setText(link.arg(QStringLiteral("ExportLogs"), tr("Export Logs")));
     mLblCopyright->setText(meta->copyright());
     connect(mLblPolicy, &QLabel::linkActivated, this, &ConfWidgetAbout::onLinkActivated);
@@ -195,8 +189,8 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
 QList<QPushButton*> ConfWidgetAbout::visibleButtons() const
 {
     QList<QPushButton*> shown;
-    for (QPushButton* button : {mBtnFiveReview, static_cast<QPushButton*>(mBtnUpdate), mBtnUsingDoc, mBtnFeedBack,
-                                mBtnDebugInfo}) {
+    for (QPushButton* button :
+         {mBtnFiveReview, static_cast<QPushButton*>(mBtnUpdate), mBtnUsingDoc, mBtnFeedBack, mBtnDebugInfo}) {
         if (button->isVisibleTo(const_cast<ConfWidgetAbout*>(this))) {
             shown.append(button);
         }
@@ -225,12 +219,14 @@ void ConfWidgetAbout::exportLogs(QWidget* parent)
         report(parent, tr("Export Logs"), tr("No log files or crash reports found."), false);
         return;
     }
-    const QString chosen = askSavePath(parent, tr("Export Logs and Crash Reports"), LogExport::proposedPath(),
-                                       tr("ZIP Files (*.zip)"));
+    const QString filter = tr("ZIP Files (*.zip)");
+    const QString chosen =
+        askSavePath(parent, tr("Export Logs and Crash Reports"), LogExport::proposedPath(), filter);
     if (chosen.isEmpty()) {
         return;
     }
-    const QString path = LogExport::withZipSuffix(chosen);
+    // An archive is written: any other name gets its suffix, as in the dialog.
+    const QString path = SaveFileFormats::resolve(chosen, {filter}, 0).path;
     QStringList skipped;
     QString failure;
     if (!ZipFiles(path, files, &skipped, &failure)) {
@@ -243,7 +239,8 @@ void ConfWidgetAbout::exportLogs(QWidget* parent)
         for (const QString& file : qAsConst(skipped)) {
             names.append(QFileInfo(file).fileName());
         }
-        qWarning().noquote() << "[ConfWidgetAbout::exportLogs]" << skipped.size() << "unreadable files left out";
+        qWarning().noquote() << "[ConfWidgetAbout::exportLogs]" << skipped.size()
+                             << "unreadable files left out";
         text += QLatin1String("\n\n") + tr("These files could not be read and are not in the archive:\n%1")
                                             .arg(names.join(QLatin1Char('\n')));
     }
@@ -253,17 +250,21 @@ void ConfWidgetAbout::exportLogs(QWidget* parent)
 void ConfWidgetAbout::showFeedback(QWidget* parent)
 {
     const QString mail = JuxMetaDataClass::instance()->feedbackEmail();
-    const QString link = QStringLiteral("<div style=\"text-align: center;\"><a href=\"mailto:%1\" style=\"color: "
-                                        "#3388ff; text-decoration: none; font-weight: bold; font-size: 16pt;\">%1</a></div>")
-                             .arg(mail.toHtmlEscaped());
-    const QString hint = QStringLiteral("<br/><div style=\"text-align: center;\"><i>%1</i></div>")
-                             .arg(tr("If you encounter software issues, you can record the operation process with "
-                                     "your phone, which will help us troubleshoot the problem faster"));
-    const QString message = tr("If you encounter any problems or have any suggestions while using Velmo, you can "
-                               "contact us by email \n%1\n\n%2")
-                                .arg(link, hint);
-    const bool copy = ConfWidgetAboutImpl::gInteraction ? ConfWidgetAboutImpl::gInteraction->feedback(parent, message)
-                                                        : ConfWidgetAboutImpl::realFeedback(parent, message);
+    const QString link =
+        QStringLiteral("<div style=\"text-align: center;\"><a href=\"mailto:%1\" style=\"color: "
+                       "#3388ff; text-decoration: none; font-weight: bold; font-size: 16pt;\">%1</a></div>")
+            .arg(mail.toHtmlEscaped());
+    const QString hint =
+        QStringLiteral("<br/><div style=\"text-align: center;\"><i>%1</i></div>")
+            .arg(tr("If you encounter software issues, you can record the operation process with "
+                    "your phone, which will help us troubleshoot the problem faster"));
+    const QString message =
+        tr("If you encounter any problems or have any suggestions while using Velmo, you can "
+           "contact us by email \n%1\n\n%2")
+            .arg(link, hint);
+    const bool copy = ConfWidgetAboutImpl::gInteraction
+                          ? ConfWidgetAboutImpl::gInteraction->feedback(parent, message)
+                          : ConfWidgetAboutImpl::realFeedback(parent, message);
     if (copy) {
         QApplication::clipboard()->setText(mail);
     }

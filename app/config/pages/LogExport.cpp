@@ -17,8 +17,8 @@ QString LogExport::newestCrashReport(const QString& folder)
         return QString();
     }
     QFileInfo newest;
-    for (const QFileInfo& info :
-         dir.entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted)) {
+    for (const QFileInfo& info : dir.entryInfoList(
+             QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted)) {
         if (!newest.exists() || info.lastModified() > newest.lastModified()) {
             newest = info;
         }
@@ -51,9 +51,4 @@ QString LogExport::proposedPath()
                              .arg(QStringLiteral("Linux"), JuxVersion(),
                                   QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + name;
-}
-
-QString LogExport::withZipSuffix(const QString& path)
-{
-    return path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".zip");
 }

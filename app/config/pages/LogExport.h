@@ -15,6 +15,4 @@ public:
     static QString newestCrashReport(const QString& folder);
     // "Velmo_Logs_Linux_<version>_<yyyy-MM-dd>.zip" in the documents folder.
     static QString proposedPath();
-    // ".zip" appended unless the name ends with it in any letter case.
-    static QString withZipSuffix(const QString& path);
 };

@@ -56,16 +56,15 @@ bool ShotHandoffSeam::pinFromMimeData(const QMimeData* mime)
     bool handled = false;
     bool repeated = false;
     QObject* pin = PinSeam::current().loadFromMimeData(mime, &handled, &repeated);
-    ShotHandoffSeamDetail::justPinned() = {pin, pin && mime ? ShotHandoffSeamDetail::digestOf(
-                                                                  mime->imageData().value<QImage>())
-                                                            : QByteArray()};
+    ShotHandoffSeamDetail::justPinned() = {
+        pin, pin && mime ? ShotHandoffSeamDetail::digestOf(mime->imageData().value<QImage>()) : QByteArray()};
     return handled || repeated;
 }
 
 // The live window-region pin comes from the pin manager too, from "windowRoi" data.
-bool ShotHandoffSeam::pinWindowRegion(QRect screenRect)
+bool ShotHandoffSeam::pinWindowRegion(QRect screenRect, std::optional<QPoint> picked)
 {
-    const std::unique_ptr<QMimeData> mime(CreateWindowRoiMimeData(screenRect));
+    const std::unique_ptr<QMimeData> mime(CreateWindowRoiMimeData(screenRect, picked));
     bool handled = false;
     PinSeam::current().loadFromMimeData(mime.get(), &handled);
     return handled;

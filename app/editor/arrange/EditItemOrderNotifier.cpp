@@ -1,7 +1,7 @@
 #include "editor/arrange/EditItemOrderNotifier.h"
+#include "utils/AppBound.h"
 
 EditItemOrderNotifier* EditItemOrderNotifier::instance()
 {
-    static EditItemOrderNotifier notifier;
-    return &notifier;
+    return AppBound<EditItemOrderNotifier>::get([] { return new EditItemOrderNotifier; });
 }

@@ -3,17 +3,17 @@
 #include "base/GlobalSettings.h"
 
 #include "actions/ActionBarButtons.h"
-#include "configuration/ConfStorage.h"
-#include "saving/ClipboardUtils.h"
-#include "ocr/OcrLanguage.h"
 #include "base/seams/NotificationSeam.h"
 #include "base/seams/OcrSeam.h"
 #include "base/seams/ShotHandoffSeam.h"
+#include "configuration/ConfStorage.h"
 #include "editor/imageedit/ImageEditWindow.h"
-#include "translation/JuxTranslateDialog.h"
+#include "ocr/OcrLanguage.h"
+#include "saving/ClipboardUtils.h"
 #include "saving/PixmapUtils.h"
 #include "saving/SaveDialogEntry.h"
 #include "saving/SettingRead.h"
+#include "translation/JuxTranslateDialog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -113,7 +113,8 @@ static void imageEditActionsClearCopyConfirmation()
 static bool imageEditActionsCopyDirectlyChecked(QDialog* dialog)
 {
     bool checked = false;
-    QMetaObject::invokeMethod(dialog, "isCopyDirectlyChecked", Qt::DirectConnection, Q_RETURN_ARG(bool, checked));
+    QMetaObject::invokeMethod(dialog, "isCopyDirectlyChecked", Qt::DirectConnection,
+                              Q_RETURN_ARG(bool, checked));
     return checked;
 }
 
@@ -126,7 +127,8 @@ bool copyOcrText(const QImage& image, QObject* parent, bool deferred)
     OcrDialogParams params;
     params.image = image;
     params.language = GetOcrLanguage().languageCode;
-    params.copyDirectly = (ReadIntSetting(QLatin1String(kImageEditCopyConfirmKey), 0) & 1) == 0;
+    params.copyDirectly = (GlobalSettings::instance().system.copyTextConfirmation & 1) == 0;
+    params.copyWhenRead = true;
     params.layoutType = GlobalSettings::instance().system.ocrLayout;
     params.punctuationType = GlobalSettings::instance().system.punctuationProcessing;
     if (deferred) {
@@ -134,10 +136,12 @@ bool copyOcrText(const QImage& image, QObject* parent, bool deferred)
         const bool hadParent = parent != nullptr;
         QTimer::singleShot(0, qApp, [params, guard, hadParent]() {
             if (hadParent && !guard) {
-                qWarning() << "[ImageEditWindow::copyImageOcrText] Parent was destroyed before opening OCR dialog";
+                qWarning()
+                    << "[ImageEditWindow::copyImageOcrText] Parent was destroyed before opening OCR dialog";
                 return;
             }
-            QDialog* dialog = OcrSeam::current().createConfirmedDialog(params, qobject_cast<QWidget*>(guard.data()));
+            QDialog* dialog =
+                OcrSeam::current().createConfirmedDialog(params, qobject_cast<QWidget*>(guard.data()));
             if (!dialog) {
                 return;
             }
@@ -225,15 +229,15 @@ void quickSave(ImageEditWindow* window)
         return;
     }
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString pattern =
-        ReadStringSetting(QStringLiteral("Save.QuickSave"), desktop + QStringLiteral("/Velmo_$yyyy-MM-dd_HH-mm-ss$.png"));
+    const QString pattern = ReadStringSetting(QStringLiteral("Save.QuickSave"),
+                                              desktop + QStringLiteral("/Velmo_$yyyy-MM-dd_HH-mm-ss$.png"));
     const auto conflict =
         static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.QuickSave.whenConflict"), 1));
     QPointer<ImageEditWindow> self(window);
     // The file is written in the background: the window closes once it is really there.
     const QString path = DirectSavePixmap(
-        image, pattern, conflict, ReadBoolSetting(QStringLiteral("Save.QuickSave.showNotification"), true), {},
-        ReadIntSetting(QStringLiteral("Save.QuickSave.notifAction"), 0),
+        image, pattern, conflict, ReadBoolSetting(QStringLiteral("Save.QuickSave.showNotification"), true),
+        {}, ReadIntSetting(QStringLiteral("Save.QuickSave.notifAction"), 0),
         [self](bool saved, const QString& savedPath, const QString&) {
             if (!saved) {
                 if (self) {

@@ -1,8 +1,8 @@
 #include "smarttools/objdet/JuxMosaicObjDetGraphicItem.h"
 
+#include "smarttools/SmartToolsLibrary.h"
 #include "smarttools/objdet/ObjDetHintBadge.h"
 #include "smarttools/objdet/ObjDetListBuilder.h"
-#include "smarttools/SmartToolsLibrary.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -19,7 +19,13 @@
 
 namespace {
 
-enum Edge { EdgeTop = 1, EdgeLeft = 2, EdgeRight = 4, EdgeBottom = 8 };
+enum Edge
+{
+    EdgeTop = 1,
+    EdgeLeft = 2,
+    EdgeRight = 4,
+    EdgeBottom = 8
+};
 constexpr double kBoxDragDistance = 5.0;
 constexpr double kEdgeDragDistance = 1.0;
 constexpr double kMinEditedSize = 2.0;
@@ -51,12 +57,8 @@ QPen outlinePen(const QColor& color, double width, Qt::PenCapStyle cap, Qt::PenJ
 } // namespace
 
 JuxMosaicObjDetGraphicItem::JuxMosaicObjDetGraphicItem(const Params& params)
-    : m_rect(params.rect)
-    , m_scale(params.scale)
-    , m_message(params.message)
-    , m_selectSame(params.selectSame)
-    , m_params(params)
-    , m_timer(std::make_unique<QTimer>())
+    : m_rect(params.rect), m_scale(params.scale), m_message(params.message), m_selectSame(params.selectSame),
+      m_params(params), m_timer(std::make_unique<QTimer>())
 {
     // Kept for the callbacks, colours and sizes; what only construction reads is let go.
     m_params.source = nullptr;
@@ -99,11 +101,14 @@ JuxMosaicObjDetGraphicItem::JuxMosaicObjDetGraphicItem(const Params& params)
     }
     QVector<ObjDetObject> regions;
     if (params.source != nullptr && !params.source->isNull()) {
-        regions = detectRegions(params.source->toImage(), ObjDetListBuilder::shieldedRects(m_textBlocks, m_codes));
+        regions =
+            detectRegions(params.source->toImage(), ObjDetListBuilder::shieldedRects(m_textBlocks, m_codes));
     } else {
-        qWarning("[JuxMosaicObjDetGraphicItem::JuxMosaicObjDetGraphicItem] no source pixmap, pixel detection skipped");
+        qWarning("[JuxMosaicObjDetGraphicItem::JuxMosaicObjDetGraphicItem] no source pixmap, pixel detection "
+                 "skipped");
     }
     ObjDetListBuilder builder;
+    builder.setPhoneNumberFinder(&SmartToolsLibrary::findPhoneNumbers);
     m_objects = builder.build(regions, m_textBlocks, m_codes);
     m_textIds = builder.textIds();
 }
@@ -169,7 +174,8 @@ void JuxMosaicObjDetGraphicItem::updateCursor(const QPointF& p)
     const bool horizontal = (mask & (EdgeTop | EdgeBottom)) != 0;
     const bool vertical = (mask & (EdgeLeft | EdgeRight)) != 0;
     if (horizontal && vertical) {
-        const bool falling = ((mask & EdgeTop) && (mask & EdgeLeft)) || ((mask & EdgeBottom) && (mask & EdgeRight));
+        const bool falling =
+            ((mask & EdgeTop) && (mask & EdgeLeft)) || ((mask & EdgeBottom) && (mask & EdgeRight));
         setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
     } else if (vertical) {
         setCursor(Qt::SizeHorCursor);
@@ -217,8 +223,8 @@ QVector<QRectF> JuxMosaicObjDetGraphicItem::groupOf(int pick) const
     }
     QVector<QRectF> group;
     for (const CachedObject& object : m_objects) {
-        const bool sameKind = object.kind == picked.kind
-            || (isSpecificObjDetKind(object.kind) && isSpecificObjDetKind(picked.kind));
+        const bool sameKind = object.kind == picked.kind ||
+                              (isSpecificObjDetKind(object.kind) && isSpecificObjDetKind(picked.kind));
         if (object.id != picked.id || !sameKind) {
             continue;
         }
@@ -561,8 +567,8 @@ void JuxMosaicObjDetGraphicItem::paintBox(QPainter* painter) const
     QColor brush = m_params.colors[fill[mode]];
     brush.setAlpha(30);
     painter->save();
-    painter->setPen(
-        outlinePen(m_params.colors[outline[mode]], m_params.penWidth * m_scale, Qt::SquareCap, Qt::BevelJoin));
+    painter->setPen(outlinePen(m_params.colors[outline[mode]], m_params.penWidth * m_scale, Qt::SquareCap,
+                               Qt::BevelJoin));
     painter->setBrush(brush);
     painter->drawRect(box);
     painter->restore();
@@ -582,8 +588,9 @@ void JuxMosaicObjDetGraphicItem::paintHighlight(QPainter* painter) const
         if (r.isEmpty()) {
             continue;
         }
-        const auto same = std::find_if(m_objects.cbegin(), m_objects.cend(),
-                                       [&r](const CachedObject& object) { return nearlySame(object.rect, r); });
+        const auto same =
+            std::find_if(m_objects.cbegin(), m_objects.cend(),
+                         [&r](const CachedObject& object) { return nearlySame(object.rect, r); });
         if (same != m_objects.cend()) {
             drawObjectShape(painter, *same);
         } else {

@@ -126,7 +126,7 @@ void ObjDetListBuilder::addTextBlock(const ParsedBlock& block)
     text.polygon = block.box;
     append(text);
     for (const ParsedLine& line : block.lines) {
-        QVector<SensitiveMatch> matches = findSensitiveText(line.text);
+        QVector<SensitiveMatch> matches = findSensitiveText(line.text, m_phones);
         placeMatches(matches, line);
         for (const SensitiveMatch& match : matches) {
             if (match.polygon.size() <= 3) {
@@ -169,8 +169,8 @@ void ObjDetListBuilder::removeHiddenText(QVector<ObjDetObject>& objects)
                 }
                 const QRectF overlap = candidate.rect.intersected(other.rect);
                 const double areaJ = rectArea(other.rect);
-                hidden = !overlap.isEmpty() && areaI > 0 && areaJ > 0 && rectArea(overlap) >= 0.9 * areaI
-                    && rectArea(overlap) >= 0.9 * areaJ;
+                hidden = !overlap.isEmpty() && areaI > 0 && areaJ > 0 && rectArea(overlap) >= 0.9 * areaI &&
+                         rectArea(overlap) >= 0.9 * areaJ;
             }
         }
         if (hidden) {
@@ -228,8 +228,8 @@ void ObjDetListBuilder::removeContained(QVector<ObjDetObject>& objects)
             }
             const ObjDetObject& outer = objects.at(j);
             const double o = shapeOverlap(inner, outer);
-            const bool specificInGeneric = isSpecificObjDetKind(inner.kind) && isKnownObjDetKind(outer.kind)
-                && !isSpecificObjDetKind(outer.kind);
+            const bool specificInGeneric = isSpecificObjDetKind(inner.kind) &&
+                                           isKnownObjDetKind(outer.kind) && !isSpecificObjDetKind(outer.kind);
             // A code or an address inside a plain shape (a button, the white square around a
             // code) is what is private there: it stays, or masking the shape's object hides less.
             const bool moreTelling = objDetKindPriority(inner.kind) > objDetKindPriority(outer.kind);

@@ -6,12 +6,14 @@
 
 #include "smarttools/objdet/ObjDetDocuments.h"
 #include "smarttools/objdet/ObjDetObject.h"
+#include "smarttools/objdet/SensitiveText.h"
 
 #include <QMap>
 #include <QString>
 #include <QVector>
 
-class ObjDetListBuilder {
+class ObjDetListBuilder
+{
 public:
     // `regions`: what the pixel detection found (kinds outside 0 to 9 are dropped), or nothing.
     QVector<ObjDetObject> build(const QVector<ObjDetObject>& regions, const QVector<ParsedBlock>& blocks,
@@ -20,6 +22,8 @@ public:
     static QVector<QRect> shieldedRects(const QVector<ParsedBlock>& blocks, const ParsedCodes& codes);
 
     const QMap<QString, int>& textIds() const { return m_textIds; }
+    // Where the telephone numbers of every region come from; without one, the one pattern only.
+    void setPhoneNumberFinder(PhoneNumberFinder finder) { m_phones = std::move(finder); }
 
     // Equal texts share one id; an empty text always gets a fresh one.
     int idForText(const QString& key);
@@ -37,6 +41,7 @@ private:
 
     QVector<ObjDetObject> m_objects;
     QMap<QString, int> m_textIds;
+    PhoneNumberFinder m_phones;
     // The largest id in m_objects, -1 while it is empty.
     int m_largestId = -1;
 };

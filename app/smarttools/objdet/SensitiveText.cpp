@@ -10,17 +10,20 @@
 
 namespace {
 
-struct SensitivePattern {
+struct SensitivePattern
+{
     int kind;
     QRegularExpression expression;
 };
 
 const QVector<SensitivePattern>& sensitivePatterns()
 {
-    static const QVector<SensitivePattern> patterns {
-        {ObjDetEmail, QRegularExpression(QStringLiteral("\\b[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}\\b"))},
-        {ObjDetPhone, QRegularExpression(QStringLiteral(
-                          "\\b(13[0-9]|14[01456879]|15[0-35-9]|16[2567]|17[0-8]|18[0-9]|19[0-35-9])\\d{8}\\b"))},
+    static const QVector<SensitivePattern> patterns{
+        {ObjDetEmail,
+         QRegularExpression(QStringLiteral("\\b[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}\\b"))},
+        {ObjDetPhone,
+         QRegularExpression(QStringLiteral(
+             "\\b(13[0-9]|14[01456879]|15[0-35-9]|16[2567]|17[0-8]|18[0-9]|19[0-35-9])\\d{8}\\b"))},
         {ObjDetIP, QRegularExpression(QStringLiteral(
                        "\\b((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\b"))},
         {ObjDetURL, QRegularExpression(QStringLiteral("\\bhttps?://[^\\s]+\\b"))},
@@ -41,15 +44,53 @@ bool claimed(const std::map<int, int>& ranges, int start, int end)
     return it->second >= start;
 }
 
+// Characters that join the pieces of an address, a link or a number: a recognition's word break
+// beside one of them is no break of the run.
+bool joinsRun(QChar c)
+{
+    return c == QLatin1Char('.') || c == QLatin1Char('@') || c == QLatin1Char('-') || c == QLatin1Char('_') ||
+           c == QLatin1Char('/') || c == QLatin1Char(':');
+}
+
+// The text with the word breaks inside runs taken out, and for each of its characters the
+// position it has in the text.
+struct JoinedText
+{
+    QString text;
+    QVector<int> origin;
+};
+
+JoinedText joinRuns(const QString& text)
+{
+    JoinedText joined;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isSpace() && i > 0) {
+            int next = i;
+            while (next < text.size() && text.at(next).isSpace()) {
+                ++next;
+            }
+            const QChar before = text.at(i - 1);
+            if (next < text.size() && !before.isSpace() && (joinsRun(before) || joinsRun(text.at(next)))) {
+                i = next - 1;
+                continue;
+            }
+        }
+        joined.text += text.at(i);
+        joined.origin << i;
+    }
+    return joined;
+}
+
 } // namespace
 
 QString normaliseObjDetText(const QString& text)
 {
-    static const QVector<QPair<QChar, QChar>> replacements {
-        {QChar(0xFF08), QLatin1Char('(')}, {QChar(0xFF09), QLatin1Char(')')}, {QChar(0x3010), QLatin1Char('[')},
-        {QChar(0x3011), QLatin1Char(']')}, {QChar(0xFF5B), QLatin1Char('{')}, {QChar(0xFF5D), QLatin1Char('}')},
-        {QChar(0x3014), QLatin1Char('[')}, {QChar(0x3015), QLatin1Char(']')}, {QChar(0x300A), QLatin1Char('<')},
-        {QChar(0x300B), QLatin1Char('>')},
+    static const QVector<QPair<QChar, QChar>> replacements{
+        {QChar(0xFF08), QLatin1Char('(')}, {QChar(0xFF09), QLatin1Char(')')},
+        {QChar(0x3010), QLatin1Char('[')}, {QChar(0x3011), QLatin1Char(']')},
+        {QChar(0xFF5B), QLatin1Char('{')}, {QChar(0xFF5D), QLatin1Char('}')},
+        {QChar(0x3014), QLatin1Char('[')}, {QChar(0x3015), QLatin1Char(']')},
+        {QChar(0x300A), QLatin1Char('<')}, {QChar(0x300B), QLatin1Char('>')},
     };
     QString result = text;
     for (const auto& pair : replacements) {
@@ -58,20 +99,28 @@ QString normaliseObjDetText(const QString& text)
     return result;
 }
 
-QVector<SensitiveMatch> findSensitiveText(const QString& text)
+QVector<SensitiveMatch> findSensitiveText(const QString& text, const PhoneNumberFinder& worldPhones)
 {
+    const JoinedText joined = joinRuns(text);
     QVector<SensitiveMatch> accepted;
     std::map<int, int> ranges;
+    const auto accept = [&](int kind, int start, int end) {
+        if (start < 0 || end < start || end >= joined.origin.size() || claimed(ranges, start, end)) {
+            return;
+        }
+        ranges.emplace(start, end);
+        accepted.append({kind, joined.origin.at(start), joined.origin.at(end), {}});
+    };
     for (const SensitivePattern& pattern : sensitivePatterns()) {
-        QRegularExpressionMatchIterator it = pattern.expression.globalMatch(text);
+        if (pattern.kind == ObjDetNumber && worldPhones) {
+            for (const QPair<int, int>& number : worldPhones(joined.text)) {
+                accept(ObjDetPhone, number.first, number.second);
+            }
+        }
+        QRegularExpressionMatchIterator it = pattern.expression.globalMatch(joined.text);
         while (it.hasNext()) {
             const QRegularExpressionMatch match = it.next();
-            const int start = match.capturedStart();
-            const int end = match.capturedEnd() - 1;
-            if (!claimed(ranges, start, end)) {
-                ranges.emplace(start, end);
-                accepted.append({pattern.kind, start, end, {}});
-            }
+            accept(pattern.kind, match.capturedStart(), match.capturedEnd() - 1);
         }
     }
     return accepted;
@@ -91,7 +140,8 @@ void placeMatches(QVector<SensitiveMatch>& matches, const ParsedLine& line)
         u /= length;
     }
     for (SensitiveMatch& match : matches) {
-        if (match.start < 0 || match.start >= line.leftPos.size() || match.end < 0 || match.end >= line.rightPos.size()) {
+        if (match.start < 0 || match.start >= line.leftPos.size() || match.end < 0 ||
+            match.end >= line.rightPos.size()) {
             continue;
         }
         const double left = line.leftPos.at(match.start);

@@ -5,11 +5,15 @@
 
 #include "smarttools/objdet/ObjDetDocuments.h"
 
+#include <QPair>
 #include <QPointF>
 #include <QString>
 #include <QVector>
 
-struct SensitiveMatch {
+#include <functional>
+
+struct SensitiveMatch
+{
     int kind = 0;
     // Character positions, both included.
     int start = 0;
@@ -19,7 +23,13 @@ struct SensitiveMatch {
 
 // Full-width brackets and CJK angle/tortoise-shell brackets become their ASCII forms.
 QString normaliseObjDetText(const QString& text);
-// Non-overlapping matches, in the order accepted: by pattern, then by position.
-QVector<SensitiveMatch> findSensitiveText(const QString& text);
+// The telephone numbers of every region in a text: character ranges, both ends included.
+using PhoneNumberFinder = std::function<QVector<QPair<int, int>>(const QString&)>;
+
+// Non-overlapping matches, in the order accepted: by pattern (the world's telephone numbers from
+// `worldPhones`, when given, after the links), then by position. A match spans the recognition's
+// word breaks: a space beside the punctuation inside an address, a link or a number ("alice.
+// wong@example.com") does not end it, and the match covers the whole run.
+QVector<SensitiveMatch> findSensitiveText(const QString& text, const PhoneNumberFinder& worldPhones = {});
 // Gives each match whose characters have positions on the line its four corners.
 void placeMatches(QVector<SensitiveMatch>& matches, const ParsedLine& line);

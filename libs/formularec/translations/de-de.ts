@@ -212,8 +212,8 @@
         <translation>BMP-Bild (*.bmp)</translation>
     </message>
     <message>
-        <source>JPEG Image (*.jpg)</source>
-        <translation>JPEG-Bild (*.jpg)</translation>
+        <source>JPEG Image (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bild (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>WebP Image (*.webp)</source>

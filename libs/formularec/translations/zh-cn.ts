@@ -212,8 +212,8 @@
         <translation>BMP 图片 (*.bmp)</translation>
     </message>
     <message>
-        <source>JPEG Image (*.jpg)</source>
-        <translation>JPEG 图片 (*.jpg)</translation>
+        <source>JPEG Image (*.jpg *.jpeg)</source>
+        <translation>JPEG 图片 (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>WebP Image (*.webp)</source>

@@ -310,6 +310,15 @@
     </message>
 </context>
 <context>
+    <name>SaveFileFormatDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+</context>
+<context>
     <name>SelectedProcessWidget</name>
     <message>
         <source>Edit</source>

@@ -1,6 +1,8 @@
 // A program that drags something as a file manager or a browser would: it shows a window and,
 // on a left press in it, starts a drag of what its argument names ("file:<path>" as a URL,
-// "text:<text>" as plain text, "other" as data of a type nobody takes), then prints "drop=N"
+// "text:<text>" as plain text, "other" as data of a type nobody takes), offering only a copy, or
+// with a second argument "move" a copy or a move and preferring the move, as file managers do
+// (the move first in the actions it offers), then prints "drop=N"
 // (the Qt::DropAction the target took, 0 when none) and quits a second later. While dragging it
 // prints "action=N" on its error output whenever the action the target under the pointer would
 // take changes, so a test releases the button once the target has said it takes the drop; it
@@ -21,7 +23,7 @@ namespace {
 class Source : public QWidget
 {
 public:
-    explicit Source(QString what) : m_what(std::move(what))
+    Source(QString what, bool move) : m_what(std::move(what)), m_move(move)
     {
         setWindowTitle(QStringLiteral("velmo drag source"));
         resize(160, 160);
@@ -51,7 +53,8 @@ protected:
         });
         std::fprintf(stderr, "dragging\n");
         std::fflush(stderr);
-        const Qt::DropAction action = drag->exec(Qt::CopyAction);
+        const Qt::DropAction action =
+            m_move ? drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction) : drag->exec(Qt::CopyAction);
         std::printf("drop=%d\n", int(action));
         std::fflush(stdout);
         // The target fetches the data after the drop: stay as a real source program would.
@@ -60,6 +63,7 @@ protected:
 
 private:
     QString m_what;
+    bool m_move = false;
 };
 
 } // namespace
@@ -67,7 +71,8 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    Source source(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("other"));
+    Source source(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("other"),
+                  argc > 2 && QByteArray(argv[2]) == "move");
     source.move(100, 100);
     source.show();
     return app.exec();

@@ -5,10 +5,6 @@
 
 #include "base/GlobalSettings.h"
 #include "base/seams/ShotHandoffSeam.h"
-#include "support/fakes/FakeDesktopModel.h"
-#include "support/fakes/FakeGraphicsCapture.h"
-#include "support/fakes/FakeWindowMirrorSystem.h"
-#include "support/ScreenDpi.h"
 #include "notification/JuxToastsMessage.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
@@ -19,6 +15,10 @@
 #include "pins/kinds/winroi/PinWindowWinRoi.h"
 #include "pins/kinds/winroi/SourceWindowVisibilityGuard.h"
 #include "pins/kinds/winroi/WindowRoiMimeData.h"
+#include "support/ScreenDpi.h"
+#include "support/fakes/FakeDesktopModel.h"
+#include "support/fakes/FakeGraphicsCapture.h"
+#include "support/fakes/FakeWindowMirrorSystem.h"
 
 #include <QApplication>
 #include <QFile>
@@ -83,9 +83,9 @@ protected:
         }
         m.picture = picture;
     }
-    PinWindowWinRoi* pinRegion(const QRect& rect)
+    PinWindowWinRoi* pinRegion(const QRect& rect, const std::optional<QPoint>& picked = std::nullopt)
     {
-        const std::unique_ptr<QMimeData> mime(CreateWindowRoiMimeData(rect));
+        const std::unique_ptr<QMimeData> mime(CreateWindowRoiMimeData(rect, picked));
         return qobject_cast<PinWindowWinRoi*>(route()->LoadPinWindowFromMimeData(mime.get(), nullptr));
     }
     static int toastCount()
@@ -107,33 +107,42 @@ struct RoiTextCase
     const char* text;
     bool accepted;
     QRect rect;
+    std::optional<QPoint> picked = std::nullopt;
 };
 
 class WindowRoiTextTest : public ::testing::TestWithParam<RoiTextCase>
 {
 };
 
-TEST_P(WindowRoiTextTest, OnlyFourDecimalIntegersWithAPositiveSizeAreARegion)
+TEST_P(WindowRoiTextTest, FourDecimalIntegersWithAPositiveSizeAreARegionTwoMoreTheWindowsPoint)
 {
     const RoiTextCase& c = GetParam();
     const std::optional<QRect> rect = ParseWindowRoiBytes(QByteArray(c.text));
     ASSERT_EQ(rect.has_value(), c.accepted) << c.text;
+    const std::optional<WindowRoiRequest> request = ParseWindowRoiRequest(QByteArray(c.text));
+    ASSERT_EQ(request.has_value(), c.accepted) << c.text;
     if (c.accepted) {
         EXPECT_EQ(*rect, c.rect);
+        EXPECT_EQ(request->rect, c.rect);
+        EXPECT_EQ(request->picked, c.picked) << c.text;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, WindowRoiTextTest,
-    ::testing::Values(RoiTextCase{"10,20,300,200", true, QRect(10, 20, 300, 200)},
-                      RoiTextCase{"-1920,-5,10,10", true, QRect(-1920, -5, 10, 10)},
-                      RoiTextCase{"10,20,300", false, {}}, RoiTextCase{"10,20,300,200,1", false, {}},
-                      RoiTextCase{"10,x,300,200", false, {}}, RoiTextCase{"10, 20,300,200", false, {}},
-                      RoiTextCase{"+10,20,300,200", false, {}}, RoiTextCase{"0x10,20,300,200", false, {}},
-                      RoiTextCase{"10,20,0,200", false, {}}, RoiTextCase{"10,20,300,-2", false, {}},
-                      RoiTextCase{"10,20,300,", false, {}}, RoiTextCase{"", false, {}},
-                      RoiTextCase{"1-2,20,300,200", false, {}}, RoiTextCase{"2147483647,0,300,200", false, {}},
-                      RoiTextCase{"99999999999,0,300,200", false, {}}));
+    ::testing::Values(
+        RoiTextCase{"10,20,300,200", true, QRect(10, 20, 300, 200)},
+        RoiTextCase{"-1920,-5,10,10", true, QRect(-1920, -5, 10, 10)}, RoiTextCase{"10,20,300", false, {}},
+        RoiTextCase{"10,20,300,200,1", false, {}}, RoiTextCase{"10,x,300,200", false, {}},
+        RoiTextCase{"10, 20,300,200", false, {}}, RoiTextCase{"+10,20,300,200", false, {}},
+        RoiTextCase{"0x10,20,300,200", false, {}}, RoiTextCase{"10,20,0,200", false, {}},
+        RoiTextCase{"10,20,300,-2", false, {}}, RoiTextCase{"10,20,300,", false, {}},
+        RoiTextCase{"", false, {}}, RoiTextCase{"1-2,20,300,200", false, {}},
+        RoiTextCase{"2147483647,0,300,200", false, {}}, RoiTextCase{"99999999999,0,300,200", false, {}},
+        RoiTextCase{"10,20,300,200,150,60", true, QRect(10, 20, 300, 200), QPoint(150, 60)},
+        RoiTextCase{"10,20,300,200,-5,0", true, QRect(10, 20, 300, 200), QPoint(-5, 0)},
+        RoiTextCase{"10,20,300,200,1,2,3", false, {}}, RoiTextCase{"10,20,300,200,1,", false, {}},
+        RoiTextCase{"10,20,300,200,x,2", false, {}}, RoiTextCase{"10,20,300,200,1,99999999999", false, {}}));
 
 TEST(WindowRoiMimeDataTest, MadeDataReadsBackAsTheSameRectangle)
 {
@@ -141,6 +150,13 @@ TEST(WindowRoiMimeDataTest, MadeDataReadsBackAsTheSameRectangle)
     const std::unique_ptr<QMimeData> mime(CreateWindowRoiMimeData(rect));
     EXPECT_EQ(mime->data(QStringLiteral("windowRoi")), QByteArray("-40,7,321,99"));
     EXPECT_EQ(ParseWindowRoiBytes(mime->data(QStringLiteral("windowRoi"))), rect);
+    const std::unique_ptr<QMimeData> picked(CreateWindowRoiMimeData(rect, QPoint(12, 34)));
+    EXPECT_EQ(picked->data(QStringLiteral("windowRoi")), QByteArray("-40,7,321,99,12,34"));
+    const std::optional<WindowRoiRequest> request =
+        ParseWindowRoiRequest(picked->data(QStringLiteral("windowRoi")));
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->rect, rect);
+    EXPECT_EQ(request->picked, QPoint(12, 34));
 }
 
 struct AdjustCase
@@ -201,19 +217,21 @@ const QRect kRight(3840, 0, 1920, 1080);
 
 INSTANTIATE_TEST_SUITE_P(
     Monitors, ParkingTest,
-    ::testing::Values(ParkCase{"one monitor", QRect(100, 100, 400, 200), {kLeft}, QPoint(1919, 0)},
-                      ParkCase{"rightmost monitor", QRect(4000, 100, 400, 200), {kLeft, kMid, kRight}, QPoint(5759, 0)},
-                      ParkCase{"leftmost of two", QRect(100, 100, 400, 200), {kLeft, kMid}, QPoint(-399, 0)},
-                      ParkCase{"middle of three in a row", QRect(2000, 100, 400, 200), {kLeft, kMid, kRight},
-                               QPoint(1920, 1079)},
-                      ParkCase{"centre of a 3x3 grid",
-                               QRect(2000, 1200, 400, 200),
-                               {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080), QRect(3840, 0, 1920, 1080),
-                                QRect(0, 1080, 1920, 1080), QRect(1920, 1080, 1920, 1080),
-                                QRect(3840, 1080, 1920, 1080), QRect(0, 2160, 1920, 1080),
-                                QRect(1920, 2160, 1920, 1080), QRect(3840, 2160, 1920, 1080)},
-                               QPoint(5759, 0)},
-                      ParkCase{"no monitor", QRect(100, 100, 400, 200), {}, QPoint(-1, 0)}));
+    ::testing::Values(
+        ParkCase{"one monitor", QRect(100, 100, 400, 200), {kLeft}, QPoint(1919, 0)},
+        ParkCase{"rightmost monitor", QRect(4000, 100, 400, 200), {kLeft, kMid, kRight}, QPoint(5759, 0)},
+        ParkCase{"leftmost of two", QRect(100, 100, 400, 200), {kLeft, kMid}, QPoint(-399, 0)},
+        ParkCase{"middle of three in a row",
+                 QRect(2000, 100, 400, 200),
+                 {kLeft, kMid, kRight},
+                 QPoint(1920, 1079)},
+        ParkCase{"centre of a 3x3 grid",
+                 QRect(2000, 1200, 400, 200),
+                 {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080), QRect(3840, 0, 1920, 1080),
+                  QRect(0, 1080, 1920, 1080), QRect(1920, 1080, 1920, 1080), QRect(3840, 1080, 1920, 1080),
+                  QRect(0, 2160, 1920, 1080), QRect(1920, 2160, 1920, 1080), QRect(3840, 2160, 1920, 1080)},
+                 QPoint(5759, 0)},
+        ParkCase{"no monitor", QRect(100, 100, 400, 200), {}, QPoint(-1, 0)}));
 
 TEST_F(WindowRegionFixture, HidingParksTheSourceOutOfTheTaskbarAndRestoringPutsItBack)
 {
@@ -303,6 +321,33 @@ TEST_F(WindowRegionFixture, RegionOutsideEveryWindowMakesNoPin)
     EXPECT_EQ(mMirrors.find(kSource)->state.outer, kSourceFrame);
 }
 
+// Another window over the middle of the one the user picked (another pin, say): the pin mirrors
+// the window showing where the user picked it; only a request without that point goes by the
+// region's centre, and a point outside the region counts for nothing.
+TEST_F(WindowRegionFixture, ThePinMirrorsTheWindowShowingWhereItWasPicked)
+{
+    constexpr quint64 kCover = 0x4300001;
+    addSource(kCover, QRect(250, 150, 150, 100));
+    struct Case
+    {
+        const char* what;
+        std::optional<QPoint> picked;
+        quint64 source;
+    };
+    const Case cases[] = {{"picked beside the cover", QPoint(120, 120), kSource},
+                          {"picked on the cover", QPoint(300, 200), kCover},
+                          {"no point", std::nullopt, kCover},
+                          {"a point outside the region", QPoint(700, 700), kCover}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PinWindowWinRoi* pin = pinRegion(kSourceFrame, c.picked);
+        ASSERT_NE(pin, nullptr);
+        EXPECT_EQ(pin->roiMap()->sourceWindowHandle(), c.source);
+        delete pin;
+        settle();
+    }
+}
+
 TEST_F(WindowRegionFixture, OverlayRequestMakesALivePinThatIsNeverStored)
 {
     // A window manager that refuses to move the source: it stays where it is, the mirror runs.
@@ -358,7 +403,8 @@ TEST_F(WindowRegionFixture, SourceClosingShowsTheMessageOnceAndStopsEverything)
     ASSERT_TRUE(waitFor([&]() { return pin->isSourceClosed(); }, 3000));
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(pin->messageItem()->isVisible());
-    EXPECT_EQ(pin->messageItem()->toPlainText(), QStringLiteral("The current sticker source window has been closed."));
+    EXPECT_EQ(pin->messageItem()->toPlainText(),
+              QStringLiteral("The current sticker source window has been closed."));
     EXPECT_FALSE(pin->roiMap()->isRunning());
     EXPECT_EQ(mMirrors.liveMirrors(), 0);
     EXPECT_FALSE(QFile::exists(ParkedWindowJournal::filePath()));
@@ -542,7 +588,8 @@ TEST_P(SyntheticFilterTest, CtrlCRightAfterAClickIsDroppedWhileTheSettingIsOn)
     const qint64 base = 1700000000000;
     if (c.releaseAt) {
         now = base + c.releaseAt;
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         EXPECT_FALSE(filter.eventFilter(&target, &release));
     }
     now = base + c.controlAt;

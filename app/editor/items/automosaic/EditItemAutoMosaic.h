@@ -67,6 +67,8 @@ public:
     void applyDetectedObjects(const QVector<CachedObject>& objects, const QRectF& maskGeometry,
                               QPointF maskPos);
     void applyRecognitionResult(const QJsonDocument& recognition, const QJsonDocument& codes);
+    // What a run without its text tells the user.
+    static QString textUnreadNotice();
 
     // The object selector's callbacks (rectangles in mask coordinates).
     bool isRectMasked(const QVector<QRectF>& rects) const;
@@ -121,6 +123,8 @@ private:
     void decodeCodes(const QPixmap& capture, const QRectF& area);
     void recognitionDone(const QJsonDocument& recognition);
     void dropJob(JuxOcr::JuxOcrObject* job);
+    // Tells the user over the canvas which kinds a run without its text could not look for.
+    void tellTextUnread();
 
     QVector<AutoMosaicRegion> mRegions;
     QVector<CachedObject> mObjects;
@@ -146,6 +150,9 @@ private:
     std::unique_ptr<QObject> mCodesReceiver;
     bool mCodesPending = false;
     std::optional<QJsonDocument> mWaitingRecognition;
+    // The running job's text was not read (no model, a failure, the time-out): its result is the
+    // codes alone.
+    bool mTextUnread = false;
     // An empty pixmap the selector points at; it must outlive the selector.
     QPixmap mSelectorSource;
 };

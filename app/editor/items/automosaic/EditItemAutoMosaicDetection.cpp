@@ -4,7 +4,6 @@
 #include "base/GlobalSettings.h"
 #include "base/QRCodeRunable.h"
 #include "base/ThreadWorker.h"
-#include "ocr/OcrLanguage.h"
 #include "editor/ShotCanvas.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
@@ -12,6 +11,8 @@
 #include "editor/items/automosaic/AutoMosaicTextDocument.h"
 #include "editor/items/automosaic/AutoMosaicTheme.h"
 #include "editor/items/automosaic/ScanAnimationItem.h"
+#include "notification/JuxToastsMessage.h"
+#include "ocr/OcrLanguage.h"
 #include "platform/kits/JuxOcrObject.h"
 #include "style/PixelRatio.h"
 
@@ -144,6 +145,7 @@ void EditItemAutoMosaic::startDetection()
     mCodesReceiver.reset();
     mCodesPending = false;
     mWaitingRecognition.reset();
+    mTextUnread = false;
     const QList<QGraphicsView*> views = canvas->views();
     if (auto* shot = views.isEmpty() ? nullptr : dynamic_cast<ShotCanvas*>(views.first())) {
         if (shot->qrCodeResultReady()) {
@@ -203,16 +205,24 @@ void EditItemAutoMosaic::startRecognition(const QPixmap& capture, const QJsonDoc
         job = nullptr;
     }
     if (!job) {
+        mTextUnread = true;
         recognitionDone(QJsonDocument());
         return;
     }
     mJob = job;
     QObject::connect(job, &JuxOcr::JuxOcrObject::sigJuxOcrRecFinished, owner, [this, job]() {
+        if (job == mJob.data() && job->hasError()) {
+            mTextUnread = true;
+        }
         finishRecognition(job,
                           job->hasError() ? QJsonDocument() : selectorTextDocument(job->getLayoutResult()));
     });
-    QObject::connect(job, &JuxOcr::JuxOcrObject::sigError, owner,
-                     [this, job](const JuxOcr::JuxOcrError&) { finishRecognition(job, QJsonDocument()); });
+    QObject::connect(job, &JuxOcr::JuxOcrObject::sigError, owner, [this, job](const JuxOcr::JuxOcrError&) {
+        if (job == mJob.data()) {
+            mTextUnread = true;
+        }
+        finishRecognition(job, QJsonDocument());
+    });
     // A job that never answers must not keep the run (and its animation) going for good.
     if (!mJobTimer) {
         mJobTimer = new QTimer;
@@ -222,6 +232,7 @@ void EditItemAutoMosaic::startRecognition(const QPixmap& capture, const QJsonDoc
                 return;
             }
             qWarning() << "[EditItemAutoMosaic::startRecognition] recognition timed out, QR codes only";
+            mTextUnread = true;
             finishRecognition(mJob.data(), QJsonDocument());
         });
     }
@@ -290,4 +301,27 @@ void EditItemAutoMosaic::applyRecognitionResult(const QJsonDocument& recognition
         objects = finder.cachedObjects();
     }
     applyDetectedObjects(objects, geometry, area.topLeft());
+    if (mTextUnread) {
+        mTextUnread = false;
+        tellTextUnread();
+    }
+}
+
+QString EditItemAutoMosaic::textUnreadNotice()
+{
+    return QCoreApplication::translate(
+        "EditItemAutoMosaic", "The text could not be read: telephone numbers, e-mail and IP addresses, "
+                              "links and nicknames were not looked for. Only QR codes are hidden.");
+}
+
+void EditItemAutoMosaic::tellTextUnread()
+{
+    qWarning() << "[EditItemAutoMosaic::tellTextUnread] the text was not read: QR codes only";
+    JuxToastsMessage::Params params;
+    params.type = JuxToastsMessage::ToastWarning;
+    params.text = textUnreadNotice();
+    params.displayTime = 8000;
+    params.showCloseButton = true;
+    // A window of its own, stacked above the full-screen overlay or the pin that caused it.
+    JuxToastsMessage::showMessage(params, nullptr);
 }

@@ -202,7 +202,7 @@ void EmbeddedText::updatePos()
 
 void EmbeddedText::updateTextWidth()
 {
-    const double width = mWrapMode == 0 ? -1 : availableTextWidth(this, mWrapRect);
+    const double width = mWrapMode == 0 ? -1 : wrapTextWidth(this, document(), mWrapRect);
     if (std::fabs(width - textWidth()) < 0.01) {
         return;
     }
@@ -231,7 +231,8 @@ void EmbeddedText::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
     if (hasFocus()) {
         const QRectF r = textRect();
-        const QRectF inner = r.adjusted(r.width() * 0.2, r.height() * 0.2, -r.width() * 0.2, -r.height() * 0.2);
+        const QRectF inner =
+            r.adjusted(r.width() * 0.2, r.height() * 0.2, -r.width() * 0.2, -r.height() * 0.2);
         mPointerMode = inner.contains(event->pos()) ? 2 : 3;
     } else {
         mPointerMode = 1;

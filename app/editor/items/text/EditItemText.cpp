@@ -2,7 +2,6 @@
 
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "saving/ClipboardUtils.h"
 #include "editor/EditItemCtrlRect.h"
 #include "editor/EditItemMeta.h"
 #include "editor/TrigerEditItemUnredo.h"
@@ -14,6 +13,7 @@
 #include "editor/items/text/TextEditActions.h"
 #include "editor/items/text/TextGeometry.h"
 #include "editor/items/text/TextOutlineCache.h"
+#include "saving/ClipboardUtils.h"
 #include "saving/PaintFlags.h"
 #include "utils/ColorHelpers.h"
 
@@ -145,7 +145,8 @@ QColor EditItemText::outlineColor() const
 
 double EditItemText::outlineSize() const
 {
-    return EditItemTextValues::bounded(getParam(QStringLiteral("OutLineSize")).toDouble(), 0, kMaxOutlineSize);
+    return EditItemTextValues::bounded(getParam(QStringLiteral("OutLineSize")).toDouble(), 0,
+                                       kMaxOutlineSize);
 }
 
 bool EditItemText::hasBackground() const
@@ -213,8 +214,9 @@ void EditItemText::initParams()
     {
         const QSignalBlocker block(this);
         QFont font(config.family);
-        font.setPointSizeF(std::floor(EditItemTextValues::bounded(config.size, MarkTextConfig::kMinSize,
-                                                                  MarkTextConfig::kMaxSize) + 0.5));
+        font.setPointSizeF(std::floor(
+            EditItemTextValues::bounded(config.size, MarkTextConfig::kMinSize, MarkTextConfig::kMaxSize) +
+            0.5));
         font.setWeight(config.bold ? 75 : 50);
         font.setItalic(config.italic);
         setParam(QStringLiteral("OutLine"), config.outline);
@@ -255,9 +257,12 @@ void EditItemText::saveParamsToConfig()
     config.setColor(textColor());
     MarkConfigBase::setIfDifferent(config.key("Background"), config.background, hasBackground());
     MarkConfigBase::setIfDifferent(config.key("BackgroundColor"), config.backgroundColor, backgroundColor());
-    MarkConfigBase::setIfDifferent(config.key("BackgroundOpacity"), config.backgroundOpacity, backgroundOpacity());
-    MarkConfigBase::setIfDifferent(config.key("BackgroundRounded"), config.backgroundRounded, backgroundRounded());
-    MarkConfigBase::setIfDifferent(config.key("BackgroundPadding"), config.backgroundPadding, backgroundPadding());
+    MarkConfigBase::setIfDifferent(config.key("BackgroundOpacity"), config.backgroundOpacity,
+                                   backgroundOpacity());
+    MarkConfigBase::setIfDifferent(config.key("BackgroundRounded"), config.backgroundRounded,
+                                   backgroundRounded());
+    MarkConfigBase::setIfDifferent(config.key("BackgroundPadding"), config.backgroundPadding,
+                                   backgroundPadding());
 }
 
 void EditItemText::applyParams(bool, const QMap<QString, QVariant>& params)
@@ -343,7 +348,7 @@ void EditItemText::applyWrapWidth()
     if (autoLineWrapMode(0) == 0) {
         return;
     }
-    const double width = availableTextWidth(this, canvasRect());
+    const double width = wrapTextWidth(this, document(), canvasRect());
     if (width != textWidth()) {
         setTextWidth(width);
     }
@@ -355,8 +360,8 @@ QRectF EditItemText::canvasRect() const
     if (!owner) {
         return QRectF();
     }
-    const bool useFirst = owner->canvasType() != TrigerGraphicEditManage::ScreenShot
-                          || GlobalSettings::instance().mark.limitContentToSelection;
+    const bool useFirst = owner->canvasType() != TrigerGraphicEditManage::ScreenShot ||
+                          GlobalSettings::instance().mark.limitContentToSelection;
     const QRectF first = owner->contentLimitRect();
     return (useFirst && !first.isEmpty()) ? first : owner->editLimitRect();
 }
@@ -680,9 +685,9 @@ void EditItemText::updateInputMethod()
     QInputMethod* method = QGuiApplication::inputMethod();
     method->setInputItemTransform(QTransform());
     method->setInputItemRectangle(view->viewport()->rect());
-    method->update(Qt::ImEnabled | Qt::ImCursorRectangle | Qt::ImFont | Qt::ImCursorPosition | Qt::ImSurroundingText
-                   | Qt::ImCurrentSelection | Qt::ImAnchorPosition | Qt::ImAnchorRectangle
-                   | Qt::ImInputItemClipRectangle);
+    method->update(Qt::ImEnabled | Qt::ImCursorRectangle | Qt::ImFont | Qt::ImCursorPosition |
+                   Qt::ImSurroundingText | Qt::ImCurrentSelection | Qt::ImAnchorPosition |
+                   Qt::ImAnchorRectangle | Qt::ImInputItemClipRectangle);
 }
 
 // --- mouse --------------------------------------------------------------------------------------
@@ -697,7 +702,8 @@ bool EditItemText::forwardAltDragToManager(QGraphicsSceneMouseEvent* event)
     const QEvent::Type type = event->type();
     const bool release = type == QEvent::GraphicsSceneMouseRelease;
     if (type == QEvent::GraphicsSceneMousePress) {
-        if (event->button() != Qt::LeftButton || !s->isAltPressed() || isCreating() || !supportsAltDragCopy()) {
+        if (event->button() != Qt::LeftButton || !s->isAltPressed() || isCreating() ||
+            !supportsAltDragCopy()) {
             return false;
         }
         setHovered(false);
@@ -755,7 +761,8 @@ void EditItemText::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (forwardAltDragToManager(event)) {
         return;
     }
-    if (QDateTime::currentMSecsSinceEpoch() - creationTime() < QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+    if (QDateTime::currentMSecsSinceEpoch() - creationTime() <
+        QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
         event->ignore();
         return;
     }
@@ -825,7 +832,8 @@ void EditItemText::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     const int part = mCtrl->part();
     if (mCtrl->mouseRelease(event)) {
-        if ((part == EditItemCtrlRect::PartMove || part == EditItemCtrlRect::PartResize) && autoLineWrapMode(0) != 0) {
+        if ((part == EditItemCtrlRect::PartMove || part == EditItemCtrlRect::PartResize) &&
+            autoLineWrapMode(0) != 0) {
             applyWrapWidth();
             mCache->setSize(QGraphicsTextItem::boundingRect().size());
         }

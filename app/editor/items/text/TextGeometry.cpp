@@ -9,12 +9,14 @@
 #include <QPainterPathStroker>
 #include <QRawFont>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 double availableTextWidth(const QGraphicsItem* item, const QRectF& sceneRect)
 {
@@ -34,12 +36,48 @@ double availableTextWidth(const QGraphicsItem* item, const QRectF& sceneRect)
     return QLineF(p0, hit).length() / unit;
 }
 
+double widestWordWidth(const QTextDocument* document)
+{
+    if (!document || document->isEmpty()) {
+        return 0;
+    }
+    // Laid out as narrow as words allow, each line holds one word.
+    std::unique_ptr<QTextDocument> words(document->clone());
+    QTextOption option = words->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    words->setDefaultTextOption(option);
+    for (QTextBlock block = words->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.clearProperty(QTextFormat::BlockNonBreakableLines);
+        QTextCursor(block).setBlockFormat(format);
+    }
+    words->setTextWidth(0);
+    return words->idealWidth();
+}
+
+double wrapTextWidth(const QGraphicsItem* item, const QTextDocument* document, const QRectF& sceneRect)
+{
+    const double room = availableTextWidth(item, sceneRect);
+    if (room < 0) {
+        return room;
+    }
+    // The rectangle's whole span along the text's axis, through the item's origin.
+    const QPointF p0 = item->mapToScene(QPointF(0, 0));
+    const QPointF p1 = item->mapToScene(QPointF(1, 0));
+    const QPointF behind = rayExitPoint(p0, p0 - (p1 - p0), sceneRect);
+    double span = room;
+    if (sceneRect.contains(p0) && std::isfinite(behind.x()) && std::isfinite(behind.y())) {
+        span += QLineF(p0, behind).length() / QLineF(p0, p1).length();
+    }
+    return std::max(room, std::min(widestWordWidth(document), span));
+}
+
 QPointF rayExitPoint(const QPointF& origin, const QPointF& through, const QRectF& rect)
 {
     const QLineF ray(origin, through);
-    const QLineF edges[] = {QLineF(rect.topLeft(), rect.topRight()), QLineF(rect.topRight(), rect.bottomRight()),
-                            QLineF(rect.bottomRight(), rect.bottomLeft()),
-                            QLineF(rect.bottomLeft(), rect.topLeft())};
+    const QLineF edges[] = {
+        QLineF(rect.topLeft(), rect.topRight()), QLineF(rect.topRight(), rect.bottomRight()),
+        QLineF(rect.bottomRight(), rect.bottomLeft()), QLineF(rect.bottomLeft(), rect.topLeft())};
     QVector<QPointF> ahead;
     for (const QLineF& edge : edges) {
         QPointF crossing;

@@ -15,6 +15,12 @@ class QTextDocument;
 // How far the item's text may run along its own x axis before it leaves the rectangle, in item
 // units; -1 when there is no such edge ahead (or no item, an empty rectangle, a degenerate axis).
 double availableTextWidth(const QGraphicsItem* item, const QRectF& sceneRect);
+// The width a wrapping text takes towards the rectangle's edge: the room there, but no narrower than
+// the document's widest word (so a box near the edge does not break after every letter) unless
+// the rectangle itself is narrower; -1 as availableTextWidth gives it.
+double wrapTextWidth(const QGraphicsItem* item, const QTextDocument* document, const QRectF& sceneRect);
+// The widest word of the document as it lays out unwrapped, margins included.
+double widestWordWidth(const QTextDocument* document);
 // Where the ray from origin through `through` leaves the rectangle (the far edge when the origin
 // lies outside it); (+inf, +inf) when the ray misses it.
 QPointF rayExitPoint(const QPointF& origin, const QPointF& through, const QRectF& rect);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "pins/PinWindow.h"
-#include "base/StreamTypes.h"
-#include "pins/PinWindowKind.h"
 #include "base/OcrDialogParams.h"
 #include "base/OcrLanguageInfo.h"
+#include "base/StreamTypes.h"
+#include "pins/PinWindow.h"
+#include "pins/PinWindowKind.h"
 #include "platform/kits/JuxOcrError.h"
 #include "platform/kits/JuxOcrTextBlockList.h"
 #include "translation/TranslateBlockList.h"
@@ -167,6 +167,8 @@ public:
     // "Show dialog when". With `takeResult` a recognition run in it becomes the pin's.
     void showOcrConfirmedDialog(const OcrDialogParams& params, int settingBit, bool takeResult);
     QAction* actionDetectText();
+    // Recognises the pin's image in the result dialog; with `copy` the text is copied as well.
+    void detectText(bool copy);
     QAction* actionCopyAllText();
     QAction* actionTextSelectable();
     QAction* actionCopySelectedText();
@@ -255,6 +257,7 @@ private:
     QMenu* secondaryMenu(const QString& title, QWidget* parent);
     void addImageProcessingMenu(QAction* before, QMenu* menu);
     void addTransparentLayerMenu(QAction* before, QMenu* menu);
-    void addStepMenu(QMenu* parent, const QString& title, int upId, int downId, std::function<void(double)> run);
+    void addStepMenu(QMenu* parent, const QString& title, int upId, int downId,
+                     std::function<void(double)> run);
     void onTransparentLayerTriggered(QAction* action);
 };

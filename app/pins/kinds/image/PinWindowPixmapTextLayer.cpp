@@ -1,22 +1,22 @@
 // The image pin's text: recognition of its source image, the layer of recognised or translated
 // text over the picture, its selection, marks and copy commands.
-#include "pins/kinds/image/PinWindowPixmap.h"
 #include "pins/PinGraphicView.h"
+#include "pins/kinds/image/PinWindowPixmap.h"
 
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "saving/ClipboardUtils.h"
-#include "ocr/OcrLanguage.h"
 #include "notification/JuxMsgBox.h"
 #include "ocr/OcrConfirmedDialog.h"
+#include "ocr/OcrLanguage.h"
 #include "ocr/OcrTextLayerItem.h"
-#include "widget/JuxBubbleMenu.h"
 #include "pins/kinds/image/JuxFloatTextLayerItem.h"
 #include "pins/kinds/image/PinGraphicsPixmapItem.h"
 #include "pins/kinds/image/PinImageRecord.h"
 #include "platform/kits/JuxOcrObject.h"
+#include "saving/ClipboardUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/ThreadUtils.h"
+#include "widget/JuxBubbleMenu.h"
 
 #include <QAction>
 #include <QDebug>
@@ -95,7 +95,8 @@ void PinWindowPixmap::detectText(const JuxOcr::OcrLanguageInfo& language)
     const QImage image = sourceImageForRecognition();
     LogMemorySnapshot(QStringLiteral("PinWindowPixmap OCR submitted imageBytes=%1")
                           .arg(qint64(image.height()) * image.bytesPerLine()));
-    qInfo() << "[PinWindowPixmap::detectText] Recognising the source image, language:" << language.languageCode;
+    qInfo() << "[PinWindowPixmap::detectText] Recognising the source image, language:"
+            << language.languageCode;
     mOcrObject = new JuxOcr::JuxOcrObject(image, params, JuxOcr::OcrModeLayout, this);
     mOcrResult = JuxOcr::TextBlockList();
     connect(mOcrObject, &JuxOcr::JuxOcrObject::sigJuxOcrRecFinished, this, &PinWindowPixmap::onOcrFinished);
@@ -181,7 +182,8 @@ void PinWindowPixmap::onOcrResult(const JuxOcr::TextBlockList& list)
         setOcrTextSelectable(GlobalSettings::instance().pin.defaultTextSelectable);
     }
     setLayerHidden(kManual, !ocrTextSelectable(false));
-    qInfo() << "[PinWindowPixmap::onOcrResult] Recognition result taken, blocks:" << mOcrResult.blocks().size();
+    qInfo() << "[PinWindowPixmap::onOcrResult] Recognition result taken, blocks:"
+            << mOcrResult.blocks().size();
 }
 
 void PinWindowPixmap::destroyTextLayer()
@@ -337,7 +339,8 @@ QJsonObject PinWindowPixmap::getOcrTextHighlightData() const
     }
     const QJsonDocument document = ocrTextDocument();
     if (!document.isObject()) {
-        qWarning() << "[PinWindowPixmap::getOcrTextHighlightData] getOcrTextHighlightData ocr data is not object";
+        qWarning()
+            << "[PinWindowPixmap::getOcrTextHighlightData] getOcrTextHighlightData ocr data is not object";
         return {};
     }
     return document.object().value(QStringLiteral("highlightData")).toObject();
@@ -351,7 +354,8 @@ void PinWindowPixmap::setOcrTextHighlightData(const QJsonObject& marks)
     }
     const QJsonDocument document = ocrTextDocument();
     if (!document.isObject()) {
-        qWarning() << "[PinWindowPixmap::setOcrTextHighlightData] setOcrTextHighlightData ocr data is not object";
+        qWarning()
+            << "[PinWindowPixmap::setOcrTextHighlightData] setOcrTextHighlightData ocr data is not object";
         return;
     }
     QJsonObject object = document.object();
@@ -367,11 +371,13 @@ bool PinWindowPixmap::restoreOcrResult()
     bool ok = false;
     JuxOcr::TextBlockList stored = JuxOcr::TextBlockList::fromJson(ocrTextDocument(), &ok);
     if (!ok || stored.getLanguage().isEmpty() || !stored.isLogicalPixel()) {
-        qWarning() << "[PinWindowPixmap::restoreOcrResult] stored recognition result unreadable, recognising again";
+        qWarning()
+            << "[PinWindowPixmap::restoreOcrResult] stored recognition result unreadable, recognising again";
         return false;
     }
     mOcrResult = stored;
-    qInfo() << "[PinWindowPixmap::restoreOcrResult] Stored recognition result taken, blocks:" << stored.blocks().size();
+    qInfo() << "[PinWindowPixmap::restoreOcrResult] Stored recognition result taken, blocks:"
+            << stored.blocks().size();
     return true;
 }
 
@@ -461,7 +467,8 @@ void PinWindowPixmap::showOcrConfirmedDialog(const OcrDialogParams& params, int 
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (auto* confirmed = qobject_cast<OcrConfirmedDialog*>(dialog)) {
         if (takeResult) {
-            connect(confirmed, &OcrConfirmedDialog::sigRecognitionFinished, this, &PinWindowPixmap::onOcrResult);
+            connect(confirmed, &OcrConfirmedDialog::sigRecognitionFinished, this,
+                    &PinWindowPixmap::onOcrResult);
         }
         connect(confirmed, &OcrConfirmedDialog::sigCloseSourcePinRequested, this,
                 &PinWindowBase::closePinNoConfirm);
@@ -491,6 +498,7 @@ void PinWindowPixmap::copyFloatSelectedText()
     }
     OcrDialogParams params;
     params.presetText = text;
+    params.copyWhenRead = true;
     showOcrConfirmedDialog(params, kSelectionDialogBit, false);
 }
 
@@ -511,6 +519,7 @@ void PinWindowPixmap::copyFloatAllText()
     params.language = mOcrResult.getLanguage();
     params.layoutType = ocrLayoutSetting();
     params.punctuationType = GlobalSettings::instance().system.punctuationProcessing;
+    params.copyWhenRead = true;
     showOcrConfirmedDialog(params, kAllTextDialogBit, true);
 }
 
@@ -519,7 +528,7 @@ void PinWindowPixmap::copyOcrText()
     switch (ocrState()) {
     case 0:
     case 1:
-        actionDetectText()->trigger();
+        detectText(true);
         break;
     case 2:
         if (!mTextLayer) {
@@ -558,17 +567,21 @@ void PinWindowPixmap::copyText()
     }
 }
 
+void PinWindowPixmap::detectText(bool copy)
+{
+    cancelOcr();
+    OcrDialogParams params;
+    params.image = sourceImageForRecognition();
+    params.language = GetOcrLanguage().languageCode;
+    params.copyWhenRead = copy;
+    showOcrConfirmedDialog(params, kAllTextDialogBit, true);
+}
+
 QAction* PinWindowPixmap::actionDetectText()
 {
     if (!mActionDetectText) {
         mActionDetectText = new QAction(this);
-        connect(mActionDetectText, &QAction::triggered, this, [this]() {
-            cancelOcr();
-            OcrDialogParams params;
-            params.image = sourceImageForRecognition();
-            params.language = GetOcrLanguage().languageCode;
-            showOcrConfirmedDialog(params, kAllTextDialogBit, true);
-        });
+        connect(mActionDetectText, &QAction::triggered, this, [this]() { detectText(false); });
     }
     mActionDetectText->setText(ocrState() == 1 ? tr("Detecting Text") : tr("Detect Text"));
     mActionDetectText->setEnabled(true);

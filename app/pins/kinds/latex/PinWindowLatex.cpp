@@ -1,6 +1,5 @@
 #include "pins/kinds/latex/PinWindowLatex.h"
 
-#include "saving/ClipboardUtils.h"
 #include "base/seams/NotificationSeam.h"
 #include "formularec/FormulaPrivateFolder.h"
 #include "formularec/JuxFormulaRender.h"
@@ -8,9 +7,11 @@
 #include "notification/JuxToastsMessage.h"
 #include "pins/kinds/latex/FormulaDelimiters.h"
 #include "pins/kinds/latex/PinGraphicsLatexItem.h"
+#include "saving/ClipboardUtils.h"
 #include "style/PixelRatio.h"
 #include "utils/LogSafe.h"
 #include "widget/DialogUtils.h"
+#include "widget/SaveFileFormatDialog.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -260,13 +261,12 @@ void PinWindowLatex::saveAsSvg()
     const QString proposed =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/formula_") +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".svg");
-    QString path = GetSaveFileNameByDialog(nullptr, tr("Save Formula as SVG"), proposed,
-                                           tr("SVG Files (*.svg);;All Files (*.*)"), nullptr, {});
+    // Only SVG is written: any other name gets its suffix.
+    const QString path = GetSaveFileWithFormatByDialog(nullptr, tr("Save Formula as SVG"), proposed,
+                                                       {tr("SVG Files (*.svg)")}, 0)
+                             .path;
     if (path.isEmpty()) {
         return;
-    }
-    if (!path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        path += QStringLiteral(".svg");
     }
     if (!writeSvg(path)) {
         qWarning().noquote() << "[PinWindowLatex::saveAsSvg] Not written:" << describePathForLog(path);

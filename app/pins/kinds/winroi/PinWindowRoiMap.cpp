@@ -9,11 +9,12 @@
 
 using velmo::platform::WindowMirrorSystem;
 
-PinWindowRoiMap::PinWindowRoiMap(const QRect& region, QRect* adjusted, QWidget* destWidget, QObject* parent)
+PinWindowRoiMap::PinWindowRoiMap(const QRect& region, QRect* adjusted, QWidget* destWidget, QObject* parent,
+                                 const std::optional<QPoint>& picked)
     : QObject(parent), d(std::make_unique<PinWindowRoiMapPrivate>(this))
 {
     d->destWidget = destWidget;
-    d->detectWindow(region, adjusted);
+    d->detectWindow(region, adjusted, picked);
 }
 
 PinWindowRoiMap::~PinWindowRoiMap()

@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include <memory>
+#include <optional>
 
 class PinWindowRoiMapPrivate;
 class QWidget;
@@ -19,8 +20,10 @@ class PinWindowRoiMap : public QObject
     Q_OBJECT
 public:
     // `region` in screen coordinates; `adjusted` (may be null) receives the region actually
-    // mirrored, in screen coordinates.
-    PinWindowRoiMap(const QRect& region, QRect* adjusted, QWidget* destWidget, QObject* parent = nullptr);
+    // mirrored, in screen coordinates. The source is the window showing at `picked` when that
+    // lies in the region (where the user picked the window), else the one over its centre.
+    PinWindowRoiMap(const QRect& region, QRect* adjusted, QWidget* destWidget, QObject* parent = nullptr,
+                    const std::optional<QPoint>& picked = std::nullopt);
     ~PinWindowRoiMap() override;
 
     bool isValid() const;

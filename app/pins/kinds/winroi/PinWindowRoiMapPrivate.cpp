@@ -61,13 +61,17 @@ quint64 PinWindowRoiMapPrivate::windowUnder(const QPoint& point)
     return 0;
 }
 
-void PinWindowRoiMapPrivate::detectWindow(const QRect& region, QRect* adjusted)
+void PinWindowRoiMapPrivate::detectWindow(const QRect& region, QRect* adjusted,
+                                          const std::optional<QPoint>& picked)
 {
     valid = false;
     const QPoint center = region.center();
-    const quint64 under = windowUnder(center);
+    // Where the user picked the window it shows, whatever lies over the region's centre (another
+    // pin, say).
+    const QPoint at = picked && region.contains(*picked) ? *picked : center;
+    const quint64 under = windowUnder(at);
     if (under == 0) {
-        qWarning() << "PinWindowRoiMap: No window found at point:" << center;
+        qWarning() << "PinWindowRoiMap: No window found at point:" << at;
         return;
     }
     // The desktop model already answers with the top-level window, not a child of it.

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <memory>
+#include <optional>
 
 class PinWindowRoiMap;
 class QTimer;
@@ -26,7 +27,7 @@ public:
     // they do not meet.
     static QRect adjustRegion(const QRect& requested, const QRect& visible, int dpi);
 
-    void detectWindow(const QRect& region, QRect* adjusted);
+    void detectWindow(const QRect& region, QRect* adjusted, const std::optional<QPoint>& picked);
     // The other program's window at the point, seen through this program's overlay.
     static quint64 windowUnder(const QPoint& point);
     bool start();

@@ -13,11 +13,11 @@
 
 #include <QAction>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -71,18 +71,19 @@ PinWindow* PinWindowWinRoi::fromQMimeData(const QMimeData* mime)
     if (!mime || !mime->hasFormat(QString::fromLatin1(kWindowRoiMimeFormat))) {
         return nullptr;
     }
-    const std::optional<QRect> rect = ParseWindowRoiBytes(mime->data(QString::fromLatin1(kWindowRoiMimeFormat)));
-    if (!rect) {
+    const std::optional<WindowRoiRequest> request =
+        ParseWindowRoiRequest(mime->data(QString::fromLatin1(kWindowRoiMimeFormat)));
+    if (!request) {
         qWarning() << "[PinWindowWinRoi::fromQMimeData] the window region request is malformed";
         return nullptr;
     }
-    return create(*rect);
+    return create(request->rect, request->picked);
 }
 
-PinWindowWinRoi* PinWindowWinRoi::create(const QRect& rect)
+PinWindowWinRoi* PinWindowWinRoi::create(const QRect& rect, const std::optional<QPoint>& picked)
 {
     QRect adjusted;
-    auto* map = new PinWindowRoiMap(rect, &adjusted, nullptr);
+    auto* map = new PinWindowRoiMap(rect, &adjusted, nullptr, nullptr, picked);
     if (!map->isValid() || adjusted.isEmpty()) {
         qWarning() << "PinWindowWinRoi::create - Failed to detect window or invalid rect";
         delete map;
@@ -96,7 +97,8 @@ PinWindowWinRoi::PinWindowWinRoi(PinWindowRoiMap* map, const QRect& adjusted) : 
     setPersistenceDisabled(true);
     const QPoint topLeft = adjusted.topLeft();
     initFromContentSize(adjusted.size(), &topLeft);
-    connect(mRoiMap.get(), &PinWindowRoiMap::sigSourceWindowClosed, this, &PinWindowWinRoi::onSourceWindowClosed);
+    connect(mRoiMap.get(), &PinWindowRoiMap::sigSourceWindowClosed, this,
+            &PinWindowWinRoi::onSourceWindowClosed);
     connect(mRoiMap.get(), &PinWindowRoiMap::sigFrameChanged, this, &PinWindowWinRoi::onMirrorFrame);
 
     mThumbnailAllowed = false;
@@ -450,8 +452,9 @@ void PinWindowWinRoi::convertToImagePin()
     transfer->setWindowOpacity(opacity, true);
     transfer->setScale(oldScale);
     transfer->moveWindowCenterBy(qRound(center.x()), qRound(center.y()));
-    transfer->showTips(tr("Scale: %1%\nOpacity: %2%")
-                           .arg(QString::number(qRound(oldScale * 100)), QString::number(qRound(opacity * 100))));
+    transfer->showTips(
+        tr("Scale: %1%\nOpacity: %2%")
+            .arg(QString::number(qRound(oldScale * 100)), QString::number(qRound(opacity * 100))));
     // The image pin took its place: asking "close?" (key-made commands do) or closing the
     // other selected pins with it would be wrong here.
     closePinNoConfirm();
@@ -528,13 +531,16 @@ void PinWindowWinRoi::resizeEvent(QResizeEvent* event)
     }
 }
 
-QPoint PinWindowWinRoi::toastPosition(const QRect& pinGeometry, const QSize& toastSize, const QRect& screenArea,
-                                      double pixelRatio)
+QPoint PinWindowWinRoi::toastPosition(const QRect& pinGeometry, const QSize& toastSize,
+                                      const QRect& screenArea, double pixelRatio)
 {
     const int gap = int(5 * pixelRatio);
-    QPoint at(pinGeometry.x() + (pinGeometry.width() - toastSize.width()) / 2, pinGeometry.bottom() + 1 + gap);
-    at.setX(qBound(screenArea.left(), at.x(), qMax(screenArea.left(), screenArea.right() + 1 - toastSize.width())));
-    at.setY(qBound(screenArea.top(), at.y(), qMax(screenArea.top(), screenArea.bottom() + 1 - toastSize.height())));
+    QPoint at(pinGeometry.x() + (pinGeometry.width() - toastSize.width()) / 2,
+              pinGeometry.bottom() + 1 + gap);
+    at.setX(qBound(screenArea.left(), at.x(),
+                   qMax(screenArea.left(), screenArea.right() + 1 - toastSize.width())));
+    at.setY(qBound(screenArea.top(), at.y(),
+                   qMax(screenArea.top(), screenArea.bottom() + 1 - toastSize.height())));
     return at;
 }
 
@@ -551,14 +557,15 @@ void PinWindowWinRoi::showToast(int kind, const QString& text, int displayMs)
     }
     toast->popup();
     if (screen) {
-        toast->move(toastPosition(geometry(), toast->size(), screen->availableGeometry(), getPixelRatio(screen)));
+        toast->move(
+            toastPosition(geometry(), toast->size(), screen->availableGeometry(), getPixelRatio(screen)));
     }
 }
 
 void PinWindowWinRoi::showUnsupportedMagnifierToast()
 {
-    showToast(JuxToastsMessage::ToastMessage, tr("Currently, window textures do not support magnifier preview"),
-              3000);
+    showToast(JuxToastsMessage::ToastMessage,
+              tr("Currently, window textures do not support magnifier preview"), 3000);
 }
 
 void PinWindowWinRoi::setMarkEnable(bool enb)
@@ -576,7 +583,8 @@ void PinWindowWinRoi::addMoveToGroupMenu(QMenu* menu)
 void PinWindowWinRoi::addKindMenuItems(QMenu* menu)
 {
     const QString cls = kindName();
-    auto add = [&](const QString& text, int id, bool checkable, bool checked, void (PinWindowWinRoi::*slot)()) {
+    auto add = [&](const QString& text, int id, bool checkable, bool checked,
+                   void (PinWindowWinRoi::*slot)()) {
         QAction* action = menu->addAction(text);
         action->setCheckable(checkable);
         action->setChecked(checked);

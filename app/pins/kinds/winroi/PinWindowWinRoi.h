@@ -4,9 +4,12 @@
 #include "pins/PinWindowKind.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 
 #include <memory>
+
+#include <optional>
 
 class JuxWinCapture;
 class PinWindowRoiMap;
@@ -27,7 +30,8 @@ public:
     static PinWindowKind makeKind();
     static PinWindow* fromQMimeData(const QMimeData* mime);
     // Null when no window lies under the rectangle or the rectangle misses it.
-    static PinWindowWinRoi* create(const QRect& rect);
+    // `picked`: where the window the user chose shows; else the one over the rectangle's centre.
+    static PinWindowWinRoi* create(const QRect& rect, const std::optional<QPoint>& picked = std::nullopt);
 
     QString kindName() const override { return QStringLiteral("WinRoi"); }
     QMimeData* getSpecificMimeData(const QPixmap* exported) override;

@@ -2,13 +2,13 @@
 // hidden and shown for each reason, copied, and kept with its marks across a restart.
 #include "PinTestSupport.h"
 
+#include "TranslationTestSupport.h"
 #include "base/GlobalSettings.h"
-#include "ocr/OcrLanguage.h"
 #include "ocr/OcrConfirmedDialog.h"
+#include "ocr/OcrLanguage.h"
 #include "ocr/OcrTextBlockItem.h"
 #include "ocr/OcrTextLayerItem.h"
 #include "ocr/OcrTextLineItem.h"
-#include "widget/JuxBubbleMenu.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/ScaleOpacityIndicateItem.h"
@@ -16,7 +16,7 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "support/LogCapture.h"
 #include "support/OcrTextImage.h"
-#include "TranslationTestSupport.h"
+#include "widget/JuxBubbleMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,9 +57,18 @@ protected:
         return qobject_cast<PinWindowPixmap*>(route()->LoadPinWindowFromMimeData(&mime, nullptr));
     }
     // Waits out a recognition running on the pin.
-    static bool recognised(PinWindowPixmap* pin) { return waitFor([pin]() { return pin->ocrState() != 1; }, 60000); }
-    static QImage helloImage() { return velmo::test::renderTextImage({QStringLiteral("Hello pinned world")}); }
-    static QString tip(PinWindow* pin) { return pin->indicator() ? pin->indicator()->shownText() : QString(); }
+    static bool recognised(PinWindowPixmap* pin)
+    {
+        return waitFor([pin]() { return pin->ocrState() != 1; }, 60000);
+    }
+    static QImage helloImage()
+    {
+        return velmo::test::renderTextImage({QStringLiteral("Hello pinned world")});
+    }
+    static QString tip(PinWindow* pin)
+    {
+        return pin->indicator() ? pin->indicator()->shownText() : QString();
+    }
     static QList<QPointer<OcrConfirmedDialog>> resultDialogsGuarded()
     {
         QList<QPointer<OcrConfirmedDialog>> found;
@@ -222,11 +231,12 @@ TEST_F(PinImageText, CopyCommandsFollowShowDialogWhen)
     EXPECT_EQ(clipboard->text(), all);
     EXPECT_TRUE(resultDialogs().isEmpty());
 
-    // On: the result dialog with the pin's result, and the clipboard untouched.
+    // On: the result dialog with the pin's result, and the text copied all the same ("Detect Text
+    // And Copy" copies as its name says).
     GlobalSettings::instance().system.copyTextConfirmation = 4;
     clipboard->setText(QStringLiteral("before"));
     pin->copyOcrText();
-    EXPECT_EQ(clipboard->text(), QStringLiteral("before"));
+    EXPECT_EQ(clipboard->text(), all);
     ASSERT_EQ(resultDialogs().size(), 1);
     EXPECT_NE(pin->ocrState(), 1) << "the dialog shows the pin's result without recognising";
     delete resultDialogs().first();
@@ -355,7 +365,8 @@ TEST_F(PinImageText, RenderingsForCopyAndSaveLeaveTheSelectionOut)
         {"the copy and save picture", [pin] { return pin->exportPixmap(true).toImage(); }},
         {"the picture as shown", [pin] { return pin->grabPixmap(false, 1.0).toImage(); }},
         {"the route's grab (drag, batch save)", [this, pin] { return route()->grabPixmap(pin).toImage(); }},
-        {"Copy Image", [pin] {
+        {"Copy Image",
+         [pin] {
              pin->actionCopyImage()->trigger();
              return QApplication::clipboard()->image();
          }},
@@ -411,7 +422,8 @@ TEST_F(PinImageText, ADragOnTheTextSelectsItAndElsewhereMovesThePin)
     } cases[] = {
         {"on the text", true, QPointF(text.left() + 6, text.center().y() - 1), true},
         {"on the margin", true, QPointF(2, 2), false},
-        {"on the text while text selection is off", false, QPointF(text.left() + 6, text.center().y() - 1), false},
+        {"on the text while text selection is off", false, QPointF(text.left() + 6, text.center().y() - 1),
+         false},
     };
     for (const auto& c : cases) {
         pin->setTextSelectable(c.selectable);
@@ -420,7 +432,8 @@ TEST_F(PinImageText, ADragOnTheTextSelectsItAndElsewhereMovesThePin)
         sendMouseDrag(viewport, Qt::LeftButton, global(c.from), global(c.from + across));
         settle();
         EXPECT_EQ(pin->textLayer()->hasSelection(), c.selects) << c.name;
-        EXPECT_EQ(pin->pos() == before, c.selects) << c.name << ": the pin moves unless the text took the drag";
+        EXPECT_EQ(pin->pos() == before, c.selects)
+            << c.name << ": the pin moves unless the text took the drag";
     }
 }
 
