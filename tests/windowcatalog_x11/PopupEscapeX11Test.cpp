@@ -33,12 +33,14 @@ std::vector<std::string> popupHosts()
     return hosts;
 }
 
-// What counts as the windows of the moment: no tool tips, which come and go with the pointer.
+// What counts as the windows of the moment: no tool tips, which come and go with the pointer, and
+// no toasts, which go by their own clock (one a tool showed may go while its popup is looked at).
 QList<ShownWindow> steadyWindows(velmo::test::ProgramWidgets& widgets)
 {
     QList<ShownWindow> steady;
     for (const ShownWindow& w : shownWindows(widgets)) {
-        if (w.type != QLatin1String("ToolTip") || w.popup) {
+        if ((w.type != QLatin1String("ToolTip") || w.popup) &&
+            w.className != QLatin1String("JuxToastsMessage")) {
             steady << w;
         }
     }
