@@ -193,8 +193,11 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
             const QRect place = framePlace(*shown);
             EXPECT_TRUE(area.contains(place))
                 << "at " << rectText(place) << " outside the work area " << rectText(area);
+            // Once the window manager has taken it (a panel that is a window of its own) and the
+            // program has handled its showing.
             for (const ShownWindow& pin : opened) {
                 if (isPin(pin)) {
+                    (void)QTest::qWaitFor([&] { return stackingOf(*shown) > stackingOf(pin); }, 10000);
                     EXPECT_GT(stackingOf(*shown), stackingOf(pin))
                         << "below the pin at " << rectText(pin.rect);
                 }
