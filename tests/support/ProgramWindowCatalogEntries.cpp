@@ -1313,7 +1313,21 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             if (!steps.widgets().waitText(QStringLiteral("00:01"), 60000)) {
                 return steps.fail(QStringLiteral("the recording's clock did not run"));
             }
-            return steps.clickNamed(QStringLiteral("Stop"));
+            if (!steps.clickNamed(QStringLiteral("Stop")) ||
+                !steps.waitWindow(windowOfClass("ScreenPlaybackWindow"))) {
+                return steps.fail(QStringLiteral("no playback after the stop"));
+            }
+            // The recording frame goes after the playback shows: it is no window of the playback's.
+            const bool frameGone = QTest::qWaitFor(
+                [&] {
+                    const std::optional<QList<ShownWidget>> all = steps.widgets().read();
+                    const QList<ShownWindow> shown = steps.widgets().windows();
+                    return all && std::none_of(shown.begin(), shown.end(), [](const ShownWindow& w) {
+                               return w.className == QLatin1String("ScreenRecordWindow");
+                           });
+                },
+                30000);
+            return frameGone || steps.fail(QStringLiteral("the recording frame stayed"));
         };
         add(e);
         for (const auto& [name, key] : QList<std::pair<const char*, PopupKey>>{

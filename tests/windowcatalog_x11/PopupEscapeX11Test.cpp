@@ -106,6 +106,7 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
     const QRect area = workArea();
     QSet<QString> unlisted;
     int checked = 0;
+    int states = 0;
     const QList<const CatalogEntry*> below = velmo::test::catalogEntriesBelow(mHost->name);
     const int listed = int(std::count_if(
         below.begin(), below.end(), [](const CatalogEntry* e) { return e->kind == CatalogKind::Popup; }));
@@ -123,6 +124,7 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
                 steps.closeAll();
                 continue;
             }
+            ++states;
             for (const ShownWindow& w : velmo::test::unlistedPopups(widgets.popups())) {
                 unlisted << velmo::test::describeWindow(w);
             }
@@ -247,7 +249,8 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
                                     << qPrintable(
                                            QStringList(unlisted.values()).join(QStringLiteral("\n  ")));
     std::cout << "[ catalogue ] " << mHost->name.toStdString() << ": " << checked
-              << " popups closed alone by Escape" << std::endl;
+              << " popups closed alone by Escape, the window and " << states << " states of it looked through"
+              << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PopupEscape, ::testing::ValuesIn(popupHosts()),
