@@ -9,6 +9,7 @@
 #include "widget/WidgetTextFit.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -49,6 +50,7 @@ QJsonArray statesOf(const QAccessible::State& state)
         {bool(state.pressed), "pressed"},     {bool(state.selected), "selected"},
         {bool(state.expanded), "expanded"},   {bool(state.readOnly), "readOnly"},
         {bool(state.offscreen), "offscreen"}, {bool(state.active), "active"},
+        {bool(state.hasPopup), "hasPopup"},
     };
     for (const auto& f : flags) {
         if (f.on) {
@@ -108,6 +110,11 @@ void collect(QAccessibleInterface* node, int window, QRect clip, int depth, QJso
         clip &= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     }
     QJsonArray states = statesOf(state);
+    // Qt leaves hasPopup off a menu's entry that opens a submenu.
+    if (const QAction* action = qobject_cast<const QAction*>(node->object());
+        action && action->menu() && !state.hasPopup) {
+        states.append(QStringLiteral("hasPopup"));
+    }
     if (!clip.contains(rect.center())) {
         states.append(QStringLiteral("clipped"));
     }

@@ -7,6 +7,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QMenu>
 
 #include <QCoreApplication>
 #include <QMetaEnum>
@@ -125,6 +126,10 @@ QJsonObject TestWindowRecord::describe(const QWidget* window)
     }
     if (window->graphicsProxyWidget()) {
         o.insert(QStringLiteral("embedded"), true);
+    }
+    // A submenu is known by the entry of its parent menu that opens it.
+    if (const auto* menu = qobject_cast<const QMenu*>(window); menu && !menu->title().isEmpty()) {
+        o.insert(QStringLiteral("menuTitle"), menu->title());
     }
     if (const QWidget* owner = recordOwnerOf(window)) {
         o.insert(QStringLiteral("ownerClass"), QString::fromLatin1(owner->metaObject()->className()));

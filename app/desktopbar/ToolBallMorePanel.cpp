@@ -5,6 +5,7 @@
 #include "desktopbar/ToolBallMenuItem.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
+#include "widget/InnermostEscape.h"
 #include "widget/JuxFlatButton.h"
 
 #include <QApplication>
@@ -16,8 +17,10 @@
 ToolBallMorePanel::ToolBallMorePanel(ToolBallMenu* owner, QWidget* parent) : QWidget(parent), m_owner(owner)
 {
     setObjectName(QStringLiteral("ToolBallMorePanel"));
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                   Qt::NoDropShadowWindowHint);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+    // A menu of the ball's: Escape closes it first.
+    InnermostEscape::markPopup(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -40,7 +43,8 @@ ToolBallMorePanel::ToolBallMorePanel(ToolBallMenu* owner, QWidget* parent) : QWi
     if (qApp) {
         qApp->installEventFilter(this);
     }
-    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this, &ToolBallMorePanel::onThemeChanged);
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this,
+            &ToolBallMorePanel::onThemeChanged);
     hide();
 }
 

@@ -6,6 +6,7 @@
 #include "widget/MenuCornerMask.h"
 #include "widget/MenuScreenFit.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -16,7 +17,8 @@ KeyPassMenu::KeyPassMenu(const QString& title, PinWindowBase* pinWindow) : QMenu
     setUp(pinWindow);
 }
 
-KeyPassMenu::KeyPassMenu(const QString& title, PinWindowBase* pinWindow, QWidget* parent) : QMenu(title, parent)
+KeyPassMenu::KeyPassMenu(const QString& title, PinWindowBase* pinWindow, QWidget* parent)
+    : QMenu(title, parent)
 {
     setUp(pinWindow);
 }
@@ -41,6 +43,15 @@ void KeyPassMenu::setUp(PinWindowBase* pinWindow)
     MenuScreenFit::attach(this);
     // The rounding of the program's sheet, whose corners show black without a compositor.
     MenuCornerMask::install(this, qRound(6 * getPixelRatio()));
+    // Qt keeps an entry's accessible face with the first menu that showed it: an entry the pin
+    // puts into each new menu (a submenu it keeps) read as hidden, with no place, in the next.
+    connect(this, &QMenu::aboutToShow, this, [this]() {
+        for (QAction* action : actions()) {
+            if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(action)) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+            }
+        }
+    });
 }
 
 bool KeyPassMenu::passToView(QKeyEvent* event)

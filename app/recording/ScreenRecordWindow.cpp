@@ -271,7 +271,15 @@ void ScreenRecordWindow::setRecording(bool on)
         playback->varMap() = varMap();
         // The playback window owns the folder now (it claimed it).
         releaseFolder();
-        QTimer::singleShot(100, this, &ScreenRecordWindow::finishAndClose);
+        QTimer::singleShot(100, this, [this, shown = QPointer<ScreenPlaybackWindow>(playback)]() {
+            finishAndClose();
+            // The playback is where the user goes on: with the frame gone the window manager
+            // would give the keys to another window (a stay-on-top pin, which then covers it).
+            if (shown && shown->isVisible()) {
+                shown->raise();
+                shown->activateWindow();
+            }
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
 #include "systemutils/WindowStateUtils.h"
+#include "widget/InnermostEscape.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -11,7 +12,8 @@
 
 namespace {
 
-const QChar kGlyphs[] = {QChar(0xE6BC), QChar(0xE6BE), QChar(0xE6BD), QChar(0xE6B9), QChar(0xE6B8), QChar(0xE6BF)};
+const QChar kGlyphs[] = {QChar(0xE6BC), QChar(0xE6BE), QChar(0xE6BD),
+                         QChar(0xE6B9), QChar(0xE6B8), QChar(0xE6BF)};
 
 } // namespace
 
@@ -19,6 +21,8 @@ FormulaCopyMenu::FormulaCopyMenu(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("formulaCopyMenu"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    // A menu of its own painting: Escape closes it first.
+    InnermostEscape::markPopup(this);
     mCutToOutline = !IsCompositingManagerRunning();
     setAttribute(Qt::WA_TranslucentBackground, !mCutToOutline);
     setMouseTracking(true);
@@ -73,8 +77,11 @@ void FormulaCopyMenu::setColour(QColor* member, const QColor& value)
     }
 }
 
-#define FORMULA_COPY_MENU_INT(name, setter, lowest)                                                                     \
-    void FormulaCopyMenu::setter(int value) { setMetric(&m_##name, value, lowest); }
+#define FORMULA_COPY_MENU_INT(name, setter, lowest)                                                          \
+    void FormulaCopyMenu::setter(int value)                                                                  \
+    {                                                                                                        \
+        setMetric(&m_##name, value, lowest);                                                                 \
+    }
 FORMULA_COPY_MENU_INT(menuWidth, setMenuWidth, 0)
 FORMULA_COPY_MENU_INT(entryHeight, setEntryHeight, 1)
 FORMULA_COPY_MENU_INT(topPadding, setTopPadding, 0)
@@ -94,8 +101,11 @@ FORMULA_COPY_MENU_INT(textIconGap, setTextIconGap, 0)
 FORMULA_COPY_MENU_INT(selectedBorderWidth, setSelectedBorderWidth, 0)
 #undef FORMULA_COPY_MENU_INT
 
-#define FORMULA_COPY_MENU_COLOR(name, setter)                                                                           \
-    void FormulaCopyMenu::setter(const QColor& value) { setColour(&m_##name, value); }
+#define FORMULA_COPY_MENU_COLOR(name, setter)                                                                \
+    void FormulaCopyMenu::setter(const QColor& value)                                                        \
+    {                                                                                                        \
+        setColour(&m_##name, value);                                                                         \
+    }
 FORMULA_COPY_MENU_COLOR(panelColor, setPanelColor)
 FORMULA_COPY_MENU_COLOR(panelBorderColor, setPanelBorderColor)
 FORMULA_COPY_MENU_COLOR(shadowColor, setShadowColor)
@@ -116,8 +126,8 @@ QFont FormulaCopyMenu::textFont() const
 
 QRect FormulaCopyMenu::entryRect(int index) const
 {
-    return QRect(m_sidePadding, index * m_entryHeight + m_pointerHeight + m_topPadding, width() - 2 * m_sidePadding,
-                 m_entryHeight);
+    return QRect(m_sidePadding, index * m_entryHeight + m_pointerHeight + m_topPadding,
+                 width() - 2 * m_sidePadding, m_entryHeight);
 }
 
 QSize FormulaCopyMenu::sizeHint() const
@@ -229,12 +239,13 @@ void FormulaCopyMenu::paintEvent(QPaintEvent* event)
         p.setPen(m_textColor);
         const int tx = icon.right() + m_textIconGap;
         const int available = qMax(0, rect.right() - m_textIconGap - tx - m_checkRightPadding - m_checkSize);
-        p.drawText(QRect(tx, cy - m_textLineHeight / 2, qMin(fm.horizontalAdvance(e.text), available), m_textLineHeight),
+        p.drawText(QRect(tx, cy - m_textLineHeight / 2, qMin(fm.horizontalAdvance(e.text), available),
+                         m_textLineHeight),
                    Qt::AlignLeft | Qt::AlignVCenter, e.text);
 
         if (selected) {
-            const QRectF check(rect.right() - m_checkRightPadding - m_checkSize, cy - m_checkSize / 2, m_checkSize,
-                               m_checkSize);
+            const QRectF check(rect.right() - m_checkRightPadding - m_checkSize, cy - m_checkSize / 2,
+                               m_checkSize, m_checkSize);
             QPen pen(m_checkColor, qMax(2, m_checkSize / 8));
             pen.setCapStyle(Qt::RoundCap);
             pen.setJoinStyle(Qt::RoundJoin);

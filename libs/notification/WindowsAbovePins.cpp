@@ -1,19 +1,24 @@
 #include "notification/WindowsAbovePins.h"
 
 #include "notification/NoticeStacking.h"
+#include "platform/desktop/DesktopModel.h"
 #include "platform/desktop/JuxWindowNotify.h"
 #include "platform/desktop/WindowStateService.h"
 #include "widget/InnermostEscape.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kPinProperty[] = "velmoPin";
+constexpr char kLiftedProperty[] = "velmoLiftedAbovePins";
 
 using velmo::platform::WindowStateService;
 
@@ -23,6 +28,22 @@ bool unmanaged(const QWidget* window)
     const Qt::WindowType type = window->windowType();
     return type == Qt::Popup || type == Qt::ToolTip ||
            window->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+}
+
+// The native window the widget shows in now: a widget whose flags changed while shown has a new
+// one, which its stored id does not tell.
+quint64 nativeIdOf(const QWidget* widget)
+{
+    const QWindow* handle = widget->windowHandle();
+    return handle && handle->handle() ? quint64(handle->winId()) : quint64(widget->internalWinId());
+}
+
+// Whether the native window is one of the program's own (a top-level's or a native child's).
+bool isOwnWindow(quint64 id)
+{
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.begin(), windows.end(),
+                       [id](const QWindow* w) { return w->handle() && quint64(w->winId()) == id; });
 }
 
 } // namespace
@@ -71,9 +92,15 @@ bool WindowsAbovePins::isPinOrOwnedByPin(const QWidget* window)
 
 bool WindowsAbovePins::lifts(const QWidget* window)
 {
-    return window && window->isWindow() && window->isVisible() && !window->graphicsProxyWidget() &&
-           window->windowType() != Qt::Desktop && window->internalWinId() != 0 &&
-           !isPinOrOwnedByPin(window) && !NoticeStacking::isNotice(window);
+    if (!window || !window->isWindow() || !window->isVisible() || window->graphicsProxyWidget() ||
+        window->windowType() == Qt::Desktop || nativeIdOf(window) == 0 || NoticeStacking::isNotice(window)) {
+        return false;
+    }
+    // A pin keeps its layer, and so do the bars it owns; a dialog or a popup opened from a pin's
+    // bar stands above the pins as every other does.
+    const Qt::WindowType type = window->windowType();
+    const bool ownedBar = (type == Qt::Tool || type == Qt::SplashScreen) && !InnermostEscape::isPopup(window);
+    return !isPinOrOwnedByPin(window) || (!window->property(kPinProperty).toBool() && !ownedBar);
 }
 
 bool WindowsAbovePins::eventFilter(QObject* watched, QEvent* event)
@@ -94,13 +121,16 @@ bool WindowsAbovePins::eventFilter(QObject* watched, QEvent* event)
     // Once it is mapped: a raise before that goes to a window the manager does not stack yet.
     QTimer::singleShot(0, this, [this, guard = QPointer<QWidget>(widget)] {
         if (lifts(guard)) {
-            lift(guard);
+            // One that stays on top by itself was mapped at the top of the pins' layer; raising it
+            // now would put it over what the program raised above it meanwhile (the long
+            // screenshot's bar over its mask).
+            lift(guard, !WindowStateService::instance().isKeepAbove(nativeIdOf(guard)));
         }
     });
     return false;
 }
 
-void WindowsAbovePins::lift(QWidget* window)
+void WindowsAbovePins::lift(QWidget* window, bool raise)
 {
     if (JuxWindowNotify::instance()->pinTopmostWindows().isEmpty()) {
         return;
@@ -110,29 +140,67 @@ void WindowsAbovePins::lift(QWidget* window)
         return;
     }
     WindowStateService& service = WindowStateService::instance();
-    const WindowStateService::WindowId id = window->internalWinId();
-    if (!service.isKeepAbove(id) && service.setKeepAbove(id, true) && !mLifted.contains(window)) {
+    const WindowStateService::WindowId id = nativeIdOf(window);
+    if (!service.isKeepAbove(id) && service.setKeepAbove(id, true)) {
+        window->setProperty(kLiftedProperty, true);
+    }
+    if (!mLifted.contains(window)) {
         mLifted.removeAll(nullptr);
         mLifted.append(window);
     }
-    service.raiseWindow(id);
+    if (raise) {
+        service.raiseWindow(id);
+    }
 }
 
 void WindowsAbovePins::drop(QWidget* window)
 {
     mLifted.removeAll(window);
-    if (window->internalWinId() != 0) {
-        WindowStateService::instance().setKeepAbove(window->internalWinId(), false);
+    // Back to its own layer: only what this put on the always-on-top one leaves it.
+    if (window->property(kLiftedProperty).toBool() && nativeIdOf(window) != 0) {
+        window->setProperty(kLiftedProperty, false);
+        WindowStateService::instance().setKeepAbove(nativeIdOf(window), false);
     }
 }
 
 void WindowsAbovePins::onPinsRaised(quint64 active)
 {
+    // What showed since the program's own windows came to the front stays above the pins, the
+    // active window on top of them; a pin made active leaves them where the pins' raise put them.
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    QWidget* activeWindow = nullptr;
     for (QWidget* window : windows) {
-        if (lifts(window) && window->internalWinId() == active) {
-            lift(window);
+        if (window->isVisible() && nativeIdOf(window) == active) {
+            activeWindow = window;
         }
+    }
+    if (activeWindow && !lifts(activeWindow)) {
+        return;
+    }
+    // In the order they stand now, the lowest first: their order among themselves stays.
+    mLifted.removeAll(nullptr);
+    QList<QWidget*> ordered;
+    const QList<velmo::platform::DesktopWindow> stack = velmo::platform::DesktopModel::instance().windows();
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        for (const QPointer<QWidget>& window : qAsConst(mLifted)) {
+            if (window && window != activeWindow && nativeIdOf(window) == it->id &&
+                !ordered.contains(window)) {
+                ordered << window;
+            }
+        }
+    }
+    for (const QPointer<QWidget>& window : qAsConst(mLifted)) {
+        if (window && window != activeWindow && !ordered.contains(window)) {
+            ordered.prepend(window);
+        }
+    }
+    for (QWidget* window : qAsConst(ordered)) {
+        if (lifts(window)) {
+            lift(window, true);
+        }
+    }
+    if (activeWindow) {
+        lift(activeWindow, true);
     }
     // Menus and lists stand above every window, the active one too.
     for (QWidget* window : windows) {
@@ -147,12 +215,20 @@ void WindowsAbovePins::onActiveWindowChanged(quint64 active)
     if (active == 0) {
         return;
     }
+    bool pin = false;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->internalWinId() == active) {
-            return;
+        if (window->isVisible() && nativeIdOf(window) == active) {
+            if (lifts(window)) {
+                return;
+            }
+            pin = true;
         }
     }
-    // Another program's window: what was lifted over the pins goes back to its own layer.
+    if (!pin && isOwnWindow(active)) {
+        return;
+    }
+    // A pin or another program's window: what was lifted over the pins goes back to its own
+    // layer, and the pins' raise puts them above it.
     const QList<QPointer<QWidget>> lifted = mLifted;
     for (const QPointer<QWidget>& window : lifted) {
         if (window) {

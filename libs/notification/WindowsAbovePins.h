@@ -13,10 +13,10 @@ class QWidget;
 // other programs' windows do not cover them: a window of the program's own that had just shown
 // (and taken the keyboard) went beneath them, a dialog opened over a pin stayed hidden, a modal
 // one froze the program with nothing to click. Installed once on the application, this lifts a
-// window that shows while pins stay on top, and again after each raise of the pins while it is
-// the active window: it joins the always-on-top layer (until another program's window becomes
-// active or it hides) and is raised there; a popup is raised after every raise of the pins while
-// it shows. Pins and the windows they own keep their own layer. GUI thread only.
+// window that shows while pins stay on top: it joins the always-on-top layer and is raised there,
+// and it goes up again after each raise of the pins (the active window last, every popup above
+// it) until a pin or another program's window becomes active, when it goes back to its own layer
+// beneath the pins. Pins and the bars they own keep their own layer. GUI thread only.
 class JUXNOTIFICATION_EXPORT WindowsAbovePins : public QObject
 {
     Q_OBJECT
@@ -37,11 +37,13 @@ private:
     // Whether the window is one this keeps above the pins: a shown top-level window of its own
     // on the screen that is no pin.
     static bool lifts(const QWidget* window);
-    void lift(QWidget* window);
+    // On the always-on-top layer (and remembered to go up again), raised there when asked.
+    void lift(QWidget* window, bool raise);
     void drop(QWidget* window);
     void onPinsRaised(quint64 active);
     void onActiveWindowChanged(quint64 active);
 
-    // Those put on the always-on-top layer here (not those that stay on top by themselves).
+    // What showed since the program's own windows came to the front, raised again after each
+    // raise of the pins until a pin or another program's window becomes active.
     QList<QPointer<QWidget>> mLifted;
 };

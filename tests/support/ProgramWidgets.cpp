@@ -38,6 +38,7 @@ ShownWindow windowOf(const QJsonObject& o)
     w.embedded = o.value(QStringLiteral("embedded")).toBool();
     w.id = quint32(o.value(QStringLiteral("id")).toDouble());
     w.transientFor = quint32(o.value(QStringLiteral("transientFor")).toDouble());
+    w.menuTitle = o.value(QStringLiteral("menuTitle")).toString();
     w.ownerClass = o.value(QStringLiteral("ownerClass")).toString();
     w.ownerTitle = o.value(QStringLiteral("ownerTitle")).toString();
     w.rootClass = o.value(QStringLiteral("rootClass")).toString();
@@ -114,6 +115,7 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
         if (window >= 0 && window < m_windows.size()) {
             w.window = m_windows.at(window).title;
             w.windowClass = m_windows.at(window).className;
+            w.windowId = m_windows.at(window).id;
             w.exposed = m_windows.at(window).exposed;
         }
         w.role = o.value(QStringLiteral("role")).toString();

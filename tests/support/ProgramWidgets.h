@@ -33,6 +33,7 @@ struct ShownWidget
 {
     QString window;       // the title of its top-level window
     QString windowClass;  // the class of its top-level window
+    quint32 windowId = 0; // its top-level window's native window
     bool exposed = false; // its top-level window is shown on the screen
     QString role;         // QAccessible::Role's key: "PushButton", "StaticText", "CheckBox" ...
     QString name;
@@ -66,6 +67,7 @@ struct ShownWindow
     bool embedded = false; // shown in a scene of another window (the overlay's bars)
     quint32 id = 0;        // the native window
     quint32 transientFor = 0;
+    QString menuTitle;  // a menu's title: the entry of its parent menu for a submenu
     QRect frame;        // with the window manager's frame, as the program knows it
     QString ownerClass; // the window it belongs to, for popups and tool windows
     QString ownerTitle;

@@ -90,6 +90,9 @@ struct CatalogEntry
     // For a state that shows a page of drop-down lists (a settings page): how many it offers (not
     // switched off). The catalogue lists each by its place; a list more or less fails the count.
     int dropDownLists = -1;
+    // For a submenu: the entry of its parent menu it opens from. Every entry of an open menu that
+    // opens a submenu must have an entry below the menu that names it.
+    QString viaItem;
 };
 
 // Every entry, parents before their children.

@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <tuple>
+
 namespace velmo::test {
 
 namespace {
@@ -139,8 +141,13 @@ CatalogEntry submenuEntry(const QString& parent, const char* name, const char* m
     e.kind = CatalogKind::Popup;
     e.parent = parent;
     const QString object = l1(menuObject);
-    e.is = [object](const ShownWindow& w) { return w.popup && w.objectName == object; };
     const QString entry = QString::fromUtf8(item);
+    // Without an object name: the menu titled as its entry.
+    e.is = [object, entry](const ShownWindow& w) {
+        return w.popup && (object.isEmpty() ? QString(w.menuTitle).remove(QLatin1Char('&')) == entry
+                                            : w.objectName == object);
+    };
+    e.viaItem = entry;
     e.open = [entry](CatalogSteps& steps) {
         return steps.hoverWidget([&](const ShownWidget& w) {
             return w.role == QLatin1String("MenuItem") && w.name == entry && ProgramWidgets::clickable(w);
@@ -374,6 +381,50 @@ void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* root
             out->append(e);
         }
     }
+    // The dialogs of the bar: the palette's main colour opens the colour picker (on the geometry
+    // tool's options), a tool menu's "Adjust" the tool bar's arrangement.
+    // A dialog a click on a widget of a tool's options opens.
+    const auto toolDialog = [&](const char* tool, const char* name, const char* dialogClass,
+                                const char* widgetClass) {
+        CatalogEntry e;
+        e.parent = canvas + QStringLiteral(".tool.") + l1(tool);
+        e.name = e.parent + QLatin1Char('.') + l1(name);
+        e.kind = CatalogKind::Dialog;
+        e.is = windowOfClass(dialogClass);
+        const QString opener = l1(widgetClass);
+        e.open = [opener](CatalogSteps& steps) {
+            return steps.clickWidget(
+                [&](const ShownWidget& w) { return w.className == opener && ProgramWidgets::clickable(w); });
+        };
+        out->append(e);
+    };
+    {
+        toolDialog("Geometry", "colour", "JuxColorPicker", "JuxColorBlockMain");
+        CatalogEntry arrange;
+        arrange.name = canvas + QStringLiteral(".menu.Geometry.adjust");
+        arrange.kind = CatalogKind::Dialog;
+        arrange.parent = canvas + QStringLiteral(".menu.Geometry");
+        arrange.is = windowOfClass("BtnEditItemGroupConfigWidget");
+        arrange.open = [](CatalogSteps& steps) {
+            // Its button stands at the right end of the menu's last row.
+            const std::optional<ShownWidget> row = steps.widgets().waitFor(
+                [](const ShownWidget& w) {
+                    return w.role == QLatin1String("MenuItem") && w.name == QLatin1String("Adjust") &&
+                           ProgramWidgets::clickable(w);
+                },
+                kStepMs);
+            if (!row) {
+                return steps.fail(QStringLiteral("no Adjust in the menu"));
+            }
+            steps.click(QPoint(row->rect.right() - row->rect.height() / 2, row->rect.center().y()));
+            return true;
+        };
+        out->append(arrange);
+    }
+
+    // The watermark's text, edited in a dialog of its own.
+    toolDialog("Watermark", "text", "WatermarkInputDialog", "WatermarkLineEdit");
+
     // Options that show only on request: the broken line's heads once it has arrows, the serial
     // badge's label and pointer among its advanced options.
     struct Extra
@@ -469,7 +520,7 @@ void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* root
 // --- the windows ---------------------------------------------------------------------------------
 
 // A screenshot of the middle of the screen with the overlay and an action, the area dragged.
-Step overlayShot(const char* action)
+Step overlayShot(const char* action, QRect area = QRect())
 {
     return [=](CatalogSteps& steps) {
         const QRect screen = CatalogSteps::screen();
@@ -481,9 +532,11 @@ Step overlayShot(const char* action)
         if (!steps.widgets().waitActiveWindow(QStringLiteral("ScreenShotWindow"))) {
             return steps.fail(QStringLiteral("the overlay never had the keys"));
         }
-        const QPoint from(screen.width() * 3 / 10, screen.height() * 3 / 10);
-        const QPoint to(screen.width() * 6 / 10, screen.height() * 6 / 10);
-        steps.drag(from, to);
+        const QRect chosen = area.isValid()
+                                 ? area
+                                 : QRect(QPoint(screen.width() * 3 / 10, screen.height() * 3 / 10),
+                                         QPoint(screen.width() * 6 / 10, screen.height() * 6 / 10));
+        steps.drag(chosen.topLeft(), chosen.bottomRight());
         return true;
     };
 }
@@ -525,16 +578,47 @@ Step pinClipboardText(const QString& text)
     };
 }
 
-// A pin's tool bar, shown by Space once the pin has the keys.
-bool showPinBar(CatalogSteps& steps, const char* pinClass)
+// The n-th row (from 0, "All Formula" first) of the formula window's list, on the screen.
+std::optional<QRect> formulaRow(CatalogSteps& steps, int n)
+{
+    const std::optional<QList<ShownWidget>> all = steps.widgets().read();
+    if (!all) {
+        return std::nullopt;
+    }
+    QRect list;
+    for (const ShownWidget& w : *all) {
+        if (w.className == QLatin1String("JuxFormulaListWidget")) {
+            list = w.rect;
+        }
+    }
+    QList<QRect> rows;
+    for (const ShownWidget& w : *all) {
+        if (w.role == QLatin1String("ListItem") && list.contains(w.rect.center()) &&
+            ProgramWidgets::clickable(w)) {
+            rows << w.rect;
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    return n < rows.size() ? std::optional<QRect>(rows.at(n)) : std::nullopt;
+}
+
+// A click on the pin, until it has the keys.
+bool keysToPin(CatalogSteps& steps, const char* pinClass)
 {
     const std::optional<ShownWindow> pin = steps.waitWindow(windowOfClass(pinClass));
     if (!pin) {
         return steps.fail(QStringLiteral("no pin"));
     }
     steps.click(pin->rect.center());
-    if (!steps.widgets().waitActiveWindow(QString::fromLatin1(pinClass))) {
-        return steps.fail(QStringLiteral("the pin never had the keys"));
+    return steps.widgets().waitActiveWindow(QString::fromLatin1(pinClass)) ||
+           steps.fail(QStringLiteral("the pin never had the keys"));
+}
+
+// A pin's tool bar, shown by Space once the pin has the keys.
+bool showPinBar(CatalogSteps& steps, const char* pinClass)
+{
+    if (!keysToPin(steps, pinClass)) {
+        return false;
     }
     steps.key(QStringLiteral("space"));
     return steps
@@ -687,13 +771,19 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                                QStringLiteral("JuxSaveDialogWindow"));
         format.open = openFromOpener(format.is, OpenBy::Click);
         add(format);
-        CatalogEntry tag;
-        tag.name = QStringLiteral("save.tagName");
-        tag.kind = CatalogKind::Dialog;
-        tag.parent = e.name;
-        tag.is = windowOfClass("JuxPathTagNameDialog");
-        tag.open = clickToOpen(QStringLiteral("pathTagAddButton"), "JuxSaveDialogWindow");
-        add(tag);
+        // Its dialogs: a name for the folder, another folder.
+        for (const auto& [name, dialogClass, button] :
+             {std::tuple<const char*, const char*, const char*>{"tagName", "JuxPathTagNameDialog",
+                                                                "pathTagAddButton"},
+              {"folder", "QFileDialog", "savePathChangeButton"}}) {
+            CatalogEntry dialog;
+            dialog.name = e.name + QLatin1Char('.') + l1(name);
+            dialog.kind = CatalogKind::Dialog;
+            dialog.parent = e.name;
+            dialog.is = windowOfClass(dialogClass);
+            dialog.open = clickToOpen(l1(button), "JuxSaveDialogWindow");
+            add(dialog);
+        }
     }
 
     // The translation window of text on the clipboard, and its speech menus.
@@ -755,6 +845,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                 return w.popup && w.objectName == QLatin1String("translateSettingsSubMenu");
             };
             const QString item = l1(title);
+            sub.viaItem = item;
             sub.open = [item](CatalogSteps& steps) {
                 return steps.hoverWidget([&](const ShownWidget& w) {
                     return w.role == QLatin1String("MenuItem") && w.name == item &&
@@ -774,16 +865,30 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         e.open = [](CatalogSteps& steps) {
             // Words in the middle of the screen, on a pin, for the shot of the middle to read.
             const QString words = QDir(steps.program().scratchFolder()).filePath(QStringLiteral("words.png"));
-            renderTextImage({QStringLiteral("Escape closes the menu"), QStringLiteral("and nothing else")},
-                            40)
-                .save(words);
+            renderTextImage({QStringLiteral("Escape closes"), QStringLiteral("the menu")}, 24).save(words);
+            QList<quint32> before;
+            if (steps.widgets().read()) {
+                for (const ShownWindow& w : steps.widgets().windows()) {
+                    before << w.id;
+                }
+            }
             steps.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(words));
-            if (!steps.waitWindow([](const ShownWindow& w) {
-                    return w.className.startsWith(QLatin1String("PinWindow"));
-                })) {
+            const std::optional<ShownWindow> pin = steps.waitWindow([&](const ShownWindow& w) {
+                return w.className.startsWith(QLatin1String("PinWindow")) && !before.contains(w.id);
+            });
+            if (!pin) {
                 return steps.fail(QStringLiteral("no words on the screen"));
             }
-            return overlayShot("CopyOcrText")(steps) &&
+            // In the screen's top left corner, clear of whatever stands in the middle.
+            const QPoint corner(pin->rect.width() / 2 + 8, pin->rect.height() / 2 + 8);
+            steps.drag(pin->rect.center(), corner);
+            const std::optional<ShownWindow> moved = steps.waitWindow(
+                [&](const ShownWindow& w) { return w.id == pin->id && w.rect.center() == corner; });
+            if (!moved) {
+                return steps.fail(QStringLiteral("the words did not go to the corner"));
+            }
+            // The shot takes the pinned words whole.
+            return overlayShot("CopyOcrText", moved->rect.adjusted(-4, -4, 4, 4))(steps) &&
                    (steps.widgets().waitText(QStringLiteral("Escape"), 60000) ||
                     steps.fail(QStringLiteral("nothing recognised")));
         };
@@ -817,8 +922,71 @@ QList<CatalogEntry> buildProgramWindowCatalog()
     // The table and formula windows of a shot, with the services on loopback.
     {
         add(windowEntry("table", "JuxTableRecDialog", directShot("OcrTable"), NeedSession | NeedServices));
-        add(windowEntry("formula", "JuxFormulaRecDialog", directShot("LatexRecognition"),
-                        NeedSession | NeedServices));
+        // The formula window once the two formulas the service sends are typeset.
+        add(windowEntry(
+            "formula", "JuxFormulaRecDialog",
+            [](CatalogSteps& steps) {
+                return directShot("LatexRecognition")(steps) &&
+                       (steps.widgets().waitText(QStringLiteral("x^2"), 60000) ||
+                        steps.fail(QStringLiteral("no formula came")));
+            },
+            NeedSession | NeedServices));
+        add(menuEntry(QStringLiteral("formula"), "settings", "formulaSettingsMenu", "btnFormulaSettings"));
+        add(submenuEntry(QStringLiteral("formula.settings"), "latexFormat", "", "LaTeX Format"));
+        add(submenuEntry(QStringLiteral("formula.settings"), "autoClose", "", "Auto-close Window"));
+        CatalogEntry copy;
+        copy.name = QStringLiteral("formula.copy");
+        copy.kind = CatalogKind::Popup;
+        copy.parent = QStringLiteral("formula");
+        copy.is = [](const ShownWindow& w) {
+            return w.popup && w.className == QLatin1String("FormulaCopyMenu");
+        };
+        copy.open = [](CatalogSteps& steps) { return steps.hoverNamed(QStringLiteral("btnFormulaCopy")); };
+        add(copy);
+        // A formula chosen in the list, shown alone; the context menus of its row and of the
+        // formula shown, made for each click.
+        CatalogEntry first;
+        first.name = QStringLiteral("formula.first");
+        first.kind = CatalogKind::State;
+        first.parent = QStringLiteral("formula");
+        first.is = windowOfClass("JuxFormulaRecDialog");
+        first.open = [](CatalogSteps& steps) {
+            const std::optional<QRect> row = formulaRow(steps, 1);
+            if (!row) {
+                return steps.fail(QStringLiteral("no formula in the list"));
+            }
+            steps.click(row->center());
+            return true;
+        };
+        add(first);
+        for (const char* name : {"listItem", "display"}) {
+            CatalogEntry menu;
+            menu.name = first.name + QLatin1Char('.') + l1(name);
+            menu.kind = CatalogKind::Popup;
+            menu.parent = first.name;
+            menu.is = [](const ShownWindow& w) {
+                return w.popup && w.className == QLatin1String("QMenu") && w.openerClass.isEmpty() &&
+                       w.rootClass.isEmpty();
+            };
+            const bool onRow = qstrcmp(name, "listItem") == 0;
+            menu.open = [onRow](CatalogSteps& steps) {
+                if (onRow) {
+                    const std::optional<QRect> row = formulaRow(steps, 1);
+                    if (!row) {
+                        return steps.fail(QStringLiteral("no formula in the list"));
+                    }
+                    steps.click(row->center(), 3);
+                    return true;
+                }
+                return steps.clickWidget(
+                    [](const ShownWidget& w) {
+                        return w.className == QLatin1String("JuxFormulaDisplayWidget") &&
+                               ProgramWidgets::clickable(w);
+                    },
+                    3);
+            };
+            add(menu);
+        }
     }
 
     // The recording frame of an area.
@@ -924,6 +1092,45 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                 add(list);
             }
         }
+        // The dialogs the pages open from their buttons.
+        const struct
+        {
+            const char* page;
+            const char* name;
+            const char* button;
+            const char* dialogClass;
+        } dialogs[] = {
+            {"Appearance", "colour", "Change Color", "JuxColorPicker"},
+            {"Screenshot", "colourFormats", "Manage Color Formats", "ColorFormatManageDialog"},
+            {"Screenshot", "featureArea", "Edit Button", "EditButtonsDialog"},
+            {"Pin", "font", "DejaVu Sans, 16", "QFontDialog"},
+            {"Mark", "palette", "Edit Color Palette", "EditPaletteDialog"},
+            {"Mark", "toolBar", "Edit Button", "BtnEditItemGroupConfigWidget"},
+            {"ShortcutsActions", "newAction", "Add New Action", "EditActionDialog"},
+            {"ShortcutsActions", "ignoredPrograms", "Ignore Process List(0)", "JuxProcessSelectDialog"},
+            {"GlobalMouse", "ignoredPrograms", "Ignore Process List(0)", "JuxProcessSelectDialog"},
+        };
+        for (const auto& d : dialogs) {
+            CatalogEntry dialog;
+            dialog.parent = e.name + QStringLiteral(".page.") + l1(d.page);
+            dialog.name = dialog.parent + QLatin1Char('.') + l1(d.name);
+            dialog.kind = CatalogKind::Dialog;
+            dialog.is = windowOfClass(d.dialogClass);
+            const QString button = QString::fromUtf8(d.button);
+            dialog.open = [button, title](CatalogSteps& steps) {
+                const std::optional<ShownWidget> bar = steps.widgets().waitFor(
+                    [&](const ShownWidget& w) {
+                        return w.role == QLatin1String("ScrollBar") && w.window == title &&
+                               w.rect.height() > 4 * w.rect.width() && w.rect.height() > 200;
+                    },
+                    kStepMs);
+                const auto named = [&](const ShownWidget& w) {
+                    return w.name == button && w.window == title;
+                };
+                return bar ? steps.clickNth(named, 1, bar->rect.center()) : steps.clickWidget(named);
+            };
+            add(dialog);
+        }
     }
 
     // Pins of the other kinds, from the clipboard and from files.
@@ -990,7 +1197,19 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             return true;
         };
         add(menu);
+        add(submenuEntry(menu.name, "moveToGroup", "", "Move to group"));
     }
+    // The image pin's own submenus.
+    for (const auto& [name, item] : {std::pair<const char*, const char*>{"translateTo", "Translate to"},
+                                     {"imageProcessing", "Image Processing"},
+                                     {"recognition", "Recognition"}}) {
+        add(submenuEntry(QStringLiteral("pin.image.menu"), name, "", item));
+    }
+    for (const auto& [name, item] :
+         {std::pair<const char*, const char*>{"opacity", "Opacity"}, {"brightness", "Adjust Brightness"}}) {
+        add(submenuEntry(QStringLiteral("pin.image.menu.imageProcessing"), name, "", item));
+    }
+    add(submenuEntry(QStringLiteral("pin.image.menu.recognition"), "language", "", "Recognition Language"));
 
     // The image translation of a shot, the long screenshot of an area, the custom screenshot.
     {
@@ -1026,6 +1245,100 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             c.name, "delay",
             {"JuxWidget2::DropdownSelectPopup", "JuxWidget2::DropdownSelect", nullptr, "Screenshot delay"},
             "CustomScreenshot", OpenBy::Click));
+    }
+
+    // Questions and notices: closing a pin asks, leaving the overlay asks.
+    {
+        for (const auto& [parent, pinClass] :
+             {std::pair<const char*, const char*>{"pin.image", "PinWindowPixmap"}, {"overlay", nullptr}}) {
+            CatalogEntry question;
+            question.parent = l1(parent);
+            question.name = question.parent + QStringLiteral(".closeQuestion");
+            question.kind = CatalogKind::Dialog;
+            question.is = windowOfClass("JuxMsgBox", "Close Confirmation");
+            const char* keysTo = pinClass;
+            question.open = [keysTo](CatalogSteps& steps) {
+                if (keysTo && !keysToPin(steps, keysTo)) {
+                    return false;
+                }
+                steps.key(QStringLiteral("Escape"));
+                return true;
+            };
+            add(question);
+        }
+    }
+
+    // The sign-in window a feature for signed-in users asks for.
+    {
+        CatalogEntry e;
+        e.name = QStringLiteral("signIn");
+        e.is = windowOfClass("JuxAuth::LoginDialog");
+        e.open = [](CatalogSteps& steps) {
+            if (!copyTextAsAnotherProgram(QStringLiteral("Bonjour"))) {
+                return steps.fail(QStringLiteral("no text on the clipboard"));
+            }
+            steps.script(QStringLiteral("velmo.translateClipboard()"));
+            return steps.clickNamed(QStringLiteral("Sign in"), QStringLiteral("JuxMsgBox"));
+        };
+        add(e);
+    }
+
+    // The countdown of a delayed screenshot, long enough to be looked at.
+    add(windowEntry("countdown", "JuxCountdownDialog", [](CatalogSteps& steps) {
+        steps.script(QStringLiteral("velmo.delayScreenShotWithTips(60)"));
+        return true;
+    }));
+
+    // The print dialog of a shot.
+    {
+        CatalogEntry e = windowEntry("print", "QPrintDialog", directShot("Print"));
+        add(e);
+        add(popupEntry(e.name, "printer", {"QComboBoxPrivateContainer", "QComboBox", "printers"},
+                       "QPrintDialog", OpenBy::Click));
+    }
+
+    // The playback window of a short recording: recorded from the recording frame until its
+    // clock shows a second.
+    {
+        CatalogEntry e;
+        e.name = QStringLiteral("playback");
+        e.is = windowOfClass("ScreenPlaybackWindow");
+        e.open = [](CatalogSteps& steps) {
+            if (!overlayShot("GifShot")(steps) || !steps.waitWindow(windowOfClass("ScreenRecordWindow"))) {
+                return steps.fail(QStringLiteral("no recording frame"));
+            }
+            if (!steps.clickNamed(QStringLiteral("Record"))) {
+                return false;
+            }
+            if (!steps.widgets().waitText(QStringLiteral("00:01"), 60000)) {
+                return steps.fail(QStringLiteral("the recording's clock did not run"));
+            }
+            if (!steps.clickNamed(QStringLiteral("Stop")) ||
+                !steps.waitWindow(windowOfClass("ScreenPlaybackWindow"))) {
+                return steps.fail(QStringLiteral("no playback after the stop"));
+            }
+            // The recording frame goes after the playback shows: it is no window of the playback's.
+            const bool frameGone = QTest::qWaitFor(
+                [&] {
+                    const std::optional<QList<ShownWidget>> all = steps.widgets().read();
+                    const QList<ShownWindow> shown = steps.widgets().windows();
+                    return all && std::none_of(shown.begin(), shown.end(), [](const ShownWindow& w) {
+                               return w.className == QLatin1String("ScreenRecordWindow");
+                           });
+                },
+                30000);
+            return frameGone || steps.fail(QStringLiteral("the recording frame stayed"));
+        };
+        add(e);
+        for (const auto& [name, key] : QList<std::pair<const char*, PopupKey>>{
+                 {"cursor", {"FloatPlaneCursorCtrl", "CursorCtrlWidget"}},
+                 {"keys", {"FloatPlaneKeyboardCtrl", "KeyboardCtrlWidget"}},
+                 {"progress", {"FloatPlaneProgressCtrl", "ProgressCtrlWidget"}},
+                 {"speed", {"FloatPlanePlaySpeed", "PlaySpeedLabel"}},
+                 {"format", {"FloatPlaneEncodeFormat", "EncodeFormatLabel"}},
+                 {"quality", {"SaveQualityPanel", "JuxIconButton", nullptr, "Save"}}}) {
+            add(popupEntry(e.name, name, key, "ScreenPlaybackWindow", OpenBy::Hover));
+        }
     }
 
     // The pin group switcher.

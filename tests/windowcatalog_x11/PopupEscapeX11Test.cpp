@@ -33,12 +33,14 @@ std::vector<std::string> popupHosts()
     return hosts;
 }
 
-// What counts as the windows of the moment: no tool tips, which come and go with the pointer.
+// What counts as the windows of the moment: no tool tips, which come and go with the pointer, and
+// no toasts, which go by their own clock (one a tool showed may go while its popup is looked at).
 QList<ShownWindow> steadyWindows(velmo::test::ProgramWidgets& widgets)
 {
     QList<ShownWindow> steady;
     for (const ShownWindow& w : shownWindows(widgets)) {
-        if (w.type != QLatin1String("ToolTip") || w.popup) {
+        if ((w.type != QLatin1String("ToolTip") || w.popup) &&
+            w.className != QLatin1String("JuxToastsMessage")) {
             steady << w;
         }
     }
@@ -104,6 +106,7 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
     const QRect area = workArea();
     QSet<QString> unlisted;
     int checked = 0;
+    int states = 0;
     const QList<const CatalogEntry*> below = velmo::test::catalogEntriesBelow(mHost->name);
     const int listed = int(std::count_if(
         below.begin(), below.end(), [](const CatalogEntry* e) { return e->kind == CatalogKind::Popup; }));
@@ -121,6 +124,7 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
                 steps.closeAll();
                 continue;
             }
+            ++states;
             for (const ShownWindow& w : velmo::test::unlistedPopups(widgets.popups())) {
                 unlisted << velmo::test::describeWindow(w);
             }
@@ -172,13 +176,30 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
                 unlisted << velmo::test::describeWindow(w);
             }
         }
+        // Every entry of the open menu that opens a submenu is one the list names.
+        if (const std::optional<QList<ShownWidget>> all = widgets.read()) {
+            for (const ShownWidget& item : *all) {
+                if (item.role != QLatin1String("MenuItem") || !item.has("hasPopup") ||
+                    item.windowId != shown->id || !shown->id) {
+                    continue;
+                }
+                const QList<const CatalogEntry*> subs = velmo::test::catalogEntriesBelow(popup->name);
+                if (std::none_of(subs.begin(), subs.end(),
+                                 [&](const CatalogEntry* e) { return e->viaItem == item.name; })) {
+                    unlisted << QStringLiteral("the submenu '%1' of %2").arg(item.name, popup->name);
+                }
+            }
+        }
         const QList<ShownWindow> opened = steadyWindows(widgets);
         if (shown->id && !shown->embedded) {
             const QRect place = framePlace(*shown);
             EXPECT_TRUE(area.contains(place))
                 << "at " << rectText(place) << " outside the work area " << rectText(area);
+            // Once the window manager has taken it (a panel that is a window of its own) and the
+            // program has handled its showing.
             for (const ShownWindow& pin : opened) {
                 if (isPin(pin)) {
+                    (void)QTest::qWaitFor([&] { return stackingOf(*shown) > stackingOf(pin); }, 10000);
                     EXPECT_GT(stackingOf(*shown), stackingOf(pin))
                         << "below the pin at " << rectText(pin.rect);
                 }
@@ -228,7 +249,8 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
                                     << qPrintable(
                                            QStringList(unlisted.values()).join(QStringLiteral("\n  ")));
     std::cout << "[ catalogue ] " << mHost->name.toStdString() << ": " << checked
-              << " popups closed alone by Escape" << std::endl;
+              << " popups closed alone by Escape, the window and " << states << " states of it looked through"
+              << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PopupEscape, ::testing::ValuesIn(popupHosts()),

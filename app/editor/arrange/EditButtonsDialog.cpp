@@ -5,6 +5,7 @@
 #include "configuration/ConfStorage.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
+#include "widget/DialogBodyScrollArea.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -65,7 +68,16 @@ void EditButtonsDialog::initUI()
     mRowsLayout->setContentsMargins(int(8 * r), int(8 * r), int(8 * r), int(8 * r));
     mRowsLayout->setSpacing(int(4 * r));
     mRowsLayout->setAlignment(Qt::AlignTop);
-    contentLayout->addWidget(mRowsContainer);
+    // On a screen too low for every row, the rows scroll within the work area.
+    mRowsScroll = new QScrollArea(content);
+    mRowsScroll->setObjectName(QStringLiteral("ActionItemsScroll"));
+    mRowsScroll->setFrameShape(QFrame::NoFrame);
+    mRowsScroll->setWidgetResizable(true);
+    mRowsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mRowsScroll->viewport()->setAutoFillBackground(false);
+    mRowsScroll->setWidget(mRowsContainer);
+    mRowsContainer->setAutoFillBackground(false);
+    contentLayout->addWidget(mRowsScroll);
     mMainLayout->addWidget(content);
 
     auto* tips = new QWidget(this);
@@ -123,11 +135,18 @@ void EditButtonsDialog::fitToScreen()
     const int w = qRound(mDialogWidth * r);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // As high as the rows and the wrapped tip need at the dialog's width.
-    const int height =
+    // As high as the rows and the wrapped tip need at the dialog's width, the rows scrolling where a
+    // low screen has not the room; room is left for the window manager's frame, not known before it
+    // has framed the dialog.
+    const int wanted =
         qMax(mMainLayout->totalHeightForWidth(w), qRound(32 * r) + mRowsContainer->sizeHint().height());
+    const int height = qMin(wanted, available.height() - kFrameAllowance);
     setFixedSize(w, height);
     move(available.center() - QPoint(w / 2, height / 2));
+    // Once framed, the frame too goes within the work area.
+    QTimer::singleShot(0, this, [this, available] {
+        move(pos() + DialogBodyScrollArea::shiftIntoArea(frameGeometry(), available));
+    });
 }
 
 int EditButtonsDialog::exec()

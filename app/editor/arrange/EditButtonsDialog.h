@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 struct BtnActionInfo;
 
@@ -65,6 +66,9 @@ private:
     int mDialogWidth = 450;
     QVBoxLayout* mMainLayout = nullptr;
     QWidget* mRowsContainer = nullptr;
+    QScrollArea* mRowsScroll = nullptr;
+    // Height kept free for the window manager's frame on a low screen.
+    static constexpr int kFrameAllowance = 48;
     QVBoxLayout* mRowsLayout = nullptr;
     QWidget* mButtonsContainer = nullptr;
     QPushButton* mRestoreButton = nullptr;
