@@ -5,6 +5,7 @@
 #include "support/ChildProcess.h"
 #include "support/OcrTextImage.h"
 #include "support/OtherProgramsClipboard.h"
+#include "support/X11WindowTools.h"
 
 #include <QDir>
 
@@ -25,6 +26,25 @@ using Step = std::function<bool(CatalogSteps&)>;
 QLatin1String l1(const char* text)
 {
     return QLatin1String(text);
+}
+
+// Whether a grab of the screen shows black words on white: most pixels white, some dark.
+bool showsWords(const QImage& area)
+{
+    if (area.isNull()) {
+        return false;
+    }
+    int light = 0;
+    int dark = 0;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const int grey = qGray(area.pixel(x, y));
+            light += grey > 230 ? 1 : 0;
+            dark += grey < 60 ? 1 : 0;
+        }
+    }
+    const int all = area.width() * area.height();
+    return light * 2 > all && dark * 100 > all;
 }
 
 // A window of the class (and, when given, the title) that is no popup.
@@ -886,6 +906,11 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                 [&](const ShownWindow& w) { return w.id == pin->id && w.rect.center() == corner; });
             if (!moved) {
                 return steps.fail(QStringLiteral("the words did not go to the corner"));
+            }
+            // The server repaints a moved window a while after its move: a shot before that reads
+            // no words (as on a busy machine).
+            if (!QTest::qWaitFor([&] { return showsWords(velmo::test::rootArea(moved->rect)); }, 20000)) {
+                return steps.fail(QStringLiteral("the words at the corner did not show on the screen"));
             }
             // The shot takes the pinned words whole.
             return overlayShot("CopyOcrText", moved->rect.adjusted(-4, -4, 4, 4))(steps) &&
