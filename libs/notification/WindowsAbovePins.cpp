@@ -4,6 +4,7 @@
 #include "platform/desktop/DesktopModel.h"
 #include "platform/desktop/JuxWindowNotify.h"
 #include "platform/desktop/WindowStateService.h"
+#include "systemutils/WindowStateUtils.h"
 #include "widget/InnermostEscape.h"
 
 #include <QApplication>
@@ -141,7 +142,9 @@ void WindowsAbovePins::lift(QWidget* window, bool raise)
     }
     WindowStateService& service = WindowStateService::instance();
     const WindowStateService::WindowId id = nativeIdOf(window);
-    if (!service.isKeepAbove(id) && service.setKeepAbove(id, true)) {
+    // Asked for even when it shows on top already: the state the platform keeps for the window
+    // (put back when the window is mapped) may be "not on top" and take it down below the pins.
+    if (service.setKeepAbove(id, true) && !WindowWantsTopmost(window)) {
         window->setProperty(kLiftedProperty, true);
     }
     if (!mLifted.contains(window)) {

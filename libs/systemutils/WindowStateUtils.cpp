@@ -23,9 +23,20 @@ void applyTopmost(QWidget* widget, bool topmost)
 
 } // namespace
 
+namespace {
+constexpr char kWantsTopmost[] = "velmoWantsTopmost";
+}
+
+bool WindowWantsTopmost(const QWidget* widget)
+{
+    const QVariant wish = widget->property(kWantsTopmost);
+    return wish.isValid() ? wish.toBool() : widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
 void SetWindowTopmost(QWidget* widget, bool topmost, JuxWindowType type)
 {
     Q_UNUSED(type)
+    widget->setProperty(kWantsTopmost, topmost);
     auto* dialog = qobject_cast<QDialog*>(widget);
     if (dialog && !dialog->isVisible()) {
         // The widget is the timer's context, so the change is dropped when the dialog goes first.

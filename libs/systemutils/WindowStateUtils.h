@@ -26,6 +26,8 @@ enum JuxWindowType
 // later (nothing happens when it is destroyed before).
 JUXSYSTEMUTILS_EXPORT void SetWindowTopmost(QWidget* widget, bool topmost,
                                             JuxWindowType type = JuxWindowTypeDefault);
+// Whether the window asks to stay on top: what SetWindowTopmost last gave it, else its flags.
+JUXSYSTEMUTILS_EXPORT bool WindowWantsTopmost(const QWidget* widget);
 // Puts a shown window on the always-on-top layer and above the other windows there (the
 // stay-on-top pins too).
 JUXSYSTEMUTILS_EXPORT void RaiseWindowAboveTopmost(QWidget* widget);
