@@ -940,7 +940,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         speech.is = [](const ShownWindow& w) {
             return w.popup && w.objectName == QLatin1String("ocrTTSMenu");
         };
-        speech.open = [](CatalogSteps& steps) { return steps.hoverNamed(QStringLiteral("btnSpeak")); };
+        speech.open = [](CatalogSteps& steps) { return steps.hoverNamed(QStringLiteral("btnSpeakText")); };
         add(speech);
     }
 
