@@ -2,17 +2,16 @@
 
 #include "actions/BuiltInShortcutItem.h"
 #include "actions/BuiltInShortcutManage.h"
-#include "base/GlobalSettings.h"
-#include "configuration/ConfStorage.h"
-#include "tour/TutorialAnalytics.h"
 #include "actions/VelmoAction.h"
 #include "actions/VelmoActionManage.h"
+#include "base/GlobalSettings.h"
 #include "base/seams/AppEventsSeam.h"
-#include "base/seams/LaterServicesSeam.h"
 #include "base/seams/TutorialSeam.h"
 #include "base/seams/UsageTrackSeam.h"
+#include "configuration/ConfStorage.h"
 #include "desktopbar/DesktopBarHandle.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
+#include "tour/TutorialAnalytics.h"
 #include "tutorial/FeatureUsageTracker.h"
 #include "tutorial/OnboardingWindow.h"
 #include "utils/JuxMetaDataClass.h"
@@ -264,7 +263,7 @@ bool TutorialController::isFloatingBallOn()
 bool TutorialController::setFloatingBall(bool on)
 {
     DesktopBarHandle::setEnabled(on);
-    return LaterServicesSeam::current().isDesktopBarOn() == on;
+    return DesktopBarHandle::isRunning() == on;
 }
 
 bool TutorialController::isStartupOn()
