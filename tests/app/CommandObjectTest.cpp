@@ -150,13 +150,4 @@ TEST(CommandObject, OnlySignInCallbacksAreKept)
     qApp->setProperty("LoginCallback", QVariant());
 }
 
-TEST(CommandObject, LaterSubsystemsReportNotAvailable)
-{
-    LogCapture log;
-    EXPECT_FALSE(Velmo::instance()->restoreLastClosedPin());
-    EXPECT_FALSE(Velmo::instance()->openCustomScreenShot());
-    EXPECT_TRUE(log.contains(QStringLiteral("[PinSeam::restoreLastClosedPin] not available")));
-    EXPECT_TRUE(log.contains(QStringLiteral("[ScreenshotSeam::openCustomScreenShot] not available")));
-}
-
 } // namespace

@@ -24,17 +24,17 @@ bool hasRenderNode()
 class PrivateTemp
 {
 public:
-    PrivateTemp() : m_old(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(m_dir.path())); }
-    ~PrivateTemp() { qputenv("TMPDIR", m_old); }
-    QString path() const { return m_dir.path(); }
+    PrivateTemp() : mOld(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(mDir.path())); }
+    ~PrivateTemp() { qputenv("TMPDIR", mOld); }
+    QString path() const { return mDir.path(); }
     QStringList left() const
     {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(mDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
 private:
-    QTemporaryDir m_dir;
-    QByteArray m_old;
+    QTemporaryDir mDir;
+    QByteArray mOld;
 };
 
 TEST(HardwareEncoderTest, LeavesNoFileAndAnswersFalseWithoutARenderNode)
