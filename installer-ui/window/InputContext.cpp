@@ -51,16 +51,44 @@ void lookUp(XIC context, XKeyEvent* key, uint32_t& keysym, std::string& text)
     text = status == XLookupChars || status == XLookupBoth ? looked : std::string();
 }
 
+// The X server went away under the method's connection: Xlib would end the setup program.
+void connectionLost(Display*, void* lost)
+{
+    *static_cast<bool*>(lost) = true;
+}
+
+// The method's server has stopped: Xlib has closed the method and its contexts already.
+void methodStopped(XIM, XPointer self, XPointer)
+{
+    reinterpret_cast<InputContext*>(self)->methodGone();
+}
+
 } // namespace
 
 InputContext::~InputContext()
 {
+    release();
+}
+
+void InputContext::release()
+{
+    // A server that stopped has said so in what is still queued.
+    settle();
+    if (m_lost) {
+        // Nothing can be said to a server that is gone; what Xlib holds stays.
+        m_context = nullptr;
+        m_method = nullptr;
+        m_display = nullptr;
+        return;
+    }
     close();
     if (m_method) {
         XCloseIM(m_method);
+        m_method = nullptr;
     }
     if (m_display) {
         XCloseDisplay(m_display);
+        m_display = nullptr;
     }
 }
 
@@ -74,6 +102,7 @@ bool InputContext::openMethod()
         if (!m_display) {
             return false;
         }
+        XSetIOErrorExitHandler(m_display, connectionLost, &m_lost);
     }
     // XMODIFIERS names the input method; the locale is the setup program's.
     if (!XSupportsLocale()) {
@@ -82,18 +111,54 @@ bool InputContext::openMethod()
     }
     XSetLocaleModifiers("");
     m_method = XOpenIM(m_display, nullptr, nullptr, nullptr);
-    if (!m_method) {
-        // The method named is not running: the locale's own handling still composes.
-        XSetLocaleModifiers("@im=none");
-        m_method = XOpenIM(m_display, nullptr, nullptr, nullptr);
+    if (m_method) {
+        NativeLog(u"[InputContext::openMethod] input method of XMODIFIERS opened");
+        watchMethod();
+        return true;
     }
+    // The method named is not running: the locale's own handling still composes.
+    XSetLocaleModifiers("@im=none");
+    m_method = XOpenIM(m_display, nullptr, nullptr, nullptr);
+    NativeLog(m_method ? u"[InputContext::openMethod] named input method missing; the locale's own opened"
+                       : u"[InputContext::openMethod] no input method");
+    watchMethod();
     return m_method != nullptr;
+}
+
+void InputContext::watchMethod()
+{
+    if (!m_method) {
+        return;
+    }
+    XIMCallback stopped{reinterpret_cast<XPointer>(this), methodStopped};
+    XSetIMValues(m_method, XNDestroyCallback, &stopped, nullptr);
+    // Xlib notices no server that quits (its entry in XIM_SERVERS even stays); the selection of
+    // its name loses its owner.
+    const char* modifiers = XSetLocaleModifiers(nullptr);
+    const char* named = modifiers ? std::strstr(modifiers, "@im=") : nullptr;
+    if (!named) {
+        return;
+    }
+    std::string server(named + 4);
+    server = "@server=" + server.substr(0, server.find('@'));
+    m_server = XInternAtom(m_display, server.c_str(), False);
+    if (XGetSelectionOwner(m_display, m_server) == None) {
+        // No server by that name: Xlib's own method in this process ("none", "local").
+        m_server = None;
+    }
+}
+
+void InputContext::methodGone()
+{
+    NativeLog(u"[InputContext::methodGone] the input method stopped; keys go to the box directly");
+    m_context = nullptr;
+    m_method = nullptr;
 }
 
 bool InputContext::open(uint32_t window)
 {
     close();
-    if (!openMethod()) {
+    if (m_lost || !openMethod()) {
         return false;
     }
     const XIMStyle style = pickStyle(m_method);
@@ -113,17 +178,17 @@ bool InputContext::open(uint32_t window)
 
 void InputContext::close()
 {
-    if (m_context) {
+    if (m_context && !m_lost) {
         XDestroyIC(m_context);
-        m_context = nullptr;
         XFlush(m_display);
     }
+    m_context = nullptr;
     m_window = 0;
 }
 
 void InputContext::setFocused(bool focused)
 {
-    if (!m_context) {
+    if (!m_context || m_lost) {
         return;
     }
     if (focused) {
@@ -136,7 +201,11 @@ void InputContext::setFocused(bool focused)
 
 bool InputContext::filter(const xcb_key_press_event_t* event, uint32_t& keysym, std::string& text)
 {
-    if (!m_context) {
+    if (m_context && !m_lost && m_server != None && XGetSelectionOwner(m_display, m_server) == None) {
+        // Its contexts and itself went with the server: nothing is said to it any more.
+        methodGone();
+    }
+    if (!m_context || m_lost) {
         return false;
     }
     XEvent converted;
@@ -167,12 +236,17 @@ bool InputContext::filter(const xcb_key_press_event_t* event, uint32_t& keysym, 
     return false;
 }
 
+void InputContext::settle()
+{
+    drain([](uint32_t, const std::string&, uint16_t) {});
+}
+
 void InputContext::drain(const KeyHandler& handler)
 {
-    if (!m_display) {
+    if (!m_display || m_lost) {
         return;
     }
-    while (XPending(m_display) > 0) {
+    while (!m_lost && XPending(m_display) > 0) {
         XEvent event;
         XNextEvent(m_display, &event);
         if (XFilterEvent(&event, None) || !m_context || event.type != KeyPress ||
@@ -184,12 +258,27 @@ void InputContext::drain(const KeyHandler& handler)
         lookUp(m_context, &event.xkey, keysym, text);
         handler(keysym, text, static_cast<uint16_t>(event.xkey.state));
     }
-    XFlush(m_display);
+    if (!m_lost) {
+        XFlush(m_display);
+    }
+}
+
+void InputContext::abandon(bool serverGone)
+{
+    // A method server waits on the context's window, which is gone: its answer would never come.
+    m_lost = m_lost || serverGone;
+    m_context = nullptr;
+    m_method = nullptr;
+    if (m_display && !m_lost) {
+        XCloseDisplay(m_display);
+    }
+    m_display = nullptr;
+    m_window = 0;
 }
 
 int InputContext::descriptor() const
 {
-    return m_display ? ConnectionNumber(m_display) : -1;
+    return m_display && !m_lost ? ConnectionNumber(m_display) : -1;
 }
 
 } // namespace juxui

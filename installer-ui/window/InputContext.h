@@ -29,6 +29,12 @@ public:
     // Creates the context for keys of `window`; false (no context) when no input method opens.
     bool open(uint32_t window);
     void close();
+    // The context, the method and their connection; before the window goes, since a method
+    // server answers for contexts of live windows only.
+    void release();
+    // After the window went away (or the server): the connection closes without a word to
+    // the method.
+    void abandon(bool serverGone);
     bool active() const { return m_context != nullptr; }
     void setFocused(bool focused);
     // A key press of the window: true when the input method took it (what it composes comes
@@ -38,14 +44,21 @@ public:
     void drain(const KeyHandler& handler);
     // The input method's connection, for the loop to wait on; -1 without one.
     int descriptor() const;
+    // Called by Xlib when the method's server stops.
+    void methodGone();
 
 private:
     bool openMethod();
+    void watchMethod();
+    void settle();
 
     ::_XDisplay* m_display = nullptr;
     ::_XIM* m_method = nullptr;
     ::_XIC* m_context = nullptr;
     uint32_t m_window = 0;
+    bool m_lost = false;
+    // The selection a named server holds while it serves.
+    unsigned long m_server = 0;
 };
 
 } // namespace juxui

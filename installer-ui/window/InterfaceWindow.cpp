@@ -163,6 +163,11 @@ bool InterfaceWindow::readAnimationsSetting()
 
 InterfaceWindow::~InterfaceWindow()
 {
+    if (!m_x.ok() || m_hostGone) {
+        m_input.abandon(!m_x.ok());
+    } else {
+        m_input.release();
+    }
     if (!m_x.ok()) {
         return;
     }

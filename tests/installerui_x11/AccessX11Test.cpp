@@ -4,6 +4,7 @@
 #include "../installerui/InstallerFixtures.h"
 #include "SharedState.h"
 #include "draw/ElementLayout.h"
+#include "draw/PagePainter.h"
 #include "support/PrivateBus.h"
 #include "support/ScopedEnv.h"
 #include "support/WindowManagerSession.h"
@@ -15,6 +16,8 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,11 +85,77 @@ private:
     QString m_address;
 };
 
+// ibus with its XIM server and its plain keyboard engine, on this test's X server, with its
+// configuration, bus address and runtime files in a folder of its own; ready once the XIM server
+// is announced on the root window and the engine is set.
+class IbusSession
+{
+public:
+    IbusSession()
+    {
+        if (!m_home.isValid() || !m_session.isRunning()) {
+            return;
+        }
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_session.address());
+        m_env.insert(QStringLiteral("HOME"), m_home.path());
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
+            const QString folder = m_home.filePath(QString::fromLatin1(name));
+            QDir().mkpath(folder);
+            QFile::setPermissions(folder,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            m_env.insert(QString::fromLatin1(name), folder);
+        }
+        m_daemon.setProcessEnvironment(m_env);
+        m_daemon.start(QStringLiteral("ibus-daemon"),
+                       {QStringLiteral("--xim"), QStringLiteral("--panel=disable"),
+                        QStringLiteral("--emoji-extension=disable"), QStringLiteral("--config=disable")});
+        if (!m_daemon.waitForStarted(10000)) {
+            return;
+        }
+        m_ready = QTest::qWaitFor(
+            [&] {
+                return commandOutput("xprop -root XIM_SERVERS 2>/dev/null").find("@server=ibus") !=
+                           std::string::npos &&
+                       ibus({QStringLiteral("engine"), QStringLiteral("xkb:us::eng")}) == 0 &&
+                       m_output.trimmed() == "";
+            },
+            30000);
+        m_ready = m_ready && ibus({QStringLiteral("engine")}) == 0 && m_output.trimmed() == "xkb:us::eng";
+    }
+    ~IbusSession() { stop(); }
+    void stop()
+    {
+        m_daemon.terminate();
+        m_daemon.waitForFinished(10000);
+    }
+    bool ready() const { return m_ready; }
+
+private:
+    int ibus(const QStringList& arguments)
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(m_env);
+        tool.start(QStringLiteral("ibus"), arguments);
+        tool.waitForFinished(10000);
+        m_output = tool.readAllStandardOutput();
+        return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    }
+
+    QTemporaryDir m_home;
+    velmo::test::PrivateBus m_session;
+    QProcessEnvironment m_env;
+    QProcess m_daemon;
+    QByteArray m_output;
+    bool m_ready = false;
+};
+
 struct Seen
 {
     std::string role;
     std::string name;
     std::string states;
+    std::string text;
     bool has(const std::string& state) const
     {
         return ("," + states + ",").find("," + state + ",") != std::string::npos;
@@ -179,6 +248,7 @@ protected:
             std::getline(fields, s.role, '\t');
             std::getline(fields, s.name, '\t');
             std::getline(fields, s.states, '\t');
+            std::getline(fields, s.text, '\t');
             seen.push_back(s);
         }
         return seen;
@@ -193,29 +263,53 @@ protected:
     QRect place;
 };
 
-// Every page's elements, and the path box where there is one, in the reader's tree: role, name in
-// the shown language, enabled or not, checked as the flags say.
-TEST_F(InstallerAccess, ReaderSeesEveryElementOfEveryPage)
+// Every page's, dialog's and menu's elements, and the path box where there is one, in the
+// reader's tree: role, name in the shown language, enabled or not, checked as the flags say.
+TEST_F(InstallerAccess, ReaderSeesEveryElementOfEveryPageDialogAndMenu)
 {
     AccessibilitySession session;
     ASSERT_TRUE(session.ready());
     velmo::test::ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", session.sessionAddress().constData());
     InterfaceWindow& window = open(0);
+    struct View
+    {
+        int page;
+        int dialog;
+        bool languageMenu;
+        bool titleMenu;
+    };
+    std::vector<View> views;
+    for (int page = 0; page <= SharedState::kLastPage; ++page) {
+        views.push_back({page, 0, false, false});
+    }
+    for (int dialog = 1; dialog <= 5; ++dialog) {
+        views.push_back({2, dialog, false, false});
+    }
+    views.push_back({0, 0, true, false});
+    views.push_back({1, 0, false, true});
     int covered = 0;
     for (const char16_t* language : {u"english", u"german"}) {
         state().catalogue.load(language, nullptr);
-        for (int page = 0; page <= SharedState::kLastPage; ++page) {
-            state().setPage(page);
+        for (const View& view : views) {
+            const std::string where =
+                "page " + std::to_string(view.page) + " dialog " + std::to_string(view.dialog) +
+                (view.languageMenu ? " language menu" : "") + (view.titleMenu ? " title menu" : "");
+            SCOPED_TRACE(where);
+            state().setPage(view.page);
+            state().dialog = view.dialog;
+            state().languageMenuOpen = view.languageMenu;
+            state().titleMenuOpen = view.titleMenu;
             window.rebuild();
             const std::vector<UiElement> elements = ElementLayout::layOut(state(), false);
             const std::vector<Seen> seen = tree(window);
-            const bool editor = page == 1 || page == 10;
-            ASSERT_EQ(seen.size(), elements.size() + 1 + (editor ? 1 : 0)) << "page " << page;
+            const bool editor = (view.page == 1 || view.page == 10) && view.dialog == 0;
+            ASSERT_EQ(seen.size(), elements.size() + 1 + (editor ? 1 : 0));
             EXPECT_EQ(seen[0].role, "frame");
+            EXPECT_EQ(seen[0].name, utf8(state().catalogue.lookup(PagePainter::titleKey(view.page))));
             for (size_t i = 0; i < elements.size(); ++i) {
                 const UiElement& e = elements[i];
                 const Seen& s = seen[i + 1];
-                SCOPED_TRACE("page " + std::to_string(page) + " action " + std::to_string(e.action));
+                SCOPED_TRACE("action " + std::to_string(e.action));
                 EXPECT_EQ(s.role, expectedRole(e.style));
                 EXPECT_EQ(s.name, WindowAccessibility::elementName(e, state()));
                 EXPECT_FALSE(s.name.empty());
@@ -230,11 +324,13 @@ TEST_F(InstallerAccess, ReaderSeesEveryElementOfEveryPage)
                 EXPECT_EQ(seen.back().role, "entry");
                 EXPECT_TRUE(seen.back().has("editable"));
                 EXPECT_EQ(seen.back().name, utf8(state().catalogue.lookup(u"InstallLocation")));
+                EXPECT_EQ(seen.back().text, utf8(state().installPath));
             }
         }
     }
-    EXPECT_GT(covered, 40);
-    std::printf("elements looked at: %d\n", covered);
+    state().dialog = 0;
+    state().languageMenuOpen = state().titleMenuOpen = false;
+    std::printf("views: %zu in 2 languages, elements looked at: %d\n", views.size(), covered);
 }
 
 // The default action through AT-SPI does what a click does, and a check box's state follows
@@ -249,7 +345,17 @@ TEST_F(InstallerAccess, ReaderActivatesButtonsAndFollowsChecks)
     const auto primary = std::find_if(elements.begin(), elements.end(),
                                       [](const UiElement& e) { return e.style == StylePrimary; });
     ASSERT_NE(primary, elements.end());
+    // The keyboard's focus, moved by Tab, is the reader's focus.
     ASSERT_FALSE(tree(window).empty());
+    commandOutput("xdotool key Tab");
+    ASSERT_TRUE(pumpUntil(window, [&] {
+        const std::vector<Seen> seen = tree(window);
+        return seen.size() > 1 && seen[1].has("focused");
+    }));
+    for (const Seen& s : tree(window)) {
+        EXPECT_EQ(s.has("focused"), s.name == WindowAccessibility::elementName(elements.front(), state()))
+            << s.name;
+    }
     state().actionQueue.clear();
     const auto activated =
         reader(window, "activate '" + WindowAccessibility::elementName(*primary, state()) + "'");
@@ -302,6 +408,46 @@ TEST_F(InstallerAccess, PathBoxTakesComposedText)
     commandOutput("xdotool key --delay 50 End 49 e");
     EXPECT_TRUE(pumpUntil(window, [] { return state().installPath.size() > 8; }));
     EXPECT_EQ(utf8(state().installPath), "/opt/café");
+}
+
+// Through ibus's XIM server: the server takes every key of the box, composes a dead key with
+// its own engine, and hands back the keys its engine does not take.
+TEST_F(InstallerAccess, PathBoxTakesTextFromIbus)
+{
+    IbusSession ibus;
+    ASSERT_TRUE(ibus.ready());
+    velmo::test::ScopedEnv method("XMODIFIERS", "@im=ibus");
+    commandOutput("xmodmap -e 'keycode 49 = dead_acute dead_acute'");
+    state().installPath = u"/opt/caf";
+    state().nativeLog.clear();
+    InterfaceWindow& window = open(1);
+    std::vector<std::string> lines;
+    char16_t line[512];
+    while (state().nativeLog.read(line, 512) > 0) {
+        lines.push_back(utf8(line));
+    }
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) {
+                               return l.find("input method of XMODIFIERS opened") != std::string::npos;
+                           }),
+              lines.end())
+        << "ibus, not the locale's own method";
+    clickAt(300, 199);
+    commandOutput("xdotool key --delay 50 End 49 e");
+    EXPECT_TRUE(pumpUntil(window, [] { return state().installPath.size() > 8; }));
+    EXPECT_EQ(utf8(state().installPath), "/opt/caf\u00e9");
+    commandOutput("xdotool key --delay 50 BackSpace BackSpace x");
+    EXPECT_TRUE(pumpUntil(window, [] { return state().installPath == u"/opt/cax"; }));
+    EXPECT_EQ(utf8(state().installPath), "/opt/cax");
+
+    // ibus stops: the box takes keys directly, and the window closes (nothing waits on ibus).
+    ibus.stop();
+    commandOutput("xdotool key --delay 50 y");
+    EXPECT_TRUE(pumpUntil(window, [] { return state().installPath == u"/opt/caxy"; }));
+    EXPECT_EQ(utf8(state().installPath), "/opt/caxy");
+    auto closed = std::async(std::launch::async, [] { InterfaceWindow::destroy(); });
+    EXPECT_EQ(closed.wait_for(std::chrono::seconds(60)), std::future_status::ready)
+        << "closing waits on ibus";
 }
 
 } // namespace

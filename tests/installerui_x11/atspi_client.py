@@ -2,7 +2,8 @@
 """A screen reader's view of the installer window, through pyatspi on the accessibility bus.
 
   atspi_client.py tree              one line per object of the installer's window:
-                                    role<TAB>name<TAB>states (comma separated)
+                                    role<TAB>name<TAB>states (comma separated)<TAB>
+                                    text (of an entry)
   atspi_client.py activate NAME     runs the default action of the object named NAME
 Exits 2 when the installer is not on the bus (yet).
 """
@@ -23,7 +24,10 @@ def installer_window():
 
 def describe(node):
     states = sorted(pyatspi.stateToString(s) for s in node.getState().getStates())
-    return "%s\t%s\t%s" % (node.getRoleName(), node.name, ",".join(states))
+    text = ""
+    if node.getRole() == pyatspi.ROLE_ENTRY:
+        text = node.queryText().getText(0, -1)
+    return "%s\t%s\t%s\t%s" % (node.getRoleName(), node.name, ",".join(states), text)
 
 
 def main():
