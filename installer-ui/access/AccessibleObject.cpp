@@ -108,6 +108,9 @@ AtkStateSet* refStateSet(AtkObject* object)
         atk_state_set_add_state(states, ATK_STATE_SENSITIVE);
         atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);
     }
+    if (it->busy) {
+        atk_state_set_add_state(states, ATK_STATE_BUSY);
+    }
     if (it->focused) {
         atk_state_set_add_state(states, ATK_STATE_FOCUSED);
     }

@@ -13,6 +13,7 @@ struct AccessibleItem
     AtkRole role = ATK_ROLE_PUSH_BUTTON;
     std::string name;
     bool enabled = true;
+    bool busy = false; // at work (the uninstalling and closing buttons)
     bool focused = false;
     bool checkable = false;
     bool checked = false;

@@ -75,6 +75,8 @@ void WindowAccessibility::rebuild(const std::vector<UiElement>& elements, float 
         item.role = roleOf(e);
         item.name = elementName(e, s);
         item.enabled = !disabled(e, s);
+        // A busy button without action stands for work under way; with one it waits to be enabled.
+        item.busy = e.style == StyleBusy && e.action == 0;
         item.checkable = e.style == StyleCheckBox;
         item.checked = item.checkable && e.check.target > 0.5f;
         item.x = toPixels(e.left, scale);

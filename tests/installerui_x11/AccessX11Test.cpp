@@ -288,6 +288,7 @@ TEST_F(InstallerAccess, ReaderSeesEveryElementOfEveryPageDialogAndMenu)
     views.push_back({0, 0, true, false});
     views.push_back({1, 0, false, true});
     int covered = 0;
+    int busy = 0;
     for (const char16_t* language : {u"english", u"german"}) {
         state().catalogue.load(language, nullptr);
         for (const View& view : views) {
@@ -315,6 +316,8 @@ TEST_F(InstallerAccess, ReaderSeesEveryElementOfEveryPageDialogAndMenu)
                 EXPECT_FALSE(s.name.empty());
                 EXPECT_TRUE(s.has("visible") && s.has("showing"));
                 EXPECT_EQ(s.has("enabled"), !WindowAccessibility::disabled(e, state()));
+                EXPECT_EQ(s.has("busy"), e.style == StyleBusy && e.action == 0);
+                busy += s.has("busy") ? 1 : 0;
                 if (e.style == StyleCheckBox) {
                     EXPECT_EQ(s.has("checked"), (state().flags & (e.action == 100 ? 1u : 2u)) != 0);
                 }
@@ -330,6 +333,7 @@ TEST_F(InstallerAccess, ReaderSeesEveryElementOfEveryPageDialogAndMenu)
     }
     state().dialog = 0;
     state().languageMenuOpen = state().titleMenuOpen = false;
+    EXPECT_EQ(busy, 4) << "the uninstalling and the closing button, in each language";
     std::printf("views: %zu in 2 languages, elements looked at: %d\n", views.size(), covered);
 }
 
