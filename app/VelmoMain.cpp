@@ -6,6 +6,7 @@
 #include "core/AppStartup.h"
 #include "core/InstanceMessage.h"
 #include "core/MainApplication.h"
+#include "core/ModalBlockRepair.h"
 #include "core/TestPointerRecord.h"
 #include "core/TestWidgetQuery.h"
 #include "core/TestWindowRecord.h"
@@ -121,6 +122,7 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
         return 0;
     }
 
+    ModalBlockRepair::install();
     // Only a start by a test or benchmark times its loop's turns (velmoTest.loopTurns) and keeps
     // its last pointer event.
     if (!TestWidgetQuery::answerFolder().isEmpty()) {

@@ -1,5 +1,7 @@
 #include "core/TestWindowRecord.h"
 
+#include "core/ModalBlockRepair.h"
+
 #include "widget/FloatPanel.h"
 #include "widget/InnermostEscape.h"
 
@@ -123,6 +125,10 @@ QJsonObject TestWindowRecord::describe(const QWidget* window)
     };
     if (!window->objectName().isEmpty()) {
         o.insert(QStringLiteral("object"), window->objectName());
+    }
+    if (const QStringList stale = ModalBlockRepair::staleBlocked(const_cast<QWindow*>(handle));
+        !stale.isEmpty()) {
+        o.insert(QStringLiteral("staleBlocked"), QJsonArray::fromStringList(stale));
     }
     if (window->graphicsProxyWidget()) {
         o.insert(QStringLiteral("embedded"), true);

@@ -52,6 +52,9 @@ ShownWindow windowOf(const QJsonObject& o)
     w.openerEnabled = opener.value(QStringLiteral("enabled")).toBool();
     w.workArea = rectOf(o.value(QStringLiteral("workArea")));
     w.directory = o.value(QStringLiteral("directory")).toString();
+    for (const QJsonValue& child : o.value(QStringLiteral("staleBlocked")).toArray()) {
+        w.staleBlocked << child.toString();
+    }
     return w;
 }
 

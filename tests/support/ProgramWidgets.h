@@ -82,6 +82,8 @@ struct ShownWindow
     bool openerEnabled = false;
     QRect workArea;    // its screen's, where windows may stand
     QString directory; // a file dialog's folder
+    // It or its child windows, by object name, left blocked though no modal window is open.
+    QStringList staleBlocked;
 };
 
 // A popup the program holds, shown or not.

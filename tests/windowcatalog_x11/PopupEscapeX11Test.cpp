@@ -170,6 +170,9 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
             continue;
         }
         ++checked;
+        // Nothing of it left blocked by a question box that has closed: it would drop every click.
+        EXPECT_TRUE(shown->staleBlocked.isEmpty()) << qPrintable(velmo::test::describeWindow(*shown)) << ": "
+                                                   << qPrintable(shown->staleBlocked.join(' '));
         // What the state the popup opened from offers, and what the program showed, the list must
         // know of.
         for (const ShownWindow& w : velmo::test::unlistedPopups(widgets.popups())) {

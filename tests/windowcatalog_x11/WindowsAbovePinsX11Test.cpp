@@ -123,6 +123,9 @@ TEST_P(WindowAbovePins, OpensAboveAStayOnTopPinInsideTheWorkArea)
     ASSERT_TRUE(window && place.isValid()) << qPrintable(names(shownWindows(steps.widgets())));
     const QRect area = workArea();
     EXPECT_TRUE(area.contains(place)) << "at " << rectText(place) << ", the work area " << rectText(area);
+    // Nothing of it left blocked by a question box that has closed: it would drop every click.
+    EXPECT_TRUE(window->staleBlocked.isEmpty()) << velmo::test::describeWindow(*window).toStdString() << ": "
+                                                << qPrintable(window->staleBlocked.join(' '));
     if (window->id == pin->id) {
         return;
     }
