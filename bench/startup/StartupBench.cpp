@@ -592,24 +592,16 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
 }
 
 // 30 pins of 800x600 parts of the same desktop picture, Velmo's (directScreenShot with Pin) and
-// the flameshot daemon's (`flameshot screen --region 800x600+X+Y --pin`), one program after the
-// other under the same X server; RSS (and PSS) 3 s after the last pin is shown.
+// the flameshot daemon's (`flameshot gui --region 800x600+X+Y --pin --accept-on-select`, the pin a
+// user makes, one after the other), one program after the other under the same X server; RSS
+// (and PSS) 3 s after the last pin is shown. Each iteration starts both from nothing (a fresh
+// copy, home and data folder): no iteration finds the pins of the one before. Counters
+// *_pin_width/height: the size of each program's first pin window.
 void BM_30PinsBesideFlameshot(benchmark::State& state)
 {
     EventLoopProbe probe;
     if (!probe.isOpen()) {
         state.SkipWithError("needs an X server (DISPLAY)");
-        return;
-    }
-    QTemporaryDir root;
-    VelmoCopy velmo(root);
-    FlameshotDaemon flameshot(root);
-    if (!velmo.ok()) {
-        state.SkipWithError("Velmo could not be copied");
-        return;
-    }
-    if (!flameshot.isInstalled() || !flameshot.hasBus()) {
-        state.SkipWithError("flameshot or dbus-daemon is missing (make bench installs them)");
         return;
     }
     const QImage desktop = desktopPicture();
@@ -618,13 +610,26 @@ void BM_30PinsBesideFlameshot(benchmark::State& state)
         return;
     }
     const auto regionOf = [](int i) { return QRect((i * 37) % 1120, (i * 17) % 480, 800, 600); };
-    if (!firstStart(state, velmo)) {
-        return;
-    }
-    qint64 pid = 0;
     MemoryPair memory;
+    std::pair<int, int> velmoPin;
+    std::pair<int, int> flameshotPin;
     for (auto _ : state) {
-        if (velmo.startAndServe({}, &pid) < 0) {
+        QTemporaryDir root;
+        VelmoCopy velmo(root);
+        FlameshotDaemon flameshot(root);
+        if (!velmo.ok()) {
+            state.SkipWithError("Velmo could not be copied");
+            return;
+        }
+        if (!flameshot.isInstalled() || !flameshot.hasBus()) {
+            state.SkipWithError("flameshot or dbus-daemon is missing (make bench installs them)");
+            return;
+        }
+        if (!firstStart(state, velmo)) {
+            return;
+        }
+        qint64 velmoPid = 0;
+        if (velmo.startAndServe({}, &velmoPid) < 0) {
             state.SkipWithError("Velmo did not start");
             return;
         }
@@ -637,12 +642,18 @@ void BM_30PinsBesideFlameshot(benchmark::State& state)
                         .arg(r.width())
                         .arg(r.height());
         }
-        const qint64 velmoPid = pid;
-        const int before = probe.viewableWindows([&](long candidate) { return candidate == velmoPid; });
+        const auto isVelmo = [&](long candidate) { return candidate == velmoPid; };
+        const std::vector<xcb_window_t> velmoBefore = probe.viewable(isVelmo);
         velmo.startDetached({QStringLiteral("-r"), pins.join(QLatin1Char(';'))});
-        const bool velmoShown = waitFor(
-            [&] { return probe.viewableWindows([&](long candidate) { return candidate == velmoPid; }) >= before + kPins; },
-            kStartTimeoutMs);
+        const bool velmoShown =
+            waitFor([&] { return probe.viewableWindows(isVelmo) >= int(velmoBefore.size()) + kPins; },
+                    kStartTimeoutMs);
+        for (xcb_window_t w : probe.viewable(isVelmo)) {
+            if (std::find(velmoBefore.begin(), velmoBefore.end(), w) == velmoBefore.end()) {
+                velmoPin = probe.windowSize(w);
+                break;
+            }
+        }
         QThread::msleep(kIdleAfterMs);
         const Memory vm = memoryOf(velmoPid);
         velmo.end();
@@ -652,25 +663,40 @@ void BM_30PinsBesideFlameshot(benchmark::State& state)
             state.SkipWithError("flameshot did not answer");
             return;
         }
-        for (int i = 0; i < kPins; ++i) {
+        const auto isFlameshot = [&](long candidate) { return candidate == daemon; };
+        // Its pins, once no capture overlay of its covers the screen any more.
+        const auto flameshotPins = [&] {
+            return probe.viewableWindows(isFlameshot, true) == 0 ? probe.viewableWindows(isFlameshot) : -1;
+        };
+        bool flameshotShown = true;
+        for (int i = 0; i < kPins && flameshotShown; ++i) {
             const QRect r = regionOf(i);
-            flameshot.command({QStringLiteral("screen"), QStringLiteral("--region"),
-                               QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()),
-                               QStringLiteral("--pin")});
+            flameshotShown =
+                flameshot.command(
+                    {QStringLiteral("gui"), QStringLiteral("--region"),
+                     QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()),
+                     QStringLiteral("--pin"), QStringLiteral("--accept-on-select")}) &&
+                waitFor([&] { return flameshotPins() >= i + 1; }, kStartTimeoutMs);
         }
-        const bool flameshotShown = waitFor(
-            [&] { return probe.viewableWindows([&](long candidate) { return candidate == daemon; }) >= kPins; },
-            kStartTimeoutMs);
+        const std::vector<xcb_window_t> shown = probe.viewable(isFlameshot);
+        if (!shown.empty()) {
+            flameshotPin = probe.windowSize(shown.front());
+        }
         QThread::msleep(kIdleAfterMs);
         const Memory fm = memoryOf(daemon);
         flameshot.stop();
         if (!velmoShown || !flameshotShown) {
-            state.SkipWithError(velmoShown ? "flameshot did not show its pins" : "Velmo did not show its pins");
+            state.SkipWithError(velmoShown ? "flameshot did not show its pins"
+                                           : "Velmo did not show its pins");
             return;
         }
         memory.add(vm, fm);
     }
     memory.report(state);
+    state.counters["velmo_pin_width"] = velmoPin.first;
+    state.counters["velmo_pin_height"] = velmoPin.second;
+    state.counters["flameshot_pin_width"] = flameshotPin.first;
+    state.counters["flameshot_pin_height"] = flameshotPin.second;
 }
 
 // Opens a window with a command and closes every window it brought (a question it raised too)
