@@ -41,6 +41,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <signal.h>
@@ -241,7 +242,13 @@ public:
         : m_env(velmo::test::envWithPrivateHome(velmo::test::envForCopiedProgram(), root.path(),
                                                 QStringLiteral("flameshot")))
     {
-        m_program = QStandardPaths::findExecutable(QStringLiteral("flameshot"));
+        // flameshot lets one daemon run per user and program path: its own copy keeps another
+        // flameshot on the machine from taking the daemon's place.
+        const QString installed = QStandardPaths::findExecutable(QStringLiteral("flameshot"));
+        const QString copy = root.filePath(QStringLiteral("flameshot-bin/flameshot"));
+        if (!installed.isEmpty() && QDir().mkpath(QFileInfo(copy).path()) && QFile::copy(installed, copy)) {
+            m_program = copy;
+        }
         const QString config = m_env.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/flameshot");
         QDir().mkpath(config);
         QFile ini(config + QStringLiteral("/flameshot.ini"));
@@ -814,7 +821,217 @@ void BM_MemoryAfterWindowsClose(benchmark::State& state)
 
 } // namespace
 
+// A compressed day of use, Velmo's and flameshot's, each from nothing (a fresh copy, home and
+// data folder) under the same X server: 100 region shots of 800x600 copied, 20 pins made and
+// closed (WM_DELETE_WINDOW, as a window manager's close button), and for Velmo 5 recognitions of
+// a region with text (flameshot has none). RSS idle (3 s after its start) and 30 s after the last
+// action; counters *_growth_mb, their difference (goal: Velmo's at most 10 MB).
+constexpr int kDayCopies = 100;
+constexpr int kDayPins = 20;
+constexpr int kDayRecognitions = 5;
+constexpr int kDaySettleMs = 30000;
+
+// This program's recognition workers now.
+int recognitionWorkersOf(qint64 parent)
+{
+    int workers = 0;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        workers += close > 0 && line.left(close).contains("(VelmoOcrWorker") && fields.size() > 1 &&
+                   fields.at(1).toLongLong() == parent;
+    }
+    return workers;
+}
+
+// The windows of `program` that came since `before`.
+std::vector<xcb_window_t> windowsAdded(EventLoopProbe& probe, const EventLoopProbe::ProcessFilter& program,
+                                       const std::vector<xcb_window_t>& before)
+{
+    std::vector<xcb_window_t> now = probe.viewable(program);
+    now.erase(std::remove_if(now.begin(), now.end(),
+                             [&](xcb_window_t w) { return std::find(before.begin(), before.end(), w) != before.end(); }),
+              now.end());
+    return now;
+}
+
+// Asks every window in `windows` to close; false when some stay.
+bool closeAll(EventLoopProbe& probe, const EventLoopProbe::ProcessFilter& program,
+              const std::vector<xcb_window_t>& windows)
+{
+    for (xcb_window_t w : windows) {
+        probe.askToClose(w);
+    }
+    return waitFor(
+        [&] {
+            const std::vector<xcb_window_t> now = probe.viewable(program);
+            return std::none_of(windows.begin(), windows.end(), [&](xcb_window_t w) {
+                return std::find(now.begin(), now.end(), w) != now.end();
+            });
+        },
+        kStartTimeoutMs);
+}
+
+QString velmoShot(const QRect& r, const char* action)
+{
+    return QStringLiteral("velmo.directScreenShot(velmo.genRect(%1, %2, %3, %4), ShotAction.%5)")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(QLatin1String(action));
+}
+
+QString flameshotRegion(const QRect& r)
+{
+    return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// Velmo's day; false (with the error set) when a step did not come through.
+bool velmoDay(benchmark::State& state, EventLoopProbe& probe, VelmoCopy& velmo, qint64 pid,
+              const std::function<QRect(int)>& regionOf)
+{
+    const auto isVelmo = [&](long candidate) { return candidate == pid; };
+    const QString marker = velmo.program() + QStringLiteral(".copied");
+    for (int i = 0; i < kDayCopies; i += 10) {
+        QStringList copies;
+        for (int j = i; j < i + 10; ++j) {
+            copies << velmoShot(regionOf(j), "Copy");
+        }
+        QFile::remove(marker);
+        copies << QStringLiteral("velmo.runSystem('touch %1')").arg(marker);
+        velmo.startDetached({QStringLiteral("-r"), copies.join(QLatin1Char(';'))});
+        if (!waitFor([&] { return QFileInfo::exists(marker); }, kStartTimeoutMs)) {
+            state.SkipWithError("Velmo did not copy its shots");
+            return false;
+        }
+    }
+    const std::vector<xcb_window_t> before = probe.viewable(isVelmo);
+    QStringList pins;
+    for (int i = 0; i < kDayPins; ++i) {
+        pins << velmoShot(regionOf(i), "Pin");
+    }
+    velmo.startDetached({QStringLiteral("-r"), pins.join(QLatin1Char(';'))});
+    if (!waitFor([&] { return int(windowsAdded(probe, isVelmo, before).size()) >= kDayPins; }, kStartTimeoutMs) ||
+        !closeAll(probe, isVelmo, windowsAdded(probe, isVelmo, before))) {
+        state.SkipWithError("Velmo's pins did not come or did not close");
+        return false;
+    }
+    for (int i = 0; i < kDayRecognitions; ++i) {
+        velmo.startDetached({QStringLiteral("-r"), velmoShot(regionOf(i), "CopyOcrText")});
+        // The recognition's worker comes and goes.
+        waitFor([&] { return recognitionWorkersOf(pid) > 0; }, kStartTimeoutMs);
+        if (!waitFor([&] { return recognitionWorkersOf(pid) == 0; }, 120000)) {
+            state.SkipWithError("Velmo's recognition did not end");
+            return false;
+        }
+    }
+    // Whatever the recognition brought (a tip, a window) is closed like the pins.
+    return closeAll(probe, isVelmo, windowsAdded(probe, isVelmo, before));
+}
+
+bool flameshotDay(benchmark::State& state, EventLoopProbe& probe, FlameshotDaemon& flameshot, qint64 daemon,
+                  const std::function<QRect(int)>& regionOf)
+{
+    const auto isFlameshot = [&](long candidate) { return candidate == daemon; };
+    const auto noOverlay = [&] { return probe.viewableWindows(isFlameshot, true) == 0; };
+    for (int i = 0; i < kDayCopies; ++i) {
+        if (!flameshot.command({QStringLiteral("gui"), QStringLiteral("--region"), flameshotRegion(regionOf(i)),
+                                QStringLiteral("--clipboard"), QStringLiteral("--accept-on-select")}) ||
+            !waitFor(noOverlay, kStartTimeoutMs)) {
+            state.SkipWithError("flameshot did not copy its shots");
+            return false;
+        }
+    }
+    const std::vector<xcb_window_t> before = probe.viewable(isFlameshot);
+    for (int i = 0; i < kDayPins; ++i) {
+        if (!flameshot.command({QStringLiteral("gui"), QStringLiteral("--region"), flameshotRegion(regionOf(i)),
+                                QStringLiteral("--pin"), QStringLiteral("--accept-on-select")}) ||
+            !waitFor([&] { return noOverlay() && int(windowsAdded(probe, isFlameshot, before).size()) > i; },
+                     kStartTimeoutMs)) {
+            state.SkipWithError("flameshot did not show its pins");
+            return false;
+        }
+    }
+    if (!closeAll(probe, isFlameshot, windowsAdded(probe, isFlameshot, before))) {
+        state.SkipWithError("flameshot's pins did not close");
+        return false;
+    }
+    return true;
+}
+
+void BM_DayOfUseBesideFlameshot(benchmark::State& state)
+{
+    EventLoopProbe probe;
+    if (!probe.isOpen()) {
+        state.SkipWithError("needs an X server (DISPLAY)");
+        return;
+    }
+    if (!showOnRoot(desktopPicture())) {
+        state.SkipWithError("the desktop picture could not be shown");
+        return;
+    }
+    const std::function<QRect(int)> regionOf = [](int i) {
+        return QRect((i * 37) % 1120, (i * 17) % 480, 800, 600);
+    };
+    std::vector<double> velmoIdle, velmoAfter, flameshotIdle, flameshotAfter;
+    for (auto _ : state) {
+        QTemporaryDir root;
+        VelmoCopy velmo(root);
+        FlameshotDaemon flameshot(root);
+        if (!velmo.ok() || !flameshot.isInstalled() || !flameshot.hasBus()) {
+            state.SkipWithError("Velmo could not be copied, or flameshot or dbus-daemon is missing");
+            return;
+        }
+        if (!firstStart(state, velmo)) {
+            return;
+        }
+        qint64 pid = 0;
+        if (velmo.startAndServe({}, &pid) < 0) {
+            state.SkipWithError("Velmo did not start");
+            return;
+        }
+        QThread::msleep(kIdleAfterMs);
+        velmoIdle.push_back(memoryOf(pid).rssMb);
+        if (!velmoDay(state, probe, velmo, pid, regionOf)) {
+            return;
+        }
+        QThread::msleep(kDaySettleMs);
+        velmoAfter.push_back(memoryOf(pid).rssMb);
+        velmo.end();
+
+        qint64 daemon = 0;
+        if (flameshot.startAndServe(&daemon) < 0) {
+            state.SkipWithError("flameshot did not answer");
+            return;
+        }
+        QThread::msleep(kIdleAfterMs);
+        flameshotIdle.push_back(memoryOf(daemon).rssMb);
+        if (!flameshotDay(state, probe, flameshot, daemon, regionOf)) {
+            return;
+        }
+        QThread::msleep(kDaySettleMs);
+        flameshotAfter.push_back(memoryOf(daemon).rssMb);
+        flameshot.stop();
+    }
+    const double velmoGrowth = median(velmoAfter) - median(velmoIdle);
+    const double flameshotGrowth = median(flameshotAfter) - median(flameshotIdle);
+    state.counters["velmo_idle_rss_mb"] = median(velmoIdle);
+    state.counters["velmo_after_rss_mb"] = median(velmoAfter);
+    state.counters["velmo_growth_mb"] = velmoGrowth;
+    state.counters["flameshot_idle_rss_mb"] = median(flameshotIdle);
+    state.counters["flameshot_after_rss_mb"] = median(flameshotAfter);
+    state.counters["flameshot_growth_mb"] = flameshotGrowth;
+    state.counters["after_rss_per_flameshot"] = median(velmoAfter) / median(flameshotAfter);
+}
+
 BENCHMARK(BM_StartToFirstCommandAndIdleMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StartWith30PinsToRestore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_30PinsBesideFlameshot)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MemoryAfterWindowsClose)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DayOfUseBesideFlameshot)->Unit(benchmark::kMillisecond)->Iterations(3);
