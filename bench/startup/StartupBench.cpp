@@ -935,7 +935,7 @@ bool velmoDay(benchmark::State& state, EventLoopProbe& probe, VelmoCopy& velmo, 
     return closeAll(probe, isVelmo, windowsAdded(probe, isVelmo, before));
 }
 
-bool flameshotDay(benchmark::State& state, EventLoopProbe& probe, FlameshotDaemon& flameshot, qint64 daemon,
+bool flameshotDay(EventLoopProbe& probe, FlameshotDaemon& flameshot, qint64 daemon,
                   const std::function<QRect(int)>& regionOf)
 {
     const auto isFlameshot = [&](long candidate) { return candidate == daemon; };
@@ -944,7 +944,6 @@ bool flameshotDay(benchmark::State& state, EventLoopProbe& probe, FlameshotDaemo
         if (!flameshot.command({QStringLiteral("gui"), QStringLiteral("--region"), flameshotRegion(regionOf(i)),
                                 QStringLiteral("--clipboard"), QStringLiteral("--accept-on-select")}) ||
             !waitFor(noOverlay, kStartTimeoutMs)) {
-            state.SkipWithError("flameshot did not copy its shots");
             return false;
         }
     }
@@ -954,15 +953,26 @@ bool flameshotDay(benchmark::State& state, EventLoopProbe& probe, FlameshotDaemo
                                 QStringLiteral("--pin"), QStringLiteral("--accept-on-select")}) ||
             !waitFor([&] { return noOverlay() && int(windowsAdded(probe, isFlameshot, before).size()) > i; },
                      kStartTimeoutMs)) {
-            state.SkipWithError("flameshot did not show its pins");
             return false;
         }
     }
-    if (!closeAll(probe, isFlameshot, windowsAdded(probe, isFlameshot, before))) {
-        state.SkipWithError("flameshot's pins did not close");
-        return false;
+    return closeAll(probe, isFlameshot, windowsAdded(probe, isFlameshot, before));
+}
+
+// VELMO_BENCH_SMAPS_DIR=<folder>: each program's /proc/<pid>/smaps at both moments, to see what
+// stays.
+void keepSmaps(qint64 pid, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VELMO_BENCH_SMAPS_DIR");
+    if (!folder.isEmpty()) {
+        // A file of /proc has no size: QFile::copy would copy nothing.
+        QDir().mkpath(folder);
+        QFile in(QStringLiteral("/proc/%1/smaps").arg(pid));
+        QFile out(QDir(folder).filePath(name));
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            out.write(in.readAll());
+        }
     }
-    return true;
 }
 
 void BM_DayOfUseBesideFlameshot(benchmark::State& state)
@@ -998,32 +1008,42 @@ void BM_DayOfUseBesideFlameshot(benchmark::State& state)
         }
         QThread::msleep(kIdleAfterMs);
         velmoIdle.push_back(memoryOf(pid).rssMb);
+        keepSmaps(pid, QStringLiteral("velmo-idle-%1").arg(velmoIdle.size()));
         if (!velmoDay(state, probe, velmo, pid, regionOf)) {
             return;
         }
         QThread::msleep(kDaySettleMs);
         velmoAfter.push_back(memoryOf(pid).rssMb);
+        keepSmaps(pid, QStringLiteral("velmo-after-%1").arg(velmoAfter.size()));
         velmo.end();
 
+        // A flameshot that fails (another on the machine holds its one daemon) leaves Velmo's
+        // figures standing; flameshot_days tells how many of its days came through.
         qint64 daemon = 0;
         if (flameshot.startAndServe(&daemon) < 0) {
-            state.SkipWithError("flameshot did not answer");
-            return;
+            continue;
         }
         QThread::msleep(kIdleAfterMs);
-        flameshotIdle.push_back(memoryOf(daemon).rssMb);
-        if (!flameshotDay(state, probe, flameshot, daemon, regionOf)) {
-            return;
+        const double idle = memoryOf(daemon).rssMb;
+        keepSmaps(daemon, QStringLiteral("flameshot-idle-%1").arg(flameshotIdle.size() + 1));
+        if (!flameshotDay(probe, flameshot, daemon, regionOf)) {
+            continue;
         }
         QThread::msleep(kDaySettleMs);
+        flameshotIdle.push_back(idle);
         flameshotAfter.push_back(memoryOf(daemon).rssMb);
+        keepSmaps(daemon, QStringLiteral("flameshot-after-%1").arg(flameshotAfter.size()));
         flameshot.stop();
     }
     const double velmoGrowth = median(velmoAfter) - median(velmoIdle);
-    const double flameshotGrowth = median(flameshotAfter) - median(flameshotIdle);
     state.counters["velmo_idle_rss_mb"] = median(velmoIdle);
     state.counters["velmo_after_rss_mb"] = median(velmoAfter);
     state.counters["velmo_growth_mb"] = velmoGrowth;
+    state.counters["flameshot_days"] = double(flameshotAfter.size());
+    if (flameshotAfter.empty()) {
+        return;
+    }
+    const double flameshotGrowth = median(flameshotAfter) - median(flameshotIdle);
     state.counters["flameshot_idle_rss_mb"] = median(flameshotIdle);
     state.counters["flameshot_after_rss_mb"] = median(flameshotAfter);
     state.counters["flameshot_growth_mb"] = flameshotGrowth;
