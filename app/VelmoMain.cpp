@@ -73,10 +73,6 @@ void keepLargeBuffersMapped()
 {
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-    // Each thread that allocates (pools, recognition, saving) would get an arena of its own
-    // (eight per core), whose freed pieces stay behind after a day of shots; two arenas keep
-    // what the threads free where the idle trim gives it back.
-    mallopt(M_ARENA_MAX, 2);
 }
 
 void shutdownBackgroundWork()
