@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include <signal.h>
@@ -598,6 +599,17 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
     }
 }
 
+// The windows of `program` that came since `before`.
+std::vector<xcb_window_t> windowsAdded(EventLoopProbe& probe, const EventLoopProbe::ProcessFilter& program,
+                                       const std::vector<xcb_window_t>& before)
+{
+    std::vector<xcb_window_t> now = probe.viewable(program);
+    now.erase(std::remove_if(now.begin(), now.end(),
+                             [&](xcb_window_t w) { return std::find(before.begin(), before.end(), w) != before.end(); }),
+              now.end());
+    return now;
+}
+
 // 30 pins of 800x600 parts of the same desktop picture, Velmo's (directScreenShot with Pin) and
 // the flameshot daemon's (`flameshot gui --region 800x600+X+Y --pin --accept-on-select`, the pin a
 // user makes, one after the other), one program after the other under the same X server; RSS
@@ -655,11 +667,15 @@ void BM_30PinsBesideFlameshot(benchmark::State& state)
         const bool velmoShown =
             waitFor([&] { return probe.viewableWindows(isVelmo) >= int(velmoBefore.size()) + kPins; },
                     kStartTimeoutMs);
-        for (xcb_window_t w : probe.viewable(isVelmo)) {
-            if (std::find(velmoBefore.begin(), velmoBefore.end(), w) == velmoBefore.end()) {
-                velmoPin = probe.windowSize(w);
-                break;
-            }
+        // The pins are the new windows of the most common size (a tip may come beside them).
+        std::map<std::pair<int, int>, int> sizes;
+        for (xcb_window_t w : windowsAdded(probe, isVelmo, velmoBefore)) {
+            ++sizes[probe.windowSize(w)];
+        }
+        if (!sizes.empty()) {
+            velmoPin = std::max_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+                           return a.second < b.second;
+                       })->first;
         }
         QThread::msleep(kIdleAfterMs);
         const Memory vm = memoryOf(velmoPid);
@@ -847,17 +863,6 @@ int recognitionWorkersOf(qint64 parent)
                    fields.at(1).toLongLong() == parent;
     }
     return workers;
-}
-
-// The windows of `program` that came since `before`.
-std::vector<xcb_window_t> windowsAdded(EventLoopProbe& probe, const EventLoopProbe::ProcessFilter& program,
-                                       const std::vector<xcb_window_t>& before)
-{
-    std::vector<xcb_window_t> now = probe.viewable(program);
-    now.erase(std::remove_if(now.begin(), now.end(),
-                             [&](xcb_window_t w) { return std::find(before.begin(), before.end(), w) != before.end(); }),
-              now.end());
-    return now;
 }
 
 // Asks every window in `windows` to close; false when some stay.
