@@ -604,8 +604,9 @@ std::vector<xcb_window_t> windowsAdded(EventLoopProbe& probe, const EventLoopPro
                                        const std::vector<xcb_window_t>& before)
 {
     std::vector<xcb_window_t> now = probe.viewable(program);
-    now.erase(std::remove_if(now.begin(), now.end(),
-                             [&](xcb_window_t w) { return std::find(before.begin(), before.end(), w) != before.end(); }),
+    now.erase(std::remove_if(
+                  now.begin(), now.end(),
+                  [&](xcb_window_t w) { return std::find(before.begin(), before.end(), w) != before.end(); }),
               now.end());
     return now;
 }
@@ -922,7 +923,8 @@ bool velmoDay(benchmark::State& state, EventLoopProbe& probe, VelmoCopy& velmo, 
         pins << velmoShot(regionOf(i), "Pin");
     }
     velmo.startDetached({QStringLiteral("-r"), pins.join(QLatin1Char(';'))});
-    if (!waitFor([&] { return int(windowsAdded(probe, isVelmo, before).size()) >= kDayPins; }, kStartTimeoutMs) ||
+    if (!waitFor([&] { return int(windowsAdded(probe, isVelmo, before).size()) >= kDayPins; },
+                 kStartTimeoutMs) ||
         !closeAll(probe, isVelmo, windowsAdded(probe, isVelmo, before))) {
         state.SkipWithError("Velmo's pins did not come or did not close");
         return false;
@@ -946,16 +948,18 @@ bool flameshotDay(EventLoopProbe& probe, FlameshotDaemon& flameshot, qint64 daem
     const auto isFlameshot = [&](long candidate) { return candidate == daemon; };
     const auto noOverlay = [&] { return probe.viewableWindows(isFlameshot, true) == 0; };
     for (int i = 0; i < kDayCopies; ++i) {
-        if (!flameshot.command({QStringLiteral("gui"), QStringLiteral("--region"), flameshotRegion(regionOf(i)),
-                                QStringLiteral("--clipboard"), QStringLiteral("--accept-on-select")}) ||
+        if (!flameshot.command({QStringLiteral("gui"), QStringLiteral("--region"),
+                                flameshotRegion(regionOf(i)), QStringLiteral("--clipboard"),
+                                QStringLiteral("--accept-on-select")}) ||
             !waitFor(noOverlay, kStartTimeoutMs)) {
             return false;
         }
     }
     const std::vector<xcb_window_t> before = probe.viewable(isFlameshot);
     for (int i = 0; i < kDayPins; ++i) {
-        if (!flameshot.command({QStringLiteral("gui"), QStringLiteral("--region"), flameshotRegion(regionOf(i)),
-                                QStringLiteral("--pin"), QStringLiteral("--accept-on-select")}) ||
+        if (!flameshot.command({QStringLiteral("gui"), QStringLiteral("--region"),
+                                flameshotRegion(regionOf(i)), QStringLiteral("--pin"),
+                                QStringLiteral("--accept-on-select")}) ||
             !waitFor([&] { return noOverlay() && int(windowsAdded(probe, isFlameshot, before).size()) > i; },
                      kStartTimeoutMs)) {
             return false;
