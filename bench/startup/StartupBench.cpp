@@ -357,20 +357,27 @@ bool firstStart(benchmark::State& state, VelmoCopy& velmo)
     return true;
 }
 
+// Both programs ready for an iteration: copied and installed, and Velmo's first start made
+// (it writes the settings and data folders a start at log-on finds).
+bool bothReady(benchmark::State& state, VelmoCopy& velmo, FlameshotDaemon& flameshot)
+{
+    if (!velmo.ok()) {
+        state.SkipWithError("Velmo could not be copied");
+        return false;
+    }
+    if (!flameshot.isInstalled() || !flameshot.hasBus()) {
+        state.SkipWithError("flameshot or dbus-daemon is missing (make bench installs them)");
+        return false;
+    }
+    return firstStart(state, velmo);
+}
+
 void BM_StartToFirstCommandAndIdleMemory(benchmark::State& state)
 {
     QTemporaryDir root;
     VelmoCopy velmo(root);
     FlameshotDaemon flameshot(root);
-    if (!velmo.ok()) {
-        state.SkipWithError("Velmo could not be copied");
-        return;
-    }
-    if (!flameshot.isInstalled() || !flameshot.hasBus()) {
-        state.SkipWithError("flameshot or dbus-daemon is missing (make bench installs them)");
-        return;
-    }
-    if (!firstStart(state, velmo)) {
+    if (!bothReady(state, velmo, flameshot)) {
         return;
     }
     qint64 pid = 0;
@@ -637,15 +644,7 @@ void BM_30PinsBesideFlameshot(benchmark::State& state)
         QTemporaryDir root;
         VelmoCopy velmo(root);
         FlameshotDaemon flameshot(root);
-        if (!velmo.ok()) {
-            state.SkipWithError("Velmo could not be copied");
-            return;
-        }
-        if (!flameshot.isInstalled() || !flameshot.hasBus()) {
-            state.SkipWithError("flameshot or dbus-daemon is missing (make bench installs them)");
-            return;
-        }
-        if (!firstStart(state, velmo)) {
+        if (!bothReady(state, velmo, flameshot)) {
             return;
         }
         qint64 velmoPid = 0;
@@ -851,19 +850,7 @@ constexpr int kDaySettleMs = 30000;
 // This program's recognition workers now.
 int recognitionWorkersOf(qint64 parent)
 {
-    int workers = 0;
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        const QByteArray line = stat.readAll();
-        const int close = line.lastIndexOf(')');
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        workers += close > 0 && line.left(close).contains("(VelmoOcrWorker") && fields.size() > 1 &&
-                   fields.at(1).toLongLong() == parent;
-    }
-    return workers;
+    return int(velmo::test::childrenNamed(parent, "VelmoOcrWorker").size());
 }
 
 // Asks every window in `windows` to close; false when some stay.
@@ -1003,11 +990,7 @@ void BM_DayOfUseBesideFlameshot(benchmark::State& state)
         QTemporaryDir root;
         VelmoCopy velmo(root);
         FlameshotDaemon flameshot(root);
-        if (!velmo.ok() || !flameshot.isInstalled() || !flameshot.hasBus()) {
-            state.SkipWithError("Velmo could not be copied, or flameshot or dbus-daemon is missing");
-            return;
-        }
-        if (!firstStart(state, velmo)) {
+        if (!bothReady(state, velmo, flameshot)) {
             return;
         }
         qint64 pid = 0;

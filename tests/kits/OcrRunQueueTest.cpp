@@ -4,6 +4,7 @@
 #include "platform/kits/JuxOcrEngine.h"
 #include "platform/kits/JuxOcrObject.h"
 #include "platform/kits/OcrWorkerMessages.h"
+#include "support/ChildProcess.h"
 #include "support/OcrTextImage.h"
 
 #include <QDir>
@@ -208,23 +209,9 @@ struct WorkersSeen
 WorkersSeen workersNow()
 {
     WorkersSeen seen;
-    const QByteArray self = QByteArray::number(::getpid());
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        const QByteArray line = stat.readAll();
-        const int close = line.lastIndexOf(')');
-        if (close < 0 || !line.left(close).contains("(VelmoOcrWorker")) {
-            continue;
-        }
-        // After the name: state, parent, ... the thread count is the 18th.
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (fields.size() > 17 && fields.at(1) == self) {
-            ++seen.workers;
-            seen.mostRunThreads = std::max(seen.mostRunThreads, fields.at(17).toInt() - 1);
-        }
+    for (const velmo::test::ChildThreads& child : velmo::test::childrenNamed(::getpid(), "VelmoOcrWorker")) {
+        ++seen.workers;
+        seen.mostRunThreads = std::max(seen.mostRunThreads, child.threads - 1);
     }
     return seen;
 }
