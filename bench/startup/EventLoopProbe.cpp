@@ -119,6 +119,16 @@ int EventLoopProbe::viewableWindows(const ProcessFilter& program, bool screenSiz
     return int(viewable(program, screenSizedOnly).size());
 }
 
+std::pair<int, int> EventLoopProbe::windowSize(xcb_window_t window)
+{
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, window), nullptr);
+    const std::pair<int, int> size =
+        geometry ? std::make_pair(int(geometry->width), int(geometry->height)) : std::make_pair(0, 0);
+    std::free(geometry);
+    return size;
+}
+
 void EventLoopProbe::askToClose(xcb_window_t window)
 {
     xcb_client_message_event_t event{};

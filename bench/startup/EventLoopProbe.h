@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 // Measures how long a program's event loop leaves the X server waiting, from outside, as a
@@ -44,6 +45,8 @@ public:
     // The program's windows that are mapped now; with a size, only those as large as the screen.
     int viewableWindows(const ProcessFilter& program, bool screenSizedOnly = false);
     std::vector<xcb_window_t> viewable(const ProcessFilter& program, bool screenSizedOnly = false);
+    // The window's width and height (0, 0 when it is gone).
+    std::pair<int, int> windowSize(xcb_window_t window);
     // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
     void askToClose(xcb_window_t window);
 

@@ -41,6 +41,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include <signal.h>
@@ -241,7 +243,13 @@ public:
         : m_env(velmo::test::envWithPrivateHome(velmo::test::envForCopiedProgram(), root.path(),
                                                 QStringLiteral("flameshot")))
     {
-        m_program = QStandardPaths::findExecutable(QStringLiteral("flameshot"));
+        // flameshot lets one daemon run per user and program path: its own copy keeps another
+        // flameshot on the machine from taking the daemon's place.
+        const QString installed = QStandardPaths::findExecutable(QStringLiteral("flameshot"));
+        const QString copy = root.filePath(QStringLiteral("flameshot-bin/flameshot"));
+        if (!installed.isEmpty() && QDir().mkpath(QFileInfo(copy).path()) && QFile::copy(installed, copy)) {
+            m_program = copy;
+        }
         const QString config = m_env.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/flameshot");
         QDir().mkpath(config);
         QFile ini(config + QStringLiteral("/flameshot.ini"));
@@ -349,20 +357,27 @@ bool firstStart(benchmark::State& state, VelmoCopy& velmo)
     return true;
 }
 
+// Both programs ready for an iteration: copied and installed, and Velmo's first start made
+// (it writes the settings and data folders a start at log-on finds).
+bool bothReady(benchmark::State& state, VelmoCopy& velmo, FlameshotDaemon& flameshot)
+{
+    if (!velmo.ok()) {
+        state.SkipWithError("Velmo could not be copied");
+        return false;
+    }
+    if (!flameshot.isInstalled() || !flameshot.hasBus()) {
+        state.SkipWithError("flameshot or dbus-daemon is missing (make bench installs them)");
+        return false;
+    }
+    return firstStart(state, velmo);
+}
+
 void BM_StartToFirstCommandAndIdleMemory(benchmark::State& state)
 {
     QTemporaryDir root;
     VelmoCopy velmo(root);
     FlameshotDaemon flameshot(root);
-    if (!velmo.ok()) {
-        state.SkipWithError("Velmo could not be copied");
-        return;
-    }
-    if (!flameshot.isInstalled() || !flameshot.hasBus()) {
-        state.SkipWithError("flameshot or dbus-daemon is missing (make bench installs them)");
-        return;
-    }
-    if (!firstStart(state, velmo)) {
+    if (!bothReady(state, velmo, flameshot)) {
         return;
     }
     qint64 pid = 0;
@@ -591,25 +606,29 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
     }
 }
 
+// The windows of `program` that came since `before`.
+std::vector<xcb_window_t> windowsAdded(EventLoopProbe& probe, const EventLoopProbe::ProcessFilter& program,
+                                       const std::vector<xcb_window_t>& before)
+{
+    std::vector<xcb_window_t> now = probe.viewable(program);
+    now.erase(std::remove_if(
+                  now.begin(), now.end(),
+                  [&](xcb_window_t w) { return std::find(before.begin(), before.end(), w) != before.end(); }),
+              now.end());
+    return now;
+}
+
 // 30 pins of 800x600 parts of the same desktop picture, Velmo's (directScreenShot with Pin) and
-// the flameshot daemon's (`flameshot screen --region 800x600+X+Y --pin`), one program after the
-// other under the same X server; RSS (and PSS) 3 s after the last pin is shown.
+// the flameshot daemon's (`flameshot gui --region 800x600+X+Y --pin --accept-on-select`, the pin a
+// user makes, one after the other), one program after the other under the same X server; RSS
+// (and PSS) 3 s after the last pin is shown. Each iteration starts both from nothing (a fresh
+// copy, home and data folder): no iteration finds the pins of the one before. Counters
+// *_pin_width/height: the size of each program's first pin window.
 void BM_30PinsBesideFlameshot(benchmark::State& state)
 {
     EventLoopProbe probe;
     if (!probe.isOpen()) {
         state.SkipWithError("needs an X server (DISPLAY)");
-        return;
-    }
-    QTemporaryDir root;
-    VelmoCopy velmo(root);
-    FlameshotDaemon flameshot(root);
-    if (!velmo.ok()) {
-        state.SkipWithError("Velmo could not be copied");
-        return;
-    }
-    if (!flameshot.isInstalled() || !flameshot.hasBus()) {
-        state.SkipWithError("flameshot or dbus-daemon is missing (make bench installs them)");
         return;
     }
     const QImage desktop = desktopPicture();
@@ -618,13 +637,18 @@ void BM_30PinsBesideFlameshot(benchmark::State& state)
         return;
     }
     const auto regionOf = [](int i) { return QRect((i * 37) % 1120, (i * 17) % 480, 800, 600); };
-    if (!firstStart(state, velmo)) {
-        return;
-    }
-    qint64 pid = 0;
     MemoryPair memory;
+    std::pair<int, int> velmoPin;
+    std::pair<int, int> flameshotPin;
     for (auto _ : state) {
-        if (velmo.startAndServe({}, &pid) < 0) {
+        QTemporaryDir root;
+        VelmoCopy velmo(root);
+        FlameshotDaemon flameshot(root);
+        if (!bothReady(state, velmo, flameshot)) {
+            return;
+        }
+        qint64 velmoPid = 0;
+        if (velmo.startAndServe({}, &velmoPid) < 0) {
             state.SkipWithError("Velmo did not start");
             return;
         }
@@ -637,12 +661,22 @@ void BM_30PinsBesideFlameshot(benchmark::State& state)
                         .arg(r.width())
                         .arg(r.height());
         }
-        const qint64 velmoPid = pid;
-        const int before = probe.viewableWindows([&](long candidate) { return candidate == velmoPid; });
+        const auto isVelmo = [&](long candidate) { return candidate == velmoPid; };
+        const std::vector<xcb_window_t> velmoBefore = probe.viewable(isVelmo);
         velmo.startDetached({QStringLiteral("-r"), pins.join(QLatin1Char(';'))});
-        const bool velmoShown = waitFor(
-            [&] { return probe.viewableWindows([&](long candidate) { return candidate == velmoPid; }) >= before + kPins; },
-            kStartTimeoutMs);
+        const bool velmoShown =
+            waitFor([&] { return probe.viewableWindows(isVelmo) >= int(velmoBefore.size()) + kPins; },
+                    kStartTimeoutMs);
+        // The pins are the new windows of the most common size (a tip may come beside them).
+        std::map<std::pair<int, int>, int> sizes;
+        for (xcb_window_t w : windowsAdded(probe, isVelmo, velmoBefore)) {
+            ++sizes[probe.windowSize(w)];
+        }
+        if (!sizes.empty()) {
+            velmoPin = std::max_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+                           return a.second < b.second;
+                       })->first;
+        }
         QThread::msleep(kIdleAfterMs);
         const Memory vm = memoryOf(velmoPid);
         velmo.end();
@@ -652,25 +686,40 @@ void BM_30PinsBesideFlameshot(benchmark::State& state)
             state.SkipWithError("flameshot did not answer");
             return;
         }
-        for (int i = 0; i < kPins; ++i) {
+        const auto isFlameshot = [&](long candidate) { return candidate == daemon; };
+        // Its pins, once no capture overlay of its covers the screen any more.
+        const auto flameshotPins = [&] {
+            return probe.viewableWindows(isFlameshot, true) == 0 ? probe.viewableWindows(isFlameshot) : -1;
+        };
+        bool flameshotShown = true;
+        for (int i = 0; i < kPins && flameshotShown; ++i) {
             const QRect r = regionOf(i);
-            flameshot.command({QStringLiteral("screen"), QStringLiteral("--region"),
-                               QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()),
-                               QStringLiteral("--pin")});
+            flameshotShown =
+                flameshot.command(
+                    {QStringLiteral("gui"), QStringLiteral("--region"),
+                     QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()),
+                     QStringLiteral("--pin"), QStringLiteral("--accept-on-select")}) &&
+                waitFor([&] { return flameshotPins() >= i + 1; }, kStartTimeoutMs);
         }
-        const bool flameshotShown = waitFor(
-            [&] { return probe.viewableWindows([&](long candidate) { return candidate == daemon; }) >= kPins; },
-            kStartTimeoutMs);
+        const std::vector<xcb_window_t> shown = probe.viewable(isFlameshot);
+        if (!shown.empty()) {
+            flameshotPin = probe.windowSize(shown.front());
+        }
         QThread::msleep(kIdleAfterMs);
         const Memory fm = memoryOf(daemon);
         flameshot.stop();
         if (!velmoShown || !flameshotShown) {
-            state.SkipWithError(velmoShown ? "flameshot did not show its pins" : "Velmo did not show its pins");
+            state.SkipWithError(velmoShown ? "flameshot did not show its pins"
+                                           : "Velmo did not show its pins");
             return;
         }
         memory.add(vm, fm);
     }
     memory.report(state);
+    state.counters["velmo_pin_width"] = velmoPin.first;
+    state.counters["velmo_pin_height"] = velmoPin.second;
+    state.counters["flameshot_pin_width"] = flameshotPin.first;
+    state.counters["flameshot_pin_height"] = flameshotPin.second;
 }
 
 // Opens a window with a command and closes every window it brought (a question it raised too)
@@ -788,7 +837,213 @@ void BM_MemoryAfterWindowsClose(benchmark::State& state)
 
 } // namespace
 
+// A compressed day of use, Velmo's and flameshot's, each from nothing (a fresh copy, home and
+// data folder) under the same X server: 100 region shots of 800x600 copied, 20 pins made and
+// closed (WM_DELETE_WINDOW, as a window manager's close button), and for Velmo 5 recognitions of
+// a region with text (flameshot has none). RSS idle (3 s after its start) and 30 s after the last
+// action; counters *_growth_mb, their difference (goal: Velmo's at most 10 MB).
+constexpr int kDayCopies = 100;
+constexpr int kDayPins = 20;
+constexpr int kDayRecognitions = 5;
+constexpr int kDaySettleMs = 30000;
+
+// This program's recognition workers now.
+int recognitionWorkersOf(qint64 parent)
+{
+    return int(velmo::test::childrenNamed(parent, "VelmoOcrWorker").size());
+}
+
+// Asks every window in `windows` to close; false when some stay.
+bool closeAll(EventLoopProbe& probe, const EventLoopProbe::ProcessFilter& program,
+              const std::vector<xcb_window_t>& windows)
+{
+    for (xcb_window_t w : windows) {
+        probe.askToClose(w);
+    }
+    return waitFor(
+        [&] {
+            const std::vector<xcb_window_t> now = probe.viewable(program);
+            return std::none_of(windows.begin(), windows.end(), [&](xcb_window_t w) {
+                return std::find(now.begin(), now.end(), w) != now.end();
+            });
+        },
+        kStartTimeoutMs);
+}
+
+QString velmoShot(const QRect& r, const char* action)
+{
+    return QStringLiteral("velmo.directScreenShot(velmo.genRect(%1, %2, %3, %4), ShotAction.%5)")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(QLatin1String(action));
+}
+
+QString flameshotRegion(const QRect& r)
+{
+    return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// Velmo's day; false (with the error set) when a step did not come through.
+bool velmoDay(benchmark::State& state, EventLoopProbe& probe, VelmoCopy& velmo, qint64 pid,
+              const std::function<QRect(int)>& regionOf)
+{
+    const auto isVelmo = [&](long candidate) { return candidate == pid; };
+    const QString marker = velmo.program() + QStringLiteral(".copied");
+    for (int i = 0; i < kDayCopies; i += 10) {
+        QStringList copies;
+        for (int j = i; j < i + 10; ++j) {
+            copies << velmoShot(regionOf(j), "Copy");
+        }
+        QFile::remove(marker);
+        copies << QStringLiteral("velmo.runSystem('touch %1')").arg(marker);
+        velmo.startDetached({QStringLiteral("-r"), copies.join(QLatin1Char(';'))});
+        if (!waitFor([&] { return QFileInfo::exists(marker); }, kStartTimeoutMs)) {
+            state.SkipWithError("Velmo did not copy its shots");
+            return false;
+        }
+    }
+    const std::vector<xcb_window_t> before = probe.viewable(isVelmo);
+    QStringList pins;
+    for (int i = 0; i < kDayPins; ++i) {
+        pins << velmoShot(regionOf(i), "Pin");
+    }
+    velmo.startDetached({QStringLiteral("-r"), pins.join(QLatin1Char(';'))});
+    if (!waitFor([&] { return int(windowsAdded(probe, isVelmo, before).size()) >= kDayPins; },
+                 kStartTimeoutMs) ||
+        !closeAll(probe, isVelmo, windowsAdded(probe, isVelmo, before))) {
+        state.SkipWithError("Velmo's pins did not come or did not close");
+        return false;
+    }
+    for (int i = 0; i < kDayRecognitions; ++i) {
+        velmo.startDetached({QStringLiteral("-r"), velmoShot(regionOf(i), "CopyOcrText")});
+        // The recognition's worker comes and goes.
+        waitFor([&] { return recognitionWorkersOf(pid) > 0; }, kStartTimeoutMs);
+        if (!waitFor([&] { return recognitionWorkersOf(pid) == 0; }, 120000)) {
+            state.SkipWithError("Velmo's recognition did not end");
+            return false;
+        }
+    }
+    // Whatever the recognition brought (a tip, a window) is closed like the pins.
+    return closeAll(probe, isVelmo, windowsAdded(probe, isVelmo, before));
+}
+
+bool flameshotDay(EventLoopProbe& probe, FlameshotDaemon& flameshot, qint64 daemon,
+                  const std::function<QRect(int)>& regionOf)
+{
+    const auto isFlameshot = [&](long candidate) { return candidate == daemon; };
+    const auto noOverlay = [&] { return probe.viewableWindows(isFlameshot, true) == 0; };
+    for (int i = 0; i < kDayCopies; ++i) {
+        if (!flameshot.command({QStringLiteral("gui"), QStringLiteral("--region"),
+                                flameshotRegion(regionOf(i)), QStringLiteral("--clipboard"),
+                                QStringLiteral("--accept-on-select")}) ||
+            !waitFor(noOverlay, kStartTimeoutMs)) {
+            return false;
+        }
+    }
+    const std::vector<xcb_window_t> before = probe.viewable(isFlameshot);
+    for (int i = 0; i < kDayPins; ++i) {
+        if (!flameshot.command({QStringLiteral("gui"), QStringLiteral("--region"),
+                                flameshotRegion(regionOf(i)), QStringLiteral("--pin"),
+                                QStringLiteral("--accept-on-select")}) ||
+            !waitFor([&] { return noOverlay() && int(windowsAdded(probe, isFlameshot, before).size()) > i; },
+                     kStartTimeoutMs)) {
+            return false;
+        }
+    }
+    return closeAll(probe, isFlameshot, windowsAdded(probe, isFlameshot, before));
+}
+
+// VELMO_BENCH_SMAPS_DIR=<folder>: each program's /proc/<pid>/smaps at both moments, to see what
+// stays.
+void keepSmaps(qint64 pid, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VELMO_BENCH_SMAPS_DIR");
+    if (!folder.isEmpty()) {
+        // A file of /proc has no size: QFile::copy would copy nothing.
+        QDir().mkpath(folder);
+        QFile in(QStringLiteral("/proc/%1/smaps").arg(pid));
+        QFile out(QDir(folder).filePath(name));
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            out.write(in.readAll());
+        }
+    }
+}
+
+void BM_DayOfUseBesideFlameshot(benchmark::State& state)
+{
+    EventLoopProbe probe;
+    if (!probe.isOpen()) {
+        state.SkipWithError("needs an X server (DISPLAY)");
+        return;
+    }
+    if (!showOnRoot(desktopPicture())) {
+        state.SkipWithError("the desktop picture could not be shown");
+        return;
+    }
+    const std::function<QRect(int)> regionOf = [](int i) {
+        return QRect((i * 37) % 1120, (i * 17) % 480, 800, 600);
+    };
+    std::vector<double> velmoIdle, velmoAfter, flameshotIdle, flameshotAfter;
+    for (auto _ : state) {
+        QTemporaryDir root;
+        VelmoCopy velmo(root);
+        FlameshotDaemon flameshot(root);
+        if (!bothReady(state, velmo, flameshot)) {
+            return;
+        }
+        qint64 pid = 0;
+        if (velmo.startAndServe({}, &pid) < 0) {
+            state.SkipWithError("Velmo did not start");
+            return;
+        }
+        QThread::msleep(kIdleAfterMs);
+        velmoIdle.push_back(memoryOf(pid).rssMb);
+        keepSmaps(pid, QStringLiteral("velmo-idle-%1").arg(velmoIdle.size()));
+        if (!velmoDay(state, probe, velmo, pid, regionOf)) {
+            return;
+        }
+        QThread::msleep(kDaySettleMs);
+        velmoAfter.push_back(memoryOf(pid).rssMb);
+        keepSmaps(pid, QStringLiteral("velmo-after-%1").arg(velmoAfter.size()));
+        velmo.end();
+
+        // A flameshot that fails (another on the machine holds its one daemon) leaves Velmo's
+        // figures standing; flameshot_days tells how many of its days came through.
+        qint64 daemon = 0;
+        if (flameshot.startAndServe(&daemon) < 0) {
+            continue;
+        }
+        QThread::msleep(kIdleAfterMs);
+        const double idle = memoryOf(daemon).rssMb;
+        keepSmaps(daemon, QStringLiteral("flameshot-idle-%1").arg(flameshotIdle.size() + 1));
+        if (!flameshotDay(probe, flameshot, daemon, regionOf)) {
+            continue;
+        }
+        QThread::msleep(kDaySettleMs);
+        flameshotIdle.push_back(idle);
+        flameshotAfter.push_back(memoryOf(daemon).rssMb);
+        keepSmaps(daemon, QStringLiteral("flameshot-after-%1").arg(flameshotAfter.size()));
+        flameshot.stop();
+    }
+    const double velmoGrowth = median(velmoAfter) - median(velmoIdle);
+    state.counters["velmo_idle_rss_mb"] = median(velmoIdle);
+    state.counters["velmo_after_rss_mb"] = median(velmoAfter);
+    state.counters["velmo_growth_mb"] = velmoGrowth;
+    state.counters["flameshot_days"] = double(flameshotAfter.size());
+    if (flameshotAfter.empty()) {
+        return;
+    }
+    const double flameshotGrowth = median(flameshotAfter) - median(flameshotIdle);
+    state.counters["flameshot_idle_rss_mb"] = median(flameshotIdle);
+    state.counters["flameshot_after_rss_mb"] = median(flameshotAfter);
+    state.counters["flameshot_growth_mb"] = flameshotGrowth;
+    state.counters["after_rss_per_flameshot"] = median(velmoAfter) / median(flameshotAfter);
+}
+
 BENCHMARK(BM_StartToFirstCommandAndIdleMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StartWith30PinsToRestore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_30PinsBesideFlameshot)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MemoryAfterWindowsClose)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DayOfUseBesideFlameshot)->Unit(benchmark::kMillisecond)->Iterations(3);

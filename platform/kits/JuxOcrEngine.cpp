@@ -95,6 +95,11 @@ QString JuxOcrEngine::workerProgram()
     return {};
 }
 
+int JuxOcrEngine::threadsPerRecognition()
+{
+    return workerProgram().isEmpty() ? kInProcessThreads : kWorkerThreads;
+}
+
 TextBlockList JuxOcrEngine::recognize(const QImage& image, const QString& modelPath,
                                       const QString& languageCode, const std::atomic_bool* cancel,
                                       JuxOcrError* error)

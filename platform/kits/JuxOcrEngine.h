@@ -42,6 +42,11 @@ public:
     static TextBlockList recognizeInProcess(const QImage& image, const QString& modelPath,
                                             const QString& languageCode, const std::atomic_bool* cancel,
                                             JuxOcrError* error);
+    // The threads one recognition keeps busy: the worker runs the engine on one; in this process
+    // the engine's network takes a team of its own for its four gates, whatever the program set.
+    static constexpr int kWorkerThreads = 1;
+    static constexpr int kInProcessThreads = 4;
+    static int threadsPerRecognition();
     // The worker's path; a test names another program, an empty path restores the default.
     static void setWorkerProgram(const QString& program);
     static QString workerProgram();

@@ -2,13 +2,13 @@
 
 #include "platform/kits/JuxOcrEngine.h"
 #include "platform/kits/JuxOcrModels.h"
+#include "platform/kits/OcrRunQueue.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QDeadlineTimer>
-#include <QThreadPool>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -86,9 +86,10 @@ JuxOcrObject::JuxOcrObject(const QImage& image, const JuxOcrParams& params, int 
     std::shared_ptr<JuxOcrObjectShared> shared = m_shared;
     const QString model = params.recModelPath;
     const QString language = params.languageCode;
-    QThreadPool::globalInstance()->start([shared, image, model, language] {
+    m_ticket = OcrRunQueue::instance().submit([shared, image, model, language] {
         JuxOcrError error;
-        const TextBlockList result = JuxOcrEngine::recognize(image, model, language, &shared->cancelled, &error);
+        const TextBlockList result =
+            JuxOcrEngine::recognize(image, model, language, &shared->cancelled, &error);
         {
             QMutexLocker locker(&shared->lock);
             if (shared->owner && !shared->cancelled.load()) {
@@ -106,6 +107,13 @@ JuxOcrObject::~JuxOcrObject()
     m_shared->cancelled = true;
     QMutexLocker locker(&m_shared->lock);
     m_shared->owner = nullptr;
+}
+
+void JuxOcrObject::prefer()
+{
+    if (m_running) {
+        OcrRunQueue::instance().prefer(m_ticket);
+    }
 }
 
 void JuxOcrObject::cancel()

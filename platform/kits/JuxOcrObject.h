@@ -13,9 +13,9 @@ namespace JuxOcr {
 
 struct JuxOcrObjectShared;
 
-// One recognition of an image on a worker thread. Exactly one of the two signals arrives later
-// on this object's thread, unless `cancel` came first or a failure was found at construction
-// (then `hasError` tells it and no signal follows). Deleting the object cancels the run.
+// One recognition of an image, queued with the others of the program (OcrRunQueue). Exactly one of the two
+// signals arrives later on this object's thread, unless `cancel` came first or a failure was found at
+// construction (then `hasError` tells it and no signal follows). Deleting the object cancels the run.
 class VELMOPLATFORMKITS_EXPORT JuxOcrObject : public QObject
 {
     Q_OBJECT
@@ -28,6 +28,8 @@ public:
     TextBlockList getLayoutResult() const { return m_result; }
     int mode() const { return m_mode; }
     bool isRunning() const { return m_running; }
+    // The user looks at what this reads: a run still waiting for a free core goes next.
+    void prefer();
     // Safe at any time; a cancelled run reports nothing.
     void cancel();
 
@@ -47,6 +49,7 @@ private:
     JuxOcrError m_error;
     int m_mode = OcrModeLayout;
     bool m_running = false;
+    quint64 m_ticket = 0;
 };
 
 } // namespace JuxOcr

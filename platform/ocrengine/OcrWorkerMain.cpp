@@ -5,9 +5,11 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -60,6 +62,10 @@ int main()
     if (::getppid() != parent) {
         return 3;
     }
+    // The engine's network starts a team of four spinning threads per worker whatever
+    // omp_set_num_threads says; the program runs as many workers as there are cores, each worth
+    // one. Read when the engine's library is loaded, which comes later.
+    ::setenv("OMP_THREAD_LIMIT", "1", 1);
     QByteArray input;
     JuxOcr::OcrWorkerMessages::Request request;
     if (!readInput(&input) || !JuxOcr::OcrWorkerMessages::decodeRequest(input, &request)) {
@@ -67,8 +73,16 @@ int main()
         return 2;
     }
     input = QByteArray();
+    // The toolkit splits a big image's conversions over its pool's threads (one per core) unless
+    // it converts on one of them: the run goes on the pool's only thread, this one waits.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(1);
     JuxOcr::JuxOcrError error;
-    const JuxOcr::TextBlockList result = JuxOcr::JuxOcrEngine::recognizeInProcess(
-        request.image, request.modelPath, request.languageCode, nullptr, &error);
+    JuxOcr::TextBlockList result;
+    pool->start([&] {
+        result = JuxOcr::JuxOcrEngine::recognizeInProcess(request.image, request.modelPath,
+                                                          request.languageCode, nullptr, &error);
+    });
+    pool->waitForDone();
     return writeOutput(JuxOcr::OcrWorkerMessages::encodeAnswer(result, error)) ? 0 : 1;
 }

@@ -100,4 +100,29 @@ QList<qint64> processesRunning(const QString& program)
     return pids;
 }
 
+QList<ChildThreads> childrenNamed(qint64 parent, const QByteArray& name)
+{
+    QList<ChildThreads> children;
+    const QByteArray parentId = QByteArray::number(parent);
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
+    for (const QString& pid : entries) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray line = stat.readAll();
+        const int open = line.indexOf('(');
+        const int close = line.lastIndexOf(')');
+        if (open < 0 || close < open || !line.mid(open + 1, close - open - 1).startsWith(name)) {
+            continue;
+        }
+        // After the name: state, parent, ... the thread count is the 18th.
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() > 17 && fields.at(1) == parentId) {
+            children.push_back({pid.toLongLong(), fields.at(17).toInt()});
+        }
+    }
+    return children;
+}
+
 } // namespace velmo::test

@@ -39,4 +39,13 @@ QProcessEnvironment envWithPrivateHome(QProcessEnvironment env, const QString& r
 // started them.
 QList<qint64> processesRunning(const QString& program);
 
+// The processes `parent` started whose name (as /proc gives it, at most 15 characters) starts
+// with `name`, each with its number of threads.
+struct ChildThreads
+{
+    qint64 pid = 0;
+    int threads = 0;
+};
+QList<ChildThreads> childrenNamed(qint64 parent, const QByteArray& name);
+
 } // namespace velmo::test

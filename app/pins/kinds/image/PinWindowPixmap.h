@@ -185,6 +185,9 @@ public:
     static void setTextMenuQuestion(TextMenuQuestion question);
 
 protected:
+    // A pin hovered or activated is the one looked at: its recognition, if waiting, goes next.
+    void enterEvent(QEvent* event) override;
+    void onActivationChanged() override;
     void aboutToDeleteFiles() override;
     void registerOwnFiles() override;
     void addKindMenuItems(QMenu* menu) override;

@@ -108,6 +108,22 @@ void PinWindowPixmap::detectText(const JuxOcr::OcrLanguageInfo& language)
     }
 }
 
+void PinWindowPixmap::enterEvent(QEvent* event)
+{
+    PinWindow::enterEvent(event);
+    if (mOcrObject) {
+        mOcrObject->prefer();
+    }
+}
+
+void PinWindowPixmap::onActivationChanged()
+{
+    PinWindow::onActivationChanged();
+    if (mOcrObject && isActiveWindow()) {
+        mOcrObject->prefer();
+    }
+}
+
 void PinWindowPixmap::releaseOcrObject(JuxOcr::JuxOcrObject* object, const char* reason)
 {
     disconnect(object, nullptr, this, nullptr);

@@ -1,0 +1,256 @@
+// Many recognitions at once (thirty restored pins with text) queue: no more run at a time, with
+// their threads, than the cores the program may use hold, and the one looked at goes first.
+#include "platform/kits/OcrRunQueue.h"
+#include "platform/kits/JuxOcrEngine.h"
+#include "platform/kits/JuxOcrObject.h"
+#include "platform/kits/OcrWorkerMessages.h"
+#include "support/ChildProcess.h"
+#include "support/OcrTextImage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sched.h>
+#include <unistd.h>
+#include <vector>
+
+namespace OcrRunQueueTest {
+
+using velmo::test::debianTessdataFile;
+using velmo::test::renderTextImage;
+
+// The queue's limits and the worker's path stay the program's outside a test that names others.
+struct QueueLimits
+{
+    QueueLimits(int cores, int threads)
+    {
+        JuxOcr::OcrRunQueue::instance().setUsableCores(cores);
+        JuxOcr::OcrRunQueue::instance().setThreadsPerRun(threads);
+    }
+    ~QueueLimits()
+    {
+        JuxOcr::OcrRunQueue::instance().setUsableCores(0);
+        JuxOcr::OcrRunQueue::instance().setThreadsPerRun(0);
+        JuxOcr::JuxOcrEngine::setWorkerProgram(QString());
+    }
+};
+
+JuxOcr::JuxOcrParams paramsNamed(const QString& name)
+{
+    JuxOcr::JuxOcrParams params;
+    params.recModelPath = debianTessdataFile(QStringLiteral("eng"));
+    params.languageCode = name;
+    return params;
+}
+
+// A worker that keeps its request as started.<pid> and waits, until go.<pid> appears, as a
+// recognition that takes its time.
+class HeldWorkers
+{
+public:
+    HeldWorkers()
+    {
+        const QString path = mDir.filePath(QStringLiteral("worker.sh"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            const QByteArray d = QFile::encodeName(mDir.path());
+            file.write("#!/bin/sh\ncat > " + d + "/req.$$\nmv " + d + "/req.$$ " + d +
+                       "/started.$$\nwhile [ ! -e " + d + "/go.$$ ]; do sleep 0.02; done\nexit 1\n");
+            file.close();
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        JuxOcr::JuxOcrEngine::setWorkerProgram(path);
+    }
+
+    // The runs started so far, by the names their requests carry, in the order they started.
+    QStringList started()
+    {
+        for (const QString& entry : QDir(mDir.path()).entryList({QStringLiteral("started.*")}, QDir::Files)) {
+            if (mPids.contains(entry)) {
+                continue;
+            }
+            QFile file(mDir.filePath(entry));
+            JuxOcr::OcrWorkerMessages::Request request;
+            if (file.open(QIODevice::ReadOnly) &&
+                JuxOcr::OcrWorkerMessages::decodeRequest(file.readAll(), &request)) {
+                mPids << entry;
+                mNames << request.languageCode;
+            }
+        }
+        return mNames;
+    }
+    int releasedCount() const { return mReleased; }
+    int holding() { return started().size() - mReleased; }
+    // The oldest run still held ends.
+    void releaseOne()
+    {
+        const QString pid = mPids.at(mReleased++).mid(QStringLiteral("started.").size());
+        QFile(mDir.filePath(QStringLiteral("go.") + pid)).open(QIODevice::WriteOnly);
+    }
+
+private:
+    QTemporaryDir mDir;
+    QStringList mPids;
+    QStringList mNames;
+    int mReleased = 0;
+};
+
+struct BoundCase
+{
+    const char* name;
+    int cores;
+    int threadsPerRun;
+    int expectedBound;
+};
+
+TEST(OcrRunQueue, NoMoreRunAtOnceThanTheCoresHoldAndTheOneLookedAtGoesFirst)
+{
+    const BoundCase cases[] = {
+        {"one core", 1, 1, 1},
+        {"three cores, one thread a run", 3, 1, 3},
+        {"four cores, two threads a run", 4, 2, 2},
+        {"two cores, four threads a run", 2, 4, 1},
+    };
+    for (const BoundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QueueLimits limits(c.cores, c.threadsPerRun);
+        HeldWorkers workers;
+        ASSERT_EQ(JuxOcr::OcrRunQueue::instance().maxRunning(), c.expectedBound);
+        const QImage image = renderTextImage({QStringLiteral("Queued")});
+        std::vector<std::unique_ptr<JuxOcr::JuxOcrObject>> runs;
+        int most = 0;
+        // More held than the bound fails at once rather than at the deadline.
+        const auto holdingNow = [&] {
+            const int holding = workers.holding();
+            most = std::max(most, holding);
+            return holding;
+        };
+        const auto ask = [&](int i) {
+            runs.push_back(std::make_unique<JuxOcr::JuxOcrObject>(image, paramsNamed(QString::number(i)),
+                                                                  JuxOcr::OcrModeLayout));
+            ASSERT_FALSE(runs.back()->hasError());
+        };
+        // The first ones fill the cores; the rest, asked for after them, wait.
+        for (int i = 0; i < c.expectedBound; ++i) {
+            ask(i);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return holdingNow() >= c.expectedBound; }, 60000));
+        const int total = c.expectedBound + 6;
+        for (int i = c.expectedBound; i < total; ++i) {
+            ask(i);
+        }
+        const int lookedAt = c.expectedBound + 1;
+        runs.at(size_t(lookedAt))->prefer();
+        while (workers.releasedCount() < total) {
+            workers.releaseOne();
+            const int left = total - workers.releasedCount();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return holdingNow() == std::min(c.expectedBound, left) || most > c.expectedBound; },
+                60000))
+                << "held " << workers.holding() << " of " << left << " left";
+            ASSERT_LE(most, c.expectedBound);
+        }
+        EXPECT_LE(most, c.expectedBound);
+        // After the first ones: the one looked at, then the latest asked for first.
+        QStringList expected;
+        for (int i = 0; i < c.expectedBound; ++i) {
+            expected << QString::number(i);
+        }
+        expected << QString::number(lookedAt);
+        for (int i = total - 1; i >= c.expectedBound; --i) {
+            if (i != lookedAt) {
+                expected << QString::number(i);
+            }
+        }
+        QStringList order = workers.started();
+        std::sort(order.begin(), order.begin() + c.expectedBound);
+        std::sort(expected.begin(), expected.begin() + c.expectedBound);
+        EXPECT_EQ(order, expected);
+        runs.clear();
+        ASSERT_TRUE(QTest::qWaitFor([] { return JuxOcr::OcrRunQueue::instance().running() == 0; }, 60000));
+    }
+}
+
+TEST(OcrRunQueue, TheCoresAreThoseTheProgramMayRunOn)
+{
+    cpu_set_t all;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+    const int own = CPU_COUNT(&all);
+    EXPECT_EQ(JuxOcr::OcrRunQueue::instance().usableCores(), own);
+    if (own < 2) {
+        return;
+    }
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &two);
+            ++taken;
+        }
+    }
+    ASSERT_EQ(::sched_setaffinity(0, sizeof two, &two), 0);
+    EXPECT_EQ(JuxOcr::OcrRunQueue::instance().usableCores(), 2);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof all, &all), 0);
+}
+
+// This process's recognition workers now, and the most threads one of them has beside its main
+// one (which only waits for the run).
+struct WorkersSeen
+{
+    int workers = 0;
+    int mostRunThreads = 0;
+};
+
+WorkersSeen workersNow()
+{
+    WorkersSeen seen;
+    for (const velmo::test::ChildThreads& child : velmo::test::childrenNamed(::getpid(), "VelmoOcrWorker")) {
+        ++seen.workers;
+        seen.mostRunThreads = std::max(seen.mostRunThreads, child.threads - 1);
+    }
+    return seen;
+}
+
+TEST(OcrRunQueue, RealWorkersTogetherKeepToTheCores)
+{
+    ASSERT_FALSE(JuxOcr::JuxOcrEngine::workerProgram().isEmpty());
+    const int cores = 2;
+    const QueueLimits limits(cores, 0);
+    EXPECT_EQ(JuxOcr::OcrRunQueue::instance().maxRunning(), cores);
+    QStringList lines;
+    for (int i = 0; i < 12; ++i) {
+        lines << QStringLiteral("Line %1 of the queued page of text").arg(i);
+    }
+    const QImage page = renderTextImage(lines, 20);
+    std::vector<std::unique_ptr<JuxOcr::JuxOcrObject>> runs;
+    int finished = 0;
+    for (int i = 0; i < 4; ++i) {
+        runs.push_back(std::make_unique<JuxOcr::JuxOcrObject>(page, paramsNamed(QStringLiteral("en-us")),
+                                                              JuxOcr::OcrModeLayout));
+        QObject::connect(runs.back().get(), &JuxOcr::JuxOcrObject::sigJuxOcrRecFinished, [&] { ++finished; });
+        QObject::connect(runs.back().get(), &JuxOcr::JuxOcrObject::sigError, [&] { finished += 100; });
+    }
+    WorkersSeen most;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const WorkersSeen now = workersNow();
+            most.workers = std::max(most.workers, now.workers);
+            most.mostRunThreads = std::max(most.mostRunThreads, now.mostRunThreads);
+            return finished >= 4;
+        },
+        240000));
+    EXPECT_EQ(finished, 4);
+    EXPECT_GT(most.workers, 0);
+    EXPECT_LE(most.workers, cores);
+    EXPECT_LE(most.mostRunThreads, JuxOcr::JuxOcrEngine::kWorkerThreads);
+    for (const auto& run : runs) {
+        EXPECT_TRUE(run->getLayoutResult().getText(0, 0, 0).contains(QStringLiteral("queued page")));
+    }
+}
+
+} // namespace OcrRunQueueTest
