@@ -5,9 +5,12 @@
 //   /velmo_mp4_hw with the hardware setting on (software on a machine without VAAPI);
 //   BM_Export/ffmpeg_mp4: the ffmpeg program transcoding the screen video with the same x264
 //   settings.
-// - BM_Export/velmo_gif: the same export to GIF (palettegen per picture, 233 colours,
-//   sierra2_4a); BM_Export/ffmpeg_gif: ffmpeg with the same filter graph.
-// Goal: each export within twice ffmpeg's time. Counter `seconds`: wall time of one export.
+// - BM_Export/velmo_gif: the same export to GIF (233 colours, sierra2_4a, one palette for the
+//   file from a first pass over the frames); BM_Export/ffmpeg_gif: ffmpeg's palettegen and
+//   paletteuse making one palette the same way; /ffmpeg_gif_per_picture: a palette per picture
+//   (stats_mode=single, new=1), as Velmo made it before.
+// Goal: each export at most ffmpeg's time, the GIF no larger. Counters `seconds`: wall time of
+// one export; `mb`: the file's size.
 #include "movie/export/JuxPlaybackExportDialog.h"
 #include "movie/playback/JuxPlaybackTrackManager.h"
 
