@@ -2,6 +2,8 @@
 
 #include "platform/kits/SerialImageConvert.h"
 
+#include <algorithm>
+
 extern "C" {
 #include <libavutil/dict.h>
 }
@@ -10,6 +12,18 @@ namespace {
 
 // A change of a colour channel up to this is taken for the video's coding noise: 1 %, not seen.
 constexpr int kStillTolerance = 3;
+
+// What the pictures being reduced at once may hold: each takes about 14 bytes a pixel (the
+// picture, the filter's copy, paletteuse's last picture in and out, the result). A 4K GIF is
+// reduced on at most four threads.
+constexpr qint64 kReducingBytes = qint64(512) << 20;
+
+int reducingThreads(QSize size)
+{
+    const qint64 perPicture = qint64(14) * size.width() * size.height();
+    return int(std::max<qint64>(1, std::min<qint64>(GifPaletteWorkers::usableCores(8),
+                                                    kReducingBytes / std::max<qint64>(1, perPicture))));
+}
 
 } // namespace
 
@@ -89,7 +103,7 @@ bool GifAnimationBackend::startReducing()
     }
     mFilter = std::make_unique<GifPaletteWorkers>(
         mSettings.frameSize, mSettings.frameRate, paletteColours(mSettings.quality),
-        ditherMode(mSettings.quality), palette, GifPaletteWorkers::usableCores(8));
+        ditherMode(mSettings.quality), palette, reducingThreads(mSettings.frameSize));
     return mFilter->isValid() || failed(mFilter->errorString());
 }
 
