@@ -425,6 +425,8 @@ bool JuxPlaybackExportDialog::generateVideoTrack()
     };
     for (int i = 0; surveyed && i < count && ok && nextFrame(i, int(qint64(surveyShare) * i / count)); ++i)
         ok = sink->survey(image);
+    // The frames are drawn over the one before: the encoding starts from black as the survey did.
+    image.fill(Qt::black);
     for (int i = 0; i < count && ok && nextFrame(i, surveyShare + int(qint64(90 - surveyShare) * i / count));
          ++i) {
         ExportFrameSink::Offer offer;
