@@ -3,7 +3,6 @@
 #include "base/TerminationRequest.h"
 #include "base/ThreadWorker.h"
 #include "base/UpgradeHandoff.h"
-#include "base/seams/LaterServicesSeam.h"
 #include "core/AppStartup.h"
 #include "core/InstanceMessage.h"
 #include "core/MainApplication.h"
@@ -11,6 +10,7 @@
 #include "core/TestWidgetQuery.h"
 #include "core/TestWindowRecord.h"
 #include "core/Velmo.h"
+#include "ocr/OcrStartup.h"
 #include "platform/kits/LoopTurnMeter.h"
 #include "platform/kits/SingleApplication.h"
 #include "screenmanager/JuxScreenManager.h"
@@ -77,7 +77,7 @@ void keepLargeBuffersMapped()
 
 void shutdownBackgroundWork()
 {
-    LaterServicesSeam::current().shutdownOcr();
+    OcrStartup::shutdown();
     ThreadWorker::release();
 }
 

@@ -13,6 +13,8 @@
 #   velmo_link_in_start_order(<target>)   What a start runs of the library lies together.
 #   velmo_build_into_program(<program> <core> [LOADED <libraries>])
 #       The libraries of ours the program's core links become part of the program's library.
+#   velmo_add_built_resources(<target> <name> <prefix> <alias>=<file> ...)
+#       Files made at build time compiled into <target>'s Qt resources under <prefix>.
 #   Libraries take PRECOMPILED NONE where their flags differ from the shared precompiled
 #   header's (cmake/VelmoPrecompiled.cmake).
 
@@ -398,4 +400,28 @@ function(velmo_compiled_targets out)
     endif()
   endforeach()
   set(${out} ${compiled} PARENT_SCOPE)
+endfunction()
+
+# rcc by hand: the files do not exist yet when CMake would list a resource's files for AUTORCC.
+function(velmo_add_built_resources target name prefix)
+  set(entries "")
+  set(files)
+  foreach(pair ${ARGN})
+    string(REPLACE "=" ";" parts "${pair}")
+    list(GET parts 0 alias)
+    list(GET parts 1 file)
+    string(APPEND entries "<file alias=\"${alias}\">${file}</file>")
+    list(APPEND files ${file})
+  endforeach()
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
+  file(CONFIGURE OUTPUT ${qrc} @ONLY CONTENT
+    "<RCC><qresource prefix=\"@prefix@\">@entries@</qresource></RCC>\n")
+  set_source_files_properties(${qrc} PROPERTIES SKIP_AUTORCC ON)
+  set(rcc ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp)
+  add_custom_command(OUTPUT ${rcc}
+    COMMAND Qt5::rcc --name ${name} --output ${rcc} ${qrc}
+    DEPENDS ${files} ${qrc}
+    VERBATIM)
+  set_source_files_properties(${rcc} PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOGEN ON)
+  target_sources(${target} PRIVATE ${rcc})
 endfunction()

@@ -1,10 +1,11 @@
 #include "core/GlobalMouseCommands.h"
 
-#include "base/GlobalSettings.h"
-#include "configuration/ZuvConfManage.h"
 #include "actions/VelmoActionManage.h"
+#include "base/GlobalSettings.h"
 #include "base/seams/CaptureWindowsSeam.h"
+#include "base/seams/OverlaySeam.h"
 #include "base/seams/UsageTrackSeam.h"
+#include "configuration/ZuvConfManage.h"
 #include "keymouse/JuxGloabalMouse.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "notification/JuxMsgBox.h"
@@ -20,7 +21,6 @@ GlobalMouseCommands*& currentCommands()
     static GlobalMouseCommands* commands = nullptr;
     return commands;
 }
-
 
 enum ShotAction
 {
@@ -75,18 +75,17 @@ void GlobalMouseCommands::setFailurePrompt(FailurePrompt prompt)
     failurePrompt() = std::move(prompt);
 }
 
-GlobalMouseCommands::GlobalMouseCommands(QObject* parent)
-    : QObject(parent), m_mouse(new JuxGloabalMouse(this))
+GlobalMouseCommands::GlobalMouseCommands(QObject* parent) : QObject(parent), mMouse(new JuxGloabalMouse(this))
 {
     currentCommands() = this;
-    connect(m_mouse, &JuxGloabalMouse::sigGlobalMouseDragStart, this,
+    connect(mMouse, &JuxGloabalMouse::sigGlobalMouseDragStart, this,
             &GlobalMouseCommands::onGlobalMouseDragStart);
-    connect(m_mouse, &JuxGloabalMouse::sigGlobalMouseDragMove, this,
+    connect(mMouse, &JuxGloabalMouse::sigGlobalMouseDragMove, this,
             &GlobalMouseCommands::onGlobalMouseDragMove);
-    connect(m_mouse, &JuxGloabalMouse::sigGlobalMouseDragRelease, this,
+    connect(mMouse, &JuxGloabalMouse::sigGlobalMouseDragRelease, this,
             &GlobalMouseCommands::onGlobalMouseDragRelease);
     // The prompt runs after the gesture object's emission has returned.
-    connect(m_mouse, &JuxGloabalMouse::sigMouseActionFailed, this, [this](QString reason) {
+    connect(mMouse, &JuxGloabalMouse::sigMouseActionFailed, this, [this](QString reason) {
         QTimer::singleShot(0, this, [this, reason]() { onGlobalMouseActionFailed(reason); });
     });
     applyGlobalMouseConf();
@@ -147,32 +146,33 @@ bool GlobalMouseCommands::actionForCode(const GlobalMouseSettings& s, int code, 
 void GlobalMouseCommands::applyGlobalMouseConf()
 {
     const GlobalMouseSettings settings = GlobalMouseSettings::current();
-    m_mouse->setIgnoreProcessList(settings.ignoreProcessList);
-    m_mouse->onSettingChanged(gestureCodes(settings, hotkeysEnabled()));
+    mMouse->setIgnoreProcessList(settings.ignoreProcessList);
+    mMouse->onSettingChanged(gestureCodes(settings, hotkeysEnabled()));
 }
 
 void GlobalMouseCommands::resetGlobalMouseState()
 {
-    m_mouse->resetStateToWaitModifier();
+    mMouse->resetStateToWaitModifier();
 }
 
 bool GlobalMouseCommands::canGloablMouseUse()
 {
-    CaptureWindowsSeam& capture = CaptureWindowsSeam::current();
-    return hotkeysEnabled() && !capture.isOverlayVisible() && !capture.isRecordingOpen();
+    return hotkeysEnabled() && !OverlaySeam::current().isOverlayVisible() &&
+           !CaptureWindowsSeam::current().isRecordingOpen();
 }
 
 void GlobalMouseCommands::onGlobalMouseDragStart(int mouseAction, QPoint pressPos)
 {
     if (!hotkeysEnabled()) {
-        m_mouse->resetStateToWaitModifier();
+        mMouse->resetStateToWaitModifier();
         return;
     }
     CaptureWindowsSeam& capture = CaptureWindowsSeam::current();
     if (capture.isRecordingOpen() || capture.isLongShotOpen()) {
         return;
     }
-    if (!capture.isOverlayVisible()) {
+    OverlaySeam& overlay = OverlaySeam::current();
+    if (!overlay.isOverlayVisible()) {
         QuickShotParams params;
         params.active = true;
         params.button = GetQtMouseButton(mouseAction);
@@ -183,9 +183,9 @@ void GlobalMouseCommands::onGlobalMouseDragStart(int mouseAction, QPoint pressPo
                        << mouseAction;
             return;
         }
-        capture.startQuickShot(action, params);
+        overlay.startQuickShot(action, params);
     }
-    if (QWidget* view = capture.overlayView()) {
+    if (QWidget* view = overlay.overlayView()) {
         JuxGloabalMouse::sendMouseEventTo(view, QEvent::MouseButtonPress, pressPos,
                                           GetQtMouseButton(mouseAction), Qt::NoModifier);
         emit sigFeatureUsed(7);
@@ -195,20 +195,20 @@ void GlobalMouseCommands::onGlobalMouseDragStart(int mouseAction, QPoint pressPo
 void GlobalMouseCommands::onGlobalMouseDragMove(int mouseAction, QPoint movePos)
 {
     Q_UNUSED(mouseAction);
-    CaptureWindowsSeam& capture = CaptureWindowsSeam::current();
-    QWidget* view = hotkeysEnabled() ? capture.overlayView() : nullptr;
+    OverlaySeam& overlay = OverlaySeam::current();
+    QWidget* view = hotkeysEnabled() ? overlay.overlayView() : nullptr;
     if (view) {
-        JuxGloabalMouse::sendMouseEventTo(view, QEvent::MouseMove, movePos, capture.quickShotButton(),
+        JuxGloabalMouse::sendMouseEventTo(view, QEvent::MouseMove, movePos, overlay.quickShotButton(),
                                           Qt::NoModifier);
     }
 }
 
 void GlobalMouseCommands::onGlobalMouseDragRelease(int mouseAction, QPoint releasePos)
 {
-    CaptureWindowsSeam& capture = CaptureWindowsSeam::current();
-    QWidget* view = hotkeysEnabled() ? capture.overlayView() : nullptr;
+    OverlaySeam& overlay = OverlaySeam::current();
+    QWidget* view = hotkeysEnabled() ? overlay.overlayView() : nullptr;
     if (view) {
-        capture.setQuickShotRelease(releasePos);
+        overlay.setQuickShotRelease(releasePos);
         JuxGloabalMouse::sendMouseEventTo(view, QEvent::MouseButtonRelease, releasePos,
                                           GetQtMouseButton(mouseAction), Qt::NoModifier);
     }

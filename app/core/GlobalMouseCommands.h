@@ -53,7 +53,7 @@ public:
     // The ShotAction of a gesture code and whether the mask shows; false for an unknown code.
     static bool actionForCode(const GlobalMouseSettings& settings, int code, int* action, bool* showMask);
 
-    JuxGloabalMouse* gestureObject() const { return m_mouse; }
+    JuxGloabalMouse* gestureObject() const { return mMouse; }
 
 signals:
     void sigFeatureUsed(int feature);
@@ -65,5 +65,5 @@ public slots:
     void onGlobalMouseActionFailed(QString reason);
 
 private:
-    JuxGloabalMouse* m_mouse;
+    JuxGloabalMouse* mMouse;
 };

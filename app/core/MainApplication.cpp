@@ -8,9 +8,11 @@
 #include "base/SystemTheme.h"
 #include "base/TurnQueue.h"
 #include "base/WidgetNotifications.h"
-#include "base/seams/LaterServicesSeam.h"
+#include "base/seams/AccountSeam.h"
+#include "base/seams/DesktopBarSeam.h"
 #include "base/seams/NotificationSeam.h"
 #include "base/seams/PinSeam.h"
+#include "base/seams/SettingsSyncSeam.h"
 #include "config/NetworkProxyUtils.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
@@ -38,6 +40,7 @@
 #include "platform/desktop/SystemEventWatcher.h"
 #include "platform/desktop/ToolkitWindowPlaces.h"
 #include "recording/RecordWindowLink.h"
+#include "recording/RecordingRecoveryManager.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
@@ -58,6 +61,8 @@
 #include <QMenu>
 #include <QSurfaceFormat>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -118,7 +123,7 @@ MainApplication::MainApplication()
     }
     // Usage statistics are off until their setting exists, so reports stay on this machine.
     InitBugReport(false);
-    LaterServicesSeam::current().collectInterruptedRecordings();
+    RecordingRecoveryManager::collectInterruptedRecordings(mInterruptedRecordings);
     JuxScreenManager::init({});
     InstallSubsystemSeams();
     OcrStartup::initialize();
@@ -184,7 +189,7 @@ void MainApplication::onEventLoopStarted()
     // comes later polishes every widget made before it again, all in one turn), then the bar in
     // turns of its own. A command that changes the bar applies it itself.
     TurnQueue::post(this, [] { JuxStyleTheme::instance()->loadPendingMainQss(); });
-    TurnQueue::post(this, [] { LaterServicesSeam::current().applyDesktopBar(); });
+    TurnQueue::post(this, [] { DesktopBarSeam::current().apply(); });
 }
 
 MainApplication::~MainApplication()
@@ -549,7 +554,7 @@ void MainApplication::onDisplayChanged()
     }
     // A gesture under way refers to the screens as they were.
     Velmo::instance()->resetGlobalMouseState();
-    LaterServicesSeam::current().desktopBarScreensChanged();
+    DesktopBarSeam::current().screensChanged();
 }
 
 void MainApplication::onSessionUnlocked()
@@ -570,8 +575,8 @@ void MainApplication::delayInit()
         [] { Velmo::instance()->registerUrlScheme(); }, [this] { installContextMenu(); },
         [] {
             JuxUpgrade::CheckUpgradeSuccess();
-            LaterServicesSeam::current().fetchUserInfo(false);
-            LaterServicesSeam::current().createConfSync();
+            AccountSeam::current().fetchUserInfo(false);
+            SettingsSyncSeam::current().start();
         },
         [this] { startUpgradeClient(); },
         [] {
@@ -584,7 +589,7 @@ void MainApplication::delayInit()
         },
         [] { cleanTempFiles(); },
         [this] {
-            LaterServicesSeam::current().promptRecordingRecovery();
+            RecordingRecoveryManager::prompt(std::exchange(mInterruptedRecordings, {}), nullptr);
             if (Velmo::instance()->isFirstRun() && mTutorial) {
                 mTutorial->show();
             }

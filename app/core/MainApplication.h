@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QSystemTrayIcon>
 
 #include <functional>
@@ -76,6 +77,8 @@ private:
     int mPendingClickAction = 0;
     bool mDelayInitDone = false;
     bool mReadyForCommands = false;
+    // The scratch folders of recordings cut short, moved aside at start and offered later.
+    QStringList mInterruptedRecordings;
     double mPixelRatio = 0;
     QAction* mDisableShortcutAction = nullptr;
     QAction* mDisableInGameAction = nullptr;

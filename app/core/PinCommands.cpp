@@ -1,10 +1,11 @@
 #include "core/PinCommands.h"
 
-#include "configuration/ZuvConfManage.h"
 #include "base/seams/CaptureWindowsSeam.h"
 #include "base/seams/NotificationSeam.h"
+#include "base/seams/OverlaySeam.h"
 #include "base/seams/PinSeam.h"
 #include "base/seams/UsageTrackSeam.h"
+#include "configuration/ZuvConfManage.h"
 #include "notification/JuxMsgBox.h"
 #include "saving/PixmapUtils.h"
 #include "systemutils/ExplorerSelection.h"
@@ -204,9 +205,10 @@ void PinCommands::trigMousePenetration()
 int PinCommands::pinFromClipBoard()
 {
     CaptureWindowsSeam& capture = CaptureWindowsSeam::current();
-    if (capture.isLongShotOpen() || capture.isOverlayVisible()) {
+    OverlaySeam& overlay = OverlaySeam::current();
+    if (capture.isLongShotOpen() || overlay.isOverlayVisible()) {
         if (!QApplication::activeModalWidget()) {
-            capture.pinFromOpenCapture();
+            overlay.pinFromOpenCapture();
         }
         return 1;
     }

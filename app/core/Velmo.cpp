@@ -1,24 +1,27 @@
 #include "core/Velmo.h"
 
+#include "actions/VelmoActionManage.h"
+#include "base/AppHelpers.h"
+#include "base/QuitWatchdog.h"
+#include "base/ScriptEnums.h"
+#include "base/ThreadWorker.h"
+#include "base/seams/AccountSeam.h"
+#include "base/seams/CaptureWindowsSeam.h"
+#include "base/seams/DesktopBarSeam.h"
+#include "base/seams/NotificationSeam.h"
+#include "base/seams/PinSeam.h"
+#include "base/seams/ScreenshotSeam.h"
+#include "base/seams/SettingsSyncSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
+#include "base/seams/TranslationSeam.h"
 #include "config/SettingsGroups.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
 #include "core/AppCoreSettings.h"
 #include "core/GlobalMouseCommands.h"
 #include "core/PinCommands.h"
-#include "base/AppHelpers.h"
-#include "base/QuitWatchdog.h"
-#include "base/ScriptEnums.h"
-#include "base/ThreadWorker.h"
-#include "actions/VelmoActionManage.h"
-#include "base/seams/CaptureWindowsSeam.h"
-#include "base/seams/LaterServicesSeam.h"
-#include "base/seams/NotificationSeam.h"
-#include "base/seams/PinSeam.h"
-#include "base/seams/ScreenshotSeam.h"
-#include "base/seams/ShotHandoffSeam.h"
-#include "base/seams/TranslationSeam.h"
 #include "longshot/LongShotLauncher.h"
+#include "ocr/OcrStartup.h"
 #include "platform/kits/DetachedProcess.h"
 #include "screenshot/ScreenShotLauncher.h"
 #include "systemutils/ShellIntegration.h"
@@ -138,16 +141,15 @@ void Velmo::resetGlobalMouseState()
 void Velmo::onMinuteTimer()
 {
     ++mMinuteCount;
-    LaterServicesSeam& later = LaterServicesSeam::current();
     if (mMinuteCount % 5 == 1) {
-        later.syncConfIfLocalChanged();
-        later.applyDesktopBar();
+        SettingsSyncSeam::current().syncIfLocalChanged();
+        DesktopBarSeam::current().apply();
     }
     if (mMinuteCount % 600 == 599) {
         qWarning() << "Minute Task: Ten Hour Timer Triggered";
-        if (later.isLoggedIn()) {
+        if (AccountSeam::current().isSignedIn()) {
             qWarning() << "Time Task: Refresh User Info";
-            later.fetchUserInfo(false);
+            AccountSeam::current().fetchUserInfo(false);
         }
         qWarning() << "Time Task: Check for New Version";
         JuxUpgrade::instance()->checkNewVersion(false);
@@ -185,7 +187,7 @@ bool Velmo::saveEverything()
     // The stores go first: the steps below may run into the watchdog.
     LocalStorage.save();
     ConfStorage::instance()->saveToLocalConfFile();
-    LaterServicesSeam::current().shutdownOcr();
+    OcrStartup::shutdown();
     ThreadWorker::shutdown(5000);
     PinSeam::current().shutdown();
     return true;

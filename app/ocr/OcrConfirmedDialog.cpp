@@ -1,4 +1,5 @@
 #include "ocr/OcrConfirmedDialog.h"
+#include "base/seams/UsageTrackSeam.h"
 
 #include "widget/ButtonRowFitter.h"
 
@@ -632,6 +633,8 @@ void OcrConfirmedDialog::onJuxOcrError(JuxOcr::JuxOcrError error)
         return;
     }
     qWarning().noquote() << "[OcrConfirmedDialog::onJuxOcrError] OCR failed:" << error.toString();
+    UsageTrackSeam::current().trackFailure(QStringLiteral("ocr"), QStringLiteral("recognition_failed"),
+                                           QStringLiteral("recognize"));
     dropRecognition();
     showRecognitionFailedToast(error.toString());
     if (mParams.copyDirectly) {

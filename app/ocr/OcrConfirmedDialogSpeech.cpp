@@ -42,7 +42,7 @@ bool isLeave(QEvent::Type type)
 void OcrConfirmedDialog::buildSpeech(QWidget* parent)
 {
     mSpeakButton = new JuxIconButton(parent);
-    mSpeakButton->setObjectName(QStringLiteral("btnSpeak"));
+    mSpeakButton->setObjectName(QStringLiteral("btnSpeakText"));
     mSpeakButton->setFocusPolicy(Qt::NoFocus);
     mSpeakButton->setAttribute(Qt::WA_Hover);
     mSpeakButton->installEventFilter(this);

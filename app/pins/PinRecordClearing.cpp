@@ -1,25 +1,9 @@
 #include "pins/PinRecordClearing.h"
 
-#include <QDebug>
+#include <QtGlobal>
 
 namespace {
 
-class NoPinManager : public PinRecordClearing
-{
-public:
-    bool clearPinHistory() override
-    {
-        qInfo() << "[PinRecordClearing::clearPinHistory] pin manager not available";
-        return false;
-    }
-    bool clearPinsOnScreen() override
-    {
-        qInfo() << "[PinRecordClearing::clearPinsOnScreen] pin manager not available";
-        return false;
-    }
-};
-
-NoPinManager sNoPinManager;
 PinRecordClearing* sClearing = nullptr;
 
 } // namespace
@@ -28,7 +12,15 @@ PinRecordClearing::~PinRecordClearing() = default;
 
 PinRecordClearing& PinRecordClearing::instance()
 {
-    return sClearing ? *sClearing : sNoPinManager;
+    if (!sClearing) {
+        qFatal("[PinRecordClearing::instance] asked before the pin manager was installed");
+    }
+    return *sClearing;
+}
+
+PinRecordClearing* PinRecordClearing::installed()
+{
+    return sClearing;
 }
 
 void PinRecordClearing::setInstance(PinRecordClearing* clearing)

@@ -1,7 +1,8 @@
 #pragma once
 
 // What clearing records needs of the pin manager: dropping closed pins (the pin history) and
-// the pins on screen. Until the pin manager installs itself both report "not available".
+// the pins on screen. The pin manager installs itself when start-up creates it; asking before
+// that, or after the quit closed the pins, is a fault of the program.
 class PinRecordClearing
 {
 public:
@@ -11,6 +12,6 @@ public:
     virtual bool clearPinsOnScreen() = 0;
 
     static PinRecordClearing& instance();
-    // Null restores the default.
+    static PinRecordClearing* installed();
     static void setInstance(PinRecordClearing* clearing);
 };

@@ -3,18 +3,16 @@
 #include "pins/PinStoreWarmup.h"
 
 #include "base/GlobalSettings.h"
-#include "configuration/ConfStorage.h"
 #include "base/seams/NotificationSeam.h"
 #include "base/seams/UsageTrackSeam.h"
+#include "configuration/ConfStorage.h"
 #include "pins/DownloadImageWindow.h"
+#include "pins/PictureFileCheck.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
-#include "pins/selection/PinMutilSelect.h"
 #include "pins/PinTitle.h"
-#include "pins/PinWindowAnimation.h"
-#include "pins/PictureFileCheck.h"
 #include "pins/PinWindow.h"
-#include "platform/desktop/JuxWindowNotify.h"
+#include "pins/PinWindowAnimation.h"
 #include "pins/kinds/animation/PinWindowDynamicPicture.h"
 #include "pins/kinds/color/PinWindowColor.h"
 #include "pins/kinds/files/PinWindowFile.h"
@@ -22,6 +20,8 @@
 #include "pins/kinds/latex/PinWindowLatex.h"
 #include "pins/kinds/text/PinWindowText.h"
 #include "pins/kinds/winroi/PinWindowWinRoi.h"
+#include "pins/selection/PinMutilSelect.h"
+#include "platform/desktop/JuxWindowNotify.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
 #include "utils/ClipMetaData.h"
@@ -95,20 +95,21 @@ PinWindowRoute::PinWindowRoute()
     JuxWindowNotify::instance()->setEnhancePinTopmost([]() {
         return PinWindowRoute::exists() ? PinWindowRoute::instance()->topmostPinWindows() : QSet<quint64>();
     });
-    ConfStorage::instance()->setConfChangedCallback(QStringLiteral("Pin.TitlePosition"),
-                                                    [](const QString&, const ConfValue*) {
-                                                        if (PinWindowRoute::exists()) {
-                                                            PinWindowRoute::instance()->updateTitlePositions();
-                                                        }
-                                                    });
+    ConfStorage::instance()->setConfChangedCallback(
+        QStringLiteral("Pin.TitlePosition"), [](const QString&, const ConfValue*) {
+            if (PinWindowRoute::exists()) {
+                PinWindowRoute::instance()->updateTitlePositions();
+            }
+        });
     for (const char* key : {"Pin.Text.pinTextMaxTextWidth", "Pin.Text.pinTextMaxTextPadding",
                             "Pin.Text.DisplayHtmlStyle", "Pin.Text.pinHtmlMaxWidth", "Pin.Text.AdptiveDPI",
                             "Pin.Text.Font", "Pin.Text.Color", "Pin.Text.BackgroudColor"}) {
-        ConfStorage::instance()->setConfChangedCallback(QLatin1String(key), [](const QString&, const ConfValue*) {
-            if (PinWindowRoute::exists()) {
-                PinWindowRoute::instance()->scheduleTextPinsRefresh();
-            }
-        });
+        ConfStorage::instance()->setConfChangedCallback(
+            QLatin1String(key), [](const QString&, const ConfValue*) {
+                if (PinWindowRoute::exists()) {
+                    PinWindowRoute::instance()->scheduleTextPinsRefresh();
+                }
+            });
     }
 }
 
@@ -144,10 +145,10 @@ PinWindowRoute::~PinWindowRoute()
     }
     mPins.clear();
     PinDatabaseManage::destroyInstance();
-    if (&PinSeam::current() == this) {
+    if (PinSeam::installed() == this) {
         PinSeam::install(nullptr);
     }
-    if (&PinRecordClearing::instance() == this) {
+    if (PinRecordClearing::installed() == this) {
         PinRecordClearing::setInstance(nullptr);
     }
     if (PinWindowRouteDetail::gRoute == this) {
@@ -315,7 +316,8 @@ void PinWindowRoute::reportUnreadablePictures(const QMimeData* data, bool pinned
         }
         qWarning().noquote() << "[PinWindowRoute::reportUnreadablePictures] A picture cannot be read:"
                              << describePathForLog(path)
-                             << (result.problem == PictureFileCheck::Problem::TooLarge ? "too large:" : "damaged:")
+                             << (result.problem == PictureFileCheck::Problem::TooLarge ? "too large:"
+                                                                                       : "damaged:")
                              << result.detail;
         tooLarge = tooLarge || result.problem == PictureFileCheck::Problem::TooLarge;
         names << QFileInfo(path).fileName();
@@ -340,11 +342,12 @@ void PinWindowRoute::reportUnreadablePictures(const QMimeData* data, bool pinned
     } else if (one) {
         notice.text = tr("%1 could not be read as a picture: it is damaged or cut short.").arg(list);
     } else {
-        notice.text = tr("%1 could not be read as pictures: they are damaged, cut short or too large.").arg(list);
+        notice.text =
+            tr("%1 could not be read as pictures: they are damaged, cut short or too large.").arg(list);
     }
     if (pinnedAsFiles) {
         notice.text += QLatin1Char(' ') + (one ? tr("It is pinned as a file instead.")
-                                                : tr("They are pinned as files instead."));
+                                               : tr("They are pinned as files instead."));
     }
     NotificationSeam::current().showNotification(notice);
 }
@@ -538,7 +541,8 @@ void PinWindowRoute::restackWhenShown(const QList<QPointer<PinWindow>>& stack, i
         windows << quint64(pin->winId());
     }
     if (!mapped && triesLeft > 0) {
-        QTimer::singleShot(kRestackPollMs, this, [this, stack, triesLeft] { restackWhenShown(stack, triesLeft - 1); });
+        QTimer::singleShot(kRestackPollMs, this,
+                           [this, stack, triesLeft] { restackWhenShown(stack, triesLeft - 1); });
         return;
     }
     RestoreCandidateWindowZOrder(windows);

@@ -5,7 +5,6 @@
 #include "base/ScriptEnums.h"
 #include "base/ShotSettings.h"
 #include "base/seams/AppEventsSeam.h"
-#include "base/seams/SeamSlot.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "base/seams/UsageTrackSeam.h"
 #include "editor/TrigerGraphicScene.h"
@@ -930,7 +929,7 @@ void ScreenShotView::setMarkBarVisible(bool visible)
     if (mShotEdit) {
         mShotEdit->setMarkBarVisible(visible);
     } else {
-        seamNotAvailable("ScreenShotView::setMarkBarVisible", false);
+        ShotEditHook::logMissing("ScreenShotView::setMarkBarVisible", false);
     }
     if (ShotInfoBars* bars = ScreenShotViewDetail::infoBarsOf(this)) {
         bars->updateVisible(visible);
@@ -947,7 +946,7 @@ void ScreenShotView::clearAllMark()
     if (mShotEdit) {
         mShotEdit->clearAllMark();
     } else {
-        seamNotAvailable("ScreenShotView::clearAllMark", true);
+        ShotEditHook::logMissing("ScreenShotView::clearAllMark", true);
     }
 }
 
@@ -956,7 +955,7 @@ void ScreenShotView::setMarkItemReoperateEnable(bool enable)
     if (mShotEdit) {
         mShotEdit->setMarkItemReoperateEnable(enable);
     } else {
-        seamNotAvailable("ScreenShotView::setMarkItemReoperateEnable", true);
+        ShotEditHook::logMissing("ScreenShotView::setMarkItemReoperateEnable", true);
     }
 }
 
@@ -989,7 +988,7 @@ void ScreenShotView::switchMarkEditTypeTo(QString editType)
             return;
         }
         if (!self->mShotEdit) {
-            seamNotAvailable("ScreenShotView::switchMarkEditTypeTo", true);
+            ShotEditHook::logMissing("ScreenShotView::switchMarkEditTypeTo", true);
             return;
         }
         self->mShotEdit->switchMarkEditTypeTo(editType);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/seams/CaptureWindowsSeam.h"
+#include "base/seams/OverlaySeam.h"
 
-// The overlay and the long-screenshot window as the pin and gesture commands see them; the
-// recording windows answer through the seam's own questions.
-class ShotCaptureWindows : public CaptureWindowsSeam
+// The overlay as the pin and gesture commands see it; the pin from an open capture comes from
+// the long-screenshot window when one is open.
+class ShotCaptureWindows : public OverlaySeam
 {
 public:
     bool isOverlayVisible() override;

@@ -14,6 +14,8 @@ class ShotEditHook
 {
 public:
     virtual ~ShotEditHook();
+    // The view's annotation command `where` found no editor bound (it binds once an area is chosen).
+    static void logMissing(const char* where, bool userRequested);
     // An annotation tool is selected.
     virtual bool isEditMode() const = 0;
     virtual void setMarkBarVisible(bool visible) = 0;

@@ -1,5 +1,6 @@
 #include "screenshot/ShotInfoBars.h"
 
+#include "base/ShotSettings.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/TrigerGraphicsProxyWidget.h"
 #include "screenmanager/JuxScreenManager.h"
@@ -8,14 +9,12 @@
 #include "screenshot/ShotInfoBar.h"
 #include "screenshot/ShotInfoBarPlacement.h"
 #include "screenshot/ShotInfoButtonBar.h"
-#include "base/ShotSettings.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 #include "style/PixelRatio.h"
 #include "widget/ButtonWithFloatPanel.h"
 #include "widget/FloatPanel.h"
 
 #include <QCursor>
-#include <QDebug>
 
 #include <algorithm>
 
@@ -64,19 +63,6 @@ int widestPanel(const QWidget* bar)
     return widest;
 }
 
-// The rectangle dialog and the capture-area editing are the view's own; a view without them
-// says so instead of failing quietly.
-void callViewSlot(ScreenShotView* view, const char* slot)
-{
-    const QByteArray signature = QByteArray(slot) + "()";
-    if (view->metaObject()->indexOfMethod(signature.constData()) < 0) {
-        qInfo().noquote()
-            << QStringLiteral("[ShotInfoBars::callViewSlot] %1 not available").arg(QLatin1String(slot));
-        return;
-    }
-    QMetaObject::invokeMethod(view, slot);
-}
-
 // A bar's scene repaints where the bar now stands, but under X11 the place it left kept its
 // old picture wherever the selection's own repaint did not reach: the size label of the last
 // offered window stayed above the new one. The left place is repainted with the move.
@@ -98,12 +84,9 @@ ShotInfoBars::ShotInfoBars(ScreenShotView* view) : QObject(view), mView(view)
     mInfoBarProxy->setZValue(kZValue);
     mInfoBarProxy->setAcceptedMouseButtons(Qt::NoButton);
     mInfoBarProxy->setAcceptHoverEvents(false);
-    connect(mInfoBar, &ShotInfoBar::sigAdjustRectRequested, view,
-            [view] { callViewSlot(view, "showAdjustRectDialog"); });
-    connect(mInfoBar, &ShotInfoBar::sigAddCaptureArea, view,
-            [view] { callViewSlot(view, "addCaptureArea"); });
-    connect(mInfoBar, &ShotInfoBar::sigRemoveCaptureArea, view,
-            [view] { callViewSlot(view, "removeCaptureArea"); });
+    connect(mInfoBar, &ShotInfoBar::sigAdjustRectRequested, view, &ScreenShotView::showAdjustRectDialog);
+    connect(mInfoBar, &ShotInfoBar::sigAddCaptureArea, view, &ScreenShotView::addCaptureArea);
+    connect(mInfoBar, &ShotInfoBar::sigRemoveCaptureArea, view, &ScreenShotView::removeCaptureArea);
     connect(view, &ScreenShotView::sigStatusChanged, this, &ShotInfoBars::onStatusChanged);
     if (TrigerGraphicRectSelectItem* item = view->selectItem()) {
         connect(item, &TrigerGraphicRectSelectItem::sigSectionChange, this, &ShotInfoBars::updatePos);

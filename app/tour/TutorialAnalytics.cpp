@@ -1,6 +1,5 @@
 #include "tour/TutorialAnalytics.h"
 
-#include "base/seams/TutorialSeam.h"
 #include "tutorial/FeatureUsageTracker.h"
 #include "tutorial/OnboardingWindow.h"
 #include "tutorial/ShortcutHint.h"
@@ -21,7 +20,7 @@ using JuxTutorial::OnboardingWindow;
 } // namespace
 
 TutorialAnalytics::TutorialAnalytics(OnboardingWindow* window, QJsonObject baseProperties, Sink sink)
-    : QObject(window), m_window(window), m_sink(std::move(sink)), m_baseProperties(std::move(baseProperties))
+    : QObject(window), mWindow(window), mSink(std::move(sink)), mBaseProperties(std::move(baseProperties))
 {
     connect(window, &OnboardingWindow::sigPageEntered, this, &TutorialAnalytics::onPageEntered);
     connect(window, &OnboardingWindow::sigLessonContinued, this, &TutorialAnalytics::onLessonContinued);
@@ -81,11 +80,11 @@ QString TutorialAnalytics::featureName(int feature)
 
 void TutorialAnalytics::track(const QString& event, const QJsonObject& own)
 {
-    if (!m_active || !m_sink) {
+    if (!mActive || !mSink) {
         return;
     }
-    QJsonObject properties = m_baseProperties;
-    for (auto it = m_currentStep.begin(); it != m_currentStep.end(); ++it) {
+    QJsonObject properties = mBaseProperties;
+    for (auto it = mCurrentStep.begin(); it != mCurrentStep.end(); ++it) {
         properties.insert(it.key(), it.value());
     }
     for (auto it = own.begin(); it != own.end(); ++it) {
@@ -93,43 +92,43 @@ void TutorialAnalytics::track(const QString& event, const QJsonObject& own)
     }
     properties.insert(QStringLiteral("flow_version"), 2);
     properties.insert(QStringLiteral("schema_version"), 1);
-    properties.insert(QStringLiteral("run_id"), m_runId);
-    properties.insert(QStringLiteral("event_index"), ++m_eventCount);
-    properties.insert(QStringLiteral("elapsed_ms"), m_runTimer.elapsed());
-    if (m_stepTimer.isValid()) {
-        properties.insert(QStringLiteral("step_elapsed_ms"), m_stepTimer.elapsed());
+    properties.insert(QStringLiteral("run_id"), mRunId);
+    properties.insert(QStringLiteral("event_index"), ++mEventCount);
+    properties.insert(QStringLiteral("elapsed_ms"), mRunTimer.elapsed());
+    if (mStepTimer.isValid()) {
+        properties.insert(QStringLiteral("step_elapsed_ms"), mStepTimer.elapsed());
     }
-    m_sink(QLatin1String(kEventPrefix) + event, properties);
+    mSink(QLatin1String(kEventPrefix) + event, properties);
 }
 
 void TutorialAnalytics::beginRun()
 {
-    m_active = true;
-    m_runId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_runTimer.start();
-    m_eventCount = 0;
-    m_shortcutEditActive = false;
-    m_viewed.clear();
-    m_practiced.clear();
-    m_firstUsed.clear();
-    m_skipped.clear();
-    m_currentStep = QJsonObject();
-    m_pendingExitReason.clear();
+    mActive = true;
+    mRunId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    mRunTimer.start();
+    mEventCount = 0;
+    mShortcutEditActive = false;
+    mViewed.clear();
+    mPracticed.clear();
+    mFirstUsed.clear();
+    mSkipped.clear();
+    mCurrentStep = QJsonObject();
+    mPendingExitReason.clear();
     track(QStringLiteral("started"), lessonSummary());
 }
 
 QJsonObject TutorialAnalytics::stepFromWindow() const
 {
-    if (m_window->isClosingPageVisible()) {
+    if (mWindow->isClosingPageVisible()) {
         return {{"stage", "closing"}, {kStepId, "closing"}};
     }
-    const Feature feature = m_window->currentFeature();
+    const Feature feature = mWindow->currentFeature();
     const QString name = featureName(feature);
-    const bool shortcut = !TutorialSeam::current().featureShortcut(feature).isEmpty();
+    const bool shortcut = !JuxTutorial::GetFeatureShortcut(feature).isEmpty();
     return {{"stage", "basic"},
             {kStepId, name},
             {kFeature, name},
-            {"step_number", m_window->currentLessonIndex() + 1},
+            {"step_number", mWindow->currentLessonIndex() + 1},
             {"step_count", OnboardingWindow::lessons().size()},
             {kAlreadyUsed, JuxTutorial::HasFeatureBeenUsed(feature)},
             {"shortcut_available_at_entry", shortcut}};
@@ -142,105 +141,105 @@ QJsonObject TutorialAnalytics::lessonSummary() const
     int skipped = 0;
     for (Feature feature : lessons) {
         const QString name = featureName(feature);
-        practiced += m_practiced.contains(name) ? 1 : 0;
-        skipped += m_skipped.contains(name) ? 1 : 0;
+        practiced += mPracticed.contains(name) ? 1 : 0;
+        skipped += mSkipped.contains(name) ? 1 : 0;
     }
     return {{"basic_lesson_count", lessons.size()},
-            {"viewed_lesson_count", m_viewed.size()},
-            {"practiced_lesson_count", m_practiced.size()},
-            {"first_used_lesson_count", m_firstUsed.size()},
-            {"skipped_lesson_count", m_skipped.size()},
+            {"viewed_lesson_count", mViewed.size()},
+            {"practiced_lesson_count", mPracticed.size()},
+            {"first_used_lesson_count", mFirstUsed.size()},
+            {"skipped_lesson_count", mSkipped.size()},
             {"basic_practiced_count", practiced},
             {"basic_skipped_count", skipped}};
 }
 
 void TutorialAnalytics::onPageEntered()
 {
-    if (!m_active) {
+    if (!mActive) {
         beginRun();
     }
     const QJsonObject step = stepFromWindow();
-    if (!m_currentStep.isEmpty() && step.value(kStepId) == m_currentStep.value(kStepId)) {
+    if (!mCurrentStep.isEmpty() && step.value(kStepId) == mCurrentStep.value(kStepId)) {
         return;
     }
-    exitStep(m_pendingExitReason.isEmpty() ? QStringLiteral("continue") : m_pendingExitReason);
-    m_currentStep = step;
+    exitStep(mPendingExitReason.isEmpty() ? QStringLiteral("continue") : mPendingExitReason);
+    mCurrentStep = step;
     const QString name = step.value(kFeature).toString();
     if (!name.isEmpty()) {
-        m_viewed.insert(name);
+        mViewed.insert(name);
     }
-    m_stepTimer.start();
-    m_pendingExitReason.clear();
+    mStepTimer.start();
+    mPendingExitReason.clear();
     track(QStringLiteral("step_viewed"));
 }
 
 void TutorialAnalytics::exitStep(const QString& reason)
 {
-    if (m_currentStep.isEmpty()) {
+    if (mCurrentStep.isEmpty()) {
         return;
     }
     endShortcutEdit(QStringLiteral("cancelled"));
-    const QString name = m_currentStep.value(kFeature).toString();
+    const QString name = mCurrentStep.value(kFeature).toString();
     QString state;
     if (name.isEmpty()) {
         state = QStringLiteral("not_applicable");
-    } else if (m_practiced.contains(name)) {
+    } else if (mPracticed.contains(name)) {
         state = QStringLiteral("practiced");
     } else {
-        state = m_currentStep.value(kAlreadyUsed).toBool() ? QStringLiteral("already_used")
-                                                           : QStringLiteral("not_used");
+        state = mCurrentStep.value(kAlreadyUsed).toBool() ? QStringLiteral("already_used")
+                                                          : QStringLiteral("not_used");
     }
     track(QStringLiteral("step_exited"), {{"reason", reason}, {"completion_state", state}});
-    m_stepTimer.invalidate();
+    mStepTimer.invalidate();
 }
 
 void TutorialAnalytics::onLessonContinued(Feature feature, bool used)
 {
-    if (!m_active) {
+    if (!mActive) {
         return;
     }
     const QString name = featureName(feature);
     QString outcome;
     if (used) {
-        outcome = m_practiced.contains(name) ? QStringLiteral("practiced") : QStringLiteral("already_used");
+        outcome = mPracticed.contains(name) ? QStringLiteral("practiced") : QStringLiteral("already_used");
     } else {
-        m_skipped.insert(name);
+        mSkipped.insert(name);
         outcome = QStringLiteral("skipped");
     }
     track(QStringLiteral("lesson_advanced"), {{"outcome", outcome}});
-    const QJsonValue number = m_currentStep.value(QStringLiteral("step_number"));
-    if (!number.isUndefined() && number == m_currentStep.value(QStringLiteral("step_count"))) {
+    const QJsonValue number = mCurrentStep.value(QStringLiteral("step_number"));
+    if (!number.isUndefined() && number == mCurrentStep.value(QStringLiteral("step_count"))) {
         track(QStringLiteral("stage_finished"), lessonSummary());
     }
-    m_pendingExitReason = QStringLiteral("continue");
+    mPendingExitReason = QStringLiteral("continue");
 }
 
 void TutorialAnalytics::onFeatureUsed(Feature feature)
 {
-    if (!m_active) {
+    if (!mActive) {
         return;
     }
     const QString name = featureName(feature);
-    if (name.isEmpty() || name != m_currentStep.value(kFeature).toString() || m_practiced.contains(name)) {
+    if (name.isEmpty() || name != mCurrentStep.value(kFeature).toString() || mPracticed.contains(name)) {
         return;
     }
-    m_practiced.insert(name);
-    const bool alreadyUsed = m_currentStep.value(kAlreadyUsed).toBool();
+    mPracticed.insert(name);
+    const bool alreadyUsed = mCurrentStep.value(kAlreadyUsed).toBool();
     if (!alreadyUsed) {
-        m_firstUsed.insert(name);
+        mFirstUsed.insert(name);
     }
     track(QStringLiteral("feature_practiced"), {{"first_use", !alreadyUsed}});
 }
 
 void TutorialAnalytics::onShortcutHintStateChanged(int state)
 {
-    if (!m_active) {
+    if (!mActive) {
         return;
     }
     switch (state) {
     case 1:
-        if (!m_shortcutEditActive) {
-            m_shortcutEditActive = true;
+        if (!mShortcutEditActive) {
+            mShortcutEditActive = true;
             track(QStringLiteral("shortcut_edit_started"));
         }
         break;
@@ -261,21 +260,21 @@ void TutorialAnalytics::onShortcutHintStateChanged(int state)
 
 void TutorialAnalytics::endShortcutEdit(const QString& result)
 {
-    if (!m_shortcutEditActive) {
+    if (!mShortcutEditActive) {
         return;
     }
-    m_shortcutEditActive = false;
+    mShortcutEditActive = false;
     track(QStringLiteral("shortcut_edit_finished"), {{"result", result}});
 }
 
 void TutorialAnalytics::finishRun(const QString& reason)
 {
-    if (!m_active) {
+    if (!mActive) {
         return;
     }
     exitStep(reason);
     QJsonObject own = lessonSummary();
     own.insert(QStringLiteral("reason"), reason);
     track(reason == QLatin1String("finished") ? QStringLiteral("finished") : QStringLiteral("exited"), own);
-    m_active = false;
+    mActive = false;
 }

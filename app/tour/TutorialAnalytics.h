@@ -31,8 +31,8 @@ public:
     // The name a feature is reported under; empty for a feature without a lesson.
     static QString featureName(int feature);
 
-    bool isActive() const { return m_active; }
-    QString runId() const { return m_runId; }
+    bool isActive() const { return mActive; }
+    QString runId() const { return mRunId; }
 
 private:
     void track(const QString& event, const QJsonObject& own = QJsonObject());
@@ -47,19 +47,19 @@ private:
     void onFeatureUsed(JuxTutorial::Feature feature);
     void onShortcutHintStateChanged(int state);
 
-    JuxTutorial::OnboardingWindow* m_window;
-    Sink m_sink;
-    QJsonObject m_baseProperties;
-    QJsonObject m_currentStep;
-    QElapsedTimer m_runTimer;
-    QElapsedTimer m_stepTimer;
-    QString m_runId;
-    QString m_pendingExitReason;
-    QSet<QString> m_viewed;
-    QSet<QString> m_practiced;
-    QSet<QString> m_firstUsed;
-    QSet<QString> m_skipped;
-    int m_eventCount = 0;
-    bool m_active = false;
-    bool m_shortcutEditActive = false;
+    JuxTutorial::OnboardingWindow* mWindow;
+    Sink mSink;
+    QJsonObject mBaseProperties;
+    QJsonObject mCurrentStep;
+    QElapsedTimer mRunTimer;
+    QElapsedTimer mStepTimer;
+    QString mRunId;
+    QString mPendingExitReason;
+    QSet<QString> mViewed;
+    QSet<QString> mPracticed;
+    QSet<QString> mFirstUsed;
+    QSet<QString> mSkipped;
+    int mEventCount = 0;
+    bool mActive = false;
+    bool mShortcutEditActive = false;
 };

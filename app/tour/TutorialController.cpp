@@ -2,19 +2,18 @@
 
 #include "actions/BuiltInShortcutItem.h"
 #include "actions/BuiltInShortcutManage.h"
-#include "base/GlobalSettings.h"
-#include "configuration/ConfStorage.h"
-#include "tour/TutorialAnalytics.h"
 #include "actions/VelmoAction.h"
 #include "actions/VelmoActionManage.h"
+#include "base/GlobalSettings.h"
 #include "base/seams/AppEventsSeam.h"
-#include "base/seams/LaterServicesSeam.h"
-#include "base/seams/TutorialSeam.h"
 #include "base/seams/UsageTrackSeam.h"
+#include "configuration/ConfStorage.h"
 #include "desktopbar/DesktopBarHandle.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
+#include "tour/TutorialAnalytics.h"
 #include "tutorial/FeatureUsageTracker.h"
 #include "tutorial/OnboardingWindow.h"
+#include "tutorial/TutorialHost.h"
 #include "utils/JuxMetaDataClass.h"
 #include "widget2/ShortcutInput.h"
 
@@ -72,25 +71,25 @@ TutorialController::TutorialController(QObject* parent) : QObject(parent)
     AppEventsSeam::current().watchFeatureUse(
         this, [tracker](int feature) { tracker->onFeatureUsed(JuxTutorial::Feature(feature)); },
         Qt::QueuedConnection);
-    TutorialSeam& tutorial = TutorialSeam::current();
-    tutorial.registerShortcutCheckfunc([this](int feature) { return featureShortcut(feature); });
-    tutorial.registerShortcutSetfunc(
-        [this](int feature, const QKeySequence& sequence) { return setFeatureShortcut(feature, sequence); });
-    tutorial.registerFloatingBallCallbacks(&TutorialController::isFloatingBallOn,
-                                           &TutorialController::setFloatingBall);
-    tutorial.registerStartupCallbacks(&TutorialController::isStartupOn, &TutorialController::setStartup);
+    JuxTutorial::registerShortcutCheckfunc(
+        [this](JuxTutorial::Feature feature) { return featureShortcut(int(feature)); });
+    JuxTutorial::registerShortcutSetfunc([this](JuxTutorial::Feature feature, const QKeySequence& sequence) {
+        return setFeatureShortcut(int(feature), sequence);
+    });
+    JuxTutorial::registerFloatingBallCallbacks(&TutorialController::isFloatingBallOn,
+                                               &TutorialController::setFloatingBall);
+    JuxTutorial::registerStartupCallbacks(&TutorialController::isStartupOn, &TutorialController::setStartup);
     qApp->installEventFilter(this);
 }
 
 TutorialController::~TutorialController()
 {
     qApp->removeEventFilter(this);
-    TutorialSeam& tutorial = TutorialSeam::current();
-    tutorial.registerShortcutCheckfunc({});
-    tutorial.registerShortcutSetfunc({});
-    tutorial.registerFloatingBallCallbacks({}, {});
-    tutorial.registerStartupCallbacks({}, {});
-    delete m_window.data();
+    JuxTutorial::registerShortcutCheckfunc({});
+    JuxTutorial::registerShortcutSetfunc({});
+    JuxTutorial::registerFloatingBallCallbacks({}, {});
+    JuxTutorial::registerStartupCallbacks({}, {});
+    delete mWindow.data();
     setShortcutsSuspended(false);
 }
 
@@ -144,18 +143,15 @@ int TutorialController::featureOfWindow(const QObject* object)
 
 JuxTutorial::OnboardingWindow* TutorialController::window() const
 {
-    return m_window.data();
+    return mWindow.data();
 }
 
 void TutorialController::show()
 {
     JuxTutorial::FeatureUsageTracker::instance()->reload();
-    if (!m_window) {
-        JuxTutorial::OnboardingWindow* window = TutorialSeam::current().createOnboardingWindow();
-        if (!window) {
-            return;
-        }
-        m_window = window;
+    if (!mWindow) {
+        auto* window = new JuxTutorial::OnboardingWindow;
+        mWindow = window;
         window->setAttribute(Qt::WA_DeleteOnClose);
         // The lesson's shortcut field: the keys it records must not fire actions.
         if (auto* field = window->findChild<JuxWidget2::ShortcutInput*>()) {
@@ -174,7 +170,7 @@ void TutorialController::show()
             window->move(frame.topLeft());
         }
     }
-    m_window->showAndActivate();
+    mWindow->showAndActivate();
 }
 
 bool TutorialController::eventFilter(QObject* object, QEvent* event)
@@ -264,7 +260,7 @@ bool TutorialController::isFloatingBallOn()
 bool TutorialController::setFloatingBall(bool on)
 {
     DesktopBarHandle::setEnabled(on);
-    return LaterServicesSeam::current().isDesktopBarOn() == on;
+    return DesktopBarHandle::isRunning() == on;
 }
 
 bool TutorialController::isStartupOn()

@@ -42,5 +42,5 @@ public:
     static bool setStartup(bool on);
 
 private:
-    QPointer<JuxTutorial::OnboardingWindow> m_window;
+    QPointer<JuxTutorial::OnboardingWindow> mWindow;
 };

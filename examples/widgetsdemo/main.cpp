@@ -12,6 +12,7 @@
 //   velmo_widgets_demo --signin [--dark] [--shot <file.png>] [--print-geometry]
 //   velmo_widgets_demo --savewindow|--imageedit|--tablerec|--desktopbar [--dark] [--shot-dir <folder>]
 //   velmo_widgets_demo --playctrl [--dark] [--shot <file.png>] [--print-style]
+//   velmo_widgets_demo --permission [--dark] [--help] [--language <code>] [--shot <file.png>]
 //
 // --popup-list opens the list of the shape tools instead of showing the slider's value bubble.
 // --dialogs adds a colour palette, a toast, a notification card and a countdown.
@@ -22,7 +23,8 @@
 // --formulas shows typeset formulas in the formula view with their AsciiMath and Typst forms;
 // --signin shows the sign-in tabs and the code field of the account library;
 // --savewindow and --imageedit the program's save window and image edit window;
-// --playctrl the recording playback controls with the speed list open.
+// --playctrl the recording playback controls with the speed list open;
+// --permission the permission dialog, with --help its help panel.
 
 #include "AppWindowsPage.h"
 #include "Controls2Page.h"
@@ -30,6 +32,7 @@
 #include "DialogsPage.h"
 #include "FormulasPage.h"
 #include "NoticesPage.h"
+#include "PermissionPage.h"
 #include "PlayCtrlPage.h"
 #include "QRCodesPage.h"
 #include "SignInControlsPage.h"
@@ -156,6 +159,9 @@ int main(int argc, char** argv)
     }
     if (QCoreApplication::arguments().contains(QStringLiteral("--playctrl"))) {
         return runPlayCtrlPage(app);
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--permission"))) {
+        return runPermissionPage(app);
     }
 
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -5,6 +5,9 @@
 #include <QElapsedTimer>
 #include <QMap>
 
+class FloatPanel;
+class JuxIconLabel;
+class LabelWidthFloatPanel;
 class QBoxLayout;
 class QLabel;
 
@@ -32,6 +35,12 @@ public:
 
     QList<int> pendingKinds() const { return mPending; }
     QString permissionName() const;
+    // Sizes the page, its cards and its pictures for a screen of this pixel ratio; showing the
+    // dialog applies the ratio of the screen it opens on.
+    void applyPixelRatio(double ratio);
+    // The picture ":/JuxWidget/JuxPermissionDialog/<name><n>x.png" of the variant nearest above
+    // the ratio (1, 1.5 or 2), scaled to the 1x size times the ratio where it is not that size.
+    static QPixmap picture(const QString& name, double ratio);
 
 public slots:
     void onRecheckPermissions();
@@ -39,9 +48,15 @@ public slots:
 protected:
     // The platform's permission query; every kind is granted here.
     virtual int queryPermission(int kind) const;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void refresh();
+    QWidget* makeLeftPanel(QWidget* parent);
+    void makeHelpPanel();
+    void refreshHelpLinkText();
+    int px(int logical) const;
+    // Rebuilds the cards when the pending kinds changed, or always with `rebuild`.
+    void refresh(bool rebuild = false);
     QWidget* makeCard(const PermissionItem& item);
     QWidget* makeDivider();
 
@@ -53,4 +68,14 @@ private:
     bool mBusy = false;
     QBoxLayout* mCardsLayout = nullptr;
     QLabel* mNameLabel = nullptr;
+    QWidget* mPage = nullptr;
+    QLabel* mContainerImage = nullptr;
+    JuxIconLabel* mPathIcon = nullptr;
+    QLabel* mPathPrefix = nullptr;
+    QBoxLayout* mPathPrefixLayout = nullptr;
+    LabelWidthFloatPanel* mHelpLink = nullptr;
+    FloatPanel* mHelpPanel = nullptr;
+    QWidget* mHelpContent = nullptr;
+    QLabel* mHelpImage = nullptr;
+    double mRatio = 0;
 };

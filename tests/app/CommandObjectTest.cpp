@@ -2,8 +2,10 @@
 #include "AppTestSupport.h"
 
 #include "base/GlobalSettings.h"
+#include "base/seams/AccountSeam.h"
+#include "base/seams/DesktopBarSeam.h"
+#include "base/seams/SettingsSyncSeam.h"
 #include "core/Velmo.h"
-#include "base/seams/LaterServicesSeam.h"
 #include "support/LogCapture.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -19,18 +21,49 @@ using velmo::test::LogCapture;
 
 namespace {
 
-class RecordingLaterServices : public LaterServicesSeam
+// The services the minute ticks reach, noting each call in one list.
+class RecordingLaterServices
 {
 public:
-    RecordingLaterServices() { LaterServicesSeam::install(this); }
-    ~RecordingLaterServices() override { LaterServicesSeam::install(nullptr); }
-    bool isLoggedIn() override { return loggedIn; }
-    void fetchUserInfo(bool) override { calls << QStringLiteral("user"); }
-    void syncConfIfLocalChanged() override { calls << QStringLiteral("sync"); }
-    void applyDesktopBar() override { calls << QStringLiteral("bar"); }
+    RecordingLaterServices()
+    {
+        AccountSeam::install(&mAccount);
+        SettingsSyncSeam::install(&mSync);
+        DesktopBarSeam::install(&mBar);
+    }
+    ~RecordingLaterServices()
+    {
+        AccountSeam::install(nullptr);
+        SettingsSyncSeam::install(nullptr);
+        DesktopBarSeam::install(nullptr);
+    }
 
     bool loggedIn = false;
     QStringList calls;
+
+private:
+    struct Account : AccountSeam
+    {
+        explicit Account(RecordingLaterServices& owner) : mOwner(owner) {}
+        bool isSignedIn() override { return mOwner.loggedIn; }
+        void fetchUserInfo(bool) override { mOwner.calls << QStringLiteral("user"); }
+        RecordingLaterServices& mOwner;
+    };
+    struct Sync : SettingsSyncSeam
+    {
+        explicit Sync(RecordingLaterServices& owner) : mOwner(owner) {}
+        void syncIfLocalChanged() override { mOwner.calls << QStringLiteral("sync"); }
+        RecordingLaterServices& mOwner;
+    };
+    struct Bar : DesktopBarSeam
+    {
+        explicit Bar(RecordingLaterServices& owner) : mOwner(owner) {}
+        void apply() override { mOwner.calls << QStringLiteral("bar"); }
+        RecordingLaterServices& mOwner;
+    };
+    Account mAccount{*this};
+    Sync mSync{*this};
+    Bar mBar{*this};
 };
 
 void tick()
@@ -115,15 +148,6 @@ TEST(CommandObject, OnlySignInCallbacksAreKept)
     Velmo::instance()->onUrlHandler(QStringLiteral("velmo://login?code=1"));
     EXPECT_EQ(qApp->property("LoginCallback").toString(), QStringLiteral("velmo://login?code=1"));
     qApp->setProperty("LoginCallback", QVariant());
-}
-
-TEST(CommandObject, LaterSubsystemsReportNotAvailable)
-{
-    LogCapture log;
-    EXPECT_FALSE(Velmo::instance()->restoreLastClosedPin());
-    EXPECT_FALSE(Velmo::instance()->openCustomScreenShot());
-    EXPECT_TRUE(log.contains(QStringLiteral("[PinSeam::restoreLastClosedPin] not available")));
-    EXPECT_TRUE(log.contains(QStringLiteral("[ScreenshotSeam::openCustomScreenShot] not available")));
 }
 
 } // namespace

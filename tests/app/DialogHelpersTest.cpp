@@ -1,14 +1,14 @@
 // Close confirmation, the bounce curve, the monospaced font and the text-recognition language.
-#include "base/GlobalSettings.h"
-#include "configuration/ConfStorage.h"
 #include "base/DialogUtils.h"
 #include "base/EaseOutBounce.h"
+#include "base/GlobalSettings.h"
 #include "base/MonoFont.h"
-#include "ocr/OcrLanguage.h"
-#include "core/Velmo.h"
 #include "base/seams/OcrSeam.h"
-#include "ocr/LanguageConfig.h"
+#include "configuration/ConfStorage.h"
+#include "core/Velmo.h"
 #include "notification/JuxMsgBox.h"
+#include "ocr/LanguageConfig.h"
+#include "ocr/OcrLanguage.h"
 #include "support/LogCapture.h"
 
 #include <QApplication>
@@ -308,7 +308,8 @@ TEST(OcrLanguage, WithoutRecognitionNothingIsAvailable)
     LogCapture log;
     EXPECT_TRUE(GetOcrLanguage().isEmpty());
     EXPECT_EQ(CreateOcrConfirmedDialog(OcrDialogParams(), nullptr), nullptr);
-    EXPECT_TRUE(log.contains(QStringLiteral("[OcrSeam::createConfirmedDialog] not available")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[OcrSeam::createConfirmedDialog] the recognition languages are not set up")));
 }
 
 TEST(OcrDialog, RemoveSpacesComesFromAndGoesToTheSetting)

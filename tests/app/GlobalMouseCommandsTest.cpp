@@ -1,8 +1,8 @@
 // Global mouse gestures turned into screenshots.
 #include "core/GlobalMouseCommands.h"
-#include "base/GlobalSettings.h"
 #include "actions/VelmoActionManage.h"
-#include "base/seams/CaptureWindowsSeam.h"
+#include "base/GlobalSettings.h"
+#include "base/seams/OverlaySeam.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -65,7 +65,7 @@ TEST(GlobalMouseCommands, OnlyValidCodesReachTheGestureObjectAndNoneWhileHotkeys
     EXPECT_TRUE(GlobalMouseCommands::gestureCodes(s, false).isEmpty());
 }
 
-class FakeOverlay : public CaptureWindowsSeam, public QObject
+class FakeOverlay : public OverlaySeam, public QObject
 {
 public:
     bool isOverlayVisible() override { return visible; }
@@ -103,7 +103,7 @@ TEST(GlobalMouseCommands, ADragOpensTheOverlayAndIsReplayedIntoIt)
     overlay.view.resize(400, 300);
     overlay.view.show();
     overlay.view.installEventFilter(&overlay);
-    CaptureWindowsSeam::install(&overlay);
+    OverlaySeam::install(&overlay);
     GlobalSettings::GlobalMouse& conf = GlobalSettings::instance().globalMouse;
     const GlobalSettings::GlobalMouse saved = conf;
     std::fill(std::begin(conf.actions), std::end(conf.actions), 0); // no gesture machinery needed
@@ -116,7 +116,7 @@ TEST(GlobalMouseCommands, ADragOpensTheOverlayAndIsReplayedIntoIt)
     commands.onGlobalMouseDragStart(kCtrl | kRightDrag, origin + QPoint(10, 10));
     commands.onGlobalMouseDragMove(kCtrl | kRightDrag, origin + QPoint(50, 40));
     commands.onGlobalMouseDragRelease(kCtrl | kRightDrag, origin + QPoint(90, 80));
-    CaptureWindowsSeam::install(nullptr);
+    OverlaySeam::install(nullptr);
     conf = saved;
 
     EXPECT_EQ(overlay.action, 2);
@@ -152,11 +152,11 @@ TEST(GlobalMouseCommands, AFailureExplainsAMissingConfiguration)
 TEST(GlobalMouseCommands, NotUsableWhileTheOverlayIsVisible)
 {
     FakeOverlay overlay;
-    CaptureWindowsSeam::install(&overlay);
+    OverlaySeam::install(&overlay);
     const bool before = GlobalMouseCommands::canGloablMouseUse();
     overlay.visible = true;
     const bool during = GlobalMouseCommands::canGloablMouseUse();
-    CaptureWindowsSeam::install(nullptr);
+    OverlaySeam::install(nullptr);
     EXPECT_FALSE(during);
     EXPECT_EQ(before, VelmoActionManage::globalShortcutEnabled());
 }

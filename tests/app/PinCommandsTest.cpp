@@ -1,9 +1,10 @@
 // The pin commands of the command object over a recording pin manager.
 #include "core/PinCommands.h"
-#include "core/Velmo.h"
 #include "base/seams/NotificationSeam.h"
+#include "base/seams/OverlaySeam.h"
 #include "base/seams/PinSeam.h"
 #include "base/seams/UsageTrackSeam.h"
+#include "core/Velmo.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QApplication>
@@ -125,8 +126,8 @@ class PinCommandsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        LocalStorage.init(m_dir.filePath("LocalStorage.data"));
+        ASSERT_TRUE(mDir.isValid());
+        LocalStorage.init(mDir.filePath("LocalStorage.data"));
         for (const char* key : {"CloseAllPinConfirm", "DestoryAllPinConfirm", "HideOrShowAllPinConfirm"}) {
             LocalStorage.remove(QString::fromLatin1(key));
         }
@@ -139,12 +140,14 @@ protected:
             });
         NotificationSeam::install(&recorder);
         UsageTrackSeam::install(&recorder);
+        OverlaySeam::install(&noOverlay);
     }
     void TearDown() override
     {
         PinSeam::install(nullptr);
         NotificationSeam::install(nullptr);
         UsageTrackSeam::install(nullptr);
+        OverlaySeam::install(nullptr);
     }
     FakePins& pins(int count)
     {
@@ -153,8 +156,9 @@ protected:
         return *fake;
     }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir mDir;
     Recorder recorder;
+    OverlaySeam noOverlay;
     std::unique_ptr<FakePins> fake;
     QList<Answer> answers;
     QStringList questions;
@@ -190,9 +194,9 @@ TEST_F(PinCommandsTest, WithoutPinsNothingIsAsked)
     PinCommands::closeAllPin();
     PinCommands::destoryAllPin();
     PinCommands::hideOrShowAllPin();
-    PinCommands::saveAllPinImageTo(m_dir.filePath("out"));
+    PinCommands::saveAllPinImageTo(mDir.filePath("out"));
     EXPECT_TRUE(questions.isEmpty());
-    EXPECT_FALSE(QDir(m_dir.filePath("out")).exists());
+    EXPECT_FALSE(QDir(mDir.filePath("out")).exists());
 }
 
 TEST_F(PinCommandsTest, HideOrShowAllToggles)
@@ -242,13 +246,13 @@ TEST_F(PinCommandsTest, ClickThroughIsSwitchedOffEverywhereWhenNoPinIsUnderTheCu
 TEST_F(PinCommandsTest, PinFromFilesTakesOnlyExistingFiles)
 {
     FakePins& p = pins(0);
-    const QString a = m_dir.filePath("a.png");
+    const QString a = mDir.filePath("a.png");
     QFile(a).open(QIODevice::WriteOnly);
     EXPECT_FALSE(PinCommands::pinFromFiles({}));
-    EXPECT_FALSE(PinCommands::pinFromFiles({m_dir.filePath("b.png")}));
+    EXPECT_FALSE(PinCommands::pinFromFiles({mDir.filePath("b.png")}));
     EXPECT_TRUE(recorder.events.isEmpty());
 
-    EXPECT_TRUE(Velmo::instance()->pinFromFiles({a, m_dir.filePath("b.png")}, "Drop"));
+    EXPECT_TRUE(Velmo::instance()->pinFromFiles({a, mDir.filePath("b.png")}, "Drop"));
     EXPECT_EQ(p.loadedUrls, QList<QUrl>{QUrl::fromLocalFile(a)});
     ASSERT_EQ(recorder.events.size(), 1);
     EXPECT_EQ(recorder.events[0].first, "PinFromFiles");
@@ -291,7 +295,7 @@ TEST_F(PinCommandsTest, SaveAllNumbersTheImagesAndKeepsExistingFiles)
     pins(2);
     PinCommands::setSaveFileNameFunction(
         [](const QString& ext) { return "Velmo_2024-01-02_03-04-05." + ext; });
-    const QString folder = m_dir.filePath("saved");
+    const QString folder = mDir.filePath("saved");
     PinCommands::saveAllPinImageTo(folder);
     PinCommands::saveAllPinImageTo(folder);
     PinCommands::setSaveFileNameFunction(nullptr);

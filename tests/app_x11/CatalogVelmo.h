@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VelmoCopy.h"
+#include "support/ImportedParts.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ProgramWindowCatalog.h"
 
@@ -8,6 +9,15 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+// Entries that need a part the build imports from npm are left out where it is missing, as the
+// part's own tests are (a failure under VELMO_REQUIRE_IMPORTS=1).
+#define VELMO_SKIP_CATALOG_WITHOUT_IMPORTS(needs)                                                            \
+    do {                                                                                                     \
+        if ((needs)&velmo::test::NeedTypesetting) {                                                          \
+            VELMO_SKIP_WITHOUT_MATHJAX();                                                                    \
+        }                                                                                                    \
+    } while (0)
 
 namespace appx11 {
 

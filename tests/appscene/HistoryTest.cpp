@@ -300,13 +300,15 @@ public:
     bool clearPinHistory() override
     {
         ++historyClears;
-        return true;
+        return clears;
     }
     bool clearPinsOnScreen() override
     {
         ++screenClears;
-        return true;
+        return clears;
     }
+    // False: the pin manager could not clear its records.
+    bool clears = true;
     int historyClears = 0;
     int screenClears = 0;
 };
@@ -390,14 +392,16 @@ TEST_F(ClearRecordDialogTest, ClearsTheTickedRecordsThenCloses)
     EXPECT_TRUE(dialog.isNull());
 }
 
-TEST_F(ClearRecordDialogTest, WithoutThePinManagerItSaysSoInsteadOfSuccess)
+TEST_F(ClearRecordDialogTest, PinRecordsThatCouldNotBeClearedAreReportedInsteadOfSuccess)
 {
-    LogCapture log;
+    FakePinClearing pins;
+    pins.clears = false;
+    PinRecordClearing::setInstance(&pins);
     ClearRecordDialog* dialog = ClearRecordDialog::open(nullptr);
     dialog->btnClear->click();
     EXPECT_EQ(ScreenshotHistory::instance().count(), 0);
     EXPECT_EQ(messages, QStringList({QStringLiteral("Clear record: Some records could not be cleared")}));
-    EXPECT_TRUE(log.contains(QStringLiteral("pin manager not available")));
+    EXPECT_EQ(pins.historyClears, 1);
     EXPECT_TRUE(dialog->isVisible());
 }
 

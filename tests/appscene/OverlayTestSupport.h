@@ -2,12 +2,15 @@
 
 // The overlay's view on two fake monitors with known pictures, for the overlay tests.
 #include "OverlayDetectionSetting.h"
-#include "configuration/ConfStorage.h"
+#include "base/seams/NotificationSeam.h"
+#include "base/seams/PinSeam.h"
 #include "base/seams/ShotHandoffSeam.h"
+#include "configuration/ConfStorage.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
+#include "support/QuietSeam.h"
 #include "support/fakes/FakeGraphicsCapture.h"
 #include "support/fakes/FakeMonitorSystem.h"
 #include "utils/JuxLocalStorage.h"
@@ -91,6 +94,9 @@ protected:
     QImage pictureB = overlayPattern(QSize(64, 48), 90);
     int engine = 2;
     RecordingHandoff handoff;
+    // The pins and notices the finish actions reach, unwatched.
+    QuietSeam<PinSeam> quietPins;
+    QuietSeam<NotificationSeam> quietNotices;
     ScreenShotView* view = nullptr;
     TrigerGraphicRectSelectItem* item = nullptr;
 };

@@ -3,26 +3,26 @@
 #include "ConfigTestSupport.h"
 #include "SettingsPageSupport.h"
 
+#include "base/seams/HardwareEncodingSeam.h"
 #include "colorpalette/JuxColorPalette.h"
 #include "config/pages/ConfDefWidgetMousePenetrationToolBar.h"
 #include "config/pages/ConfWidgetColorPalette.h"
-#include "config/pages/EditPaletteDialog.h"
 #include "config/pages/ConfWidgetHardwareAcceleration.h"
 #include "config/pages/ConfWidgetIntSlider.h"
 #include "config/pages/ConfWidgetSerialOutlineColor.h"
+#include "config/pages/EditPaletteDialog.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
-#include "base/seams/LaterServicesSeam.h"
 #include "widget/ColorSelectButton.h"
 #include "widget/JuxSlider.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSemaphore>
 #include <QTest>
@@ -45,8 +45,9 @@ protected:
     void SetUp() override { ensureSchemaRegistered(); }
     void TearDown() override
     {
-        for (const QString& key : {kSpecialRowsSerialKey, QString(kSpecialRowsSerialKey + QStringLiteral(".color")),
-                                   kSpecialRowsToolBarKey, kSpecialRowsCornerKey}) {
+        for (const QString& key :
+             {kSpecialRowsSerialKey, QString(kSpecialRowsSerialKey + QStringLiteral(".color")),
+              kSpecialRowsToolBarKey, kSpecialRowsCornerKey}) {
             ConfStorage::instance()->setToDefault(key, false);
         }
     }
@@ -62,7 +63,8 @@ TEST_F(SettingSpecialRows, ColourModeOtherThanColorShowsAutomatic)
 {
     for (const char* mode : {"auto", "", "Color", "nonsense"}) {
         ConfStorage::instance()->set(kSpecialRowsSerialKey, QString::fromLatin1(mode));
-        auto row = makeRow<ZuvConf::ConfWidgetSerialOutlineColor>(QStringLiteral("Mark"), kSpecialRowsSerialKey);
+        auto row =
+            makeRow<ZuvConf::ConfWidgetSerialOutlineColor>(QStringLiteral("Mark"), kSpecialRowsSerialKey);
         ASSERT_NE(row, nullptr);
         EXPECT_TRUE(row->autoButton()->isChecked()) << mode;
         EXPECT_FALSE(row->colorSelect()->isEnabled()) << mode;
@@ -79,10 +81,12 @@ TEST_F(SettingSpecialRows, TheFixedColourIsChosenAndStoredBesideTheMode)
     EXPECT_EQ(ConfStorage::instance()->get<QString>(kSpecialRowsSerialKey), QStringLiteral("color"));
     EXPECT_TRUE(row->colorSelect()->isEnabled());
     row->colorSelect()->setColor(QColor(QStringLiteral("#204060")));
-    EXPECT_EQ(ConfStorage::instance()->get<QColor>(kSpecialRowsSerialKey + QStringLiteral(".color")), QColor("#204060"));
+    EXPECT_EQ(ConfStorage::instance()->get<QColor>(kSpecialRowsSerialKey + QStringLiteral(".color")),
+              QColor("#204060"));
     row->autoButton()->click();
     EXPECT_EQ(ConfStorage::instance()->get<QString>(kSpecialRowsSerialKey), QStringLiteral("auto"));
-    EXPECT_EQ(ConfStorage::instance()->get<QColor>(kSpecialRowsSerialKey + QStringLiteral(".color")), QColor("#204060"));
+    EXPECT_EQ(ConfStorage::instance()->get<QColor>(kSpecialRowsSerialKey + QStringLiteral(".color")),
+              QColor("#204060"));
 
     auto border = makeRow<ZuvConf::ConfWidgetSerialOutlineColor>(
         QStringLiteral("Appearance"), QStringLiteral("Appearance.Screenshot.SelectionBorderColorMode"));
@@ -93,7 +97,8 @@ TEST_F(SettingSpecialRows, TheFixedColourIsChosenAndStoredBesideTheMode)
 TEST_F(SettingSpecialRows, SwitchingOffTheMousePenetrationToolBarIsConfirmed)
 {
     ConfStorage::instance()->set(kSpecialRowsToolBarKey, true);
-    auto row = makeRow<ZuvConf::ConfDefWidgetMousePenetrationToolBar>(QStringLiteral("Pin"), kSpecialRowsToolBarKey);
+    auto row =
+        makeRow<ZuvConf::ConfDefWidgetMousePenetrationToolBar>(QStringLiteral("Pin"), kSpecialRowsToolBarKey);
     ASSERT_NE(row, nullptr);
     dialogs.answers = {0};
     row->checkBox()->click();
@@ -120,7 +125,8 @@ TEST_F(SettingSpecialRows, TheSliderStoresEachWholeNumberOnce)
     EXPECT_EQ(row->valueLabel()->text(), QStringLiteral("1"));
     QList<int> stored;
     ConfStorage::instance()->setConfChangedCallback(
-        kSpecialRowsCornerKey, [&stored](const QString&, const ConfValue* value) { stored.append(value->get<int>()); });
+        kSpecialRowsCornerKey,
+        [&stored](const QString&, const ConfValue* value) { stored.append(value->get<int>()); });
     for (double x : {2.2, 2.4, 2.6, 3.0, 3.4, 3.6}) {
         emit row->slider()->valueChanged(x);
         EXPECT_FALSE(row->valueLabel()->text().contains(QLatin1Char('.'))) << x;
@@ -195,7 +201,9 @@ TEST_F(SettingPaletteEditor, OpensOnTheStoredLayoutOnceAndRestoresDefaultsInOneS
     EXPECT_EQ(store->get<int>(keys[2]), defaultLayout);
     EXPECT_EQ(editor->layoutBox()->currentData().toInt(), defaultLayout);
     // The palettes write their colours back in their own form (a trailing comma).
-    const auto colours = [](const QString& palette) { return palette.split(QLatin1Char(','), Qt::SkipEmptyParts); };
+    const auto colours = [](const QString& palette) {
+        return palette.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    };
     EXPECT_EQ(colours(editor->commonPalette()->paletteString()), colours(defaultCommon));
     EXPECT_EQ(colours(editor->markPalette()->paletteString()), colours(defaultMark));
 
@@ -206,10 +214,10 @@ TEST_F(SettingPaletteEditor, OpensOnTheStoredLayoutOnceAndRestoresDefaultsInOneS
 // The recorder's hardware test, answered as a test sets it.
 // The recorder's test, answered as told; with `hold` it waits to be released, as a slow driver
 // would keep it. It notes the thread it ran on.
-class SpecialRowsFakeHardwareTest : public LaterServicesSeam
+class SpecialRowsFakeHardwareTest : public HardwareEncodingSeam
 {
 public:
-    std::function<bool()> hardwareAccelerationTest() override
+    std::function<bool()> test() override
     {
         return [this] {
             ++runs;
@@ -237,19 +245,19 @@ protected:
         static bool value = false;
         if (!registered) {
             registered = true;
-            ZuvConf::ZuvConfManage::instance()->addConfBool("Enable hardware acceleration", &value,
-                                                            QStringLiteral("HardwareRowTest"),
-                                                            QStringLiteral("EnableHardwareAcceleration"), QString(),
-                                                            ConfWidgetHardwareAcceleration::create);
+            ZuvConf::ZuvConfManage::instance()->addConfBool(
+                "Enable hardware acceleration", &value, QStringLiteral("HardwareRowTest"),
+                QStringLiteral("EnableHardwareAcceleration"), QString(),
+                ConfWidgetHardwareAcceleration::create);
         }
-        LaterServicesSeam::install(&hardware);
+        HardwareEncodingSeam::install(&hardware);
         row = makeRow<ConfWidgetHardwareAcceleration>(QStringLiteral("HardwareRowTest"), key);
         ASSERT_NE(row, nullptr);
     }
     void TearDown() override
     {
         row.reset();
-        LaterServicesSeam::install(nullptr);
+        HardwareEncodingSeam::install(nullptr);
         ConfStorage::instance()->setToDefault(key, false);
         SettingSpecialRows::TearDown();
     }

@@ -1,39 +1,42 @@
 #include "longshot/LongShotWidget.h"
 
-#include "support/MsgBoxAnswerer.h"
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
-#include "configuration/ConfStorage.h"
+#include "base/seams/NotificationSeam.h"
+#include "base/seams/PinSeam.h"
 #include "base/seams/ShotHandoffSeam.h"
-#include "saving/JuxSaveDialogWindow.h"
+#include "configuration/ConfStorage.h"
 #include "longshot/CropFloatPanel.h"
 #include "longshot/LongImagePreview.h"
 #include "longshot/LongShotDirCtrl.h"
 #include "notification/JuxNotificationWindow.h"
+#include "saving/JuxSaveDialogWindow.h"
 #include "style/JuxStyleTheme.h"
 #include "style/QssPreprocessor.h"
-#include "utils/JuxLocalStorage.h"
 #include "support/ImageTools.h"
+#include "support/MsgBoxAnswerer.h"
+#include "support/QuietSeam.h"
+#include "utils/JuxLocalStorage.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QMimeData>
-#include <QUrl>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
+#include <QMimeData>
 #include <QPointer>
-#include <QAbstractButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -41,8 +44,8 @@ constexpr int kViewHeight = 300;
 
 QImage documentImage(int repeats = 1)
 {
-    const QImage photo =
-        QImage(QStringLiteral(VELMO_LONGSHOT_FIXTURES "/tall-photos.jpg")).convertToFormat(QImage::Format_RGB32);
+    const QImage photo = QImage(QStringLiteral(VELMO_LONGSHOT_FIXTURES "/tall-photos.jpg"))
+                             .convertToFormat(QImage::Format_RGB32);
     QImage doc(photo.width(), photo.height() * repeats, QImage::Format_RGB32);
     for (int i = 0; i < repeats; ++i) {
         for (int y = 0; y < photo.height(); ++y) {
@@ -93,13 +96,12 @@ protected:
     {
         ConfStorage::instance()->registerConf(QStringLiteral("Save.QuickSave"), &quickSaveSetting());
         LocalStorage.init(dir.filePath(QStringLiteral("LocalStorage.data")));
-        ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"),
-                                              &initActionSetting());
+        ConfStorage::instance()->registerConf(
+            QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"), &initActionSetting());
         // Set through the store: another test file may have bound these keys first.
         ConfStorage::instance()->set(QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"), 3);
-        LongShotWidget::setGrabberForTest([this](const QRect& rect) {
-            return document.copy(0, scrollTop, rect.width(), rect.height());
-        });
+        LongShotWidget::setGrabberForTest(
+            [this](const QRect& rect) { return document.copy(0, scrollTop, rect.width(), rect.height()); });
         window = new LongShotWidget(QRect(100, 100, document.width(), kViewHeight));
         window->show();
     }
@@ -128,6 +130,9 @@ protected:
 
     QImage document = documentImage();
     int scrollTop = 0;
+    // The pins and notices the window reaches, unwatched: no pin is made.
+    QuietSeam<PinSeam> quietPins;
+    QuietSeam<NotificationSeam> quietNotices;
     QPointer<LongShotWidget> window;
     QTemporaryDir dir;
 };
@@ -216,7 +221,8 @@ void PrintTo(const UnwritableTarget& c, std::ostream* out)
     *out << c.name;
 }
 
-class LongShotUnwritableQuickSave : public LongShotWindow, public ::testing::WithParamInterface<UnwritableTarget>
+class LongShotUnwritableQuickSave : public LongShotWindow,
+                                    public ::testing::WithParamInterface<UnwritableTarget>
 {
 };
 
@@ -254,7 +260,7 @@ TEST_F(LongShotWindow, PinWithoutAnImageOrPinWindowsKeepsTheWindow)
     EXPECT_FALSE(window->isClosing());
     window->startStop();
     scrollThrough(0, 100, 50);
-    window->pinToScreen(); // pins are not part of the program yet
+    window->pinToScreen(); // the quiet pins make none
     ASSERT_FALSE(window.isNull());
     EXPECT_FALSE(window->isClosing());
     EXPECT_GT(window->stitchedLength(), 0);
@@ -400,7 +406,9 @@ TEST_F(LongShotWindow, MovedFrameStaysOnTheDesktopAndTakesTheBarAlong)
     auto* control = window->actionBar()->findChild<MoveControl*>();
     ASSERT_NE(control, nullptr);
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const auto dragBy = [&](QPoint step) { emit control->sigMove(window->actionBar()->getPosGlobal() + step); };
+    const auto dragBy = [&](QPoint step) {
+        emit control->sigMove(window->actionBar()->getPosGlobal() + step);
+    };
     const QPoint barBefore = window->actionBar()->getPosGlobal();
     dragBy(QPoint(-60, -40));
     EXPECT_EQ(window->shotRect().topLeft(), QPoint(40, 60));
@@ -492,7 +500,10 @@ struct ExportSettings
         set(QStringLiteral("Screenshot.SaveAndCopy"), false);
         set(QStringLiteral("PostProcess.Shot.Enable"), false);
     }
-    template <class T> void set(const QString& key, const T& value) { ConfStorage::instance()->set(key, value); }
+    template <class T> void set(const QString& key, const T& value)
+    {
+        ConfStorage::instance()->set(key, value);
+    }
 };
 
 // A pin manager that keeps what it was given.
@@ -542,7 +553,8 @@ TEST_F(LongShotWindow, SkippedFramesAreShownInTheBar)
              document = noise;
              scrollTo(0);
          }},
-        {"a step in periodic rows", periodicDocument(document.width(), 2000), [&] { scrollTo(scrollTop + 7); }},
+        {"a step in periodic rows", periodicDocument(document.width(), 2000),
+         [&] { scrollTo(scrollTop + 7); }},
     };
     for (const Case& c : cases) {
         document = c.page;
@@ -629,7 +641,8 @@ TEST_F(LongShotWindow, QuickSaveCopiesTheFileAndItsPathAsAsked)
 {
     ExportSettings settings;
     settings.set(QStringLiteral("Save.AfterSaveActions"), 3);
-    ConfStorage::instance()->set(QStringLiteral("Save.QuickSave"), dir.filePath(QStringLiteral("Copied.png")));
+    ConfStorage::instance()->set(QStringLiteral("Save.QuickSave"),
+                                 dir.filePath(QStringLiteral("Copied.png")));
     window->startStop();
     scrollThrough(0, 200, 50);
     QSignalSpy saved(window.data(), &LongShotWidget::sigSaveFinished);
@@ -649,7 +662,8 @@ TEST_F(LongShotWindow, TheBorderSettingFramesTheSavedImage)
     settings.set(QStringLiteral("PostProcess.Shot.Modules"), 2);
     settings.set(QStringLiteral("PostProcess.border.strength"), 6.0);
     settings.set(QStringLiteral("PostProcess.border.color"), QColor(200, 20, 30));
-    ConfStorage::instance()->set(QStringLiteral("Save.QuickSave"), dir.filePath(QStringLiteral("Framed.png")));
+    ConfStorage::instance()->set(QStringLiteral("Save.QuickSave"),
+                                 dir.filePath(QStringLiteral("Framed.png")));
     window->startStop();
     scrollThrough(0, 300, 50);
     const QSize stitched = window->stitchedSize();

@@ -3,6 +3,8 @@
 // running recognition, and failures told as failures.
 #include "OcrTestSupport.h"
 
+#include "base/seams/UsageTrackSeam.h"
+
 #include "ocr/LanguageConfig.h"
 #include "ocr/OcrConfirmedDialog.h"
 #include "platform/kits/JuxOcrModels.h"
@@ -12,15 +14,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThreadPool>
 #include <QTextEdit>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -60,11 +62,25 @@ bool toastShown(const QString& text)
     return false;
 }
 
+// Failures as the dialog reports them to the usage statistics.
+class RecordingFailures : public UsageTrackSeam
+{
+public:
+    RecordingFailures() { UsageTrackSeam::install(this); }
+    ~RecordingFailures() override { UsageTrackSeam::install(nullptr); }
+    void trackFailure(const QString& module, const QString& reason, const QString& action) override
+    {
+        failures << module + QLatin1Char('/') + reason + QLatin1Char('/') + action;
+    }
+    QStringList failures;
+};
+
 TEST(OcrDialog, DirectCopyPutsTheWordsTesseractReadsOnTheClipboard)
 {
     OcrLanguages languages;
     OcrLocalStorage storage;
-    const QImage image = renderTextImage({QStringLiteral("Recognised words travel"), QStringLiteral("to the clipboard")});
+    const QImage image =
+        renderTextImage({QStringLiteral("Recognised words travel"), QStringLiteral("to the clipboard")});
     QGuiApplication::clipboard()->clear();
     OcrConfirmedDialog dialog(paramsFor(image, true), nullptr);
     EXPECT_FALSE(dialog.isVisible());
@@ -87,15 +103,19 @@ TEST(OcrDialog, DirectCopyOfNothingAndOfAFailure)
         EXPECT_TRUE(toastShown(QStringLiteral("No text detected")));
     }
     {
-        // The model does not load: a failure, told even with the no-text toast switched off.
+        // The model does not load: a failure, told even with the no-text toast switched off, and
+        // counted as a failed recognition.
         OcrLanguages languages(true);
         LocalStorage.set(QStringLiteral("Ocr.NoTextToast.ShowToast"), false);
         LogCapture log;
+        RecordingFailures usage;
         OcrConfirmedDialog dialog(paramsFor(renderTextImage({QStringLiteral("text")}), true), nullptr);
         EXPECT_EQ(dialog.exec(), 0);
+        EXPECT_EQ(usage.failures, QStringList{QStringLiteral("ocr/recognition_failed/recognize")});
         EXPECT_TRUE(log.contains(QStringLiteral("[OcrConfirmedDialog::onJuxOcrError] OCR failed:")));
-        EXPECT_TRUE(toastShown(QStringLiteral("Text recognition failed: The recognition engine could not load its "
-                                              "model: en-us")));
+        EXPECT_TRUE(
+            toastShown(QStringLiteral("Text recognition failed: The recognition engine could not load its "
+                                      "model: en-us")));
     }
 }
 
@@ -161,9 +181,11 @@ TEST(OcrDialog, ALanguageChangeOutrunsTheRunningRecognition)
     const QImage image = renderTextImage({QStringLiteral("first run")});
     OcrConfirmedDialog dialog(paramsFor(image, false), nullptr);
     QSignalSpy finished(&dialog, &OcrConfirmedDialog::sigRecognitionFinished);
+    RecordingFailures usage;
     // The German model is not there: the new run fails at once and the old one is dropped.
     dialog.startRecognition(JuxOcr::LanguageConfig::instance().languageInfo(QStringLiteral("de-de")));
     EXPECT_FALSE(dialog.isRecognizing());
+    EXPECT_EQ(usage.failures, QStringList{QStringLiteral("ocr/recognition_failed/recognize")});
     EXPECT_EQ(dialog.currentLanguage().languageCode, QStringLiteral("de-de"));
     // The old run ends on the pool (read to the end or cancelled); had it not been dropped, its
     // answer would be posted by then and delivered within the short wait after.
@@ -177,7 +199,8 @@ TEST(OcrDialog, ChoosingGermanDownloadsItsModelAndReadsTheGermanText)
 {
     OcrLanguages languages;
     OcrLocalStorage storage;
-    const QImage image = renderTextImage({QStringLiteral("Die Straße ist größer"), QStringLiteral("als die Brücke")});
+    const QImage image =
+        renderTextImage({QStringLiteral("Die Straße ist größer"), QStringLiteral("als die Brücke")});
     OcrDialogParams params = paramsFor(image, false);
     params.showLanguageMenu = true;
     OcrConfirmedDialog dialog(params, nullptr);
@@ -255,8 +278,8 @@ TEST(OcrDialog, StoredOptionsOfTheWrongTypeReadAsDefaults)
         QVariant layout;
         int expected;
     };
-    const OptionCase cases[] = {{QVariant(1), 1}, {QVariant(7), 2}, {QVariant(QStringLiteral("abc")), 2},
-                                {QVariant(-1), 2}};
+    const OptionCase cases[] = {
+        {QVariant(1), 1}, {QVariant(7), 2}, {QVariant(QStringLiteral("abc")), 2}, {QVariant(-1), 2}};
     OcrDialogParams preset;
     preset.presetText = QStringLiteral("x");
     preset.layoutType = 2;

@@ -15,8 +15,8 @@
 
 namespace {
 
-const char* const kGlyphButtons[] = {"ocrImageZoomOutButton", "ocrImageZoomInButton", "ocrImageZoomModeButton",
-                                     "btnSpeak"};
+const char* const kGlyphButtons[] = {"ocrImageZoomOutButton", "ocrImageZoomInButton",
+                                     "ocrImageZoomModeButton", "btnSpeakText"};
 
 class OcrDialogLook : public ::testing::TestWithParam<JuxStyleTheme::ThemeMode>
 {
@@ -37,15 +37,44 @@ TEST_P(OcrDialogLook, GlyphButtonsStandOutFromTheWindow)
     for (const char* name : kGlyphButtons) {
         auto* button = dialog.findChild<JuxIconButton*>(QLatin1String(name));
         ASSERT_NE(button, nullptr) << name;
-        ASSERT_TRUE(QTest::qWaitFor([button] { return button->isVisible() && button->isEnabled(); }, 5000)) << name;
+        ASSERT_TRUE(QTest::qWaitFor([button] { return button->isVisible() && button->isEnabled(); }, 5000))
+            << name;
         // The window behind the button, as the button leaves its own background clear.
         const QRect area(button->mapTo(&dialog, QPoint(0, 0)), button->size());
         const velmo::test::AreaColours colours = velmo::test::areaColours(dialog.grab().toImage(), area);
         // A 16 px glyph of a few strokes: a handful of its pixels far from the background.
-        EXPECT_GT(colours.contrasting, 12) << name << " glyph in "
-                                           << qPrintable(button->currentColor().name()) << " on "
-                                           << qPrintable(colours.background.name());
+        EXPECT_GT(colours.contrasting, 12)
+            << name << " glyph in " << qPrintable(button->currentColor().name()) << " on "
+            << qPrintable(colours.background.name());
     }
+}
+
+// The style sheet and the program's tests address the window's parts by these names.
+TEST(OcrDialogTree, EveryNamedPartIsThere)
+{
+    OcrTestSupport::OcrLanguages languages;
+    OcrTestSupport::OcrLocalStorage storage;
+    OcrConfirmedDialog dialog(OcrTestSupport::paramsWithResult(QSize(320, 90)), nullptr);
+    const char* const names[] = {
+        "ocrBodyWidget",         "loadingWidget",      "loadingStatusOuterWidget",
+        "loadingStatusBlock",    "loadingIconLabel",   "loadingTextLabel",
+        "loadingImageFrame",     "loadingImageView",   "contentWidget",
+        "contentActionRow",      "actionButtonBlock",  "btnCopyText",
+        "btnSpeakText",          "btnLayoutSettings",  "btnCopySettings",
+        "showOriginalCheckBox",  "ocrContentSplitter", "textFrame",
+        "ocrTextEdit",           "imageFrame",         "originalImageView",
+        "ocrImageToolbar",       "ocrImageCopyButton", "ocrImageZoomInButton",
+        "ocrImageZoomOutButton", "ocrImageZoomLabel",  "ocrImageZoomModeButton",
+        "bottomRowWidget",       "cboxCopyDirectly",   "languageBlock",
+        "btnLanguage",           "ocrTTSMenu",         "ocrLayoutMenu",
+        "ocrCopySettingsMenu",
+    };
+    for (const char* name : names) {
+        EXPECT_EQ(dialog.findChildren<QWidget*>(QLatin1String(name)).size(), 1) << name;
+    }
+    auto* speak = dialog.findChild<QWidget*>(QStringLiteral("btnSpeakText"));
+    ASSERT_NE(speak, nullptr);
+    EXPECT_EQ(speak->parentWidget(), dialog.findChild<QWidget*>(QStringLiteral("actionButtonBlock")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, OcrDialogLook, ::testing::Values(JuxStyleTheme::Light, JuxStyleTheme::Dark),

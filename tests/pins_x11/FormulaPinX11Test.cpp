@@ -4,12 +4,14 @@
 // handler is given.
 #include "PinTestSupport.h"
 
+#include "base/seams/OverlaySeam.h"
 #include "core/PinCommands.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/latex/PinWindowLatex.h"
 #include "support/ChildProcess.h"
 #include "support/FileDialogDriver.h"
 #include "support/ImportedParts.h"
+#include "support/QuietSeam.h"
 #include "support/RecordingHandler.h"
 #include "support/ScopedEnv.h"
 #include "support/WindowManagerSession.h"
@@ -117,6 +119,8 @@ protected:
     }
 
     QProcess mClipboard;
+    // The pin command asks for an open overlay first: there is none.
+    QuietSeam<OverlaySeam> mNoOverlay;
 };
 
 TEST_F(FormulaPinX11, CopiedFormulaIsPinnedAndItsExportsReadBack)

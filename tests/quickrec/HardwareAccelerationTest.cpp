@@ -3,7 +3,7 @@
 // when it cannot make its own folder there; the settings row's seam reaches it.
 #include "recording/RecordingHardwareAccelerationPolicy.h"
 
-#include "base/seams/LaterServicesSeam.h"
+#include "base/seams/HardwareEncodingSeam.h"
 #include "support/LogCapture.h"
 
 #include <QDir>
@@ -24,17 +24,17 @@ bool hasRenderNode()
 class PrivateTemp
 {
 public:
-    PrivateTemp() : m_old(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(m_dir.path())); }
-    ~PrivateTemp() { qputenv("TMPDIR", m_old); }
-    QString path() const { return m_dir.path(); }
+    PrivateTemp() : mOld(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(mDir.path())); }
+    ~PrivateTemp() { qputenv("TMPDIR", mOld); }
+    QString path() const { return mDir.path(); }
     QStringList left() const
     {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(mDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
 private:
-    QTemporaryDir m_dir;
-    QByteArray m_old;
+    QTemporaryDir mDir;
+    QByteArray mOld;
 };
 
 TEST(HardwareEncoderTest, LeavesNoFileAndAnswersFalseWithoutARenderNode)
@@ -47,7 +47,8 @@ TEST(HardwareEncoderTest, LeavesNoFileAndAnswersFalseWithoutARenderNode)
         GTEST_SKIP() << "this machine has a render node; its answer is its own";
     }
     EXPECT_FALSE(answer);
-    EXPECT_TRUE(log.contains(QStringLiteral("[RecordingHardwareAccelerationPolicy::Test] Hardware encoder is unavailable")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[RecordingHardwareAccelerationPolicy::Test] Hardware encoder is unavailable")));
     EXPECT_FALSE(log.contains(QStringLiteral("Failed to encode test frame")));
 }
 
@@ -65,7 +66,8 @@ TEST(HardwareEncoderTest, ATemporaryFolderThatCannotBeMadeGivesFalse)
     const bool answer = RecordingHardwareAccelerationPolicy::Test();
     qputenv("TMPDIR", old);
     EXPECT_FALSE(answer);
-    EXPECT_TRUE(log.contains(QStringLiteral("[RecordingHardwareAccelerationPolicy::Test] Failed to create temporary directory")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[RecordingHardwareAccelerationPolicy::Test] Failed to create temporary directory")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("not-a-folder")});
 }
@@ -74,7 +76,7 @@ TEST(HardwareEncoderTest, TheSettingsRowsSeamRunsTheTest)
 {
     LogCapture log;
     PrivateTemp temp;
-    const std::function<bool()> test = LaterServicesSeam().hardwareAccelerationTest();
+    const std::function<bool()> test = HardwareEncodingSeam().test();
     ASSERT_TRUE(test);
     const bool available = test();
     EXPECT_FALSE(log.contains(QStringLiteral("not available")));

@@ -5,6 +5,7 @@
 
 #include "saving/AutoSaveNameMatcher.h"
 #include "saving/PixmapUtils.h"
+#include "support/QuietSeam.h"
 
 #include "notification/JuxMsgBox.h"
 #include "utils/JuxLocalStorage.h"
@@ -83,6 +84,8 @@ protected:
     }
 
     QTemporaryDir dir;
+    // The notice of a failed save, unwatched: the tests count its boxes.
+    QuietSeam<NotificationSeam> quietNotices;
 };
 
 TEST_F(AutoSave, ReturnsAtOnceAndTheFileFollows)

@@ -57,10 +57,11 @@ enum class CatalogKind
 enum CatalogNeed : unsigned
 {
     NeedNothing = 0,
-    NeedSession = 1,     // a signed-in user
-    NeedServices = 2,    // the maker's services on loopback (translation, tables, formulas)
-    NeedRecognition = 4, // the text recognition models beside the program
-    NeedFirstRun = 8,    // a first start (the onboarding tour)
+    NeedSession = 1,      // a signed-in user
+    NeedServices = 2,     // the maker's services on loopback (translation, tables, formulas)
+    NeedRecognition = 4,  // the text recognition models beside the program
+    NeedFirstRun = 8,     // a first start (the onboarding tour)
+    NeedTypesetting = 16, // the formula worker (MathJax, fetched from npm at set-up) beside the program
 };
 
 // How a user closes a window that holds work.

@@ -940,7 +940,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         speech.is = [](const ShownWindow& w) {
             return w.popup && w.objectName == QLatin1String("ocrTTSMenu");
         };
-        speech.open = [](CatalogSteps& steps) { return steps.hoverNamed(QStringLiteral("btnSpeak")); };
+        speech.open = [](CatalogSteps& steps) { return steps.hoverNamed(QStringLiteral("btnSpeakText")); };
         add(speech);
     }
 
@@ -955,7 +955,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                        (steps.widgets().waitText(QStringLiteral("x^2"), 60000) ||
                         steps.fail(QStringLiteral("no formula came")));
             },
-            NeedSession | NeedServices));
+            NeedSession | NeedServices | NeedTypesetting));
         add(menuEntry(QStringLiteral("formula"), "settings", "formulaSettingsMenu", "btnFormulaSettings"));
         add(submenuEntry(QStringLiteral("formula.settings"), "latexFormat", "", "LaTeX Format"));
         add(submenuEntry(QStringLiteral("formula.settings"), "autoClose", "", "Auto-close Window"));

@@ -3,8 +3,10 @@
 #include "TranslationTestSupport.h"
 
 #include "base/GlobalSettings.h"
+#include "base/seams/NotificationSeam.h"
 #include "core/VelmoScript.h"
 #include "support/OcrTextImage.h"
+#include "support/QuietSeam.h"
 #include "translation/JuxTranslateDialog.h"
 
 #include <QApplication>
@@ -44,6 +46,7 @@ protected:
 
     LoopbackService service;
     TranslationTestSupport::EnglishRecognition recognition;
+    QuietSeam<NotificationSeam> quietNotices;
 };
 
 TEST_F(TranslateClipboard, TheClipboardsContentIsTranslatedInTheWindow)

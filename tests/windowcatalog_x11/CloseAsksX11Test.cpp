@@ -71,6 +71,7 @@ protected:
             << qPrintable(velmo::test::WindowManagerSession::shared().error());
         mEntry = velmo::test::findCatalogEntry(QString::fromStdString(GetParam().window));
         ASSERT_NE(mEntry, nullptr);
+        VELMO_SKIP_CATALOG_WITHOUT_IMPORTS(needsOf(*mEntry));
         mVelmo = std::make_unique<appx11::CatalogVelmo>(needsOf(*mEntry));
         QString error;
         ASSERT_TRUE(mVelmo->start(&error)) << qPrintable(error);

@@ -72,6 +72,7 @@ protected:
             << qPrintable(velmo::test::WindowManagerSession::shared().error());
         mHost = velmo::test::findCatalogEntry(QString::fromStdString(GetParam()));
         ASSERT_NE(mHost, nullptr);
+        VELMO_SKIP_CATALOG_WITHOUT_IMPORTS(needsOf(*mHost));
         mVelmo = std::make_unique<appx11::CatalogVelmo>(needsOf(*mHost));
         QString error;
         ASSERT_TRUE(mVelmo->start(&error)) << qPrintable(error);

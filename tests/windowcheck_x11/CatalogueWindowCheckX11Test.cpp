@@ -68,6 +68,7 @@ TEST_P(CatalogueWindowCheck, EveryCatalogueWindowShowsWholeInsideTheScreenAndFol
     const GridPoint& point = std::get<0>(GetParam());
     const CatalogEntry* root = velmo::test::findCatalogEntry(QString::fromStdString(std::get<1>(GetParam())));
     ASSERT_NE(root, nullptr);
+    VELMO_SKIP_CATALOG_WITHOUT_IMPORTS(needsBelow(*root));
     windowcheck::CheckDesktop desktop(point);
     ASSERT_TRUE(desktop.error().isEmpty()) << qPrintable(desktop.error());
     appx11::CatalogVelmo program(needsBelow(*root));

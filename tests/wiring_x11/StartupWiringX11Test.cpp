@@ -5,12 +5,16 @@
 // kNotBuiltYet, the one place to change when a subsystem is built.
 #include "actions/BuiltInShortcutItem.h"
 #include "actions/BuiltInShortcutManage.h"
+#include "actionsbar/ActionsBar.h"
+#include "base/QuitWatchdog.h"
+#include "base/ScriptEnums.h"
+#include "base/seams/PinSeam.h"
+#include "base/seams/ScreenshotSeam.h"
 #include "configuration/ConfStorage.h"
 #include "core/AppStartup.h"
 #include "core/GlobalMouseCommands.h"
 #include "core/MainApplication.h"
-#include "base/QuitWatchdog.h"
-#include "base/ScriptEnums.h"
+#include "core/SubsystemSeams.h"
 #include "core/Velmo.h"
 #include "core/VelmoScript.h"
 #include "editor/imageedit/ImageEditWindow.h"
@@ -25,7 +29,6 @@
 #include "screenshot/ScreenShotWindow.h"
 #include "support/LogCapture.h"
 #include "upgrade/JuxUpgrade.h"
-#include "actionsbar/ActionsBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -157,7 +160,8 @@ protected:
     void closeNewWindows(const QSet<QWidget*>& before)
     {
         for (int round = 0; round < 4; ++round) {
-            if (ScreenShotWindow* overlay = ScreenShotLauncher::instance()->window(); overlay && overlay->isVisible()) {
+            if (ScreenShotWindow* overlay = ScreenShotLauncher::instance()->window();
+                overlay && overlay->isVisible()) {
                 overlay->closeAndRestoreActiveWindow();
             }
             if (LongShotWidget* longShot = LongShotLauncher::current()) {
@@ -212,14 +216,17 @@ protected:
         ASSERT_GT(buttons, 0) << qPrintable(what);
         closeNewWindows({});
         for (int i = 0; i < buttons; ++i) {
-            use(QStringLiteral("%1 button %2").arg(what).arg(i), [&open, i] {
-                QWidget* bar = open();
-                const QList<QAbstractButton*> all =
-                    bar ? bar->findChildren<QAbstractButton*>() : QList<QAbstractButton*>();
-                if (i < all.size() && all[i]->isEnabled()) {
-                    all[i]->click();
-                }
-            }, settleMs);
+            use(
+                QStringLiteral("%1 button %2").arg(what).arg(i),
+                [&open, i] {
+                    QWidget* bar = open();
+                    const QList<QAbstractButton*> all =
+                        bar ? bar->findChildren<QAbstractButton*>() : QList<QAbstractButton*>();
+                    if (i < all.size() && all[i]->isEnabled()) {
+                        all[i]->click();
+                    }
+                },
+                settleMs);
         }
     }
 
@@ -315,6 +322,15 @@ QString pathOf(QAction* action)
     return parts.join(QStringLiteral(" > "));
 }
 
+// The seams without a default are the program's own once it has started (a missing one would
+// have ended the start).
+TEST_F(Wiring, StartUpInstallsEverySeamWithoutADefault)
+{
+    EXPECT_EQ(MissingSubsystemSeams(), QStringList());
+    EXPECT_EQ(PinSeam::installed(), PinWindowRoute::instance());
+    EXPECT_EQ(ScreenshotSeam::installed(), ScreenShotLauncher::instance());
+}
+
 TEST_F(Wiring, TrayMenuEntries)
 {
     ASSERT_NE(mApp->trayMenu(), nullptr);
@@ -395,15 +411,19 @@ QMap<QString, QString> commandCalls(const QString& dir, const QString& image)
         {"screenShotAndPin()", "velmo.screenShotAndPin()"},
         {"screenShotAndCopyOcr()", "velmo.screenShotAndCopyOcr()"},
         {"openCustomScreenShot()", "velmo.openCustomScreenShot()"},
-        {"setScreenShotRect(int,int,int,int)", "velmo.screenShotAndEdit(); velmo.setScreenShotRect(300, 250, 400, 300)"},
+        {"setScreenShotRect(int,int,int,int)",
+         "velmo.screenShotAndEdit(); velmo.setScreenShotRect(300, 250, 400, 300)"},
         {"setScreenShotRectRadius(double)", "velmo.screenShotAndEdit(); velmo.setScreenShotRectRadius(1.5)"},
         {"switchScreenshotMode()", "velmo.screenShotAndEdit(); velmo.switchScreenshotMode()"},
         {"delayScreenShot(double,bool,int,int,int,int,int,double,double)",
          "velmo.delayScreenShot(0.2, false, 0, 0, 0, 0, 0, 0, 0)"},
         {"delayScreenShotWithTips(double,QRect,QSize,double,QRect)",
-         "velmo.delayScreenShotWithTips(0.3, " + rect + ", velmo.genRect(0, 0, 400, 300).size, 0, " + rect + ")"},
-        {"delayScreenShotWithTips(double,QRect,QSize,double)", "velmo.delayScreenShotWithTips(0.3, " + rect + ", velmo.genRect(0, 0, 400, 300).size, 0)"},
-        {"delayScreenShotWithTips(double,QRect,QSize)", "velmo.delayScreenShotWithTips(0.3, " + rect + ", velmo.genRect(0, 0, 400, 300).size)"},
+         "velmo.delayScreenShotWithTips(0.3, " + rect + ", velmo.genRect(0, 0, 400, 300).size, 0, " + rect +
+             ")"},
+        {"delayScreenShotWithTips(double,QRect,QSize,double)",
+         "velmo.delayScreenShotWithTips(0.3, " + rect + ", velmo.genRect(0, 0, 400, 300).size, 0)"},
+        {"delayScreenShotWithTips(double,QRect,QSize)",
+         "velmo.delayScreenShotWithTips(0.3, " + rect + ", velmo.genRect(0, 0, 400, 300).size)"},
         {"delayScreenShotWithTips(double,QRect)", "velmo.delayScreenShotWithTips(0.3, " + rect + ")"},
         {"delayScreenShotWithTips(double)", "velmo.delayScreenShotWithTips(0.3)"},
         {"getSpRect(int)", "velmo.getSpRect(JuxConst.SpRectAllScreen)"},
@@ -412,7 +432,8 @@ QMap<QString, QString> commandCalls(const QString& dir, const QString& image)
         {"directScreenShot(QRect,int)", "velmo.directScreenShot(" + rect + ", ShotAction.Copy)"},
         {"directScreenShotAndSaveTo(QRect,QString)",
          "velmo.directScreenShotAndSaveTo(" + rect + ", '" + dir + "/direct.png')"},
-        {"directScreenShotSpRect(int,int)", "velmo.directScreenShotSpRect(JuxConst.SpRectScreenUnderMouse, ShotAction.Copy)"},
+        {"directScreenShotSpRect(int,int)",
+         "velmo.directScreenShotSpRect(JuxConst.SpRectScreenUnderMouse, ShotAction.Copy)"},
         {"longScreenShot(QRect,QMap<QString,QString>)", "velmo.longScreenShot(" + rect + ", {})"},
         {"longScreenShot(QRect)", "velmo.longScreenShot(" + rect + ")"},
         {"gifScreenShot(QRect,QMap<QString,QString>)", "velmo.gifScreenShot(" + rect + ", {})"},
@@ -428,7 +449,8 @@ QMap<QString, QString> commandCalls(const QString& dir, const QString& image)
         {"closeAllPin()", "velmo.pinFromFiles(['" + image + "']); velmo.closeAllPin()"},
         {"destoryAllPin()", "velmo.pinFromFiles(['" + image + "']); velmo.destoryAllPin()"},
         {"hideOrShowAllPin()", "velmo.pinFromFiles(['" + image + "']); velmo.hideOrShowAllPin()"},
-        {"hideOrShowPinsExceptSelected()", "velmo.pinFromFiles(['" + image + "']); velmo.hideOrShowPinsExceptSelected()"},
+        {"hideOrShowPinsExceptSelected()",
+         "velmo.pinFromFiles(['" + image + "']); velmo.hideOrShowPinsExceptSelected()"},
         {"isAllPinHide()", "velmo.isAllPinHide()"},
         {"pinSelectedFile()", "velmo.pinSelectedFile()"},
         {"pinFromFiles(QStringList,QString)", "velmo.pinFromFiles(['" + image + "'], 'test')"},
@@ -436,8 +458,10 @@ QMap<QString, QString> commandCalls(const QString& dir, const QString& image)
         {"trigMousePenetration()", "velmo.pinFromFiles(['" + image + "']); velmo.trigMousePenetration()"},
         {"setAllPinToRoiMode()", "velmo.pinFromFiles(['" + image + "']); velmo.setAllPinToRoiMode()"},
         {"unsetAllPinToRoiMode()", "velmo.pinFromFiles(['" + image + "']); velmo.unsetAllPinToRoiMode()"},
-        {"saveAllPinImageTo(QString)", "velmo.pinFromFiles(['" + image + "']); velmo.saveAllPinImageTo('" + dir + "')"},
-        {"saveAllPinImageWithDialog()", "velmo.pinFromFiles(['" + image + "']); velmo.saveAllPinImageWithDialog()"},
+        {"saveAllPinImageTo(QString)",
+         "velmo.pinFromFiles(['" + image + "']); velmo.saveAllPinImageTo('" + dir + "')"},
+        {"saveAllPinImageWithDialog()",
+         "velmo.pinFromFiles(['" + image + "']); velmo.saveAllPinImageWithDialog()"},
         {"canGloablMouseUse()", "velmo.canGloablMouseUse()"},
         {"quit()", QString()},
     };
@@ -457,11 +481,14 @@ TEST_F(Wiring, CommandApi)
             continue;
         }
         const QString signature = QString::fromLatin1(method.methodSignature());
-        ASSERT_TRUE(calls.contains(signature)) << "no call written for the command " << signature.toStdString();
+        ASSERT_TRUE(calls.contains(signature))
+            << "no call written for the command " << signature.toStdString();
         if (signature == QLatin1String("quit()")) {
             continue;
         }
-        use(QStringLiteral("velmo.") + signature, [this, &calls, signature] { script(calls.value(signature)); }, 500);
+        use(
+            QStringLiteral("velmo.") + signature,
+            [this, &calls, signature] { script(calls.value(signature)); }, 500);
     }
     // The quit shuts text recognition down on its way.
     Velmo::instance()->quit();
@@ -484,21 +511,27 @@ TEST_F(Wiring, GlobalMouseGestures)
             ConfStorage::instance()->set(QStringLiteral("Global Mouse.") + QLatin1String(other),
                                          other == name ? kCtrlRightDrag : 0);
         }
-        use(QStringLiteral("gesture ") + QLatin1String(name), [gestures] {
-            gestures->onGlobalMouseDragStart(kCtrlRightDrag, QPoint(300, 250));
-            gestures->onGlobalMouseDragMove(kCtrlRightDrag, QPoint(500, 400));
-            gestures->onGlobalMouseDragRelease(kCtrlRightDrag, QPoint(700, 550));
-        }, 1500);
+        use(
+            QStringLiteral("gesture ") + QLatin1String(name),
+            [gestures] {
+                gestures->onGlobalMouseDragStart(kCtrlRightDrag, QPoint(300, 250));
+                gestures->onGlobalMouseDragMove(kCtrlRightDrag, QPoint(500, 400));
+                gestures->onGlobalMouseDragRelease(kCtrlRightDrag, QPoint(700, 550));
+            },
+            1500);
     }
 }
 
 TEST_F(Wiring, OverlayButtons)
 {
-    useEachButton(QStringLiteral("overlay"), [this]() -> QWidget* {
-        ScreenShotView* view = overlayWithSelection();
-        auto* edit = view ? dynamic_cast<ScreenShotEdit*>(view->shotEdit()) : nullptr;
-        return edit ? edit->actionBar() : nullptr;
-    }, 600);
+    useEachButton(
+        QStringLiteral("overlay"),
+        [this]() -> QWidget* {
+            ScreenShotView* view = overlayWithSelection();
+            auto* edit = view ? dynamic_cast<ScreenShotEdit*>(view->shotEdit()) : nullptr;
+            return edit ? edit->actionBar() : nullptr;
+        },
+        600);
 }
 
 TEST_F(Wiring, OverlayShortcuts)
@@ -508,32 +541,41 @@ TEST_F(Wiring, OverlayShortcuts)
         if (item->shortcut.isEmpty()) {
             continue;
         }
-        use(QStringLiteral("overlay shortcut ") + item->name, [this, shortcuts, item] {
-            if (ScreenShotView* view = overlayWithSelection()) {
-                shortcuts->onScreenShotShortCut(item->shortcut, view, true);
-                shortcuts->onScreenShotShortCut(item->shortcut, view, false);
-            }
-        }, 400);
+        use(
+            QStringLiteral("overlay shortcut ") + item->name,
+            [this, shortcuts, item] {
+                if (ScreenShotView* view = overlayWithSelection()) {
+                    shortcuts->onScreenShotShortCut(item->shortcut, view, true);
+                    shortcuts->onScreenShotShortCut(item->shortcut, view, false);
+                }
+            },
+            400);
     }
 }
 
 TEST_F(Wiring, LongShotButtonsAndShortcuts)
 {
-    useEachButton(QStringLiteral("long-shot"), [this]() -> QWidget* {
-        LongShotWidget* window = longShotCapturing();
-        return window ? window->actionBar() : nullptr;
-    }, 800);
+    useEachButton(
+        QStringLiteral("long-shot"),
+        [this]() -> QWidget* {
+            LongShotWidget* window = longShotCapturing();
+            return window ? window->actionBar() : nullptr;
+        },
+        800);
     BuiltInShortcutManage* shortcuts = BuiltInShortcutManage::instance();
     for (BuiltInShortcutItem* item : shortcuts->getLongShotItems()) {
         if (item->shortcut.isEmpty()) {
             continue;
         }
-        use(QStringLiteral("long-shot shortcut ") + item->name, [this, shortcuts, item] {
-            if (LongShotWidget* window = longShotCapturing()) {
-                shortcuts->onLongShotShortCut(item->shortcut, window, true);
-                shortcuts->onLongShotShortCut(item->shortcut, window, false);
-            }
-        }, 800);
+        use(
+            QStringLiteral("long-shot shortcut ") + item->name,
+            [this, shortcuts, item] {
+                if (LongShotWidget* window = longShotCapturing()) {
+                    shortcuts->onLongShotShortCut(item->shortcut, window, true);
+                    shortcuts->onLongShotShortCut(item->shortcut, window, false);
+                }
+            },
+            800);
     }
 }
 
@@ -551,20 +593,23 @@ TEST_F(Wiring, PinMenus)
     closeNewWindows({});
     ASSERT_FALSE(paths.isEmpty());
     for (const QString& path : paths) {
-        use(QStringLiteral("pin menu: ") + path, [this, path, &seed] {
-            PinWindow* pin = imagePin(seed++);
-            if (!pin) {
-                return;
-            }
-            QMenu* built = pin->buildMenu();
-            for (QAction* action : menuActions(built)) {
-                if (pathOf(action) == path && action->isEnabled()) {
-                    action->trigger();
-                    break;
+        use(
+            QStringLiteral("pin menu: ") + path,
+            [this, path, &seed] {
+                PinWindow* pin = imagePin(seed++);
+                if (!pin) {
+                    return;
                 }
-            }
-            built->deleteLater();
-        }, 400);
+                QMenu* built = pin->buildMenu();
+                for (QAction* action : menuActions(built)) {
+                    if (pathOf(action) == path && action->isEnabled()) {
+                        action->trigger();
+                        break;
+                    }
+                }
+                built->deleteLater();
+            },
+            400);
     }
 }
 
@@ -578,12 +623,15 @@ TEST_F(Wiring, PinShortcuts)
         if (item->shortcut.isEmpty()) {
             continue;
         }
-        use(QStringLiteral("pin shortcut ") + item->name, [this, shortcuts, item, &seed] {
-            if (PinWindow* pin = imagePin(seed++)) {
-                shortcuts->onPinWindowShortCut(item->shortcut, pin, true);
-                shortcuts->onPinWindowShortCut(item->shortcut, pin, false);
-            }
-        }, 400);
+        use(
+            QStringLiteral("pin shortcut ") + item->name,
+            [this, shortcuts, item, &seed] {
+                if (PinWindow* pin = imagePin(seed++)) {
+                    shortcuts->onPinWindowShortCut(item->shortcut, pin, true);
+                    shortcuts->onPinWindowShortCut(item->shortcut, pin, false);
+                }
+            },
+            400);
     }
 }
 
@@ -591,13 +639,16 @@ TEST_F(Wiring, ImageEditWindowButtons)
 {
     QImage picture(480, 320, QImage::Format_RGB32);
     picture.fill(QColor(200, 180, 90));
-    useEachButton(QStringLiteral("image edit window"), [picture]() -> QWidget* {
-        auto* window = new ImageEditWindow(picture);
-        EXPECT_TRUE(
-            QTest::qWaitFor([window] { return window->actionsBar() && window->actionsBar()->isVisible(); }, 5000))
-            << "the image edit window shows no bar";
-        return window->actionsBar();
-    }, 600);
+    useEachButton(
+        QStringLiteral("image edit window"),
+        [picture]() -> QWidget* {
+            auto* window = new ImageEditWindow(picture);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [window] { return window->actionsBar() && window->actionsBar()->isVisible(); }, 5000))
+                << "the image edit window shows no bar";
+            return window->actionsBar();
+        },
+        600);
 }
 
 } // namespace StartupWiringX11Test

@@ -20,13 +20,15 @@ struct AppNotice
 };
 
 // Notifications, toasts and message boxes of the widget set. Start-up installs the real ones
-// (WidgetNotifications); the default logs what it would have shown, for tests.
+// (WidgetNotifications). The base shows nothing and answers false, for stand-ins in tests.
 class NotificationSeam
 {
 public:
     virtual ~NotificationSeam() = default;
-    static NotificationSeam& current() { return SeamSlot<NotificationSeam>::get(); }
-    static void install(NotificationSeam* impl) { SeamSlot<NotificationSeam>::install(impl); }
+    static constexpr const char* kSeamName = "NotificationSeam";
+    static NotificationSeam& current() { return InstalledSeamSlot<NotificationSeam>::get(); }
+    static void install(NotificationSeam* impl) { InstalledSeamSlot<NotificationSeam>::install(impl); }
+    static NotificationSeam* installed() { return InstalledSeamSlot<NotificationSeam>::installed(); }
 
     // True when the notification is on screen.
     virtual bool showNotification(const AppNotice& notice);

@@ -1,16 +1,11 @@
 #include "base/seams/PinSeam.h"
 
-#include <QDebug>
-
 int PinSeam::pinCount()
 {
     return 0;
 }
 
-void PinSeam::restoreOnStartup()
-{
-    seamNotAvailable("PinSeam::restoreOnStartup", false);
-}
+void PinSeam::restoreOnStartup() {}
 
 void PinSeam::whenRestored(QObject* context, std::function<void()> then)
 {
@@ -23,8 +18,7 @@ void PinSeam::shutdown() {}
 
 bool PinSeam::runCommand(const char* command)
 {
-    qWarning().noquote()
-        << QStringLiteral("[PinSeam::runCommand] Pins not available command=%1").arg(QLatin1String(command));
+    Q_UNUSED(command);
     return false;
 }
 
@@ -38,15 +32,11 @@ QList<QObject*> PinSeam::selectedPins()
     return {};
 }
 
-void PinSeam::closeAllPins()
-{
-    seamNotAvailable("PinSeam::closeAllPins", true);
-}
+void PinSeam::closeAllPins() {}
 
 void PinSeam::destroyPin(QObject* pin)
 {
     Q_UNUSED(pin);
-    seamNotAvailable("PinSeam::destroyPin", true);
 }
 
 bool PinSeam::isAllPinsHidden()
@@ -58,12 +48,11 @@ void PinSeam::setAllPinsHidden(bool hidden, const QList<QObject*>& except)
 {
     Q_UNUSED(hidden);
     Q_UNUSED(except);
-    seamNotAvailable("PinSeam::setAllPinsHidden", true);
 }
 
 bool PinSeam::restoreLastClosedPin()
 {
-    return seamNotAvailable("PinSeam::restoreLastClosedPin", true);
+    return false;
 }
 
 void PinSeam::activateTopPin(bool includeHidden)
@@ -87,7 +76,6 @@ void PinSeam::setMousePenetration(QObject* pin, bool on)
 {
     Q_UNUSED(pin);
     Q_UNUSED(on);
-    seamNotAvailable("PinSeam::setMousePenetration", true);
 }
 
 QObject* PinSeam::loadFromMimeData(const QMimeData* data, bool* handled, bool* repeated)
@@ -99,7 +87,6 @@ QObject* PinSeam::loadFromMimeData(const QMimeData* data, bool* handled, bool* r
     if (repeated) {
         *repeated = false;
     }
-    seamNotAvailable("PinSeam::loadFromMimeData", true);
     return nullptr;
 }
 
@@ -107,7 +94,6 @@ void PinSeam::setDisplayMode(QObject* pin, int mode)
 {
     Q_UNUSED(pin);
     Q_UNUSED(mode);
-    seamNotAvailable("PinSeam::setDisplayMode", true);
 }
 
 QPixmap PinSeam::grabPixmap(QObject* pin)
@@ -118,5 +104,5 @@ QPixmap PinSeam::grabPixmap(QObject* pin)
 
 bool PinSeam::showGroupSwitchWindow()
 {
-    return seamNotAvailable("PinSeam::showGroupSwitchWindow", true);
+    return false;
 }

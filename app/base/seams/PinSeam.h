@@ -12,13 +12,16 @@ class QMimeData;
 class QObject;
 
 // The pin manager, its database and pin groups. The pin manager (PinWindowRoute) installs
-// itself when it is created; the default answers while there is none.
+// itself when start-up creates it, and is there until the quit closes the pins. The base has no
+// pin and does nothing, for stand-ins in tests.
 class PinSeam
 {
 public:
     virtual ~PinSeam() = default;
-    static PinSeam& current() { return SeamSlot<PinSeam>::get(); }
-    static void install(PinSeam* impl) { SeamSlot<PinSeam>::install(impl); }
+    static constexpr const char* kSeamName = "PinSeam";
+    static PinSeam& current() { return InstalledSeamSlot<PinSeam>::get(); }
+    static void install(PinSeam* impl) { InstalledSeamSlot<PinSeam>::install(impl); }
+    static PinSeam* installed() { return InstalledSeamSlot<PinSeam>::installed(); }
 
     virtual int pinCount();
     virtual void restoreOnStartup();
@@ -31,7 +34,6 @@ public:
     virtual bool runCommand(const char* command);
 
     // The open pin windows in the pin manager's order, and what the pin commands do with them.
-    // Without a pin manager there is no pin and every action reports "not available".
     virtual QList<QObject*> openPins();
     virtual QList<QObject*> selectedPins();
     virtual void closeAllPins();

@@ -3,12 +3,12 @@
 bool ScreenshotSeam::screenShot(int action)
 {
     Q_UNUSED(action);
-    return seamNotAvailable("ScreenshotSeam::screenShot", true);
+    return false;
 }
 
 bool ScreenshotSeam::openCustomScreenShot()
 {
-    return seamNotAvailable("ScreenshotSeam::openCustomScreenShot", true);
+    return false;
 }
 
 void ScreenshotSeam::delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize,
@@ -19,5 +19,4 @@ void ScreenshotSeam::delayScreenShotWithTips(double delaySeconds, QRect shotRect
     Q_UNUSED(shotSize);
     Q_UNUSED(rectRatio);
     Q_UNUSED(anchorRect);
-    seamNotAvailable("ScreenshotSeam::delayScreenShotWithTips", true);
 }

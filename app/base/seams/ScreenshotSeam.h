@@ -6,13 +6,15 @@
 #include <QSize>
 
 // The screenshot overlay and the custom screenshot window. Start-up installs the real ones
-// (ScreenShotLauncher); the default answers for tests.
+// (ScreenShotLauncher). The base opens nothing and answers false, for stand-ins in tests.
 class ScreenshotSeam
 {
 public:
     virtual ~ScreenshotSeam() = default;
-    static ScreenshotSeam& current() { return SeamSlot<ScreenshotSeam>::get(); }
-    static void install(ScreenshotSeam* impl) { SeamSlot<ScreenshotSeam>::install(impl); }
+    static constexpr const char* kSeamName = "ScreenshotSeam";
+    static ScreenshotSeam& current() { return InstalledSeamSlot<ScreenshotSeam>::get(); }
+    static void install(ScreenshotSeam* impl) { InstalledSeamSlot<ScreenshotSeam>::install(impl); }
+    static ScreenshotSeam* installed() { return InstalledSeamSlot<ScreenshotSeam>::installed(); }
 
     // Opens the overlay; the action runs once an area is chosen (ShotAction values).
     virtual bool screenShot(int action);

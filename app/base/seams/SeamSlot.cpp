@@ -1,13 +1,8 @@
-#include "SeamSlot.h"
+#include "base/seams/SeamSlot.h"
 
-#include <QDebug>
+#include <QtGlobal>
 
-bool seamNotAvailable(const char* where, bool userRequested)
+void seamNotInstalled(const char* seam)
 {
-    if (userRequested) {
-        qWarning().noquote() << QStringLiteral("[%1] not available").arg(QLatin1String(where));
-    } else {
-        qInfo().noquote() << QStringLiteral("[%1] not available").arg(QLatin1String(where));
-    }
-    return false;
+    qFatal("[SeamSlot] asked before %s was installed", seam);
 }

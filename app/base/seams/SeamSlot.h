@@ -2,10 +2,11 @@
 
 #include <QtGlobal>
 
-// The way the application core reaches another subsystem: an interface whose default either
-// is the service itself or, where the subsystem installs its own implementation (at start-up by
-// InstallSubsystemSeams, or when it is created), logs that the feature is not available and
-// reports failure until then (the seam's header says which); tests install their own.
+// The way a lower layer reaches a subsystem above it, or a service tests replace: an interface
+// whose implementation is put in place behind it. Tests install their own.
+//
+// SeamSlot: the seam's default is the service itself, defined in app/core/seams/ where the
+// service lies above base/; nullptr restores it.
 template <class T> class SeamSlot
 {
 public:
@@ -26,6 +27,30 @@ private:
     }
 };
 
-// Logs "[where] not available" (warning when the user asked for it, info otherwise) and
-// returns false, so a seam's default never reports success.
-bool seamNotAvailable(const char* where, bool userRequested);
+// Ends the program with "[SeamSlot] asked before <seam> was installed".
+[[noreturn]] void seamNotInstalled(const char* seam);
+
+// InstalledSeamSlot: the subsystem above installs its implementation while the program starts
+// (InstallSubsystemSeams checks that each one is there) and nothing stands in for it: asking
+// before the installation, or after the subsystem is gone, is a fault of the program.
+template <class T> class InstalledSeamSlot
+{
+public:
+    static T& get()
+    {
+        if (!slot()) {
+            seamNotInstalled(T::kSeamName);
+        }
+        return *slot();
+    }
+    // Not owned.
+    static void install(T* impl) { slot() = impl; }
+    static T* installed() { return slot(); }
+
+private:
+    static T*& slot()
+    {
+        static T* current = nullptr;
+        return current;
+    }
+};

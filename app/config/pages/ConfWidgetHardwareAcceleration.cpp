@@ -1,9 +1,9 @@
 #include "config/pages/ConfWidgetHardwareAcceleration.h"
 
+#include "base/seams/HardwareEncodingSeam.h"
 #include "configuration/ConfDialogs.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
-#include "base/seams/LaterServicesSeam.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -60,7 +60,8 @@ void ConfWidgetHardwareAcceleration::onClicked(bool checked)
     if (first == 0) {
         const int answer = dialogs.question(
             this, tr("Enable Hardware Acceleration?"),
-            tr("Hardware acceleration is unavailable or has not been tested. Velmo will use software encoding when "
+            tr("Hardware acceleration is unavailable or has not been tested. Velmo will use software "
+               "encoding when "
                "hardware encoding is unavailable. Do you want to enable it anyway?"),
             1, {tr("Cancel"), tr("Enable Anyway")}, {ConfDialogs::RolePlain, ConfDialogs::RoleDanger});
         ConfStorage::instance()->set(key, answer == 1);
@@ -76,7 +77,7 @@ void ConfWidgetHardwareAcceleration::startTest()
     mStatus->show();
     // The box shows what is stored until the test has answered.
     loadConf();
-    const std::function<bool()> test = LaterServicesSeam::current().hardwareAccelerationTest();
+    const std::function<bool()> test = HardwareEncodingSeam::current().test();
     if (!test) {
         onTestFinished(false, false);
         return;
@@ -112,11 +113,11 @@ void ConfWidgetHardwareAcceleration::onTestFinished(bool testRan, bool available
     const QString title = tr("Hardware Acceleration Test");
     bool enable = available;
     if (available) {
-        dialogs.question(this, title, tr("Hardware acceleration is available on this computer."), 0, {tr("OK")},
-                         {ConfDialogs::RoleMain});
+        dialogs.question(this, title, tr("Hardware acceleration is available on this computer."), 0,
+                         {tr("OK")}, {ConfDialogs::RoleMain});
     } else {
-        enable = dialogs.question(this, title, tr("Hardware acceleration is not available on this computer."), 1,
-                                  {tr("Keep Disabled"), tr("Enable Anyway")},
+        enable = dialogs.question(this, title, tr("Hardware acceleration is not available on this computer."),
+                                  1, {tr("Keep Disabled"), tr("Enable Anyway")},
                                   {ConfDialogs::RolePlain, ConfDialogs::RoleDanger}) == 1;
     }
     ConfStorage::instance()->set(mItem->getFullName(), enable);

@@ -4,11 +4,6 @@
 #include "recording/PlaybackWindowLink.h"
 #include "recording/RecordWindowLink.h"
 
-bool CaptureWindowsSeam::isOverlayVisible()
-{
-    return false;
-}
-
 bool CaptureWindowsSeam::isLongShotOpen()
 {
     return LongShotLauncher::current() != nullptr;
@@ -17,33 +12,6 @@ bool CaptureWindowsSeam::isLongShotOpen()
 bool CaptureWindowsSeam::isRecordingOpen()
 {
     return RecordWindowLink::isOpen();
-}
-
-bool CaptureWindowsSeam::pinFromOpenCapture()
-{
-    return false;
-}
-
-bool CaptureWindowsSeam::startQuickShot(int action, const QuickShotParams& params)
-{
-    Q_UNUSED(action);
-    Q_UNUSED(params);
-    return seamNotAvailable("CaptureWindowsSeam::startQuickShot", true);
-}
-
-QWidget* CaptureWindowsSeam::overlayView()
-{
-    return nullptr;
-}
-
-Qt::MouseButton CaptureWindowsSeam::quickShotButton()
-{
-    return Qt::NoButton;
-}
-
-void CaptureWindowsSeam::setQuickShotRelease(const QPoint& releasePos)
-{
-    Q_UNUSED(releasePos);
 }
 
 bool CaptureWindowsSeam::isRecording()

@@ -3,21 +3,34 @@
 #include "ocr/LanguageConfig.h"
 #include "ocr/OcrConfirmedDialog.h"
 
-// Text recognition is built: once its languages are set up at start, these are the real
-// services; tests put a stand-in in their place through `install`.
+#include <QDebug>
+
+// Once start-up has set up the languages (OcrStartup::initialize), these are the real services;
+// tests put a stand-in in their place through `install`.
+
+namespace {
+
+void logNotSetUp(const char* where)
+{
+    qInfo().noquote()
+        << QStringLiteral("[%1] the recognition languages are not set up").arg(QLatin1String(where));
+}
+
+} // namespace
 
 QList<JuxOcr::OcrLanguageInfo> OcrSeam::languages()
 {
     if (JuxOcr::LanguageConfig::isInitialized()) {
         return JuxOcr::LanguageConfig::instance().languages(false);
     }
-    seamNotAvailable("OcrSeam::languages", false);
+    logNotSetUp("OcrSeam::languages");
     return {};
 }
 
 QString OcrSeam::defaultLanguage()
 {
-    return JuxOcr::LanguageConfig::isInitialized() ? JuxOcr::LanguageConfig::instance().defaultLanguage() : QString();
+    return JuxOcr::LanguageConfig::isInitialized() ? JuxOcr::LanguageConfig::instance().defaultLanguage()
+                                                   : QString();
 }
 
 void OcrSeam::downloadModel(const QString& code)
@@ -26,7 +39,7 @@ void OcrSeam::downloadModel(const QString& code)
         JuxOcr::LanguageConfig::instance().downloadLanguageIfMissing(code);
         return;
     }
-    seamNotAvailable("OcrSeam::downloadModel", false);
+    logNotSetUp("OcrSeam::downloadModel");
 }
 
 QDialog* OcrSeam::createConfirmedDialog(const OcrDialogParams& params, QWidget* parent)
@@ -34,6 +47,6 @@ QDialog* OcrSeam::createConfirmedDialog(const OcrDialogParams& params, QWidget* 
     if (JuxOcr::LanguageConfig::isInitialized()) {
         return new OcrConfirmedDialog(params, parent);
     }
-    seamNotAvailable("OcrSeam::createConfirmedDialog", true);
+    logNotSetUp("OcrSeam::createConfirmedDialog");
     return nullptr;
 }

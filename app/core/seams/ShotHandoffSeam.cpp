@@ -20,8 +20,7 @@
 #include <memory>
 #include <utility>
 
-// Pins are made by the pin manager behind PinSeam, which reports "not available" itself
-// while there is none.
+// Pins are made by the pin manager behind PinSeam.
 namespace ShotHandoffSeamDetail {
 // The pin the overlay made last and a digest of its picture: "Image to Image" translates that
 // pin instead of pinning the same shot a second time.

@@ -228,6 +228,18 @@
         <source>Other Velmo features also require the following permissions</source>
         <translation>Weitere Funktionen von Velmo benötigen außerdem diese Berechtigungen</translation>
     </message>
+    <message>
+        <source>Turning a permission on</source>
+        <translation>Berechtigung einschalten</translation>
+    </message>
+    <message>
+        <source>Open the system settings, go to Privacy and choose the permission named here. Switch it on for Velmo, then come back to this window.</source>
+        <translation>Öffnen Sie die Systemeinstellungen, gehen Sie zu Datenschutz und wählen Sie die hier genannte Berechtigung. Schalten Sie sie für Velmo ein und kehren Sie dann zu diesem Fenster zurück.</translation>
+    </message>
+    <message>
+        <source>How do I turn a permission on?</source>
+        <translation>Wie schalte ich eine Berechtigung ein?</translation>
+    </message>
 </context>
 <context>
     <name>JuxPopupButton</name>

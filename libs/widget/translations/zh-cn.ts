@@ -228,6 +228,18 @@
         <source>Other Velmo features also require the following permissions</source>
         <translation>Velmo 的其他功能还需要以下权限</translation>
     </message>
+    <message>
+        <source>Turning a permission on</source>
+        <translation>开启权限</translation>
+    </message>
+    <message>
+        <source>Open the system settings, go to Privacy and choose the permission named here. Switch it on for Velmo, then come back to this window.</source>
+        <translation>打开系统设置，进入“隐私”，选择此处列出的权限，为 Velmo 开启后再回到此窗口。</translation>
+    </message>
+    <message>
+        <source>How do I turn a permission on?</source>
+        <translation>如何开启权限？</translation>
+    </message>
 </context>
 <context>
     <name>JuxPopupButton</name>
