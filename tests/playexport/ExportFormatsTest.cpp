@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <sched.h>
+
 using ExportFormats = ExportTest;
 
 TEST_F(ExportFormats, Mp4HoldsH264AndAacAndTheFramesOfRangeOverSpeed)
@@ -171,4 +173,35 @@ TEST_F(ExportFormats, AGifOfAStillScreenStoresWhatChangesAndIsNoLargerThanFfmpeg
     const double ourPsnr = psnrAgainst(params.outputPath, video);
     const double theirPsnr = psnrAgainst(peer, video);
     EXPECT_GT(ourPsnr, theirPsnr - 1.0) << ourPsnr << " against " << theirPsnr;
+}
+
+TEST_F(ExportFormats, AGifReducedOnManyCoresIsTheFileOfOne)
+{
+    ASSERT_TRUE(writeStillScreenWithAMovingBlock(fx.folder()));
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+    if (CPU_COUNT(&all) < 2)
+        GTEST_SKIP() << "one core: nothing to compare";
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    const auto exportOn = [&](const cpu_set_t& cores, const QString& name) {
+        EXPECT_EQ(sched_setaffinity(0, sizeof(cores), &cores), 0);
+        PlaybackExportParams params = fx.params(PlaybackExportParams::Gif, name);
+        params.rangeStartMs = 0;
+        params.rangeEndMs = 2000;
+        const bool done = runExport(params).done();
+        sched_setaffinity(0, sizeof(all), &all);
+        QFile file(params.outputPath);
+        return done && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray alone = exportOn(one, QStringLiteral("one.gif"));
+    const QByteArray together = exportOn(all, QStringLiteral("all.gif"));
+    ASSERT_FALSE(alone.isEmpty());
+    EXPECT_TRUE(alone == together) << alone.size() << " against " << together.size();
 }
