@@ -21,7 +21,8 @@ struct RequiredFile
     const char* name;
     bool executable;
 };
-const RequiredFile kRequiredFiles[] = {{"Velmo", true}, {"libVelmoMain.so", false}};
+// The program starts no first instance without its Qt launcher.
+const RequiredFile kRequiredFiles[] = {{"Velmo", true}, {"libVelmoMain.so", false}, {"libVelmoLauncher.so", false}};
 
 bool usableRequiredFile(const std::string& path, bool executable)
 {

@@ -1,61 +1,54 @@
-// The program's entry point. A start while Velmo already runs only hands its command line over,
-// which needs Qt Core and Network alone; the program itself, with its user interface and every
-// library, is loaded only when this process is to become the running instance.
-#include "base/ArgumentsMessage.h"
-#include "platform/kits/InstanceChannel.h"
-
-#include <QCoreApplication>
-#include <QLockFile>
+// The program's entry point, without Qt. A start while Velmo already runs only hands its command
+// line over; only when that is not done here is the Qt launcher loaded, which waits for an
+// instance that is starting or makes this process the running one.
+#include "launcher/HandOver.h"
 
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
+#include <string>
 
 #include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
 
-// How long a start waits for an instance that holds the lock but does not listen yet: loading
-// the program under a heavy load can take seconds.
-constexpr int kStartingInstanceWaitMs = 30000;
+// As long as InstanceChannel waits for each step of a hand-over (kArgumentsSendTimeoutMs).
+constexpr int kSendTimeoutMs = 100;
 
-int runProgram(int argc, char** argv, QLockFile* instanceLock)
+int launchWithQt(int argc, char** argv)
 {
-    // Found beside this program (its run path) or where the library path says. Bound lazily, as
-    // a program's own libraries are: binding its tens of thousands of calls up front took about
-    // a third of the loading time, most of them for functions a start never calls.
-    void* handle = dlopen("libVelmoMain.so", RTLD_LAZY | RTLD_GLOBAL);
+    // Found beside this program (its run path) or where the library path says.
+    void* handle = dlopen("libVelmoLauncher.so", RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        std::fprintf(stderr, "Velmo cannot load its program library: %s\n", dlerror());
+        std::fprintf(stderr, "Velmo cannot load its launcher library: %s\n", dlerror());
         return 1;
     }
-    using Entry = int (*)(int, char**, QLockFile*);
-    auto entry = reinterpret_cast<Entry>(dlsym(handle, "velmoMain"));
-    if (!entry) {
-        std::fprintf(stderr, "Velmo's program library has no entry point\n");
+    using Launch = int (*)(int, char**);
+    auto launch = reinterpret_cast<Launch>(dlsym(handle, "velmoLaunch"));
+    if (!launch) {
+        std::fprintf(stderr, "Velmo's launcher library has no entry point\n");
         return 1;
     }
-    return entry(argc, argv, instanceLock);
+    return launch(argc, argv);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Velmo"));
-    std::unique_ptr<QLockFile> instanceLock;
-    switch (InstanceChannel::sendOrClaim(InstanceChannel::serverName(), static_cast<quint32>(getpid()),
-                                         EncodeArgumentsMessage(argc, argv), kArgumentsSendTimeoutMs,
-                                         kStartingInstanceWaitMs, &instanceLock)) {
-    case InstanceChannel::HandedOver:
-        return 0;
-    case InstanceChannel::NotHandedOver:
-        // Perhaps sent already: starting the program now could run the command a second time.
-        ReportArgumentsNotDelivered();
-        return 1;
-    case InstanceChannel::Claimed:
-        break;
+    std::string message;
+    const std::string path = HandOver::socketPath(std::getenv("XDG_RUNTIME_DIR"));
+    if (!path.empty() && HandOver::encodeArguments(argc, argv, &message)) {
+        switch (HandOver::send(path, uint32_t(getpid()), message, kSendTimeoutMs)) {
+        case HandOver::Result::HandedOver:
+            return 0;
+        case HandOver::Result::NotHandedOver:
+            // Perhaps sent already: starting the program now could run the command a second time.
+            std::fputs("Velmo is running but did not answer; the command line was not delivered.\n", stderr);
+            return 1;
+        case HandOver::Result::NotTried:
+            break;
+        }
     }
-    // The lock is held until this process ends, after the program's own teardown.
-    return runProgram(argc, argv, instanceLock.get());
+    return launchWithQt(argc, argv);
 }

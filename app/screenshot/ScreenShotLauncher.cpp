@@ -137,6 +137,7 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
     if (QWidget* focus = QApplication::focusWidget()) {
         focus->clearFocus();
     }
+    window->finishFaultIn();
     window->show();
     window->activateWindow();
     window->raise();

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <system_error>
+
 namespace {
 
 // True when the frozen screens paint every pixel of the desktop rectangle, so no part of the
@@ -74,6 +76,7 @@ ScreenShotWindow::ScreenShotWindow(ScreenShotBgLayer* bgLayer, QWidget* parent) 
 
 ScreenShotWindow::~ScreenShotWindow()
 {
+    finishFaultIn();
     qApp->setProperty("ScreenShotWindow", QVariant());
 }
 
@@ -87,6 +90,8 @@ void ScreenShotWindow::refreshScreenShot()
     JuxScreenManager* manager = JuxScreenManager::instance();
     const QRect r = manager ? manager->wholeRect() : QRect();
     if (r != geometry()) {
+        // The store is resized: its old pages are not to be faulted in meanwhile.
+        finishFaultIn();
         mFixedRect = r;
         setFixedSize(r.size());
         setGeometry(r);
@@ -151,12 +156,27 @@ QImage* ScreenShotWindow::storeImage()
 
 void ScreenShotWindow::faultInBackingStore()
 {
-    if (!mStoreReleased) {
+    if (!mStoreReleased || mFaultIn.joinable()) {
         return;
     }
     mStoreReleased = false;
-    if (QImage* pixels = storeImage()) {
-        PageResidency::faultIn(pixels->bits(), size_t(pixels->sizeInBytes()));
+    QImage* pixels = storeImage();
+    if (!pixels) {
+        return;
+    }
+    uchar* bits = pixels->bits();
+    const size_t bytes = size_t(pixels->sizeInBytes());
+    try {
+        mFaultIn = std::thread([bits, bytes] { PageResidency::faultIn(bits, bytes); });
+    } catch (const std::system_error&) {
+        PageResidency::faultIn(bits, bytes);
+    }
+}
+
+void ScreenShotWindow::finishFaultIn()
+{
+    if (mFaultIn.joinable()) {
+        mFaultIn.join();
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <thread>
+
 class ScreenShotBgLayer;
 class ScreenShotView;
 class QTimer;
@@ -29,8 +31,11 @@ public:
     // Makes the window's backing store and touches its memory, so that the first paint of a
     // window built ahead does not pay for it.
     void prepareBackingStore();
-    // Before a prepared window is shown: its store's pages, given back while it waited.
+    // Before a prepared window is shown: its store's pages, given back while it waited, faulted in
+    // on a thread of their own while the screen is captured (some 10 ms at 1920x1080, as long as
+    // the capture); the show waits for them (finishFaultIn).
     void faultInBackingStore();
+    void finishFaultIn();
     void pinScreenShot();
     QVector<quint64> ownWindowIds() const;
     QRect fixedRect() const { return mFixedRect; }
@@ -63,6 +68,7 @@ private:
     bool mMenuDismissed = false;
     bool mTranslucent = true;
     bool mStoreReleased = false;
+    std::thread mFaultIn;
     QImage* storeImage();
 
     void closeAfterMenuDismissal();

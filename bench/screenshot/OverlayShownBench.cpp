@@ -9,6 +9,9 @@
 // faster).
 // BM_CommandToOverlayShown/0 runs without a window manager, /1 under openbox (started by the
 // benchmark), which maps, stacks and focuses both tools' overlays.
+// BM_HotkeyToOverlayShown: the same, Velmo's shot started by its own screenshot hotkey (Ctrl+1,
+// pressed through XTest; the clock starts before the key goes out) beside flameshot, which has no
+// hotkey of its own: a desktop's hotkey daemon runs `flameshot gui`, timed as above.
 // VELMO_BENCH_PROGRAM=<path of another build's Velmo> measures that build instead.
 #include "support/ChildProcess.h"
 #include "support/PrivateBus.h"
@@ -31,6 +34,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <xcb/xtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -44,16 +49,24 @@
 namespace {
 
 constexpr quint32 kEscape = 0xff1b;
+constexpr quint32 kControlL = 0xffe3;
+constexpr quint32 kDigitOne = 0x31;
 constexpr int kShownTimeoutMs = 15000;
 
-// Times one command until its overlay is shown, then closes it with Escape.
+// Times one command until its overlay is shown, then closes it with Escape. `afterShown` runs
+// first (the keys of a hotkey let go).
 bool timeShot(OverlayWatch& watch, XTestInput& input, const std::function<void()>& command,
-              OverlayWatch::Shown* shown)
+              OverlayWatch::Shown* shown, int timeoutMs = kShownTimeoutMs,
+              const std::function<void()>& afterShown = nullptr)
 {
     watch.drain();
     const auto start = OverlayWatch::Clock::now();
     command();
-    if (!watch.waitShown(start, kShownTimeoutMs, shown)) {
+    const bool appeared = watch.waitShown(start, timeoutMs, shown);
+    if (afterShown) {
+        afterShown();
+    }
+    if (!appeared) {
         return false;
     }
     // The overlay takes the keyboard once it is active; a key sent earlier could be lost.
@@ -190,6 +203,11 @@ public:
     }
 
     bool isReady() const { return m_ready; }
+    // Its hotkeys are registered by the delayed part of the start.
+    bool waitHotkeys() const
+    {
+        return QTest::qWaitFor([&] { return logContains("Delayed start-up finished"); }, 30000);
+    }
     void shoot() const
     {
         spawner().start(m_program, {QStringLiteral("-r"), QStringLiteral("velmo.screenShot(ShotAction.Copy)")},
@@ -261,7 +279,45 @@ private:
     bool m_ready = false;
 };
 
-void BM_CommandToOverlayShown(benchmark::State& state)
+enum class Trigger
+{
+    Command,
+    Hotkey
+};
+
+// The screenshot hotkey's keys, their codes looked up once: XTestInput::key reads the keyboard
+// map at every key, which would be timed as the program's.
+class Hotkey
+{
+public:
+    explicit Hotkey(XTestInput& input)
+        : m_input(input), m_control(input.keycode(kControlL)), m_digit(input.keycode(kDigitOne))
+    {
+        // A key held past the repeat delay would press the hotkey again and again.
+        const uint32_t off = XCB_AUTO_REPEAT_MODE_OFF;
+        xcb_change_keyboard_control(m_input.conn(), XCB_KB_AUTO_REPEAT_MODE, &off);
+        m_input.sync();
+    }
+    bool isMapped() const { return m_control && m_digit; }
+    void press() { send(XCB_KEY_PRESS); }
+    void release() { send(XCB_KEY_RELEASE); }
+
+private:
+    void send(uint8_t type)
+    {
+        const bool down = type == XCB_KEY_PRESS;
+        for (const quint8 code : {down ? m_control : m_digit, down ? m_digit : m_control}) {
+            xcb_test_fake_input(m_input.conn(), type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        }
+        m_input.sync();
+    }
+
+    XTestInput& m_input;
+    quint8 m_control;
+    quint8 m_digit;
+};
+
+void overlayBesideFlameshot(benchmark::State& state, Trigger trigger)
 {
     std::unique_ptr<velmo::test::WindowManagerSession> windowManager;
     if (state.range(0) == 1) {
@@ -294,13 +350,31 @@ void BM_CommandToOverlayShown(benchmark::State& state)
         state.SkipWithError("Velmo did not start");
         return;
     }
+    Hotkey hotkey(input);
+    if (trigger == Trigger::Hotkey && (!hotkey.isMapped() || !velmo.waitHotkeys())) {
+        state.SkipWithError("the keyboard map has no Control or 1, or Velmo registered no hotkeys");
+        return;
+    }
+    // Velmo's shot by its command, or by its hotkey (let go once the overlay is shown).
+    const auto velmoShot = [&](OverlayWatch::Shown* shown, int timeoutMs = kShownTimeoutMs) {
+        if (trigger == Trigger::Command) {
+            return timeShot(
+                watch, input, [&] { velmo.shoot(); }, shown, timeoutMs);
+        }
+        return timeShot(
+            watch, input, [&] { hotkey.press(); }, shown, timeoutMs, [&] { hotkey.release(); });
+    };
     // The first overlay of a process loads what later ones reuse: reported apart, not averaged.
+    // The hotkey's first press counts once the hotkeys are registered; pressed again should a
+    // busy server not have grabbed it yet.
     OverlayWatch::Shown velmoFirst;
     OverlayWatch::Shown flameshotFirst;
-    if (!timeShot(
-            watch, input, [&] { velmo.shoot(); }, &velmoFirst) ||
-        !timeShot(
-            watch, input, [&] { flameshot.shoot(); }, &flameshotFirst)) {
+    bool velmoFirstShown = velmoShot(&velmoFirst, trigger == Trigger::Command ? kShownTimeoutMs : 3000);
+    for (int attempt = 0; !velmoFirstShown && trigger == Trigger::Hotkey && attempt < 10; ++attempt) {
+        velmoFirstShown = velmoShot(&velmoFirst, 3000);
+    }
+    if (!velmoFirstShown || !timeShot(
+                                watch, input, [&] { flameshot.shoot(); }, &flameshotFirst)) {
         state.SkipWithError("an overlay did not appear or did not close");
         return;
     }
@@ -309,8 +383,7 @@ void BM_CommandToOverlayShown(benchmark::State& state)
     for (auto _ : state) {
         OverlayWatch::Shown v;
         OverlayWatch::Shown f;
-        if (!timeShot(
-                watch, input, [&] { velmo.shoot(); }, &v)) {
+        if (!velmoShot(&v)) {
             state.SkipWithError("Velmo's overlay did not appear or did not close");
             return;
         }
@@ -327,6 +400,17 @@ void BM_CommandToOverlayShown(benchmark::State& state)
                                     flameshotTotals);
 }
 
+void BM_CommandToOverlayShown(benchmark::State& state)
+{
+    overlayBesideFlameshot(state, Trigger::Command);
+}
+
+void BM_HotkeyToOverlayShown(benchmark::State& state)
+{
+    overlayBesideFlameshot(state, Trigger::Hotkey);
+}
+
 } // namespace
 
 BENCHMARK(BM_CommandToOverlayShown)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_HotkeyToOverlayShown)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

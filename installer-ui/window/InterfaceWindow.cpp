@@ -28,20 +28,6 @@ namespace {
 
 std::unique_ptr<InterfaceWindow> g_window;
 
-// The name of an element's window, read by window lists, tools and tests in place of an
-// accessibility tree: the text it shows (a language's name as it stands; the two window buttons
-// show glyphs, and the catalogue has no text for minimising).
-std::string elementName(const UiElement& element, const SharedState& s)
-{
-    if (element.style == StyleMinimize) {
-        return "Minimize";
-    }
-    if (element.style == StyleClose && element.label.empty()) {
-        return WideText::toUtf8(s.catalogue.lookup(u"Close"));
-    }
-    return WideText::toUtf8(s.catalogue.lookup(element.label));
-}
-
 constexpr float kEditorX = 84, kEditorY = 188, kEditorW = 470, kEditorH = 23;
 // What animates apart from elements: the progress area of pages 2 and 6, the closing card's bar.
 constexpr float kProgressArea[4] = {40, 303, 681, 393};
@@ -49,18 +35,19 @@ constexpr float kClosingBar[4] = {148, 310, 573, 314};
 
 double realMs()
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-xcb_window_t makeChild(xcb_connection_t* c, xcb_window_t parent, uint16_t windowClass, int x, int y, int w, int h,
-                       uint32_t eventMask)
+xcb_window_t makeChild(xcb_connection_t* c, xcb_window_t parent, uint16_t windowClass, int x, int y, int w,
+                       int h, uint32_t eventMask)
 {
     const xcb_window_t window = xcb_generate_id(c);
     const uint32_t values[] = {eventMask};
-    xcb_create_window(c, windowClass == XCB_WINDOW_CLASS_INPUT_ONLY ? 0 : XCB_COPY_FROM_PARENT, window, parent,
-                      static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint16_t>(std::max(1, w)),
-                      static_cast<uint16_t>(std::max(1, h)), 0, windowClass, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
-                      values);
+    xcb_create_window(c, windowClass == XCB_WINDOW_CLASS_INPUT_ONLY ? 0 : XCB_COPY_FROM_PARENT, window,
+                      parent, static_cast<int16_t>(x), static_cast<int16_t>(y),
+                      static_cast<uint16_t>(std::max(1, w)), static_cast<uint16_t>(std::max(1, h)), 0,
+                      windowClass, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, values);
     return window;
 }
 
@@ -153,9 +140,11 @@ bool InterfaceWindow::setUp(xcb_window_t host, bool owns, int dpi)
     s.animationsEnabled = m_animations;
     m_fade.start = m_fade.target = m_animations ? 0.0f : 1.0f;
     setOpacity(m_fade.target);
+    m_access.publish(m_x, host, WideText::toUtf8(s.catalogue.lookup(PagePainter::titleKey(s.page))), m_width,
+                     m_height);
     m_view = makeChild(c, host, XCB_WINDOW_CLASS_INPUT_OUTPUT, 0, 0, m_width, m_height,
-                       XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE
-                           | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_PROPERTY_CHANGE);
+                       XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                           XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_PROPERTY_CHANGE);
     m_x.setClass(m_view, "velmo-installer-view", "Velmo.VectorInstaller.View");
     m_x.setTitle(m_view, "Velmo");
     xcb_map_window(c, m_view);
@@ -174,6 +163,11 @@ bool InterfaceWindow::readAnimationsSetting()
 
 InterfaceWindow::~InterfaceWindow()
 {
+    if (!m_x.ok() || m_hostGone) {
+        m_input.abandon(!m_x.ok());
+    } else {
+        m_input.release();
+    }
     if (!m_x.ok()) {
         return;
     }
@@ -285,24 +279,26 @@ void InterfaceWindow::rebuild()
     }
     prepareCrossFade();
     xcb_connection_t* c = m_x.handle();
-    int32_t focusedAction = m_focus >= 0 && m_focus < static_cast<int>(m_elements.size()) ? m_elements[m_focus].action
-                                                                                          : -1;
+    int32_t focusedAction =
+        m_focus >= 0 && m_focus < static_cast<int>(m_elements.size()) ? m_elements[m_focus].action : -1;
     destroyElementWindows();
     const SharedState& s = state();
     if (s.page != 10) {
         m_pathEdited = false;
     }
+    const std::string title = WideText::toUtf8(s.catalogue.lookup(PagePainter::titleKey(s.page)));
     if (m_owns) {
-        m_x.setTitle(m_host, WideText::toUtf8(s.catalogue.lookup(PagePainter::titleKey(s.page))));
+        m_x.setTitle(m_host, title);
     }
+    m_access.setTitle(title);
     m_elements = ElementLayout::layOut(s, m_pathEdited);
     for (UiElement& element : m_elements) {
         element.window = makeChild(c, m_view, XCB_WINDOW_CLASS_INPUT_ONLY, device(element.left, m_scale),
                                    device(element.top, m_scale), device(element.width(), m_scale),
                                    device(element.height(), m_scale),
-                                   XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE
-                                       | XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW);
-        m_x.setTitle(element.window, elementName(element, s));
+                                   XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                                       XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW);
+        m_x.setTitle(element.window, WindowAccessibility::elementName(element, s));
         xcb_map_window(c, element.window);
     }
     if (editorShown()) {
@@ -312,7 +308,15 @@ void InterfaceWindow::rebuild()
         m_x.setTitle(m_editor, WideText::toUtf8(s.catalogue.lookup(u"InstallLocation")));
         xcb_map_window(c, m_editor);
         m_pathEditor.clamp(s.installPath);
+        if (!m_input.active()) {
+            m_input.open(m_view);
+        }
+    } else {
+        m_input.close();
     }
+    const int editorBox[4] = {static_cast<int>(kEditorX * m_scale), static_cast<int>(kEditorY * m_scale),
+                              static_cast<int>(kEditorW * m_scale), static_cast<int>(kEditorH * m_scale)};
+    m_access.rebuild(m_elements, m_scale, m_editor != 0, editorBox, s);
     m_focus = -1;
     m_pressed = -1;
     for (size_t i = 0; i < m_elements.size(); ++i) {
@@ -352,8 +356,8 @@ void InterfaceWindow::invalidateElement(int index)
 
 void InterfaceWindow::invalidateEditor()
 {
-    m_repaint.invalidate(
-        DeviceRect::fromLogical(kEditorX - 2, kEditorY - 2, kEditorX + kEditorW + 2, kEditorY + kEditorH + 2, m_scale));
+    m_repaint.invalidate(DeviceRect::fromLogical(kEditorX - 2, kEditorY - 2, kEditorX + kEditorW + 2,
+                                                 kEditorY + kEditorH + 2, m_scale));
 }
 
 void InterfaceWindow::invalidateProgress()
@@ -415,10 +419,10 @@ void InterfaceWindow::paint()
             // Caret and selection after the text before them, measured as the path box draws it.
             const WString& path = state().installPath;
             auto offset = [&](size_t at) {
-                const float width = TextRenderer::instance()
-                                        .layoutBox(path.substr(0, std::min(at, path.size())), 2000, 28, 14, false, 0,
-                                                   false)
-                                        .width;
+                const float width =
+                    TextRenderer::instance()
+                        .layoutBox(path.substr(0, std::min(at, path.size())), 2000, 28, 14, false, 0, false)
+                        .width;
                 return std::min(kEditorX + width, kEditorX + kEditorW - 1);
             };
             const size_t caret = m_pathEditor.caret();
@@ -473,8 +477,8 @@ void InterfaceWindow::tickAnimations(double now)
         invalidateProgress();
     }
     if (s.dialog == 4) {
-        m_repaint.invalidate(DeviceRect::fromLogical(kClosingBar[0], kClosingBar[1], kClosingBar[2], kClosingBar[3],
-                                                     m_scale));
+        m_repaint.invalidate(
+            DeviceRect::fromLogical(kClosingBar[0], kClosingBar[1], kClosingBar[2], kClosingBar[3], m_scale));
     }
     if (m_transition && m_transition->active() && !m_transition->prepared() && !m_transition->tick(now)) {
         // The fade has ended and the overlay is gone: the view shows what lay under it.
@@ -485,7 +489,8 @@ void InterfaceWindow::tickAnimations(double now)
 bool InterfaceWindow::animating(double now) const
 {
     const SharedState& s = state();
-    if (m_fade.running(now) || (m_transition && m_transition->active()) || s.progress.pending() || s.dialog == 4) {
+    if (m_fade.running(now) || (m_transition && m_transition->active()) || s.progress.pending() ||
+        s.dialog == 4) {
         return true;
     }
     for (const UiElement& e : m_elements) {
@@ -503,10 +508,22 @@ void InterfaceWindow::pump(int waitMs)
     }
     xcb_connection_t* c = m_x.handle();
     xcb_flush(c);
-    if (waitMs > 0) {
-        pollfd descriptor {xcb_get_file_descriptor(c), POLLIN, 0};
-        const int timeout = animating(AnimatedValue::nowMs()) ? std::min(16, waitMs) : waitMs;
-        ::poll(&descriptor, 1, timeout);
+    std::vector<pollfd> descriptors{{xcb_get_file_descriptor(c), POLLIN, 0}};
+    if (m_input.descriptor() >= 0) {
+        descriptors.push_back({m_input.descriptor(), POLLIN, 0});
+    }
+    int timeout = waitMs > 0 ? (animating(AnimatedValue::nowMs()) ? std::min(16, waitMs) : waitMs) : 0;
+    m_access.tree().pollDescriptors(descriptors, timeout);
+    ::poll(descriptors.data(), descriptors.size(), waitMs > 0 ? timeout : 0);
+    // The accessibility bus: what readers ask is answered, activations run as clicks do.
+    m_access.tree().dispatch(descriptors);
+    for (const int index : m_access.takeActivations()) {
+        if (index >= 0 && index < static_cast<int>(m_elements.size()) && alive()) {
+            perform(m_elements[static_cast<size_t>(index)].action);
+        }
+    }
+    if (!alive()) {
+        return;
     }
     while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
         handle(event);
@@ -514,6 +531,13 @@ void InterfaceWindow::pump(int waitMs)
         if (!alive()) {
             return;
         }
+    }
+    m_input.drain([this](uint32_t sym, const std::string& text, uint16_t modifiers) {
+        m_x.updateKeyState(modifiers);
+        handleKeyPress(sym, text);
+    });
+    if (!alive()) {
+        return;
     }
     if (xcb_connection_has_error(c)) {
         // The X server went away: the interface ends quietly, loops stop.
@@ -599,15 +623,18 @@ void InterfaceWindow::handle(xcb_generic_event_t* event)
     case XCB_SELECTION_NOTIFY: {
         auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event);
         if (notify->property != XCB_ATOM_NONE) {
-            xcb_get_property_reply_t* reply = xcb_get_property_reply(
-                m_x.handle(), xcb_get_property(m_x.handle(), 1, m_view, notify->property, XCB_ATOM_ANY, 0, PathEditor::kLimit),
-                nullptr);
+            xcb_get_property_reply_t* reply =
+                xcb_get_property_reply(m_x.handle(),
+                                       xcb_get_property(m_x.handle(), 1, m_view, notify->property,
+                                                        XCB_ATOM_ANY, 0, PathEditor::kLimit),
+                                       nullptr);
             if (reply) {
                 const std::string bytes(static_cast<const char*>(xcb_get_property_value(reply)),
                                         static_cast<size_t>(xcb_get_property_value_length(reply)));
                 std::free(reply);
                 WString text = WideText::fromUtf8(bytes);
-                text.erase(std::remove_if(text.begin(), text.end(), [](char16_t ch) { return ch < 0x20; }), text.end());
+                text.erase(std::remove_if(text.begin(), text.end(), [](char16_t ch) { return ch < 0x20; }),
+                           text.end());
                 insertText(text);
             }
         }
@@ -747,7 +774,8 @@ void InterfaceWindow::setCues(bool shown)
     m_cues = shown;
     const double now = AnimatedValue::nowMs();
     for (size_t i = 0; i < m_elements.size(); ++i) {
-        m_elements[i].focus.moveTo(shown && static_cast<int>(i) == m_focus ? 1.0f : 0.0f, now, animationMs(100));
+        m_elements[i].focus.moveTo(shown && static_cast<int>(i) == m_focus ? 1.0f : 0.0f, now,
+                                   animationMs(100));
         if (m_elements[i].focus.pending()) {
             invalidateElement(static_cast<int>(i));
         }
@@ -765,6 +793,8 @@ void InterfaceWindow::setFocus(int index)
         invalidateEditor();
     }
     m_focus = index;
+    m_input.setFocused(index == kEditorFocus);
+    publishFocus();
     if (index >= 0 && index < static_cast<int>(m_elements.size())) {
         m_elements[static_cast<size_t>(index)].focus.moveTo(m_cues ? 1.0f : 0.0f, now, animationMs(100));
     }
@@ -807,7 +837,17 @@ void InterfaceWindow::moveFocus(bool backwards)
 void InterfaceWindow::handleKey(xcb_key_press_event_t* event)
 {
     m_x.updateKeyState(event->state);
-    const uint32_t sym = m_x.keysym(event->detail);
+    uint32_t sym = m_x.keysym(event->detail);
+    std::string text = m_x.keyText(event->detail);
+    // In the path box the input method sees the key first; what it composes comes back later.
+    if (m_focus == kEditorFocus && m_input.filter(event, sym, text)) {
+        return;
+    }
+    handleKeyPress(sym, text);
+}
+
+void InterfaceWindow::handleKeyPress(uint32_t sym, const std::string& text)
+{
     SharedState& s = state();
     if (sym == XKB_KEY_Tab || sym == XKB_KEY_ISO_Left_Tab) {
         setCues(true);
@@ -824,8 +864,8 @@ void InterfaceWindow::handleKey(xcb_key_press_event_t* event)
         openTitleMenu(16, 40);
         return;
     }
-    if ((sym == XKB_KEY_Up || sym == XKB_KEY_Down || sym == XKB_KEY_Left || sym == XKB_KEY_Right)
-        && m_focus != kEditorFocus) {
+    if ((sym == XKB_KEY_Up || sym == XKB_KEY_Down || sym == XKB_KEY_Left || sym == XKB_KEY_Right) &&
+        m_focus != kEditorFocus) {
         setCues(true);
         if (s.languageMenuOpen && (sym == XKB_KEY_Up || sym == XKB_KEY_Down)) {
             const int32_t current = m_focus >= 0 ? m_elements[static_cast<size_t>(m_focus)].action : 0;
@@ -834,7 +874,7 @@ void InterfaceWindow::handleKey(xcb_key_press_event_t* event)
         }
         return;
     }
-    if (m_focus == kEditorFocus && handleEditorKey(sym, m_x.keyText(event->detail))) {
+    if (m_focus == kEditorFocus && handleEditorKey(sym, text)) {
         return;
     }
     if (sym == XKB_KEY_Return || sym == XKB_KEY_KP_Enter || sym == XKB_KEY_space) {
@@ -851,9 +891,15 @@ void InterfaceWindow::handleKey(xcb_key_press_event_t* event)
     }
 }
 
+void InterfaceWindow::publishFocus()
+{
+    m_access.setFocus(m_focus == kEditorFocus ? static_cast<int>(m_elements.size()) : m_focus);
+}
+
 void InterfaceWindow::afterPathEdit(bool changed)
 {
     m_repaint.invalidateAll();
+    m_access.setPath(state().installPath, m_pathEditor.caret());
     if (changed && state().page == 10 && !m_pathEdited) {
         // The first edit on the path error page enables the start button.
         m_pathEdited = true;
@@ -871,8 +917,8 @@ bool InterfaceWindow::handleEditorKey(uint32_t sym, const std::string& text)
 {
     bool changed = false;
     bool paste = false;
-    const bool taken = m_pathEditor.key(state().installPath, sym, text, m_x.shiftHeld(), m_x.controlHeld(), changed,
-                                        paste);
+    const bool taken =
+        m_pathEditor.key(state().installPath, sym, text, m_x.shiftHeld(), m_x.controlHeld(), changed, paste);
     if (paste) {
         pasteClipboard();
     } else if (taken) {
@@ -894,6 +940,7 @@ void InterfaceWindow::animateChecks(int32_t action, float target)
     for (size_t i = 0; i < m_elements.size(); ++i) {
         if (m_elements[i].action == action) {
             m_elements[i].check.moveTo(target, now, animationMs(120));
+            m_access.setChecked(static_cast<int>(i), target > 0.5f);
             invalidateElement(static_cast<int>(i));
         }
     }

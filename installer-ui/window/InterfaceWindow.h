@@ -1,13 +1,15 @@
 #pragma once
 
+#include "../draw/AnimatedValue.h"
+#include "../draw/Surface.h"
+#include "../draw/UiElement.h"
 #include "HostAttachment.h"
+#include "InputContext.h"
 #include "PathEditor.h"
 #include "RepaintTracker.h"
 #include "TransitionOverlay.h"
+#include "WindowAccessibility.h"
 #include "XConnection.h"
-#include "../draw/Surface.h"
-#include "../draw/AnimatedValue.h"
-#include "../draw/UiElement.h"
 
 #include <cstdint>
 #include <memory>
@@ -85,6 +87,8 @@ private:
     void invalidateEditor();
     void handle(xcb_generic_event_t* event);
     void handleKey(xcb_key_press_event_t* event);
+    // A key after the input method: its keysym (0 for composed text alone) and text.
+    void handleKeyPress(uint32_t sym, const std::string& text);
     bool handleEditorKey(uint32_t sym, const std::string& text);
     void handleButton(xcb_button_press_event_t* event, bool press);
     void handleCrossing(xcb_window_t window, bool entered);
@@ -95,6 +99,8 @@ private:
     void setCues(bool shown);
     void pasteClipboard();
     void insertText(const std::u16string& text);
+    // The tree follows the focus and the path box's text.
+    void publishFocus();
     // After an edit of the path: repaint; the first change on page 10 enables the start button.
     void afterPathEdit(bool changed);
     int elementAt(xcb_window_t window) const;
@@ -129,10 +135,12 @@ private:
     int m_width = 720;
     int m_height = 480;
     std::vector<UiElement> m_elements;
-    int m_focus = -1;      // element index, or kEditorFocus
-    bool m_cues = false;   // focus rings shown (keyboard use)
+    int m_focus = -1;    // element index, or kEditorFocus
+    bool m_cues = false; // focus rings shown (keyboard use)
     int m_pressed = -1;
     PathEditor m_pathEditor;
+    InputContext m_input;
+    WindowAccessibility m_access;
     bool m_pathEdited = false;
     Surface m_backBuffer;
     static constexpr int kEditorFocus = -2;

@@ -15,8 +15,10 @@
 
 namespace {
 
-// How often a start looks again for an instance that is still starting.
-constexpr int kStartPollMs = 10;
+// How often a start looks again for an instance that is still starting: a command fired with the
+// start (a login script, a hotkey tool) is served this much later at worst; a look is a failed
+// connect and a lock tried, some tens of microseconds.
+constexpr int kStartPollMs = 2;
 
 QString appKey(const QString& userData)
 {

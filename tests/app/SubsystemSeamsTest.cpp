@@ -83,3 +83,21 @@ TEST(SubsystemSeams, ASeamAskedBeforeItsInstallationEndsTheProgram)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SubsystemSeams, ASeamAskedAfterTheQuitTookItAwayDoesNothing)
+{
+    // The closing program's late calls (a timer, a window going) after its subsystem is gone.
+    {
+        InstalledSeams seams;
+        seams.installAllBut(QString());
+    }
+    EXPECT_EQ(PinSeam::current().pinCount(), 0);
+    EXPECT_FALSE(OverlaySeam::current().isOverlayVisible());
+    NotificationSeam::current().showToast(1, QStringLiteral("text"), 1000);
+    ScreenshotSeam::current();
+    EXPECT_EQ(PinSeam::installed(), nullptr);
+}
+
+} // namespace

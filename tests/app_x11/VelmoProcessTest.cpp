@@ -154,7 +154,9 @@ TEST(VelmoProgram, ItsOwnLibrariesComeInsideTheProgramLibraryAndNeverAsSecondCop
         names.sort();
         return names;
     };
-    EXPECT_EQ(mappedFromFolder(), QStringList{QStringLiteral("libVelmoMain.so")});
+    // The launcher's Qt side stays loaded below the program's entry; it holds no statics.
+    const QStringList started{QStringLiteral("libVelmoLauncher.so"), QStringLiteral("libVelmoMain.so")};
+    EXPECT_EQ(mappedFromFolder(), started);
     // The "Repeat run" notice plays its sound through an on-demand library built on the
     // program's media library.
     velmo.second({});
@@ -163,7 +165,7 @@ TEST(VelmoProgram, ItsOwnLibrariesComeInsideTheProgramLibraryAndNeverAsSecondCop
         [&] { return mappedFromFolder().contains(QStringLiteral("libVelmoMediaPlayback.so")); }, 15000))
         << qPrintable(mappedFromFolder().join(QLatin1Char(' ')));
     for (const QString& name : mappedFromFolder()) {
-        EXPECT_TRUE(name == QLatin1String("libVelmoMain.so") || name == QLatin1String("libVelmoMediaPlayback.so") ||
+        EXPECT_TRUE(started.contains(name) || name == QLatin1String("libVelmoMediaPlayback.so") ||
                     name == QLatin1String("libVelmoSoundServer.so"))
             << qPrintable(name);
     }

@@ -68,6 +68,7 @@ struct UpgradeSetup
     {
         copySleepTo(root + "/Velmo");
         writeFile(root + "/libVelmoMain.so", "old main");
+        writeFile(root + "/libVelmoLauncher.so", "old launcher");
         writeFile(root + "/share/notes.txt", "old notes");
         writeFile(root + "/user.conf", "user setting");
     }
@@ -75,6 +76,7 @@ struct UpgradeSetup
     {
         return {{"Velmo/Velmo", newVelmo, S_IFREG | 0755},
                 {"Velmo/libVelmoMain.so", "new main", S_IFREG | 0644},
+                {"Velmo/libVelmoLauncher.so", "new launcher", S_IFREG | 0644},
                 {"Velmo/share/notes.txt", "new notes", S_IFREG | 0644},
                 {"Velmo/share/added/x.txt", "added", S_IFREG | 0644}};
     }
@@ -239,6 +241,11 @@ TEST(AuxiliaryUpgrade, RefusedPackagesLeaveTheFolderAsItWas)
         {"no libVelmoMain.so", [](UpgradeSetup& s) {
              auto entries = s.goodEntries();
              entries.erase(entries.begin() + 1);
+             ASSERT_TRUE(writeZip(s.package, entries));
+         }},
+        {"no libVelmoLauncher.so", [](UpgradeSetup& s) {
+             auto entries = s.goodEntries();
+             entries.erase(entries.begin() + 2);
              ASSERT_TRUE(writeZip(s.package, entries));
          }},
         {"empty Velmo", [](UpgradeSetup& s) {

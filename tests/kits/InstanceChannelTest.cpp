@@ -1,10 +1,16 @@
 #include "platform/kits/InstanceChannel.h"
 #include "platform/kits/InstanceListener.h"
 
+#include "launcher/HandOver.h"
+
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -562,6 +568,135 @@ TEST_F(InstanceChannelTest, AStartThatCameWhileNoDescriptorWasLeftIsHeardAfterwa
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, 5000));
     EXPECT_EQ(received, (QList<QByteArray>{"while-exhausted", "afterwards"}));
     EXPECT_TRUE(refused);
+}
+
+// The launcher's own sender, without Qt: the same socket, frame and answers as the channel's.
+class LauncherHandOver : public InstanceChannelTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_runtime = qgetenv("XDG_RUNTIME_DIR");
+        m_name = QCoreApplication::applicationName();
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
+        QCoreApplication::setApplicationName(QStringLiteral("Velmo"));
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_RUNTIME_DIR", m_runtime);
+        QCoreApplication::setApplicationName(m_name);
+    }
+    std::string runtime() const { return QFile::encodeName(dir.path()).toStdString(); }
+
+private:
+    QByteArray m_runtime;
+    QString m_name;
+};
+
+TEST_F(LauncherHandOver, NamesTheSocketTheRunningInstanceListensOn)
+{
+    EXPECT_EQ(QString::fromStdString(HandOver::socketPath(runtime().c_str())), InstanceChannel::serverName());
+}
+
+// A folder Qt would not take as it is (it would fall back to another or mend it) is left to
+// InstanceChannel, which follows Qt's rules.
+TEST_F(LauncherHandOver, LeavesAFolderQtWouldNotTakeAsItIsToTheChannel)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("open")));
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath(QStringLiteral("open")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup));
+    const std::string open = QFile::encodeName(dir.filePath(QStringLiteral("open"))).toStdString();
+    const std::string missing = runtime() + "/missing";
+    const char* folders[] = {nullptr, "", "relative/run", missing.c_str(), open.c_str()};
+    for (const char* folder : folders) {
+        EXPECT_EQ(HandOver::socketPath(folder), std::string()) << (folder ? folder : "(unset)");
+    }
+}
+
+TEST_F(LauncherHandOver, EncodesEveryArgumentAsTheJsonQtReads)
+{
+    const std::vector<std::string> args = {"/opt/velmo/Velmo",
+                                           "-r",
+                                           "velmo.screenShot(ShotAction.Copy)",
+                                           "",
+                                           "say \"hi\" \\ back\\slash",
+                                           "tab\tnew\nline\x01\x1f end",
+                                           "\xc3\xbc \xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x98\x80",
+                                           "\x7f del"};
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv;
+    for (std::string& arg : copies) {
+        argv.push_back(arg.data());
+    }
+    std::string json;
+    ASSERT_TRUE(HandOver::encodeArguments(int(argv.size()), argv.data(), &json));
+    QJsonParseError error{};
+    const QJsonArray array = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error).array();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json;
+    ASSERT_EQ(array.size(), int(args.size()));
+    for (size_t i = 0; i < args.size(); ++i) {
+        EXPECT_EQ(array.at(int(i)).toString(), QString::fromStdString(args[i])) << i;
+    }
+}
+
+// Qt would replace such bytes; the launcher leaves the line to it rather than guess.
+TEST_F(LauncherHandOver, LeavesArgumentsThatAreNoUtf8ToTheChannel)
+{
+    const char* broken[] = {"\xff", "a\xc3", "\xc0\x80", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82"};
+    for (const char* text : broken) {
+        std::string arg = text;
+        char program[] = "Velmo";
+        char* argv[] = {program, arg.data()};
+        std::string json;
+        EXPECT_FALSE(HandOver::encodeArguments(2, argv, &json)) << QByteArray(text).toHex().constData();
+    }
+}
+
+TEST_F(LauncherHandOver, TheRunningInstanceReceivesTheFrameAndAnswers)
+{
+    ASSERT_EQ(HandOver::kMagic, InstanceChannel::kMagic);
+    ASSERT_EQ(HandOver::kAck, InstanceChannel::kAck);
+    ASSERT_EQ(HandOver::kMaxMessage, InstanceChannel::kMaxMessage);
+    ASSERT_EQ(HandOver::kAnswerWaitMs, InstanceChannel::kAnswerWaitMs);
+    const std::string path = HandOver::socketPath(runtime().c_str());
+    ListenerOnThread running(QString::fromStdString(path));
+    ASSERT_TRUE(running.listening);
+    QList<QPair<quint32, QByteArray>> received;
+    QObject::connect(running.listener, &InstanceListener::sigReceived, qApp,
+                     [&](quint32 id, const QByteArray& message) { received.append({id, message}); });
+    // Larger than one socket buffer, so the listener reads it in pieces.
+    const std::string big = std::string("[\"Velmo\",\"-r\",\"x\"]").append(300000, ' ');
+    EXPECT_EQ(HandOver::send(path, 77, "[\"Velmo\"]", 2000), HandOver::Result::HandedOver);
+    EXPECT_EQ(HandOver::send(path, 78, big, 2000), HandOver::Result::HandedOver);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, 5000));
+    EXPECT_EQ(received.at(0), qMakePair(77u, QByteArray("[\"Velmo\"]")));
+    EXPECT_EQ(received.at(1), qMakePair(78u, QByteArray::fromStdString(big)));
+}
+
+// As InstanceChannel::send: nobody there is "not tried" (the channel may start the program), a
+// message sent and not answered is never "nobody there", or the command would run twice.
+TEST_F(LauncherHandOver, TellsNobodyThereFromNoAnswer)
+{
+    const std::string path = HandOver::socketPath(runtime().c_str());
+    EXPECT_EQ(HandOver::send(path, 1, "[]", 100), HandOver::Result::NotTried);
+    {
+        FakeInstance silent(QString::fromStdString(path), false);
+        ASSERT_TRUE(silent.listening());
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_EQ(HandOver::send(path, 2, "[\"unanswered\"]", 100), HandOver::Result::NotHandedOver);
+        EXPECT_GE(waited.elapsed(), InstanceChannel::kAnswerWaitMs - 100);
+        silent.finish();
+        EXPECT_EQ(silent.payload(), QByteArray("[\"unanswered\"]"));
+    }
+    {
+        FakeInstance answering(QString::fromStdString(path), true);
+        EXPECT_EQ(HandOver::send(path, 3, "[\"answered\"]", 100), HandOver::Result::HandedOver);
+        answering.finish();
+        EXPECT_EQ(answering.sender(), 3u);
+    }
 }
 
 } // namespace

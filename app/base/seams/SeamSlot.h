@@ -32,19 +32,29 @@ private:
 
 // InstalledSeamSlot: the subsystem above installs its implementation while the program starts
 // (InstallSubsystemSeams checks that each one is there) and nothing stands in for it: asking
-// before the installation, or after the subsystem is gone, is a fault of the program.
+// before the installation is a fault of the program. Once the quit has taken the subsystem away,
+// the late calls of the closing program (a timer, a window going) do nothing rather than end it
+// with a crash.
 template <class T> class InstalledSeamSlot
 {
 public:
     static T& get()
     {
-        if (!slot()) {
+        if (T* impl = slot()) {
+            return *impl;
+        }
+        if (!everInstalled()) {
             seamNotInstalled(T::kSeamName);
         }
-        return *slot();
+        static T gone;
+        return gone;
     }
     // Not owned.
-    static void install(T* impl) { slot() = impl; }
+    static void install(T* impl)
+    {
+        slot() = impl;
+        everInstalled() = everInstalled() || impl;
+    }
     static T* installed() { return slot(); }
 
 private:
@@ -52,5 +62,10 @@ private:
     {
         static T* current = nullptr;
         return current;
+    }
+    static bool& everInstalled()
+    {
+        static bool once = false;
+        return once;
     }
 };

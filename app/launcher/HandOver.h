@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A later start hands its command line to the running instance without Qt: loading Qt Core and
+// Network (with ICU) took about two thirds of such a start, which a hotkey tool pays on every
+// command. Speaks InstanceChannel's frame; anything it is not sure of is left to that channel.
+namespace HandOver {
+
+enum class Result
+{
+    HandedOver,    // the running instance took the command line
+    NotHandedOver, // it was reached but did not answer: sent perhaps, never to be sent again
+    NotTried,      // no instance listens here, or this path cannot tell: InstanceChannel decides
+};
+
+// InstanceChannel's frame: magic, sender and length (big-endian), then the message.
+constexpr uint32_t kMagic = 0x564c4d31; // "VLM1"
+constexpr char kAck = 'A';
+constexpr uint32_t kMaxMessage = 16 * 1024 * 1024;
+constexpr int kAnswerWaitMs = 5000;
+// What InstanceChannel::serverName() names for the program "Velmo" without user data.
+constexpr const char* kSocketName = "single-cf42d308fde86954.sock";
+
+// The socket in `runtimeDir` (XDG_RUNTIME_DIR) when Qt would take that folder as it is (an
+// absolute folder of this user, for this user alone); empty otherwise.
+std::string socketPath(const char* runtimeDir);
+
+// The arguments as a JSON array of strings; false when one is no valid UTF-8 (Qt would replace
+// its bytes, this path leaves such a line to it).
+bool encodeArguments(int argc, char** argv, std::string* json);
+
+std::string frame(uint32_t senderId, const std::string& message);
+
+// Sends `message` to the instance at `path`, each step waiting up to `timeoutMs` and the answer
+// at least kAnswerWaitMs.
+Result send(const std::string& path, uint32_t senderId, const std::string& message, int timeoutMs);
+
+} // namespace HandOver
