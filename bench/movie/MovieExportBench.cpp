@@ -5,15 +5,19 @@
 //   /velmo_mp4_hw with the hardware setting on (software on a machine without VAAPI);
 //   BM_Export/ffmpeg_mp4: the ffmpeg program transcoding the screen video with the same x264
 //   settings.
-// - BM_Export/velmo_gif: the same export to GIF (palettegen per picture, 233 colours,
-//   sierra2_4a); BM_Export/ffmpeg_gif: ffmpeg with the same filter graph.
-// Goal: each export within twice ffmpeg's time. Counter `seconds`: wall time of one export.
+// - BM_Export/velmo_gif: the same export to GIF (233 colours, sierra2_4a, one palette for the
+//   file from a first pass over the frames); BM_Export/ffmpeg_gif: ffmpeg's palettegen and
+//   paletteuse making one palette the same way; /ffmpeg_gif_per_picture: a palette per picture
+//   (stats_mode=single, new=1), as Velmo made it before.
+// Goal: each export at most ffmpeg's time, the GIF no larger. Counters `seconds`: wall time of
+// one export; `mb`: the file's size.
 #include "movie/export/JuxPlaybackExportDialog.h"
 #include "movie/playback/JuxPlaybackTrackManager.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -81,8 +85,10 @@ private:
     bool m_valid = false;
 };
 
-// Wall time of `once` per iteration in the counter `seconds`; a failed run skips with `failure`.
-void timeRuns(benchmark::State& state, const char* failure, const std::function<bool(const Fixture&)>& once)
+// Wall time of `once` per iteration in the counter `seconds`, the size of the file `name` it
+// wrote in `mb`; a failed run skips with `failure`.
+void timeRuns(benchmark::State& state, const char* failure, const QString& name,
+              const std::function<bool(const Fixture&)>& once)
 {
     const Fixture& fixture = Fixture::shared();
     if (!fixture.isValid()) {
@@ -101,11 +107,12 @@ void timeRuns(benchmark::State& state, const char* failure, const std::function<
         }
     }
     state.counters["seconds"] = seconds / double(state.iterations());
+    state.counters["mb"] = QFileInfo(fixture.output(name)).size() / 1e6;
 }
 
 void runVelmo(benchmark::State& state, int format, const QString& name, bool hardware = false)
 {
-    timeRuns(state, "the export failed", [&](const Fixture& fixture) {
+    timeRuns(state, "the export failed", name, [&](const Fixture& fixture) {
         JuxPlaybackTrackManager manager(fixture.folder(), true);
         PlaybackExportParams params;
         params.playbackManager = &manager;
@@ -120,7 +127,7 @@ void runVelmo(benchmark::State& state, int format, const QString& name, bool har
 
 void runFfmpeg(benchmark::State& state, const QStringList& encoding, const QString& name)
 {
-    timeRuns(state, "ffmpeg failed", [&](const Fixture& fixture) {
+    timeRuns(state, "ffmpeg failed", name, [&](const Fixture& fixture) {
         QProcess ffmpeg;
         ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-y", "-i", fixture.video()}
                                                    << encoding << fixture.output(name));
@@ -145,7 +152,12 @@ const QStringList kFfmpegMp4 = {"-an",
                                 "scenecut=0",
                                 "-pix_fmt",
                                 "yuv420p"};
+// One palette for the whole file, as Velmo makes it (ffmpeg keeps every picture until the
+// palette is ready); and a palette per picture, as Velmo made it before.
 const QStringList kFfmpegGif = {
+    "-filter_complex", "split[a][b];[a]palettegen=max_colors=233[p];[b][p]paletteuse=dither=sierra2_4a", "-r",
+    QString::number(kFps)};
+const QStringList kFfmpegGifPerPicture = {
     "-filter_complex",
     "split[a][b];[a]palettegen=stats_mode=single:max_colors=233[p];[b][p]paletteuse=new=1:dither=sierra2_4a",
     "-r", QString::number(kFps)};
@@ -161,6 +173,8 @@ const int kRegistered = [] {
         {"BM_Export/velmo_gif",
          [](benchmark::State& s) { runVelmo(s, PlaybackExportParams::Gif, "velmo.gif"); }},
         {"BM_Export/ffmpeg_gif", [](benchmark::State& s) { runFfmpeg(s, kFfmpegGif, "ffmpeg.gif"); }},
+        {"BM_Export/ffmpeg_gif_per_picture",
+         [](benchmark::State& s) { runFfmpeg(s, kFfmpegGifPerPicture, "ffmpeg_per_picture.gif"); }},
     };
     for (const auto& run : runs)
         benchmark::RegisterBenchmark(run.first, run.second)

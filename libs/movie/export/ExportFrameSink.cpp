@@ -13,6 +13,8 @@ class AnimationSink : public ExportFrameSink
 {
 public:
     explicit AnimationSink(std::unique_ptr<JuxAnimationEncoder> encoder) : m_encoder(std::move(encoder)) {}
+    bool takesSurvey() const override { return m_encoder->takesSurvey(); }
+    bool survey(const QImage& frame) override { return m_encoder->survey(frame); }
     Offer addFrame(quint64 index, const QImage& frame) override
     {
         return m_encoder->addFrame(index, frame) ? Offer::Taken : Offer::Failed;

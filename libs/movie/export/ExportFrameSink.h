@@ -19,6 +19,14 @@ public:
     };
 
     virtual ~ExportFrameSink() = default;
+    // Whether the encoder makes a smaller file when it sees every frame once before they are
+    // added (a GIF's one palette); `survey` then takes them, in order, first.
+    virtual bool takesSurvey() const { return false; }
+    virtual bool survey(const QImage& frame)
+    {
+        Q_UNUSED(frame);
+        return true;
+    }
     // Busy: the encoder's queue is full; offer the same frame again later.
     virtual Offer addFrame(quint64 index, const QImage& frame) = 0;
     virtual bool close() = 0;

@@ -405,8 +405,11 @@ bool JuxPlaybackExportDialog::generateVideoTrack()
     bool ok = true;
     int shown = -1;
     const int count = plan.outputFrames();
-    for (int i = 0; i < count && ok && !m_cancelled; ++i) {
-        const int percent = int(90LL * i / count);
+    // A first pass over the frames when the encoder takes one (a GIF's one palette): its share
+    // of the bar, the encoding the rest up to 90 %.
+    const bool surveyed = sink->takesSurvey();
+    const int surveyShare = surveyed ? 30 : 0;
+    const auto nextFrame = [&](int i, int percent) {
         if (percent != shown) {
             m_progress->setValue(percent);
             shown = percent;
@@ -414,11 +417,18 @@ bool JuxPlaybackExportDialog::generateVideoTrack()
         if (i % 8 == 0)
             QCoreApplication::processEvents();
         if (m_cancelled)
-            break;
+            return false;
         manager->showFrame(plan.sourceFrame(i));
         QPainter painter(&image);
         manager->render(&painter);
-        painter.end();
+        return true;
+    };
+    for (int i = 0; surveyed && i < count && ok && nextFrame(i, int(qint64(surveyShare) * i / count)); ++i)
+        ok = sink->survey(image);
+    // The frames are drawn over the one before: the encoding starts from black as the survey did.
+    image.fill(Qt::black);
+    for (int i = 0; i < count && ok && nextFrame(i, surveyShare + int(qint64(90 - surveyShare) * i / count));
+         ++i) {
         ExportFrameSink::Offer offer;
         while ((offer = sink->addFrame(quint64(i), image)) == ExportFrameSink::Offer::Busy && !m_cancelled) {
             QCoreApplication::processEvents();

@@ -26,6 +26,14 @@ public:
     virtual ~JuxAnimationBackend() = default;
     // Starts writing into a temporary file beside `path`; the file at `path` stays as it is.
     virtual bool open(const QString& path, const JuxAnimationSettings& settings) = 0;
+    // Whether the format gains from seeing every picture once before they are added (a GIF's
+    // one palette); `survey` then takes them, in order, before the first `addFrame`.
+    virtual bool takesSurvey() const { return false; }
+    virtual bool survey(const QImage& image)
+    {
+        Q_UNUSED(image);
+        return true;
+    }
     // One opaque picture of the frame size, shown from `pts` (in frame periods, rising) on.
     virtual bool addFrame(qint64 pts, const QImage& image) = 0;
     // Completes the file, the picture added last lasting one frame period, and moves it over

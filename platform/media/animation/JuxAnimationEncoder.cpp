@@ -89,6 +89,28 @@ void JuxAnimationEncoder::fail(const QString& error)
     qWarning().noquote() << "[JuxAnimationEncoder]" << formatName(mFormat) << "encoder failed:" << error;
 }
 
+bool JuxAnimationEncoder::takesSurvey() const
+{
+    return mState == State::Open && mBackend->takesSurvey();
+}
+
+bool JuxAnimationEncoder::survey(const QImage& frame)
+{
+    if (mState != State::Open) {
+        return false;
+    }
+    if (mLastIndex >= 0 || frame.size() != mSettings.frameSize) {
+        qWarning() << "[JuxAnimationEncoder::survey] Refused picture of size" << frame.size() << "after"
+                   << mLastIndex;
+        return false;
+    }
+    if (!mBackend->survey(SerialImageConvert::convert(frame, QImage::Format_RGB32))) {
+        fail(mBackend->errorString());
+        return false;
+    }
+    return true;
+}
+
 bool JuxAnimationEncoder::addFrame(quint64 index, const QImage& frame)
 {
     if (mState != State::Open) {

@@ -32,6 +32,12 @@ public:
     int frameRate() const { return mSettings.frameRate; }
     int quality() const { return mSettings.quality; }
 
+    // Whether the format makes a smaller file when every picture is shown to `survey` first, in
+    // the order they will be added (GIF: one palette for all of them). Optional.
+    bool takesSurvey() const;
+    // One picture of the frame size, before the first `addFrame`; false (encoder failed) on an
+    // error.
+    bool survey(const QImage& frame);
     // The picture shown from `index` frame periods (1 / frameRate s) on; indices rise, a gap
     // holds the previous picture longer. The picture must have the frame size; transparent
     // pixels are written black. False, with the encoder failed for a codec error, when it is

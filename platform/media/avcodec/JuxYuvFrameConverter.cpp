@@ -68,7 +68,7 @@ void runBoth(bool parallel, First first, Second second)
 // swscale's own slices give pixels that change from run to run when scaling up: one thread.
 SwsContext* makeChromaScaler(QSize chroma, QSize full)
 {
-    return juxCreateScaler(chroma, AV_PIX_FMT_GRAY8, full, AV_PIX_FMT_GRAY8, SWS_BICUBIC | SWS_ACCURATE_RND, 1);
+    return juxCreateScaler(chroma, AV_PIX_FMT_GRAY8, full, AV_PIX_FMT_GRAY8, SWS_BICUBIC, 1);
 }
 
 bool limitedWide(const AVFrame* frame)

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "FFmpegAnimationWriter.h"
-#include "GifPaletteFilter.h"
+#include "GifPaletteSurvey.h"
+#include "GifPaletteWorkers.h"
+#include "GifStillPixels.h"
 #include "platform/media/animation/JuxAnimationBackend.h"
 
+#include <deque>
 #include <memory>
 
-// GIF through FFmpeg: each picture reduced to its own palette (palettegen, paletteuse), then
-// the gif encoder (which leaves unchanged pixels transparent) and the looping gif muxer.
+// GIF through FFmpeg: the pictures reduced to one palette made from all of them when they were
+// surveyed first (palettegen, then paletteuse), else each to a palette of its own; then the gif
+// encoder (which crops each picture to what changed and, under one palette, leaves unchanged
+// pixels transparent) and the looping gif muxer. The reduction runs on the usable cores.
 class GifAnimationBackend : public JuxAnimationBackend
 {
 public:
@@ -16,6 +21,8 @@ public:
     static const char* ditherMode(int quality);
 
     bool open(const QString& path, const JuxAnimationSettings& settings) override;
+    bool takesSurvey() const override { return true; }
+    bool survey(const QImage& image) override;
     bool addFrame(qint64 pts, const QImage& image) override;
     bool finish() override;
     void cancel() override;
@@ -23,8 +30,15 @@ public:
 
 private:
     bool failed(const QString& error);
+    bool startReducing();
+    bool write(const AVFrame* frame);
 
-    std::unique_ptr<GifPaletteFilter> mFilter;
+    JuxAnimationSettings mSettings;
+    std::unique_ptr<GifPaletteSurvey> mSurvey;
+    std::unique_ptr<GifPaletteWorkers> mFilter;
+    // Under one palette: the pictures in the filters, in order, and what of them stays still.
+    std::unique_ptr<GifStillPixels> mStill;
+    std::deque<QImage> mInFilter;
     FFmpegAnimationWriter mWriter;
     GifPaletteFilter::Output mToWriter;
     QString mError;

@@ -10,7 +10,35 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
-GifPaletteFilter::GifPaletteFilter(QSize size, int frameRate, int maxColours, const char* dither)
+namespace {
+
+AVFilterInOut* openEnd(const char* name, AVFilterContext* filter, AVFilterInOut* next)
+{
+    AVFilterInOut* end = avfilter_inout_alloc();
+    if (!end) {
+        avfilter_inout_free(&next);
+        return nullptr;
+    }
+    end->name = av_strdup(name);
+    end->filter_ctx = filter;
+    end->next = next;
+    return end;
+}
+
+} // namespace
+
+QByteArray GifPaletteFilter::bufferArguments(QSize size, int frameRate)
+{
+    return QStringLiteral("video_size=%1x%2:pix_fmt=%3:time_base=1/%4:pixel_aspect=1/1")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(int(AV_PIX_FMT_RGB32))
+        .arg(frameRate)
+        .toLatin1();
+}
+
+GifPaletteFilter::GifPaletteFilter(QSize size, int frameRate, int maxColours, const char* dither,
+                                   const AVFrame* palette)
     : mTimeBase{1, frameRate}
 {
     mGraph = avfilter_graph_alloc();
@@ -21,16 +49,16 @@ GifPaletteFilter::GifPaletteFilter(QSize size, int frameRate, int maxColours, co
     }
     // One thread: the graph is small and runs once per picture on the caller's thread.
     mGraph->nb_threads = 1;
-    const QByteArray source = QStringLiteral("video_size=%1x%2:pix_fmt=%3:time_base=1/%4:pixel_aspect=1/1")
-                                  .arg(size.width())
-                                  .arg(size.height())
-                                  .arg(int(AV_PIX_FMT_RGB32))
-                                  .arg(frameRate)
-                                  .toLatin1();
     AVFilterContext* input = nullptr;
+    AVFilterContext* paletteInput = nullptr;
     AVFilterContext* sink = nullptr;
-    int rc = avfilter_graph_create_filter(&input, avfilter_get_by_name("buffer"), "in", source.constData(),
-                                          nullptr, mGraph);
+    int rc = avfilter_graph_create_filter(&input, avfilter_get_by_name("buffer"), "in",
+                                          bufferArguments(size, frameRate).constData(), nullptr, mGraph);
+    if (rc >= 0 && palette) {
+        rc = avfilter_graph_create_filter(
+            &paletteInput, avfilter_get_by_name("buffer"), "pal",
+            bufferArguments(QSize(palette->width, palette->height), frameRate).constData(), nullptr, mGraph);
+    }
     if (rc >= 0) {
         rc = avfilter_graph_create_filter(&sink, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr,
                                           mGraph);
@@ -39,28 +67,38 @@ GifPaletteFilter::GifPaletteFilter(QSize size, int frameRate, int maxColours, co
         const AVPixelFormat formats[] = {AV_PIX_FMT_PAL8, AV_PIX_FMT_NONE};
         rc = av_opt_set_int_list(sink, "pix_fmts", formats, AV_PIX_FMT_NONE, AV_OPT_SEARCH_CHILDREN);
     }
-    AVFilterInOut* outputs = avfilter_inout_alloc();
-    AVFilterInOut* inputs = avfilter_inout_alloc();
-    if (rc >= 0 && outputs && inputs) {
-        outputs->name = av_strdup("in");
-        outputs->filter_ctx = input;
-        inputs->name = av_strdup("out");
-        inputs->filter_ctx = sink;
+    AVFilterInOut* outputs = nullptr;
+    AVFilterInOut* inputs = nullptr;
+    if (rc >= 0) {
+        outputs = openEnd("in", input, paletteInput ? openEnd("pal", paletteInput, nullptr) : nullptr);
+        inputs = openEnd("out", sink, nullptr);
+        if (!outputs || !inputs || (paletteInput && !outputs->next)) {
+            rc = AVERROR(ENOMEM);
+        }
+    }
+    if (rc >= 0) {
+        const QString mode = QLatin1String(dither);
         const QByteArray description =
-            QStringLiteral("split[a][b];[a]palettegen=stats_mode=single:max_colors=%1[p];"
-                           "[b][p]paletteuse=new=1:dither=%2")
-                .arg(maxColours)
-                .arg(QLatin1String(dither))
+            (palette ? QStringLiteral("[in][pal]paletteuse=dither=%1[out]").arg(mode)
+                     : QStringLiteral("[in]split[a][b];[a]palettegen=stats_mode=single:max_colors=%1[p];"
+                                      "[b][p]paletteuse=new=1:dither=%2[out]")
+                           .arg(maxColours)
+                           .arg(mode))
                 .toLatin1();
         rc = avfilter_graph_parse_ptr(mGraph, description.constData(), &inputs, &outputs, nullptr);
         if (rc >= 0) {
             rc = avfilter_graph_config(mGraph, nullptr);
         }
-    } else if (rc >= 0) {
-        rc = AVERROR(ENOMEM);
     }
     avfilter_inout_free(&inputs);
     avfilter_inout_free(&outputs);
+    if (rc >= 0 && palette) {
+        // The one palette, then the end of its stream: paletteuse keeps it for every picture.
+        rc = av_buffersrc_write_frame(paletteInput, palette);
+        if (rc >= 0) {
+            rc = av_buffersrc_add_frame(paletteInput, nullptr);
+        }
+    }
     if (rc < 0) {
         mError = QStringLiteral("Cannot set up the palette filters: ") + juxFFmpegError(rc);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -11,17 +12,23 @@ extern "C" {
 #include <libavutil/rational.h>
 }
 
-// FFmpeg's palettegen and paletteuse over a stream of pictures: each picture gets a palette of
-// its own (computed from that picture alone, so nothing waits for the end of the stream) and
-// comes out as PAL8 with its palette.
+// FFmpeg's paletteuse over a stream of pictures, each coming out as PAL8 with its palette:
+// either one palette for all (made beforehand by GifPaletteSurvey), or a palette per picture
+// computed from that picture alone by palettegen. Each picture is reduced on its own, so two
+// filters given alternate pictures give what one gives all.
 class GifPaletteFilter
 {
 public:
-    // `maxColours` 4 ... 256; `dither` one of paletteuse's modes ("bayer", "sierra2_4a"...).
-    GifPaletteFilter(QSize size, int frameRate, int maxColours, const char* dither);
+    // `maxColours` 4 ... 256; `dither` one of paletteuse's modes ("bayer", "sierra2_4a"...);
+    // `palette` (16x16 RGB32, palettegen's output) or null for a palette per picture.
+    GifPaletteFilter(QSize size, int frameRate, int maxColours, const char* dither,
+                     const AVFrame* palette = nullptr);
     ~GifPaletteFilter();
     GifPaletteFilter(const GifPaletteFilter&) = delete;
     GifPaletteFilter& operator=(const GifPaletteFilter&) = delete;
+
+    // The buffer source's arguments for RGB32 pictures of `size`.
+    static QByteArray bufferArguments(QSize size, int frameRate);
 
     bool isValid() const { return mSink != nullptr; }
     QString errorString() const { return mError; }
