@@ -42,6 +42,12 @@ bool startBridge()
     if (off && std::strcmp(off, "1") == 0) {
         return false;
     }
+    // A session without a bus on purpose has no accessibility bus either; the bridge's failed
+    // start would only leave its strings behind.
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (bus && std::strncmp(bus, "disabled:", 9) == 0) {
+        return false;
+    }
     auto* util = static_cast<AtkUtilClass*>(g_type_class_ref(ATK_TYPE_UTIL));
     if (util->get_root && util->get_root != root) {
         // A toolkit of the setup program publishes the process already: its tree stays.

@@ -121,7 +121,8 @@ int OcrRunQueue::waiting() const
 void OcrRunQueue::startDrainersLocked()
 {
     const int bound = boundLocked();
-    while (mRunning < bound && mRunning < int(mWaiting.size())) {
+    // Drainers busy with a run take no waiting one: only the idle ones count against the queue.
+    while (mRunning < bound && mRunning - mBusy < int(mWaiting.size())) {
         ++mRunning;
         mThreads->start([this] { drain(); });
     }
@@ -140,10 +141,12 @@ void OcrRunQueue::drain()
                                            [](const Entry& a, const Entry& b) { return a.rank < b.rank; });
         Run run = std::move(next->run);
         mWaiting.erase(next);
+        ++mBusy;
         lock.unlock();
         run();
         run = nullptr;
         lock.relock();
+        --mBusy;
     }
 }
 

@@ -63,7 +63,8 @@ private:
     QThreadPool* mThreads = nullptr;
     Ticket mNextTicket = 1;
     quint64 mNextRank = 1;
-    int mRunning = 0;
+    int mRunning = 0; // drainers started, busy or about to take a run
+    int mBusy = 0;
     int mCores = 0;
     int mThreadsPerRun = 0;
 };

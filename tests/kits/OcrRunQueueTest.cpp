@@ -135,11 +135,12 @@ TEST(OcrRunQueue, NoMoreRunAtOnceThanTheCoresHoldAndTheOneLookedAtGoesFirst)
                                                                   JuxOcr::OcrModeLayout));
             ASSERT_FALSE(runs.back()->hasError());
         };
-        // The first ones fill the cores; the rest, asked for after them, wait.
+        // The first ones fill the cores, each asked for once the one before runs (a pin
+        // recognised while another still is); the rest, asked for after them, wait.
         for (int i = 0; i < c.expectedBound; ++i) {
             ask(i);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return holdingNow() >= i + 1; }, 60000)) << "run " << i;
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return holdingNow() >= c.expectedBound; }, 60000));
         const int total = c.expectedBound + 6;
         for (int i = c.expectedBound; i < total; ++i) {
             ask(i);
