@@ -524,7 +524,7 @@ void PinWindowRoute::setAllPinsHidden(bool hide, const QList<PinWindow*>& except
     restackWhenShown(stack, kRestackTries);
 }
 
-void PinWindowRoute::restackWhenShown(const QList<QPointer<PinWindow>>& stack, int triesLeft)
+void PinWindowRoute::restackWhenShown(const QList<QPointer<PinWindow>>& stack, int triesLeft, int checksLeft)
 {
     // The window manager stacks a window it maps on top: the old order is put back only once it
     // has mapped them all.
@@ -541,11 +541,19 @@ void PinWindowRoute::restackWhenShown(const QList<QPointer<PinWindow>>& stack, i
         windows << quint64(pin->winId());
     }
     if (!mapped && triesLeft > 0) {
-        QTimer::singleShot(kRestackPollMs, this,
-                           [this, stack, triesLeft] { restackWhenShown(stack, triesLeft - 1); });
+        QTimer::singleShot(kRestackPollMs, this, [this, stack, triesLeft, checksLeft] {
+            restackWhenShown(stack, triesLeft - 1, checksLeft);
+        });
         return;
     }
     RestoreCandidateWindowZOrder(windows);
+    if (checksLeft > 0) {
+        QTimer::singleShot(kRestackPollMs * 5, this, [this, stack, windows, checksLeft] {
+            if (!isAllPinsHidden() && GetCandidateWindowZOrder(windows) != windows) {
+                restackWhenShown(stack, 0, checksLeft - 1);
+            }
+        });
+    }
 }
 
 QList<PinWindow*> PinWindowRoute::visiblePinsTopmostFirst() const

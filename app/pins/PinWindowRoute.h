@@ -57,8 +57,8 @@ public:
     // `prepared`: what the kind read ahead (PinWindowKind::prepareDataItem), or invalid;
     // `fadeIn` false: the pin shows its glow as it ends (PinWindowAnimation::skipFadeIn);
     // `later` given: the pin is shown by the steps left there (addPinShownLater).
-    void openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen, bool fadeIn = true,
-                             PinRestoreQueue::Later* later = nullptr);
+    void openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen,
+                             bool fadeIn = true, PinRestoreQueue::Later* later = nullptr);
     // Reopens the current group's pins that were on screen, all at once.
     void loadOnScreenPins(bool fitToScreen);
     // The same one pin per turn of the event loop, their pictures read on the background pool;
@@ -145,11 +145,14 @@ private:
     // The visible pins in the desktop's stacking order, topmost first.
     QList<PinWindow*> visiblePinsTopmostFirst() const;
     // Stacks the pins in this order (first on top) and activates the first, once they are mapped.
-    void restackWhenShown(const QList<QPointer<PinWindow>>& stack, int triesLeft);
+    void restackWhenShown(const QList<QPointer<PinWindow>>& stack, int triesLeft,
+                          int checksLeft = kRestackChecks);
     static constexpr int kRestackPollMs = 20;
     // Ten seconds: a busy window manager may map the pins well after a second, and a restack
     // before the last is mapped leaves that one on top.
     static constexpr int kRestackTries = 500;
+    // Looks again after a restack this often: a busy window manager may raise what it mapped later.
+    static constexpr int kRestackChecks = 10;
     // Pages of records deleted until a page is empty or nothing more could be deleted.
     bool deletePages(const std::function<QList<PinDataItem>()>& page);
 
