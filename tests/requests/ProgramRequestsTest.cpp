@@ -58,7 +58,12 @@ using velmo::test::PeakMemory;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps freed blocks resident in its quarantine (256 MB unless told) before reuse.
+constexpr qint64 kMemorySlackKb = (200 + 256) * 1024;
+#else
 constexpr qint64 kMemorySlackKb = 200 * 1024;
+#endif
 // The time limit every request gets while a trickle is answered: the kinds' own run from 15 s
 // to ten minutes.
 constexpr int kTrickleLimitMs = 2000;
