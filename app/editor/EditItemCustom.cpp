@@ -3,6 +3,7 @@
 #include "base/GlobalSettings.h"
 #include "base/StreamMetaTypes.h"
 #include "editor/EditLinePath.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "saving/PixmapUtils.h"
@@ -207,7 +208,7 @@ void EditItemCustom::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         setParam(kPathKey, pathToVariant(mLivePath));
     }
     if (hasFocus()) {
-        clearFocus();
+        SceneFocus::dropItem(this);
     } else {
         focusOutEvent(nullptr);
     }

@@ -2,6 +2,7 @@
 
 #include "base/GlobalSettings.h"
 #include "editor/EditLinePath.h"
+#include "editor/SceneFocus.h"
 #include "editor/ShapeRectSelection.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
@@ -402,7 +403,7 @@ void EditItemCustomShape::mouseReleaseEvent(QGraphicsSceneMouseEvent*)
     commitToUndo();
     updateShape();
     if (GlobalSettings::instance().mark.markSecondaryEditing == EditItemCustomShapeKeys::kSecondaryEditingOff) {
-        clearFocus();
+        SceneFocus::dropItem(this);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "editor/TrigerEditItemUnredo.h"
 
 #include "editor/EditItem.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerGraphicEditManage.h"
 
 #include <QDataStream>
@@ -206,7 +207,7 @@ void TrigerEditItemUnredo::removeForUnredo(UnredoRecord& record, EditItem* item)
 EditItem* TrigerEditItemUnredo::recreate(UnredoRecord& record, const char* direction)
 {
     if (QGraphicsScene* scene = mManage->scene()) {
-        scene->setFocusItem(nullptr, Qt::OtherFocusReason);
+        SceneFocus::drop(scene, Qt::OtherFocusReason);
     }
     EditItem* created = mManage->addItemByData(record.params);
     if (!created) {

@@ -10,6 +10,7 @@
 #include "editor/EditItemMeta.h"
 #include "editor/EditItemTypeParams.h"
 #include "editor/MarkEditCanvasIO.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicScene.h"
 #include "widget/InnermostEscape.h"
@@ -45,7 +46,7 @@ bool TrigerGraphicEditManage::putAwayOnEscape()
         return false;
     }
     if (focus && isManagedItem(dynamic_cast<EditItem*>(focus))) {
-        canvas->setFocusItem(nullptr, Qt::OtherFocusReason);
+        SceneFocus::drop(canvas, Qt::OtherFocusReason);
         return true;
     }
     if (isEditMode()) {
@@ -307,7 +308,7 @@ void TrigerGraphicEditManage::afterItemUnredo(EditItem* item)
         }
     }
     if (item->itemFlags() & EditItem::NoFocusAfterUnredo) {
-        scene()->setFocusItem(nullptr, Qt::OtherFocusReason);
+        SceneFocus::drop(scene(), Qt::OtherFocusReason);
     } else if (!graphics->hasFocus()) {
         graphics->setFlag(QGraphicsItem::ItemIsFocusable, true);
         graphics->setFocus(Qt::OtherFocusReason);

@@ -7,6 +7,7 @@
 #include "editor/EditAltDragCopy.h"
 #include "editor/EditItem.h"
 #include "editor/EditItemMeta.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/TrigerGraphicView.h"
 #include "keymouse/KeyMouseHelpers.h"
@@ -216,7 +217,7 @@ void TrigerGraphicEditManage::keyPressEvent(QKeyEvent* event)
         event->accept();
     } else if (event->key() == Qt::Key_Escape) {
         if (scene() && scene()->focusItem()) {
-            scene()->setFocusItem(nullptr, Qt::OtherFocusReason);
+            SceneFocus::drop(scene(), Qt::OtherFocusReason);
             event->accept();
         } else {
             event->ignore();

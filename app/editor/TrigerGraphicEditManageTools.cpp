@@ -10,6 +10,7 @@
 #include "editor/EditAltDragCopy.h"
 #include "editor/EditItem.h"
 #include "editor/EditItemMeta.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicView.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
@@ -111,7 +112,7 @@ void TrigerGraphicEditManage::onEditBtnUnSelected(const QString& value, const QS
         return;
     }
     if (scene()) {
-        scene()->setFocusItem(nullptr, Qt::OtherFocusReason);
+        SceneFocus::drop(scene(), Qt::OtherFocusReason);
     }
     emit sigBeforeExitEditMode(mCurrentMeta ? mCurrentMeta->name : value);
     if (!nextValue.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "editor/TrigerGraphicScene.h"
 
 #include "editor/EditItem.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/UncachedRendering.h"
 #include "platform/kits/JuxVision.h"
@@ -335,10 +336,30 @@ void TrigerGraphicScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     takeModifiers(event->modifiers());
     mMouseButtons |= int(event->button());
+    // Qt takes the focus from the last mark on a press where nothing can take it, except in a
+    // scene whose window is not active yet: the next drag would go on with that mark.
+    if (!isActive() && focusItem() && !mouseGrabberItem() && !focusTakerAt(event)) {
+        SceneFocus::drop(this, Qt::MouseFocusReason);
+    }
     QGraphicsScene::mousePressEvent(event);
     if (!event->isAccepted()) {
         emit sigSceneMousePress(event);
     }
+}
+
+bool TrigerGraphicScene::focusTakerAt(const QGraphicsSceneMouseEvent* event) const
+{
+    const QGraphicsView* view = event->widget() ? qobject_cast<QGraphicsView*>(event->widget()->parentWidget()) : nullptr;
+    const QTransform transform = view ? view->transform() : QTransform();
+    for (QGraphicsItem* item : items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder, transform)) {
+        if (item->isEnabled() && (item->flags() & QGraphicsItem::ItemIsFocusable)) {
+            return true;
+        }
+        if (item->isPanel()) {
+            break;
+        }
+    }
+    return false;
 }
 
 void TrigerGraphicScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)

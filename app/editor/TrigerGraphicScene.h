@@ -85,6 +85,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    // Whether Qt gives the focus to an item under the press (the topmost enabled focusable one).
+    bool focusTakerAt(const QGraphicsSceneMouseEvent* event) const;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void drawItems(QPainter* painter, int numItems, QGraphicsItem* items[],

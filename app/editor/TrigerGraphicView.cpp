@@ -2,6 +2,7 @@
 
 #include "editor/EditItem.h"
 #include "editor/PointInfoLoupe.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerGraphicScene.h"
 #include "keymouse/KeyMouseHelpers.h"
 
@@ -280,7 +281,7 @@ void TrigerGraphicView::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !event->isAccepted() &&
         mScene->focusItem()) {
-        mScene->focusItem()->clearFocus();
+        SceneFocus::dropItem(mScene->focusItem());
         event->accept();
         return;
     }

@@ -1,5 +1,6 @@
 #include "screenshot/ScreenShotModeSwitch.h"
 
+#include "editor/SceneFocus.h"
 #include "editor/TrigerGraphicsProxyWidget.h"
 #include "notification/JuxMsgBox.h"
 #include "screenmanager/JuxScreen.h"
@@ -231,7 +232,7 @@ void ScreenShotModeSwitch::commit()
     }
     if (QGraphicsScene* scene = mView->scene()) {
         if (QGraphicsItem* focus = scene->focusItem()) {
-            focus->clearFocus();
+            SceneFocus::dropItem(focus);
         }
     }
     mView->setFocus(Qt::OtherFocusReason);

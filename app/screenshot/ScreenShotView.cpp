@@ -7,6 +7,7 @@
 #include "base/seams/AppEventsSeam.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "base/seams/UsageTrackSeam.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerGraphicScene.h"
 #include "saving/PixmapUtils.h"
 #include "screenmanager/JuxScreenManager.h"
@@ -347,7 +348,7 @@ QPixmap ScreenShotView::getRawPixmap(bool record)
         return QPixmap();
     }
     if (graphicScene()->focusItem()) {
-        graphicScene()->focusItem()->clearFocus();
+        SceneFocus::dropItem(graphicScene()->focusItem());
     }
     const QRect area = mSelectItem->rect().toRect();
     const double radius = mSelectItem->isShapeSelection() ? 0 : mSelectItem->roundRadius();
@@ -435,7 +436,7 @@ void ScreenShotView::close()
 void ScreenShotView::runAction(int action)
 {
     if (graphicScene()->focusItem()) {
-        graphicScene()->focusItem()->clearFocus();
+        SceneFocus::dropItem(graphicScene()->focusItem());
     }
     if (mStatus == StatusEnded) {
         return;

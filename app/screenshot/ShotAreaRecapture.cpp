@@ -1,5 +1,6 @@
 #include "screenshot/ShotAreaRecapture.h"
 
+#include "editor/SceneFocus.h"
 #include "editor/TrigerGraphicScene.h"
 #include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotView.h"
@@ -60,7 +61,7 @@ void ShotAreaRecapture::run()
         view->window()->show();
         view->window()->activateWindow();
         if (view->graphicScene()->focusItem()) {
-            view->graphicScene()->focusItem()->clearFocus();
+            SceneFocus::dropItem(view->graphicScene()->focusItem());
         }
         view->setFocus(Qt::OtherFocusReason);
     });

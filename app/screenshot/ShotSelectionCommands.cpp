@@ -1,6 +1,7 @@
 #include "screenshot/ShotSelectionCommands.h"
 
 #include "base/RectUtils.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerGraphicScene.h"
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/ShortcutTipsWidget.h"
@@ -118,7 +119,7 @@ void ShotSelectionCommands::beginCaptureAreaEdit(bool remove)
     }
     QTimer::singleShot(0, view, [view]() {
         if (view->graphicScene()->focusItem()) {
-            view->graphicScene()->focusItem()->clearFocus();
+            SceneFocus::dropItem(view->graphicScene()->focusItem());
         }
         view->setFocus(Qt::ShortcutFocusReason);
     });

@@ -4,6 +4,7 @@
 #include "actionsbar/ActionsBar.h"
 #include "base/DialogUtils.h"
 #include "editor/BtnActionGroup.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
@@ -446,7 +447,7 @@ void ImageEditWindow::closeEvent(QCloseEvent* event)
         mEditManage->exitEditMode();
         mEditManage->setEditEnable(false);
         if (QGraphicsScene* scene = mView->scene()) {
-            scene->setFocusItem(nullptr, Qt::OtherFocusReason);
+            SceneFocus::drop(scene, Qt::OtherFocusReason);
         }
     }
     mView->viewport()->removeEventFilter(this);

@@ -3,6 +3,7 @@
 #include "editor/imageedit/ImageEditWindow.h"
 
 #include "base/seams/NotificationSeam.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicImageItem.h"
@@ -124,7 +125,7 @@ QImage ImageEditWindow::renderCurrentImage()
     TrigerGraphicScene* scene = mView ? mView->annotationScene() : nullptr;
     if (scene) {
         if (QGraphicsItem* focus = scene->focusItem()) {
-            focus->clearFocus();
+            SceneFocus::dropItem(focus);
         }
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

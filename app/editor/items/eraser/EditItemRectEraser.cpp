@@ -1,6 +1,7 @@
 #include "editor/items/eraser/EditItemRectEraser.h"
 
 #include "base/GlobalSettings.h"
+#include "editor/SceneFocus.h"
 #include "editor/items/eraser/EraserPen.h"
 #include "editor/items/eraser/MarkEraserConfig.h"
 
@@ -29,7 +30,7 @@ void EditItemRectEraser::initParams()
     const MarkEraserConfig& config = MarkEraserConfig::instance();
     const int mode = config.pathMode;
     if (mode != PathRect && mode != PathEllipse) {
-        clearFocus();
+        SceneFocus::dropItem(this);
         return;
     }
     setParam(QStringLiteral("PathMode"), mode);

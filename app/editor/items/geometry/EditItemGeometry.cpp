@@ -2,6 +2,7 @@
 
 #include "editor/EditCtrlSizePresets.h"
 #include "editor/EditItemMeta.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/items/geometry/GeometryActions.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
@@ -32,7 +33,7 @@ void EditItemGeometry::initParams()
     const int mode = config.pathMode;
     if (mode != PathRect && mode != PathEllipse) {
         // An unknown stored shape draws nothing rather than guessing one.
-        clearFocus();
+        SceneFocus::dropItem(this);
         return;
     }
     if (mode == PathRect) {

@@ -1,15 +1,16 @@
 #include "editor/items/line/EditItemLine.h"
 
 #include "base/GlobalSettings.h"
-#include "editor/EditLinePath.h"
 #include "editor/EditItemCustomShape.h"
+#include "editor/EditLinePath.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/items/comment/EmbedTextPaths.h"
-#include "utils/ArrowGeometry.h"
 #include "saving/PaintFlags.h"
 #include "saving/PixmapUtils.h"
+#include "utils/ArrowGeometry.h"
 #include "utils/JuxCursor.h"
 
 #include <QCursor>
@@ -265,7 +266,7 @@ void EditItemLine::setState(int state)
     updateGeometry();
     if (state == StateFinished &&
         GlobalSettings::instance().mark.markSecondaryEditing == EditItemLineDetail::kSecondaryEditingOff) {
-        clearFocus();
+        SceneFocus::dropItem(this);
     }
 }
 
@@ -459,7 +460,7 @@ void EditItemLine::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     if (event->button() != Qt::LeftButton) {
-        clearFocus();
+        SceneFocus::dropItem(this);
         return;
     }
     mHitIndex = hitTest(pos);
@@ -541,7 +542,7 @@ void EditItemLine::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     const QVector<QPointF> pts = points();
     if (pts.size() <= 1) {
-        clearFocus();
+        SceneFocus::dropItem(this);
         event->ignore();
         return;
     }

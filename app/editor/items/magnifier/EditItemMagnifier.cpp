@@ -2,6 +2,7 @@
 
 #include "base/GlobalSettings.h"
 #include "editor/EditItemMeta.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
@@ -169,7 +170,7 @@ void EditItemMagnifier::initParams()
     const MarkMagnifierConfig& config = MarkMagnifierConfig::instance();
     const int mode = config.pathMode;
     if (mode != PathRect && mode != PathEllipse) {
-        clearFocus();
+        SceneFocus::dropItem(this);
         return;
     }
     const double oldMagnification = mMagnification;

@@ -1,6 +1,7 @@
 #include "editor/items/marker/EditItemMarker.h"
 
 #include "base/GlobalSettings.h"
+#include "editor/SceneFocus.h"
 #include "editor/items/marker/MarkMarkerConfig.h"
 #include "editor/items/marker/MarkerPaint.h"
 
@@ -37,7 +38,7 @@ void EditItemMarker::initParams()
 {
     const MarkMarkerConfig& config = MarkMarkerConfig::instance();
     if (config.pathMode == MarkMarkerConfig::Rectangle) {
-        clearFocus();
+        SceneFocus::dropItem(this);
         return;
     }
     setParam(kMarkBlendModeKey, config.blendMode);

@@ -1,6 +1,7 @@
 #include "editor/items/marker/EditItemRectMarker.h"
 
 #include "editor/PenOpacityWheel.h"
+#include "editor/SceneFocus.h"
 #include "editor/items/marker/MarkMarkerConfig.h"
 #include "editor/items/marker/MarkerPaint.h"
 
@@ -32,7 +33,7 @@ void EditItemRectMarker::initParams()
         setParam(QStringLiteral("RoundRadius"), config.rectRoundRadius);
     }
     if (mode != PathRect && mode != PathEllipse) {
-        clearFocus();
+        SceneFocus::dropItem(this);
         return;
     }
     setParam(QStringLiteral("MarkBlendMode"), config.blendMode);

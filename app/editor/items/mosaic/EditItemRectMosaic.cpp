@@ -1,5 +1,6 @@
 #include "editor/items/mosaic/EditItemRectMosaic.h"
 
+#include "editor/SceneFocus.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/items/mosaic/MarkMosaicConfig.h"
 #include "editor/items/mosaic/MosaicBrush.h"
@@ -31,7 +32,7 @@ void EditItemRectMosaic::initParams()
     const MarkMosaicConfig& config = MarkMosaicConfig::instance();
     const int mode = config.pathMode;
     if (mode != PathRect && mode != PathEllipse) {
-        clearFocus();
+        SceneFocus::dropItem(this);
         return;
     }
     setParam(QStringLiteral("RoundRadius"), config.rectRoundRadius);

@@ -4,6 +4,7 @@
 #include "configuration/ConfStorage.h"
 #include "editor/EditItemCtrlRect.h"
 #include "editor/EditItemMeta.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
@@ -768,7 +769,7 @@ void EditItemSerial::mousePressEvent(QGraphicsSceneMouseEvent* event)
         mDragMode = hitTest(mapFromScene(event->scenePos()));
         event->accept();
     } else {
-        clearFocus();
+        SceneFocus::dropItem(this);
     }
 }
 
@@ -821,7 +822,7 @@ void EditItemSerial::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         }
     }
     if (GlobalSettings::instance().mark.markSecondaryEditing == 2) {
-        clearFocus();
+        SceneFocus::dropItem(this);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editor/items/serial/EmbeddedText.h"
 
+#include "editor/SceneFocus.h"
 #include "editor/items/text/TextGeometry.h"
 #include "editor/items/text/TextOutlineCache.h"
 #include "utils/ColorHelpers.h"
@@ -136,7 +137,7 @@ void EmbeddedText::setEditable(bool on)
         setAcceptHoverEvents(false);
         setFlag(QGraphicsItem::ItemIsFocusable, false);
         unsetCursor();
-        clearFocus();
+        SceneFocus::dropItem(this);
     }
     update();
 }
@@ -280,7 +281,7 @@ void EmbeddedText::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
-        clearFocus();
+        SceneFocus::dropItem(this);
         return;
     }
     QGraphicsTextItem::keyPressEvent(event);

@@ -1,12 +1,13 @@
 #include "editor/items/serial/SerialActions.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "colorpalette/JuxColorPalette.h"
 #include "base/GlobalSettings.h"
-#include "editor/TrigerGraphicEditManage.h"
-#include "editor/TrigerGraphicScene.h"
+#include "colorpalette/JuxColorPalette.h"
 #include "configuration/ConfStorage.h"
 #include "editor/EditCtrlSizeCtrl.h"
+#include "editor/SceneFocus.h"
+#include "editor/TrigerGraphicEditManage.h"
+#include "editor/TrigerGraphicScene.h"
 #include "editor/items/serial/EditItemSerial.h"
 #include "editor/items/serial/EmbeddedTextActions.h"
 #include "editor/items/serial/MarkSerialConfig.h"
@@ -257,7 +258,7 @@ void SerialActions::recomputeNextIndex()
                 c = std::max(c, marker->serialIndex());
             }
             if (marker->serialType() != type && marker->hasFocus()) {
-                marker->clearFocus();
+                SceneFocus::dropItem(marker);
             }
         }
     }

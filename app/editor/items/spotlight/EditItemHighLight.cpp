@@ -1,6 +1,7 @@
 #include "editor/items/spotlight/EditItemHighLight.h"
 
 #include "editor/EditItemMeta.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/items/spotlight/EditItemHighLightTypeParams.h"
 #include "editor/items/spotlight/HighLightActions.h"
@@ -55,7 +56,7 @@ void EditItemHighLight::initParams()
         setParam(QStringLiteral("RoundRadius"), config.rectRoundRadius);
     }
     if (mode != PathRect && mode != PathEllipse) {
-        clearFocus();
+        SceneFocus::dropItem(this);
         return;
     }
     setParam(QStringLiteral("PathMode"), mode);

@@ -4,6 +4,7 @@
 #include "configuration/ConfStorage.h"
 #include "editor/EditItemCtrlRect.h"
 #include "editor/EditItemMeta.h"
+#include "editor/SceneFocus.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
@@ -601,7 +602,7 @@ void EditItemText::focusInEvent(QFocusEvent* event)
     if (s && s->isAltPressed() && supportsAltDragCopy() && event->reason() == Qt::MouseFocusReason) {
         // An Alt-click copies the box; it does not start editing.
         QGraphicsTextItem::focusInEvent(event);
-        clearFocus();
+        SceneFocus::dropItem(this);
         return;
     }
     updateTextRect(true);
@@ -683,7 +684,7 @@ void EditItemText::keyPressEvent(QKeyEvent* event)
     }
     if (event->key() == Qt::Key_Escape) {
         event->accept();
-        clearFocus();
+        SceneFocus::dropItem(this);
         return;
     }
     QGraphicsTextItem::keyPressEvent(event);
@@ -873,14 +874,14 @@ void EditItemText::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         QGraphicsTextItem::mouseDoubleClickEvent(event);
         return;
     }
-    clearFocus();
+    SceneFocus::dropItem(this);
     event->ignore();
 }
 
 void EditItemText::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
     if (hasFocus()) {
-        clearFocus();
+        SceneFocus::dropItem(this);
         event->accept();
         return;
     }
