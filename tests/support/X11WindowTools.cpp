@@ -176,6 +176,36 @@ bool focusOnOrdinaryWindowOfProcess(qint64 pid)
     return ordinary;
 }
 
+bool pointerFree()
+{
+    const XcbClient x;
+    if (!x.ok()) {
+        return false;
+    }
+    xcb_query_pointer_reply_t* pointer =
+        xcb_query_pointer_reply(x.conn(), xcb_query_pointer(x.conn(), x.root()), nullptr);
+    constexpr quint16 kButtons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 |
+                                 XCB_BUTTON_MASK_5;
+    const bool held = !pointer || (pointer->mask & kButtons);
+    std::free(pointer);
+    if (held) {
+        return false;
+    }
+    // A grab of our own succeeds only while nobody else holds one.
+    xcb_grab_pointer_reply_t* grab = xcb_grab_pointer_reply(
+        x.conn(),
+        xcb_grab_pointer(x.conn(), 0, x.root(), 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
+                         XCB_CURRENT_TIME),
+        nullptr);
+    const bool free = grab && grab->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(grab);
+    if (free) {
+        xcb_ungrab_pointer(x.conn(), XCB_CURRENT_TIME);
+        xcb_flush(x.conn());
+    }
+    return free;
+}
+
 QRect waitForStillPlace(const std::function<QRect()>& place, int stillMs, int timeoutMs)
 {
     QRect seen;

@@ -43,6 +43,10 @@ quint32 activeWindow();
 // program asks has become ready for its answer.
 bool focusOnOrdinaryWindowOfProcess(qint64 pid);
 
+// Whether the pointer of the server in DISPLAY is free: no button held and no client (a window
+// manager moving or resizing a window) holding it grabbed.
+bool pointerFree();
+
 // The rectangle `place` gives once it has stayed the same (and valid) for `stillMs`: a window
 // manager may still be framing or moving a window just after it maps. Null after `timeoutMs`.
 QRect waitForStillPlace(const std::function<QRect()>& place, int stillMs, int timeoutMs);

@@ -1,13 +1,15 @@
 // The first-run tour window under openbox keeps its size when no button is held: a wheel notch
 // or a click (press and release come before the window manager takes the pointer) at its right
 // edge, then the pointer moving away, leave it as it was; the window manager's resize it asks for
-// on a press ended with the release. A drag from the edge still resizes it, and only while the
+// on a press ended with the release, whoever the release reached. A drag from the edge still resizes it, and only while the
 // button is held.
 #include "CatalogVelmo.h"
 #include "CatalogX11Support.h"
 #include "support/ChildProcess.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,7 +80,20 @@ TEST_F(TourWindowEdge, AClickOnTheRightEdgeLeavesTheSize)
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
     mSteps.settle();
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(mSteps.widgets().waitPointer(QEvent::MouseButtonRelease, at));
+    // The press reached the window; its release reached the window too, or, where the window
+    // manager took the pointer for the resize before the release came, the manager, which ended
+    // the resize there. Either way nobody holds the pointer afterwards.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const bool answered = mSteps.widgets().read().has_value();
+            const QEvent::Type seen = mSteps.widgets().pointerEvent();
+            return answered && mSteps.widgets().pointerAt() == at &&
+                   (seen == QEvent::MouseButtonPress || seen == QEvent::MouseButtonRelease) &&
+                   velmo::test::pointerFree();
+        },
+        velmo::test::ProgramWidgets::kDeadlineMs))
+        << "last pointer event " << int(mSteps.widgets().pointerEvent()) << " at "
+        << qPrintable(QStringLiteral("%1,%2").arg(mSteps.widgets().pointerAt().x()).arg(mSteps.widgets().pointerAt().y()));
     moveUpFrom(at);
     EXPECT_EQ(rectText(still()), rectText(mPlace));
 }
