@@ -122,6 +122,7 @@ QJsonObject TestWindowRecord::describe(const QWidget* window)
         {QStringLiteral("id"),
          double(handle && handle->handle() ? handle->winId() : window->internalWinId())},
         {QStringLiteral("transientFor"), double(transient ? transient->winId() : 0)},
+        {QStringLiteral("cursor"), int(window->cursor().shape())},
     };
     if (!window->objectName().isEmpty()) {
         o.insert(QStringLiteral("object"), window->objectName());

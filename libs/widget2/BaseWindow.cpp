@@ -489,6 +489,12 @@ bool BaseWindow::handleMouse(QEvent::Type type, QMouseEvent* event, const QPoint
 
 bool BaseWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == mWatchedHandle.data()) {
+        if (event->type() == QEvent::MouseMove) {
+            watchWindowMotion(static_cast<QMouseEvent*>(event));
+        }
+        return false;
+    }
     if (watched == buttonGroup && event->type() == QEvent::Resize) {
         updateTitleBarButtonGroupGeometry();
     }
@@ -509,6 +515,18 @@ bool BaseWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void BaseWindow::watchWindowMotion(const QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) && ((moving && !manualMove) || (resizing && !fallbackResize))) {
+        // The window manager holds the pointer while it moves or resizes the window: motion
+        // without the button means it has ended, on a release the window never saw.
+        finishMouseInteraction();
+    }
+    if (!moving && !resizing) {
+        updateResizeCursor(resizeEdgesAt(event->pos()));
+    }
 }
 
 void BaseWindow::mousePressEvent(QMouseEvent* event)
@@ -568,6 +586,13 @@ void BaseWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     disconnect(windowScreenConnection);
+    if (QWindow* handle = windowHandle(); handle && handle != mWatchedHandle) {
+        if (mWatchedHandle) {
+            mWatchedHandle->removeEventFilter(this);
+        }
+        mWatchedHandle = handle;
+        handle->installEventFilter(this);
+    }
     if (QWindow* handle = windowHandle()) {
         windowScreenConnection = connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
             bindPixelRatioScreen(screen);

@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 class QScreen;
 class QVBoxLayout;
@@ -103,6 +104,9 @@ private:
     // The shared handling of the window's own mouse events and those of its title area and main
     // widget; true when the event was consumed.
     bool handleMouse(QEvent::Type type, QMouseEvent* event, const QPoint& windowPos);
+    // Every motion the window system hands the window, whichever child takes it: the edges'
+    // cursor, and the end of a move or resize the window manager ran and took the release of.
+    void watchWindowMotion(const QMouseEvent* event);
 
     int mThemeMode = FollowSettings;
     bool themeRefreshScheduled = false;
@@ -110,6 +114,7 @@ private:
     QVBoxLayout* layout = nullptr;
     WindowTitleBarButtonGroup* buttonGroup = nullptr;
     QPointer<QWidget> mMainWidget;
+    QPointer<QWindow> mWatchedHandle;
     QMetaObject::Connection screenDpiConnection;
     QMetaObject::Connection windowScreenConnection;
     QRect pressGeometry;

@@ -52,6 +52,7 @@ ShownWindow windowOf(const QJsonObject& o)
     w.openerEnabled = opener.value(QStringLiteral("enabled")).toBool();
     w.workArea = rectOf(o.value(QStringLiteral("workArea")));
     w.directory = o.value(QStringLiteral("directory")).toString();
+    w.cursor = o.value(QStringLiteral("cursor")).toInt();
     for (const QJsonValue& child : o.value(QStringLiteral("staleBlocked")).toArray()) {
         w.staleBlocked << child.toString();
     }

@@ -82,6 +82,7 @@ struct ShownWindow
     bool openerEnabled = false;
     QRect workArea;    // its screen's, where windows may stand
     QString directory; // a file dialog's folder
+    int cursor = 0;    // the window's own cursor (Qt::CursorShape)
     // It or its child windows, by object name, left blocked though no modal window is open.
     QStringList staleBlocked;
 };

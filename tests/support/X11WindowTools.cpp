@@ -176,6 +176,27 @@ bool focusOnOrdinaryWindowOfProcess(qint64 pid)
     return ordinary;
 }
 
+namespace {
+
+// A grab of our own on the root, let go at once: the server's answer to it.
+quint8 tryPointerGrab(const XcbClient& x)
+{
+    xcb_grab_pointer_reply_t* grab = xcb_grab_pointer_reply(
+        x.conn(),
+        xcb_grab_pointer(x.conn(), 0, x.root(), 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
+                         XCB_CURRENT_TIME),
+        nullptr);
+    const quint8 status = grab ? grab->status : quint8(XCB_GRAB_STATUS_FROZEN);
+    std::free(grab);
+    if (status == XCB_GRAB_STATUS_SUCCESS) {
+        xcb_ungrab_pointer(x.conn(), XCB_CURRENT_TIME);
+        xcb_flush(x.conn());
+    }
+    return status;
+}
+
+} // namespace
+
 bool pointerFree()
 {
     const XcbClient x;
@@ -188,22 +209,13 @@ bool pointerFree()
                                  XCB_BUTTON_MASK_5;
     const bool held = !pointer || (pointer->mask & kButtons);
     std::free(pointer);
-    if (held) {
-        return false;
-    }
-    // A grab of our own succeeds only while nobody else holds one.
-    xcb_grab_pointer_reply_t* grab = xcb_grab_pointer_reply(
-        x.conn(),
-        xcb_grab_pointer(x.conn(), 0, x.root(), 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
-                         XCB_CURRENT_TIME),
-        nullptr);
-    const bool free = grab && grab->status == XCB_GRAB_STATUS_SUCCESS;
-    std::free(grab);
-    if (free) {
-        xcb_ungrab_pointer(x.conn(), XCB_CURRENT_TIME);
-        xcb_flush(x.conn());
-    }
-    return free;
+    return !held && tryPointerGrab(x) == XCB_GRAB_STATUS_SUCCESS;
+}
+
+bool pointerGrabbed()
+{
+    const XcbClient x;
+    return x.ok() && tryPointerGrab(x) == XCB_GRAB_STATUS_ALREADY_GRABBED;
 }
 
 QRect waitForStillPlace(const std::function<QRect()>& place, int stillMs, int timeoutMs)

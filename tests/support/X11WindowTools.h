@@ -47,6 +47,10 @@ bool focusOnOrdinaryWindowOfProcess(qint64 pid);
 // manager moving or resizing a window) holding it grabbed.
 bool pointerFree();
 
+// Whether some client holds the pointer of the server in DISPLAY grabbed (a grab of our own is
+// refused).
+bool pointerGrabbed();
+
 // The rectangle `place` gives once it has stayed the same (and valid) for `stillMs`: a window
 // manager may still be framing or moving a window just after it maps. Null after `timeoutMs`.
 QRect waitForStillPlace(const std::function<QRect()>& place, int stillMs, int timeoutMs);

@@ -58,6 +58,14 @@ protected:
         mSteps.settle();
     }
 
+    // Whether the tour window's own cursor comes to be `shape`.
+    bool waitCursor(Qt::CursorShape shape)
+    {
+        return mSteps
+            .waitWindow([&](const ShownWindow& w) { return w.className == mTour.className && w.cursor == int(shape); })
+            .has_value();
+    }
+
     appx11::CatalogVelmo mVelmo{velmo::test::NeedFirstRun};
     CatalogSteps mSteps{mVelmo};
     ShownWindow mTour;
@@ -78,7 +86,7 @@ TEST_F(TourWindowEdge, AClickOnTheRightEdgeLeavesTheSize)
 {
     const QPoint at(mPlace.right() - 1, mPlace.center().y());
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-    mSteps.settle();
+    ASSERT_TRUE(waitCursor(Qt::SizeHorCursor)) << "the edge offers the resize";
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
     // The press reached the window; its release reached the window too, or, where the window
     // manager took the pointer for the resize before the release came, the manager, which ended
@@ -96,6 +104,8 @@ TEST_F(TourWindowEdge, AClickOnTheRightEdgeLeavesTheSize)
         << qPrintable(QStringLiteral("%1,%2").arg(mSteps.widgets().pointerAt().x()).arg(mSteps.widgets().pointerAt().y()));
     moveUpFrom(at);
     EXPECT_EQ(rectText(still()), rectText(mPlace));
+    // The window knows the resize is over, whoever took the release: inside it offers none.
+    EXPECT_TRUE(waitCursor(Qt::ArrowCursor));
 }
 
 TEST_F(TourWindowEdge, ADragFromTheRightEdgeResizesUntilTheRelease)
