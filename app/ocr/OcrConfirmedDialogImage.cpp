@@ -54,6 +54,10 @@ QWidget* OcrConfirmedDialog::buildImageToolbar(QWidget* parent)
 void OcrConfirmedDialog::updateZoomLabel()
 {
     mZoomLabel->setText(QStringLiteral("%1%").arg(std::lround(mImageView->currentScale() * 100)));
+    // As wide as the widest value in the label's font: the tools beside it keep their places.
+    const QMargins m = mZoomLabel->contentsMargins();
+    mZoomLabel->setMinimumWidth(mZoomLabel->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + m.left() +
+                                m.right() + 2 * mZoomLabel->margin());
 }
 
 void OcrConfirmedDialog::updateZoomModeButton()

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
 
 namespace OcrDialogGeometry {
@@ -155,7 +156,9 @@ QList<int> OcrConfirmedDialog::splitterSizes(bool shown) const
         }
         return {avail - textH, textH};
     }
-    const int colW = OcrDialogGeometry::round(imgW1) + imgHM + 2 * gap;
+    // The column is never narrower than its tools (the copy button, the zoom value) need.
+    const int frameMin = mImageFrame->minimumSizeHint().width();
+    const int colW = qMax(frameMin, OcrDialogGeometry::round(imgW1) + imgHM + 2 * gap);
     const int tw = qMax(OcrDialogGeometry::round(200 * r), qMin(colW, widestTextLine() + hExtra));
     const int textH = textPanelHeightForWidth(qMax(1, tw - hExtra));
     const QScrollBar* bar = mTextEdit->verticalScrollBar();
@@ -166,7 +169,7 @@ QList<int> OcrConfirmedDialog::splitterSizes(bool shown) const
         return {want, colW};
     }
     const int minText = qMax(mTextFrame->minimumWidth(), OcrDialogGeometry::round(200 * r));
-    const int minImg = qMax(mImageFrame->minimumWidth(), OcrDialogGeometry::round(270 * r));
+    const int minImg = std::max({mImageFrame->minimumWidth(), frameMin, OcrDialogGeometry::round(270 * r)});
     if (want + colW <= avail) {
         return {want, colW};
     }
@@ -275,7 +278,9 @@ QSize OcrConfirmedDialog::contentDefaultWindowSize(double r) const
     const int r200 = OcrDialogGeometry::round(200 * r);
     const int r17 = OcrDialogGeometry::round(17 * r);
     const int minTextW = qMax(OcrDialogGeometry::round(48 * r), hExtra);
-    const int imgColW = OcrDialogGeometry::round(imgW1) + imgHM + 2 * gap;
+    // The image's column is never narrower than its tools need.
+    const int frameMin = mImageFrame->minimumSizeHint().width();
+    const int imgColW = qMax(frameMin, OcrDialogGeometry::round(imgW1) + imgHM + 2 * gap);
     const int cap = qMax(r200, avail.width() * 3 / 5);
     const int a = qMax(r200, qMin(cap, imgColW));
     const int t = qMax(r200, qMin(a, maxLineW + minTextW));
@@ -302,7 +307,7 @@ QSize OcrConfirmedDialog::contentDefaultWindowSize(double r) const
         double scale = qMin(1.0, innerW / imgW1);
         const int dispW = qMax(1, OcrDialogGeometry::round(scale * imgW1));
         const int dispH = OcrDialogGeometry::round(scale * imgH1);
-        int colW = 2 * gap + dispW + imgHM;
+        int colW = qMax(frameMin, 2 * gap + dispW + imgHM);
         const int textH = textPanelHeightForWidth(qMax(1, colW - hExtra));
         const int fixedH = imageToolbarHeight() + 2 * gap + imgVM;
         int total = qMax(1, dispH) + fixedH + textH;
@@ -310,13 +315,13 @@ QSize OcrConfirmedDialog::contentDefaultWindowSize(double r) const
             const int tt = qMin(textH, hAvail / 2);
             const int room = qMax(1, hAvail - tt - fixedH);
             scale = qMin(scale, room / imgH1);
-            colW = qMax(1, OcrDialogGeometry::round(scale * imgW1)) + 2 * gap + imgHM;
+            colW = qMax(frameMin, qMax(1, OcrDialogGeometry::round(scale * imgW1)) + 2 * gap + imgHM);
             total = hAvail;
         }
         return QSize(qMin(colW + chromeW, maxW), qMin(r17 + total + chromeH, maxH));
     }
     const int fixedH = imgVM + imageToolbarHeight() + 2 * gap;
-    const int colW = imgHM + 2 * gap + OcrDialogGeometry::round(img.width());
+    const int colW = qMax(frameMin, imgHM + 2 * gap + OcrDialogGeometry::round(img.width()));
     const int colH = OcrDialogGeometry::round(img.height()) + fixedH;
     int tw = t;
     if (colH < v && mTextEdit) {

@@ -161,6 +161,9 @@ void OcrConfirmedDialog::applyPixelRatio(double ratio)
         mCopySettingsMenu->update();
     }
     applyTextFontSize();
+    if (mZoomLabel && mImageView) {
+        updateZoomLabel();
+    }
     for (JuxFlatButton* button : mActionButtons) {
         button->setPixelRatio(r);
     }
