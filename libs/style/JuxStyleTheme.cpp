@@ -10,6 +10,7 @@
 #include "utils/AppBound.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QComboBox>
 #include <QDebug>
 #include <QFile>
@@ -27,6 +28,9 @@ const QString kCommonWindowQssResource = QStringLiteral(":/JuxStyle/CommonWindow
 const QString kMainQssFile = QStringLiteral("res/qss/main.qss");
 const QString kMainQssResource = QStringLiteral(":/JuxStyle/MainQss");
 
+constexpr char kPopupSheetsProperty[] = "velmoPopupSheets";
+constexpr char kPopupRatioProperty[] = "velmoPopupRatio";
+
 } // namespace
 
 JuxStyleTheme* JuxStyleTheme::instance()
@@ -41,12 +45,27 @@ JuxStyleTheme::JuxStyleTheme()
     refreshHoverPressColor();
     setMainFont(GetDefaultFontFamily());
     connect(this, &JuxStyleTheme::sigThemeChanged, this, &JuxStyleTheme::loadMainQss);
+    connect(this, &JuxStyleTheme::sigThemeChanged, this, &JuxStyleTheme::restyleShownPopups);
     mLoadMainQssTimer.setSingleShot(true);
     mLoadMainQssTimer.setInterval(100);
     connect(&mLoadMainQssTimer, &QTimer::timeout, this, &JuxStyleTheme::realLoadMainQss);
     QApplication::setStyle(new JuxProxyStyle());
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     QApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton, true);
+}
+
+void JuxStyleTheme::restyleShownPopups()
+{
+    for (QWidget* popup : QApplication::topLevelWidgets()) {
+        const QStringList sheets = popup->property(kPopupSheetsProperty).toStringList();
+        if (!popup->isVisible() || sheets.isEmpty()) {
+            continue;
+        }
+        handleQssFile(popup, sheets, popup->property(kPopupRatioProperty).toDouble());
+        popup->style()->unpolish(popup);
+        popup->style()->polish(popup);
+        popup->update();
+    }
 }
 
 QMap<QString, QString>& JuxStyleTheme::currentVars()
@@ -242,6 +261,10 @@ void JuxStyleTheme::appleStyleTo(QWidget* widget, AppleStyleParams params)
     }
     if (params.themeMode == 0) {
         handleQssFile(widget, params.qssFiles, ratio);
+        if (widget->windowType() == Qt::Popup) {
+            widget->setProperty(kPopupSheetsProperty, params.qssFiles);
+            widget->setProperty(kPopupRatioProperty, ratio);
+        }
         return;
     }
     // A temporary mode, written directly: no change signal and no main sheet reload.

@@ -98,6 +98,8 @@ private:
     void handleQssFile(QWidget* widget, const QString& path, double ratio);
     void handleQssFile(QWidget* widget, const QStringList& paths, double ratio);
     void realLoadMainQss();
+    // Popups open while the theme changes take it: each keeps the sheets it was styled with.
+    void restyleShownPopups();
 
     ThemeMode mMode = Dark;
     double mIconSizeScale = 1.0;

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -253,4 +254,34 @@ TEST(PreProcess, ComboPopupAndMenus)
     EXPECT_FALSE(menu.property("class").isValid());
     EXPECT_EQ(sub->property("class").toString(), QStringLiteral("SecondaryMenu"));
     EXPECT_EQ(flagged.property("class").toString(), QStringLiteral("SecondaryMenu"));
+}
+
+// A popup open while the theme changes takes the new theme from the sheets it was styled with,
+// whoever styled it; a widget that is no popup is left to its owner.
+TEST_F(AppleStyle, APopupOpenWhileTheThemeChangesTakesTheNewOne)
+{
+    const QString sheet = write(QStringLiteral("menu.qss"), QStringLiteral("QMenu { background: var(ColorBg0); }"));
+    JuxStyleTheme* theme = JuxStyleTheme::instance();
+    const JuxStyleTheme::ThemeMode before = theme->mode();
+    theme->setThemeMode(JuxStyleTheme::Light);
+    AppleStyleParams params;
+    params.qssFiles = QStringList{sheet};
+    params.pixelRatio = 1;
+    params.withCommonWindowQss = false;
+    QMenu open;
+    open.addAction(QStringLiteral("Entry"));
+    QWidget plain;
+    for (QWidget* widget : {static_cast<QWidget*>(&open), &plain}) {
+        theme->appleStyleTo(widget, params);
+    }
+    plain.show();
+    open.show();
+    ASSERT_TRUE(open.isVisible());
+    const QString light = open.styleSheet();
+
+    theme->setThemeMode(JuxStyleTheme::Dark);
+    EXPECT_NE(open.styleSheet(), light) << "the open menu";
+    EXPECT_TRUE(open.styleSheet().contains(theme->getVar(QStringLiteral("ColorBg0")))) << qPrintable(open.styleSheet());
+    EXPECT_EQ(plain.styleSheet(), light) << "not a popup: its owner restyles it";
+    theme->setThemeMode(before);
 }
