@@ -181,14 +181,24 @@ protected:
     }
 
     // The pin's window around its picture (tool tips and menus are windows of the program too).
+    // The program's window around the picture, read until a listing has it: xdotool's search
+    // gives up on a window that goes while it reads (a tooltip, a result window just closed), and
+    // one such listing holds no window at all. Null when none did within 10 s.
     static QRect frameAround(const QRect& picture)
     {
-        for (const QRect& window : programWindows().values()) {
-            if (window.contains(picture)) {
-                return window;
-            }
-        }
-        return {};
+        QRect found;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (const QRect& window : programWindows().values()) {
+                    if (window.contains(picture)) {
+                        found = window;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            10000);
+        return found;
     }
     // Closes the pins, answering "Yes" to the question that comes up over them.
     void closeAllPins()
@@ -315,15 +325,8 @@ TEST_F(PinTextOnX11, PrintedTextIsSelectableCopiedAndKeepsItsMarkAcrossARestart)
         },
         10000))
         << "the text menu over the selection";
-    // Read until a listing has it: xdotool's search gives up on a window that goes while it reads
-    // (a tooltip), and one such listing holds no window at all.
-    QRect after;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            after = frameAround(picture);
-            return after.isValid();
-        },
-        10000));
+    const QRect after = frameAround(picture);
+    EXPECT_TRUE(after.isValid());
     EXPECT_EQ(after, frame) << "the pin stays where it was";
     EXPECT_GT(bluePixels(shown()), 500) << "the selection shows";
 

@@ -471,7 +471,16 @@ QStringList visibleWindows(const QStringList& query)
 {
     QStringList args{QStringLiteral("search"), QStringLiteral("--onlyvisible")};
     args << query;
-    return run(QStringLiteral("xdotool"), args).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // xdotool's search ends at the first window that goes while it reads it (an X error, and
+    // nothing listed): such a listing is read again.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const velmo::test::ChildResult listed = velmo::test::runChild(QStringLiteral("xdotool"), args);
+        if (!listed.crashed && !listed.err.contains(QLatin1String("BadWindow")) &&
+            !listed.err.contains(QLatin1String("X Error"))) {
+            return listed.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        }
+    }
+    return {};
 }
 
 void ProgramOnOwnServer::click(QPoint at)
