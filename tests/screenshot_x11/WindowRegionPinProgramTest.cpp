@@ -5,6 +5,7 @@
 // window the overlay showed under it, also when another pin lies over that window's middle.
 #include "VelmoX11Session.h"
 #include "support/ChildProcess.h"
+#include "support/TestEnvironment.h"
 #include "support/X11WindowTools.h"
 
 #include <QDir>
@@ -194,18 +195,36 @@ TEST_F(WindowRegionPinProgram, PinnedFromTheOverlayItMirrorsTheWindowTheOverlayS
     ASSERT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 15000))
         << windowGeometry(mWindow).x() << qPrintable(velmo.log().right(3000));
     ASSERT_TRUE(overlayGone());
-    const QString pin = livePin();
-    ASSERT_FALSE(pin.isEmpty());
+    // The live pin as the program has it; its place is read again on each look, as the window
+    // manager may still move it once shown.
+    const auto isPin = [](const velmo::test::ShownWindow& w) {
+        return w.className == QLatin1String("PinWindowWinRoi");
+    };
+    ASSERT_TRUE(velmo.shown().waitWindow(isPin).has_value()) << qPrintable(velmo.shown().lastTree());
     // The pin shows xmessage's light face, not the closed-source message on black.
-    const QRect inside = windowGeometry(pin).adjusted(12, 12, -12, -12);
     PinLook look;
-    EXPECT_TRUE(QTest::qWaitFor(
+    QRect inside;
+    QImage screen;
+    const bool light = QTest::qWaitFor(
         [&]() {
-            look = lookOf(rootImage(input.conn(), input.root()), inside);
+            const std::optional<velmo::test::ShownWindow> pin = velmo.shown().waitWindow(isPin, 2000);
+            if (!pin) {
+                return false;
+            }
+            inside = pin->rect.adjusted(12, 12, -12, -12);
+            screen = rootImage(input.conn(), input.root());
+            look = lookOf(screen, inside);
             return look.light > 0.8 && look.red < 0.01;
         },
-        10000))
-        << "light " << look.light << ", red " << look.red << qPrintable(velmo.log().right(3000));
+        10000);
+    if (!light) {
+        const QString folder = velmo::test::TestEnvironment::binDir() + QStringLiteral("/../test-pictures");
+        QDir().mkpath(folder);
+        screen.save(folder + QStringLiteral("/window-region-pin-unlike-its-source.png"));
+    }
+    EXPECT_TRUE(light) << "light " << look.light << ", red " << look.red << " in " << inside.x() << ","
+                       << inside.y() << " " << inside.width() << "x" << inside.height() << "\n"
+                       << qPrintable(velmo.shown().lastTree()) << qPrintable(velmo.log().right(6000));
 }
 
 // A window-region pin of xmessage; another program's window behind it, its middle under the pin.

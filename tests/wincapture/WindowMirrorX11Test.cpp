@@ -4,6 +4,8 @@
 
 #include "support/PatternWindow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -99,6 +101,27 @@ TEST(X11WindowMirror, AWindowCoveredWhenTheMirrorStartsIsMirroredAsItIs)
             return covered;
         },
         5000));
+    const QRect region(10, 20, 40, 30);
+    const QImage expected = window.picture().copy(region);
+    std::unique_ptr<WindowRegionMirror> mirror = WindowMirrorSystem::instance().createMirror(window.winId(), region);
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() { return mirror->frame().convertToFormat(QImage::Format_RGB32) == expected; }, 5000));
+}
+
+// A window moved off the screen before the mirror starts (a pin's source is parked that way,
+// and the window manager may move it first): the parts beyond the screen were never drawn.
+TEST(X11WindowMirror, AWindowOffTheScreenWhenTheMirrorStartsIsMirroredAsItIs)
+{
+    const QRect geometry(120, 90, 150, 100);
+    PatternWindow window(geometry, PatternWindow::makePattern(geometry.size(), 11));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Mover mover;
+    ASSERT_TRUE(mover.ok());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    mover.move(xcb_window_t(window.winId()), QPoint(screen.right(), screen.top()));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return window.geometry().x() == screen.right(); }, 5000));
     const QRect region(10, 20, 40, 30);
     const QImage expected = window.picture().copy(region);
     std::unique_ptr<WindowRegionMirror> mirror = WindowMirrorSystem::instance().createMirror(window.winId(), region);
