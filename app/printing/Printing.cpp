@@ -1,4 +1,5 @@
 // The print dialog and the printing itself; what the user is told stays with the callers.
+#include "style/JuxStyleTheme.h"
 #include "systemutils/WindowStateUtils.h"
 
 #include <QPainter>
@@ -22,6 +23,14 @@ enum PrintOutcome
     PaintFailed = 2,
 };
 
+// Qt's own dialog in the program's theme, following it while open.
+void styleThroughTheTheme(QWidget* dialog)
+{
+    AppleStyleParams params;
+    params.withCommonWindowQss = true;
+    JuxStyleTheme::instance()->appleStyleTo(dialog, params);
+}
+
 } // namespace
 
 // Through the print dialog on `target` (a printer of the caller's, or null for a new one at high
@@ -38,6 +47,7 @@ extern "C" Q_DECL_EXPORT int velmoPrintPixmap(QPrinter* target, const QPixmap& p
     QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setWindowTitle(title);
+    styleThroughTheTheme(dialog);
     SetWindowTopmost(dialog, true);
     const int result = dialog->exec();
     if (!dialog) {
@@ -50,7 +60,8 @@ extern "C" Q_DECL_EXPORT int velmoPrintPixmap(QPrinter* target, const QPixmap& p
     QPixmap pixmap = picture;
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
     if (pixmap.width() > area.width() || pixmap.height() > area.height()) {
-        const double s = std::min(double(area.width()) / pixmap.width(), double(area.height()) / pixmap.height());
+        const double s =
+            std::min(double(area.width()) / pixmap.width(), double(area.height()) / pixmap.height());
         pixmap = pixmap.scaled(int(std::lround(pixmap.width() * s)), int(std::lround(pixmap.height() * s)),
                                Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
@@ -68,6 +79,7 @@ extern "C" Q_DECL_EXPORT void velmoPrintHtml(const QString& html, const QString&
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(title);
+    styleThroughTheTheme(&dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

@@ -3,19 +3,19 @@
 #include "style/FontUtils.h"
 #include "style/JuxProxyStyle.h"
 #include "style/PixelRatio.h"
+#include "style/ProgramStyleSheet.h"
 #include "style/QssPreprocessor.h"
 #include "style/ThemeTables.h"
 #include "systemutils/WindowStateUtils.h"
-#include "style/ProgramStyleSheet.h"
 #include "utils/AppBound.h"
 
 #include <QApplication>
-#include <QStyle>
 #include <QComboBox>
 #include <QDebug>
 #include <QFile>
 #include <QListView>
 #include <QMenu>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include <memory>
@@ -28,8 +28,9 @@ const QString kCommonWindowQssResource = QStringLiteral(":/JuxStyle/CommonWindow
 const QString kMainQssFile = QStringLiteral("res/qss/main.qss");
 const QString kMainQssResource = QStringLiteral(":/JuxStyle/MainQss");
 
-constexpr char kPopupSheetsProperty[] = "velmoPopupSheets";
-constexpr char kPopupRatioProperty[] = "velmoPopupRatio";
+constexpr char kStyledSheetsProperty[] = "velmoStyledSheets";
+constexpr char kStyledRatioProperty[] = "velmoStyledRatio";
+constexpr char kStyledTextProperty[] = "velmoStyledText";
 
 } // namespace
 
@@ -45,7 +46,7 @@ JuxStyleTheme::JuxStyleTheme()
     refreshHoverPressColor();
     setMainFont(GetDefaultFontFamily());
     connect(this, &JuxStyleTheme::sigThemeChanged, this, &JuxStyleTheme::loadMainQss);
-    connect(this, &JuxStyleTheme::sigThemeChanged, this, &JuxStyleTheme::restyleShownPopups);
+    connect(this, &JuxStyleTheme::sigThemeChanged, this, &JuxStyleTheme::restyleStyled);
     mLoadMainQssTimer.setSingleShot(true);
     mLoadMainQssTimer.setInterval(100);
     connect(&mLoadMainQssTimer, &QTimer::timeout, this, &JuxStyleTheme::realLoadMainQss);
@@ -54,17 +55,20 @@ JuxStyleTheme::JuxStyleTheme()
     QApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton, true);
 }
 
-void JuxStyleTheme::restyleShownPopups()
+void JuxStyleTheme::restyleStyled()
 {
-    for (QWidget* popup : QApplication::topLevelWidgets()) {
-        const QStringList sheets = popup->property(kPopupSheetsProperty).toStringList();
-        if (!popup->isVisible() || sheets.isEmpty()) {
+    // Connected first, so an owner that restyles its widget itself still has the last word.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const QStringList sheets = widget->property(kStyledSheetsProperty).toStringList();
+        // Left alone once something else set the widget another sheet.
+        if (sheets.isEmpty() || widget->styleSheet() != widget->property(kStyledTextProperty).toString()) {
             continue;
         }
-        handleQssFile(popup, sheets, popup->property(kPopupRatioProperty).toDouble());
-        popup->style()->unpolish(popup);
-        popup->style()->polish(popup);
-        popup->update();
+        handleQssFile(widget, sheets, widget->property(kStyledRatioProperty).toDouble());
+        widget->setProperty(kStyledTextProperty, widget->styleSheet());
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+        widget->update();
     }
 }
 
@@ -261,13 +265,14 @@ void JuxStyleTheme::appleStyleTo(QWidget* widget, AppleStyleParams params)
     }
     if (params.themeMode == 0) {
         handleQssFile(widget, params.qssFiles, ratio);
-        if (widget->windowType() == Qt::Popup) {
-            widget->setProperty(kPopupSheetsProperty, params.qssFiles);
-            widget->setProperty(kPopupRatioProperty, ratio);
-        }
+        widget->setProperty(kStyledSheetsProperty, params.qssFiles);
+        widget->setProperty(kStyledRatioProperty, ratio);
+        widget->setProperty(kStyledTextProperty, widget->styleSheet());
         return;
     }
-    // A temporary mode, written directly: no change signal and no main sheet reload.
+    // A temporary mode, written directly: no change signal and no main sheet reload; the widget
+    // keeps that mode when the theme changes.
+    widget->setProperty(kStyledSheetsProperty, QVariant());
     const ThemeMode saved = mMode;
     mMode = params.themeMode == 1 ? Light : Dark;
     handleQssFile(widget, params.qssFiles, ratio);

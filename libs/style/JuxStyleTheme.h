@@ -98,8 +98,9 @@ private:
     void handleQssFile(QWidget* widget, const QString& path, double ratio);
     void handleQssFile(QWidget* widget, const QStringList& paths, double ratio);
     void realLoadMainQss();
-    // Popups open while the theme changes take it: each keeps the sheets it was styled with.
-    void restyleShownPopups();
+    // Every widget styled in the current mode takes a new theme, open or not yet shown (a window
+    // no owner restyles, a submenu made with its menu): each keeps the sheets it was styled with.
+    void restyleStyled();
 
     ThemeMode mMode = Dark;
     double mIconSizeScale = 1.0;

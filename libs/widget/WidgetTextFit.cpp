@@ -107,7 +107,10 @@ Piece piece(const QString& kind, const QString& text, int needWidth, int haveWid
 
 void labelPieces(const QLabel* label, QList<Piece>* out)
 {
-    const QString text = label->text();
+    // With a buddy, a plain label's '&' marks its mnemonic and is not drawn.
+    const QString text = label->buddy() && label->textFormat() != Qt::RichText
+                             ? shownMnemonicText(label->text())
+                             : label->text();
     if (text.isEmpty() || label->hasScaledContents() || !label->pixmap(Qt::ReturnByValue).isNull()) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "support/ProgramInstance.h"
 #include "support/TestEnvironment.h"
+#include "support/TranslatedTexts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -70,6 +71,8 @@ void VelmoCopy::setLanguage(const QString& locale)
         mEnv.remove(QLatin1String(name));
     }
     mEnv.insert(QStringLiteral("LANG"), locale);
+    // What the test names by English texts, the copy shows in this language.
+    velmo::test::TranslatedTexts::setShownLanguage(locale);
 }
 
 bool VelmoCopy::storeSetting(const QString& key, int value)

@@ -256,11 +256,14 @@ TEST(PreProcess, ComboPopupAndMenus)
     EXPECT_EQ(flagged.property("class").toString(), QStringLiteral("SecondaryMenu"));
 }
 
-// A popup open while the theme changes takes the new theme from the sheets it was styled with,
-// whoever styled it; a widget that is no popup is left to its owner.
-TEST_F(AppleStyle, APopupOpenWhileTheThemeChangesTakesTheNewOne)
+// Whatever was styled in the current mode takes a new theme from the sheets it was styled with,
+// whoever styled it: an open popup, a submenu made with its menu that shows only later, a window
+// no owner restyles (the colour picker). One styled in a fixed mode keeps it, and one given
+// another sheet since is left to whoever gave it.
+TEST_F(AppleStyle, WhatWasStyledInTheCurrentModeTakesTheNewTheme)
 {
-    const QString sheet = write(QStringLiteral("menu.qss"), QStringLiteral("QMenu { background: var(ColorBg0); }"));
+    const QString sheet =
+        write(QStringLiteral("menu.qss"), QStringLiteral("QWidget { background: var(ColorBg0); }"));
     JuxStyleTheme* theme = JuxStyleTheme::instance();
     const JuxStyleTheme::ThemeMode before = theme->mode();
     theme->setThemeMode(JuxStyleTheme::Light);
@@ -270,18 +273,45 @@ TEST_F(AppleStyle, APopupOpenWhileTheThemeChangesTakesTheNewOne)
     params.withCommonWindowQss = false;
     QMenu open;
     open.addAction(QStringLiteral("Entry"));
-    QWidget plain;
-    for (QWidget* widget : {static_cast<QWidget*>(&open), &plain}) {
-        theme->appleStyleTo(widget, params);
+    QMenu* later = open.addMenu(QStringLiteral("Later"));
+    QWidget window;
+    QWidget fixed;
+    QWidget resheeted;
+    struct Case
+    {
+        const char* name;
+        QWidget* widget;
+        int mode;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"an open menu", &open, 0, true},
+        {"its submenu, not shown yet", later, 0, true},
+        {"a window", &window, 0, true},
+        {"a window in a fixed mode", &fixed, 1, false},
+        {"a window given another sheet since", &resheeted, 0, false},
+    };
+    for (const Case& c : cases) {
+        params.themeMode = c.mode;
+        theme->appleStyleTo(c.widget, params);
     }
-    plain.show();
+    resheeted.setStyleSheet(QStringLiteral("QWidget { background: red; }"));
+    window.show();
     open.show();
     ASSERT_TRUE(open.isVisible());
-    const QString light = open.styleSheet();
+    QMap<QWidget*, QString> light;
+    for (const Case& c : cases) {
+        light[c.widget] = c.widget->styleSheet();
+    }
 
     theme->setThemeMode(JuxStyleTheme::Dark);
-    EXPECT_NE(open.styleSheet(), light) << "the open menu";
-    EXPECT_TRUE(open.styleSheet().contains(theme->getVar(QStringLiteral("ColorBg0")))) << qPrintable(open.styleSheet());
-    EXPECT_EQ(plain.styleSheet(), light) << "not a popup: its owner restyles it";
+    for (const Case& c : cases) {
+        if (c.follows) {
+            EXPECT_TRUE(c.widget->styleSheet().contains(theme->getVar(QStringLiteral("ColorBg0"))))
+                << c.name << ": " << qPrintable(c.widget->styleSheet());
+        } else {
+            EXPECT_EQ(c.widget->styleSheet(), light[c.widget]) << c.name;
+        }
+    }
     theme->setThemeMode(before);
 }

@@ -1,4 +1,5 @@
 #include "support/ProgramWindowCatalog.h"
+#include "support/TranslatedTexts.h"
 
 #include "support/ChildProcess.h"
 #include "support/XcbClient.h"
@@ -359,7 +360,7 @@ bool CatalogSteps::clickNamed(const QString& name, const QString& windowClass, i
 {
     return clickWidget(
         [&](const ShownWidget& w) {
-            return (w.name == name || w.objectName == name) &&
+            return (TranslatedTexts::says(w.name, name) || w.objectName == name) &&
                    (windowClass.isEmpty() || w.windowClass == windowClass);
         },
         button);
@@ -368,7 +369,7 @@ bool CatalogSteps::clickNamed(const QString& name, const QString& windowClass, i
 bool CatalogSteps::hoverNamed(const QString& name, const QString& windowClass)
 {
     return hoverWidget([&](const ShownWidget& w) {
-        return (w.name == name || w.objectName == name) &&
+        return (TranslatedTexts::says(w.name, name) || w.objectName == name) &&
                (windowClass.isEmpty() || w.windowClass == windowClass);
     });
 }

@@ -5,6 +5,7 @@
 #include "support/ChildProcess.h"
 #include "support/OcrTextImage.h"
 #include "support/OtherProgramsClipboard.h"
+#include "support/TranslatedTexts.h"
 #include "support/X11WindowTools.h"
 
 #include <QDir>
@@ -164,13 +165,14 @@ CatalogEntry submenuEntry(const QString& parent, const char* name, const char* m
     const QString entry = QString::fromUtf8(item);
     // Without an object name: the menu titled as its entry.
     e.is = [object, entry](const ShownWindow& w) {
-        return w.popup && (object.isEmpty() ? QString(w.menuTitle).remove(QLatin1Char('&')) == entry
-                                            : w.objectName == object);
+        return w.popup &&
+               (object.isEmpty() ? TranslatedTexts::says(w.menuTitle, entry) : w.objectName == object);
     };
     e.viaItem = entry;
     e.open = [entry](CatalogSteps& steps) {
         return steps.hoverWidget([&](const ShownWidget& w) {
-            return w.role == QLatin1String("MenuItem") && w.name == entry && ProgramWidgets::clickable(w);
+            return w.role == QLatin1String("MenuItem") && TranslatedTexts::says(w.name, entry) &&
+                   ProgramWidgets::clickable(w);
         });
     };
     return e;
@@ -211,7 +213,7 @@ bool isGroupMenuButton(const ShownWidget& w, const QString& first)
             continue;
         }
         for (const QString& title : group) {
-            if (w.name == QStringLiteral("More %1 tools").arg(title)) {
+            if (TranslatedTexts::saysFilled(w.name, QStringLiteral("More %1 tools"), title)) {
                 return true;
             }
         }
@@ -316,7 +318,7 @@ bool checkedNamed(CatalogSteps& steps, const QString& name, const QString& role)
         return false;
     }
     for (const ShownWidget& w : *all) {
-        if (w.name == name && w.role == role && w.has("checked")) {
+        if (TranslatedTexts::says(w.name, name) && w.role == role && w.has("checked")) {
             return true;
         }
     }
@@ -340,7 +342,8 @@ Step chooseTool(const Tool& tool)
         }
         const std::optional<ShownWidget> item = steps.widgets().waitFor(
             [&](const ShownWidget& w) {
-                return w.role == QLatin1String("MenuItem") && w.name == entry && ProgramWidgets::clickable(w);
+                return w.role == QLatin1String("MenuItem") && TranslatedTexts::says(w.name, entry) &&
+                       ProgramWidgets::clickable(w);
             },
             kStepMs);
         if (!item) {
@@ -429,7 +432,8 @@ void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* root
             // Its button stands at the right end of the menu's last row.
             const std::optional<ShownWidget> row = steps.widgets().waitFor(
                 [](const ShownWidget& w) {
-                    return w.role == QLatin1String("MenuItem") && w.name == QLatin1String("Adjust") &&
+                    return w.role == QLatin1String("MenuItem") &&
+                           TranslatedTexts::says(w.name, QStringLiteral("Adjust")) &&
                            ProgramWidgets::clickable(w);
                 },
                 kStepMs);
@@ -468,13 +472,13 @@ void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* root
             const bool on = std::any_of(all->begin(), all->end(), [&](const ShownWidget& w) {
                 if (!enabled.isEmpty()) {
                     return w.windowClass == QLatin1String("ActionsBar") &&
-                           (w.className == enabled || w.name == enabled) && !w.has("disabled") &&
-                           w.rect.isValid() && !w.has("clipped");
+                           (w.className == enabled || TranslatedTexts::says(w.name, enabled)) &&
+                           !w.has("disabled") && w.rect.isValid() && !w.has("clipped");
                 }
-                return w.name == label && w.has("checked");
+                return TranslatedTexts::says(w.name, label) && w.has("checked");
             });
             return on || steps.clickWidget([&](const ShownWidget& w) {
-                return w.windowClass == QLatin1String("ActionsBar") && w.name == label &&
+                return w.windowClass == QLatin1String("ActionsBar") && TranslatedTexts::says(w.name, label) &&
                        (w.className == QLatin1String("QLabel") || w.role == QLatin1String("CheckBox"));
             });
         };
@@ -675,7 +679,7 @@ Step turnOn(const QString& name)
     return [=](CatalogSteps& steps) {
         return checkedNamed(steps, name, QStringLiteral("CheckBox")) ||
                steps.clickWidget([&](const ShownWidget& w) {
-                   return w.name == name && w.role == QLatin1String("CheckBox") &&
+                   return TranslatedTexts::says(w.name, name) && w.role == QLatin1String("CheckBox") &&
                           ProgramWidgets::clickable(w);
                });
     };
@@ -868,7 +872,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             sub.viaItem = item;
             sub.open = [item](CatalogSteps& steps) {
                 return steps.hoverWidget([&](const ShownWidget& w) {
-                    return w.role == QLatin1String("MenuItem") && w.name == item &&
+                    return w.role == QLatin1String("MenuItem") && TranslatedTexts::says(w.name, item) &&
                            ProgramWidgets::clickable(w);
                 });
             };
@@ -1145,12 +1149,13 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             dialog.open = [button, title](CatalogSteps& steps) {
                 const std::optional<ShownWidget> bar = steps.widgets().waitFor(
                     [&](const ShownWidget& w) {
-                        return w.role == QLatin1String("ScrollBar") && w.window == title &&
+                        return w.role == QLatin1String("ScrollBar") &&
+                               TranslatedTexts::says(w.window, title) &&
                                w.rect.height() > 4 * w.rect.width() && w.rect.height() > 200;
                     },
                     kStepMs);
                 const auto named = [&](const ShownWidget& w) {
-                    return w.name == button && w.window == title;
+                    return TranslatedTexts::says(w.name, button) && TranslatedTexts::says(w.window, title);
                 };
                 return bar ? steps.clickNth(named, 1, bar->rect.center()) : steps.clickWidget(named);
             };

@@ -90,12 +90,15 @@ TEST_P(CatalogueWindowCheck, EveryCatalogueWindowShowsWholeInsideTheScreenAndFol
             steps.closeAll();
             continue;
         }
-        // A shot's overlay and a pin show the screen or a picture: their own colours.
+        // A shot's overlay and the pins that show a picture or a white card (colour, files,
+        // formula) keep their own colours.
         run.look(entry->name, kindOf(*entry),
                  {QStringLiteral("ScreenShotWindow"), QStringLiteral("ScreenRecordWindow"),
                   QStringLiteral("LongShotWidget"), QStringLiteral("LongShotMaskOverlay"),
-                  QStringLiteral("LongImagePreview"), QStringLiteral("PinWindowImage"),
-                  QStringLiteral("PinWindowDynamicImage"), QStringLiteral("PinWindowWinRoi")});
+                  QStringLiteral("LongImagePreview"), QStringLiteral("PinWindowPixmap"),
+                  QStringLiteral("PinWindowDynamicPicture"), QStringLiteral("PinWindowColor"),
+                  QStringLiteral("PinWindowFile"), QStringLiteral("PinWindowLatex"),
+                  QStringLiteral("PinWindowWinRoi")});
     }
     steps.closeAll();
     program.quit();

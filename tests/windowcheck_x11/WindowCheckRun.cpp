@@ -346,8 +346,12 @@ void WindowCheckRun::look(const QString& name, const QString& kind, const QStrin
     mLooks[kind] += 1;
     std::cout << "[ look     ] " << qPrintable(mPoint.name) << " " << qPrintable(name) << " (at "
               << mClock.elapsed() / 1000 << " s)" << std::endl;
+    QElapsedTimer phase;
+    phase.start();
     judge(name, mDark ? QStringLiteral("dark") : QStringLiteral("light"));
+    const qint64 judged = phase.restart();
     const QList<QPair<QString, double>> before = greys();
+    const qint64 greyed = phase.restart();
     mDark = !mDark;
     if (!mSetScheme(mDark ? 1 : 2)) {
         mFaults << QStringLiteral("%1 %2: the desktop's scheme could not be changed").arg(mPoint.name, name);
@@ -389,7 +393,11 @@ void WindowCheckRun::look(const QString& name, const QString& kind, const QStrin
                        .arg(mPoint.name, name, mDark ? QStringLiteral("dark") : QStringLiteral("light"),
                             stayed.join(QStringLiteral("; ")));
     }
+    const qint64 turned = phase.restart();
     judge(name, mDark ? QStringLiteral("dark") : QStringLiteral("light"));
+    std::cout << "[ look     ] " << qPrintable(name) << ": judged in " << judged << " ms, greys read in "
+              << greyed << " ms, turned in " << turned << " ms, judged again in " << phase.elapsed() << " ms"
+              << std::endl;
 }
 
 } // namespace windowcheck
