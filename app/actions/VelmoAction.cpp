@@ -1,5 +1,7 @@
 #include "actions/VelmoAction.h"
 
+#include "style/JuxStyleTheme.h"
+
 #include "actions/VelmoActionManage.h"
 #include "base/seams/ScriptSeam.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
@@ -133,12 +135,16 @@ void VelmoAction::markDeletedAndDeleteLater()
     deleteLater();
 }
 
-std::function<bool(const VelmoAction& action)> VelmoAction::confirmHeldScript = [](const VelmoAction& action) {
-    const QString text =
-        QObject::tr("The script of the action \"%1\" was changed by an imported or synchronised configuration:\n\n%2\n\nRun it?")
-            .arg(action.title(), action.json.value(QStringLiteral("script")).toString());
-    return QMessageBox::question(nullptr, QObject::tr("Confirm changed action"), text) == QMessageBox::Yes;
-};
+std::function<bool(const VelmoAction& action)> VelmoAction::confirmHeldScript =
+    [](const VelmoAction& action) {
+        const QString text = QObject::tr("The script of the action \"%1\" was changed by an imported or "
+                                         "synchronised configuration:\n\n%2\n\nRun it?")
+                                 .arg(action.title(), action.json.value(QStringLiteral("script")).toString());
+        QMessageBox box(QMessageBox::Question, QObject::tr("Confirm changed action"), text,
+                        QMessageBox::Yes | QMessageBox::No);
+        JuxStyleTheme::instance()->appleCommonStyleTo(&box);
+        return box.exec() == QMessageBox::Yes;
+    };
 
 void VelmoAction::onShortcutTriggered()
 {
@@ -175,8 +181,9 @@ void VelmoAction::processPendingShortcutTriggers()
                                  .arg(mPendingCount);
         if (mScriptHeld) {
             if (!confirmHeldScript || !confirmHeldScript(*this)) {
-                qInfo().noquote() << "[VelmoAction::processPendingShortcutTriggers] changed script not confirmed,"
-                                     " not run";
+                qInfo().noquote()
+                    << "[VelmoAction::processPendingShortcutTriggers] changed script not confirmed,"
+                       " not run";
                 continue;
             }
             if (!self) {

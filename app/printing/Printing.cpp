@@ -23,14 +23,6 @@ enum PrintOutcome
     PaintFailed = 2,
 };
 
-// Qt's own dialog in the program's theme, following it while open.
-void styleThroughTheTheme(QWidget* dialog)
-{
-    AppleStyleParams params;
-    params.withCommonWindowQss = true;
-    JuxStyleTheme::instance()->appleStyleTo(dialog, params);
-}
-
 } // namespace
 
 // Through the print dialog on `target` (a printer of the caller's, or null for a new one at high
@@ -47,7 +39,7 @@ extern "C" Q_DECL_EXPORT int velmoPrintPixmap(QPrinter* target, const QPixmap& p
     QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setWindowTitle(title);
-    styleThroughTheTheme(dialog);
+    JuxStyleTheme::instance()->appleCommonStyleTo(dialog);
     SetWindowTopmost(dialog, true);
     const int result = dialog->exec();
     if (!dialog) {
@@ -79,7 +71,7 @@ extern "C" Q_DECL_EXPORT void velmoPrintHtml(const QString& html, const QString&
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(title);
-    styleThroughTheTheme(&dialog);
+    JuxStyleTheme::instance()->appleCommonStyleTo(&dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

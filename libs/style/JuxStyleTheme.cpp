@@ -279,6 +279,14 @@ void JuxStyleTheme::appleStyleTo(QWidget* widget, AppleStyleParams params)
     mMode = saved;
 }
 
+void JuxStyleTheme::appleCommonStyleTo(QWidget* window)
+{
+    AppleStyleParams params;
+    params.qssFiles = QStringList{QStringLiteral(":/JuxStyle/QtDialogsQss")};
+    params.withCommonWindowQss = true;
+    appleStyleTo(window, params);
+}
+
 QString JuxStyleTheme::getCommonWindowQssPath()
 {
     return programStyleSheet(kCommonWindowQssFile, kCommonWindowQssResource);
@@ -287,6 +295,8 @@ QString JuxStyleTheme::getCommonWindowQssPath()
 void JuxStyleTheme::preProcess(QComboBox* combo)
 {
     auto* view = new QListView();
+    // The name its owner gave the list stays, for the sheets that select it.
+    view->setObjectName(combo->view()->objectName());
     combo->setView(view);
     QWidget* popup = view->window();
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);

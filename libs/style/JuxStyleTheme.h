@@ -77,6 +77,8 @@ public:
     QString handleQss(const QString& qss, double ratio);
     QString handleQss(const QString& qss, double ratio, const QMap<QString, QString>& vars);
     void appleStyleTo(QWidget* widget, AppleStyleParams params);
+    // Qt's own dialogs (print, file) in the theme's common window sheet, following the theme.
+    void appleCommonStyleTo(QWidget* window);
     QString getCommonWindowQssPath();
     static int ptToPx(double pt, double ratio);
     void preProcess(QComboBox* combo);

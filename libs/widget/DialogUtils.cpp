@@ -1,10 +1,12 @@
 #include "widget/DialogUtils.h"
 
+#include "style/JuxStyleTheme.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/GeometryUtils.h"
 #include "widget/JuxColorPicker.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QDebug>
 #include <QDir>
@@ -104,7 +106,8 @@ private:
 
 // Qt's own dialog (where the desktop offers none) takes the style sheets of its parents: a dark
 // window's sheet turned it black with dark-grey labels. It has no parent therefore, only the
-// program's own sheet, and stays above its owner as the owner's transient, centred on it.
+// theme's common sheet (following the theme), and stays above its owner as the owner's
+// transient, centred on it.
 QFileDialog* newFileDialog(QWidget* owner, const QString& caption, const QString& directory,
                            const QString& filter, SaveFileAdjust adjust = {})
 {
@@ -112,6 +115,20 @@ QFileDialog* newFileDialog(QWidget* owner, const QString& caption, const QString
         adjust ? new SaveFileDialog(caption, existingStart(directory), filter, std::move(adjust))
                : new QFileDialog(nullptr, caption, existingStart(directory), filter);
     dialog->setWindowModality(Qt::ApplicationModal);
+    JuxStyleTheme::instance()->appleCommonStyleTo(dialog);
+    // Room for the list's columns in the longer languages; the folder box elides a long path in
+    // the middle and shows it whole in its tip.
+    if (QScreen* screen = JuxScreenAt(owner ? owner->window()->geometry().center() : QCursor::pos())) {
+        const QRect room = screen->availableGeometry();
+        dialog->resize(qMin(900, room.width() * 4 / 5), qMin(600, room.height() * 4 / 5));
+    }
+    if (auto* folder = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
+        const auto tip = [folder](const QString& path) {
+            folder->setToolTip(QDir::toNativeSeparators(path));
+        };
+        tip(dialog->directory().absolutePath());
+        QObject::connect(dialog, &QFileDialog::directoryEntered, folder, tip);
+    }
     QWidget* ownerWindow = owner ? owner->window() : nullptr;
     if (ownerWindow) {
         dialog->winId();
@@ -257,6 +274,7 @@ QColor getColorByDialog(const QColor& initial, QWidget* parent, const QString& t
         dialog = picker;
     } else {
         standard = new QColorDialog(initial, dialogParent);
+        JuxStyleTheme::instance()->appleCommonStyleTo(standard);
         dialog = standard;
     }
     SetWindowTopmost(dialog, true, JuxWindowTypeDefault);
@@ -316,6 +334,7 @@ QFont getFontrByDialog(const QFont& initial, QWidget* parent, const QString& tit
     QPointer<QFontDialog> dialog = new QFontDialog(initial, parent);
     dialog->setWindowTitle(title);
     dialog->setWindowModality(Qt::WindowModal);
+    JuxStyleTheme::instance()->appleCommonStyleTo(dialog);
     SetWindowTopmost(dialog, true, JuxWindowTypeDefault);
     dialog->setFixedSize(dialog->sizeHint());
     dialog->exec();

@@ -236,8 +236,11 @@ TEST(PreProcess, ComboPopupAndMenus)
 {
     JuxStyleTheme* theme = JuxStyleTheme::instance();
     QComboBox combo;
+    // The list's name, which its owner's sheet selects it by, stays with the new list.
+    combo.view()->setObjectName(QStringLiteral("namedList"));
     theme->preProcess(&combo);
     ASSERT_NE(qobject_cast<QListView*>(combo.view()), nullptr);
+    EXPECT_EQ(combo.view()->objectName(), QStringLiteral("namedList"));
     QWidget* popup = combo.view()->window();
     EXPECT_TRUE(popup->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(popup->windowFlags().testFlag(Qt::NoDropShadowWindowHint));

@@ -90,15 +90,15 @@ TEST_P(CatalogueWindowCheck, EveryCatalogueWindowShowsWholeInsideTheScreenAndFol
             steps.closeAll();
             continue;
         }
-        // A shot's overlay and the pins that show a picture or a white card (colour, files,
-        // formula) keep their own colours.
+        // A shot's overlay, the playback of a recording and the pins that show a picture or a
+        // white card (colour, files, formula) keep their own colours.
         run.look(entry->name, kindOf(*entry),
                  {QStringLiteral("ScreenShotWindow"), QStringLiteral("ScreenRecordWindow"),
-                  QStringLiteral("LongShotWidget"), QStringLiteral("LongShotMaskOverlay"),
-                  QStringLiteral("LongImagePreview"), QStringLiteral("PinWindowPixmap"),
-                  QStringLiteral("PinWindowDynamicPicture"), QStringLiteral("PinWindowColor"),
-                  QStringLiteral("PinWindowFile"), QStringLiteral("PinWindowLatex"),
-                  QStringLiteral("PinWindowWinRoi")});
+                  QStringLiteral("ScreenPlaybackWindow"), QStringLiteral("LongShotWidget"),
+                  QStringLiteral("LongShotMaskOverlay"), QStringLiteral("LongImagePreview"),
+                  QStringLiteral("PinWindowPixmap"), QStringLiteral("PinWindowDynamicPicture"),
+                  QStringLiteral("PinWindowColor"), QStringLiteral("PinWindowFile"),
+                  QStringLiteral("PinWindowLatex"), QStringLiteral("PinWindowWinRoi")});
     }
     steps.closeAll();
     program.quit();

@@ -323,14 +323,19 @@ void WindowCheckRun::judge(const QString& name, const QString& theme)
                 }
             }
         }
-        if (faults.isEmpty()) {
+        // VELMO_CHECK_WINDOWS_PICTURES=all: a picture of every window looked at, to look at.
+        const bool everyPicture =
+            qEnvironmentVariable("VELMO_CHECK_WINDOWS_PICTURES") == QLatin1String("all");
+        if (faults.isEmpty() && !everyPicture) {
             continue;
         }
-        const QString where =
-            QStringLiteral("%1 %2 %3 [%4 '%5']").arg(mPoint.name, name, theme, w.className, w.title);
-        mFaults << where + QStringLiteral(":\n  ") +
-                       velmo::test::describeFaults(faults).replace("\n", "\n  ");
-        std::cout << "[ fault    ] " << qPrintable(mFaults.last()) << std::endl;
+        if (!faults.isEmpty()) {
+            const QString where =
+                QStringLiteral("%1 %2 %3 [%4 '%5']").arg(mPoint.name, name, theme, w.className, w.title);
+            mFaults << where + QStringLiteral(":\n  ") +
+                           velmo::test::describeFaults(faults).replace("\n", "\n  ");
+            std::cout << "[ fault    ] " << qPrintable(mFaults.last()) << std::endl;
+        }
         const QRect frame = (w.frame.width() > 1 ? w.frame : w.rect)
                                 .adjusted(-8, -8, 8, 8)
                                 .intersected(QRect(QPoint(0, 0), mPoint.screen));
