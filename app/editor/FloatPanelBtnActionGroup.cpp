@@ -99,7 +99,7 @@ void FloatPanelBtnActionGroup::updateQSS()
     params.qssFiles = QStringList{QStringLiteral(":/qss/FloatPanelBtnActionGroup")};
     params.pixelRatio = getPixelRatio(QCursor::pos()) * JuxStyleTheme::instance()->iconSizeScale();
     params.withCommonWindowQss = true;
-    params.themeMode = int(JuxStyleTheme::instance()->mode());
+    params.themeMode = 0; // the current mode, and the next one when it changes
     JuxStyleTheme::instance()->appleStyleTo(this, params);
     updateSpacing();
 }

@@ -1,6 +1,7 @@
 #include "support/ProgramWidgets.h"
 
 #include "support/ChildProcess.h"
+#include "support/TranslatedTexts.h"
 
 #include <algorithm>
 
@@ -198,7 +199,7 @@ std::optional<ShownWidget> ProgramWidgets::waitNamed(const QString& name, const 
 {
     return waitFor(
         [&](const ShownWidget& w) {
-            return w.name == name && (role.isEmpty() || w.role == role) && clickable(w);
+            return TranslatedTexts::says(w.name, name) && (role.isEmpty() || w.role == role) && clickable(w);
         },
         timeoutMs);
 }
@@ -295,7 +296,9 @@ bool ProgramWidgets::click(const std::function<bool(const ShownWidget&)>& match)
 
 bool ProgramWidgets::clickNamed(const QString& name, const QString& role)
 {
-    return click([&](const ShownWidget& w) { return w.name == name && (role.isEmpty() || w.role == role); });
+    return click([&](const ShownWidget& w) {
+        return TranslatedTexts::says(w.name, name) && (role.isEmpty() || w.role == role);
+    });
 }
 
 bool ProgramWidgets::clickable(const ShownWidget& w)

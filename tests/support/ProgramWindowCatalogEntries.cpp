@@ -52,7 +52,8 @@ bool showsWords(const QImage& area)
 Match windowOfClass(const char* className, const char* title = nullptr)
 {
     return [=](const ShownWindow& w) {
-        return !w.popup && w.className == l1(className) && (!title || w.title == QString::fromUtf8(title));
+        return !w.popup && w.className == l1(className) &&
+               (!title || TranslatedTexts::says(w.title, QString::fromUtf8(title)));
     };
 }
 
@@ -1040,7 +1041,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         CatalogEntry e;
         e.name = QStringLiteral("settings");
         e.is = [](const ShownWindow& w) {
-            return !w.popup && w.title == QLatin1String("Velmo Configuration");
+            return !w.popup && TranslatedTexts::says(w.title, QStringLiteral("Velmo Configuration"));
         };
         e.open = [](CatalogSteps& steps) {
             steps.script(QStringLiteral("velmo.openConfigurationWindow()"));
@@ -1079,8 +1080,9 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             const QString entry = QString::fromUtf8(page.entry);
             state.open = [entry, title](CatalogSteps& steps) {
                 const auto item = [&](const ShownWidget& w) {
-                    return w.role == QLatin1String("ListItem") && w.name.startsWith(entry) &&
-                           w.window == title;
+                    return w.role == QLatin1String("ListItem") &&
+                           TranslatedTexts::saysAtStart(w.name, entry) &&
+                           TranslatedTexts::says(w.window, title);
                 };
                 return steps.clickWidget([&](const ShownWidget& w) {
                     return item(w) && ProgramWidgets::clickable(w);
@@ -1104,7 +1106,8 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                     // change a setting.
                     const std::optional<ShownWidget> bar = steps.widgets().waitFor(
                         [&](const ShownWidget& w) {
-                            return w.role == QLatin1String("ScrollBar") && w.window == title &&
+                            return w.role == QLatin1String("ScrollBar") &&
+                                   TranslatedTexts::says(w.window, title) &&
                                    w.rect.height() > 4 * w.rect.width() && w.rect.height() > 200;
                         },
                         kStepMs);
@@ -1113,8 +1116,8 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                     }
                     return steps.clickNth(
                         [&](const ShownWidget& w) {
-                            return w.role == QLatin1String("ComboBox") && w.window == title &&
-                                   !w.has("disabled");
+                            return w.role == QLatin1String("ComboBox") &&
+                                   TranslatedTexts::says(w.window, title) && !w.has("disabled");
                         },
                         n, bar->rect.center());
                 };

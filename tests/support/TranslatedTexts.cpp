@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace velmo::test::TranslatedTexts {
 
 namespace {
@@ -105,6 +107,13 @@ QStringList textsFor(const QString& english)
 bool says(const QString& shown, const QString& english)
 {
     return textsFor(english).contains(withoutMnemonics(shown));
+}
+
+bool saysAtStart(const QString& shown, const QString& english)
+{
+    const QString bare = withoutMnemonics(shown);
+    const QStringList texts = textsFor(english);
+    return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return bare.startsWith(t); });
 }
 
 bool saysFilled(const QString& shown, const QString& englishTemplate, const QString& englishArgument)

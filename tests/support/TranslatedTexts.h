@@ -19,6 +19,9 @@ QStringList textsFor(const QString& english);
 // Whether a shown text is the English one or one of its translations (mnemonics left out).
 bool says(const QString& shown, const QString& english);
 
+// Whether a shown text begins with the English one or one of its translations.
+bool saysAtStart(const QString& shown, const QString& english);
+
 // The same for a text built from a template and an argument ("More %1 tools" of "Pen").
 bool saysFilled(const QString& shown, const QString& englishTemplate, const QString& englishArgument);
 

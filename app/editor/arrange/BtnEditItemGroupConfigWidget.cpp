@@ -41,8 +41,7 @@ QPointer<BtnEditItemGroupConfigWidget>& instance()
 } // namespace BtnEditItemGroupConfigWidgetDetail
 
 BtnEditItemGroupConfigWidget::BtnEditItemGroupConfigWidget(QWidget* parent, bool recordMode)
-    : QFrame(parent)
-    , mRecordMode(recordMode)
+    : QFrame(parent), mRecordMode(recordMode)
 {
     mPixelRatio = getPixelRatio(QCursor::pos());
     if (mPixelRatio <= 0) {
@@ -52,7 +51,7 @@ BtnEditItemGroupConfigWidget::BtnEditItemGroupConfigWidget(QWidget* parent, bool
     params.qssFiles = QStringList{QStringLiteral(":/qss/BtnEditItemGroupConfigWidget")};
     params.pixelRatio = getPixelRatio(static_cast<const QWidget*>(this));
     params.withCommonWindowQss = false;
-    params.themeMode = int(JuxStyleTheme::instance()->mode());
+    params.themeMode = 0; // the current mode, and the next one when it changes
     JuxStyleTheme::instance()->appleStyleTo(this, params);
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose, true);
@@ -290,10 +289,14 @@ void BtnEditItemGroupConfigWidget::createColumn(const QJsonObject& group, int in
             }
         }
     }
-    connect(column, &EditItemColumn::sigEditItemDropped, this, &BtnEditItemGroupConfigWidget::moveEditItemToColumn);
-    connect(column, &EditItemColumn::sigColumnDragStarted, this, &BtnEditItemGroupConfigWidget::onColumnDragStarted);
-    connect(column, &EditItemColumn::sigColumnDragging, this, &BtnEditItemGroupConfigWidget::onColumnDragging);
-    connect(column, &EditItemColumn::sigColumnDragFinished, this, &BtnEditItemGroupConfigWidget::onColumnDragFinished);
+    connect(column, &EditItemColumn::sigEditItemDropped, this,
+            &BtnEditItemGroupConfigWidget::moveEditItemToColumn);
+    connect(column, &EditItemColumn::sigColumnDragStarted, this,
+            &BtnEditItemGroupConfigWidget::onColumnDragStarted);
+    connect(column, &EditItemColumn::sigColumnDragging, this,
+            &BtnEditItemGroupConfigWidget::onColumnDragging);
+    connect(column, &EditItemColumn::sigColumnDragFinished, this,
+            &BtnEditItemGroupConfigWidget::onColumnDragFinished);
     connect(column, &EditItemColumn::sigIconsContainerHeightChanged, this,
             &BtnEditItemGroupConfigWidget::adjustDialogSize);
     mColumnsLayout->insertWidget(mColumnsLayout->indexOf(mNewColumn), column);
@@ -318,7 +321,8 @@ EditItemIconLabel* BtnEditItemGroupConfigWidget::createEditItemIcon(const QStrin
     icon->setIconSize(int(32 * mPixelRatio));
     icon->setToolTip(QCoreApplication::translate("QObject", meta->title));
     connect(icon, &EditItemIconLabel::sigDragStarted, this, &BtnEditItemGroupConfigWidget::onIconDragStarted);
-    connect(icon, &EditItemIconLabel::sigDragFinished, this, &BtnEditItemGroupConfigWidget::onIconDragFinished);
+    connect(icon, &EditItemIconLabel::sigDragFinished, this,
+            &BtnEditItemGroupConfigWidget::onIconDragFinished);
     updateIconBlockedState(icon);
     return icon;
 }
@@ -393,13 +397,15 @@ EditItemIconLabel* BtnEditItemGroupConfigWidget::iconFor(const QString& name)
     return createEditItemIcon(name);
 }
 
-void BtnEditItemGroupConfigWidget::moveEditItemToColumn(EditItemColumn* column, const QString& name, int insertIndex)
+void BtnEditItemGroupConfigWidget::moveEditItemToColumn(EditItemColumn* column, const QString& name,
+                                                        int insertIndex)
 {
     if (!column || !mColumns.contains(column)) {
         return;
     }
     if (column->hasEditItem(name)) {
-        qWarning() << "[BtnEditItemGroupConfigWidget::moveEditItemToColumn] Icon already in target column:" << name;
+        qWarning() << "[BtnEditItemGroupConfigWidget::moveEditItemToColumn] Icon already in target column:"
+                   << name;
         return;
     }
     EditItemIconLabel* icon = iconFor(name);
@@ -420,7 +426,8 @@ void BtnEditItemGroupConfigWidget::moveEditItemToColumn(EditItemColumn* column, 
 void BtnEditItemGroupConfigWidget::moveEditItemToRecycle(const QString& name)
 {
     if (recycleNames().contains(name)) {
-        qWarning() << "[BtnEditItemGroupConfigWidget::moveEditItemToRecycle] Icon already in recycle:" << name;
+        qWarning() << "[BtnEditItemGroupConfigWidget::moveEditItemToRecycle] Icon already in recycle:"
+                   << name;
         return;
     }
     EditItemIconLabel* icon = iconFor(name);
@@ -504,8 +511,8 @@ void BtnEditItemGroupConfigWidget::addIconToRecycle(EditItemIconLabel* icon)
     icon->setParent(mRecycleIconsWidget);
     icon->show();
     mRecycleIconsLayout->addWidget(icon);
-    connect(icon, &EditItemIconLabel::sigDragStarted, this, &BtnEditItemGroupConfigWidget::onRecycleIconDragStarted,
-            Qt::UniqueConnection);
+    connect(icon, &EditItemIconLabel::sigDragStarted, this,
+            &BtnEditItemGroupConfigWidget::onRecycleIconDragStarted, Qt::UniqueConnection);
     updateIconBlockedState(icon);
     updateRecycleMinimumWidth();
 }
@@ -515,7 +522,8 @@ void BtnEditItemGroupConfigWidget::removeIconFromRecycle(EditItemIconLabel* icon
     if (!mRecycleIcons.contains(icon)) {
         return;
     }
-    disconnect(icon, &EditItemIconLabel::sigDragStarted, this, &BtnEditItemGroupConfigWidget::onRecycleIconDragStarted);
+    disconnect(icon, &EditItemIconLabel::sigDragStarted, this,
+               &BtnEditItemGroupConfigWidget::onRecycleIconDragStarted);
     mRecycleIcons.removeAll(icon);
     mRecycleIconsLayout->removeWidget(icon);
     icon->setParent(nullptr);
@@ -880,9 +888,10 @@ void BtnEditItemGroupConfigWidget::closeEvent(QCloseEvent* event)
         box.setIsTopmost(true);
         box.setMsgType(JuxMsgBox::MsgTypeInformation);
         box.setTitle(tr("Tip"));
-        box.setMessage(tr("All annotation tools are in separate columns, so the toggle icon will not appear in the "
-                          "annotation toolbar. To change the annotation toolbar icons, go to:\nSystem Tray "
-                          "Right-click Menu -> Settings -> Annotation -> Annotation Button Adjustment"));
+        box.setMessage(
+            tr("All annotation tools are in separate columns, so the toggle icon will not appear in the "
+               "annotation toolbar. To change the annotation toolbar icons, go to:\nSystem Tray "
+               "Right-click Menu -> Settings -> Annotation -> Annotation Button Adjustment"));
         box.setNotAskAgainVisible(true);
         box.setNotAskAgainText(tr("Don't prompt again"));
         box.setButton(JuxMsgBox::ButtonCancel, tr("Cancel"), JuxMsgBox::ButtonColorNone);

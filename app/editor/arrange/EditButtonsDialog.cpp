@@ -47,7 +47,7 @@ void EditButtonsDialog::refreshStyleSheet()
     params.qssFiles = QStringList{QStringLiteral(":/qss/EditButtonsDialog")};
     params.pixelRatio = getPixelRatio(static_cast<const QWidget*>(this));
     params.withCommonWindowQss = true;
-    params.themeMode = int(JuxStyleTheme::instance()->mode());
+    params.themeMode = 0; // the current mode, and the next one when it changes
     JuxStyleTheme::instance()->appleStyleTo(this, params);
 }
 

@@ -1,5 +1,6 @@
 #include "editor/items/watermark/WatermarkInputDialog.h"
 
+#include "style/JuxStyleTheme.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -58,12 +59,15 @@ WatermarkInputDialog::WatermarkInputDialog(const QString& text) : QDialog(nullpt
     mText->moveCursor(QTextCursor::End);
     SetWindowTopmost(this, true);
     setWindowModality(Qt::WindowModal);
-    connect(mText, &QPlainTextEdit::textChanged, this, [this]() { emit sigTextChange(mText->toPlainText()); });
+    connect(mText, &QPlainTextEdit::textChanged, this,
+            [this]() { emit sigTextChange(mText->toPlainText()); });
     connect(apply, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buildTimeMenu();
     connect(mAddTime, &QToolButton::clicked, this, [this]() { insertFormat(mSelectedFormat); });
 
+    // No owner window to take a sheet from: the theme's own, following it.
+    JuxStyleTheme::instance()->appleCommonStyleTo(this);
     const QPoint cursor = QCursor::pos();
     QScreen* screen = QGuiApplication::screenAt(cursor);
     const double ratio = screen ? screen->devicePixelRatio() : 1.0;
