@@ -235,6 +235,10 @@ void JuxMsgBox::addContentWidget(QWidget* widget)
 int JuxMsgBox::exec()
 {
     QPointer<JuxMsgBox> self(this);
+    // The window that asked gets the keyboard back however the box closes: the window manager
+    // may hand it to another window of the program (a bar beside the overlay), where Escape
+    // and the other keys meant for the asking window go nowhere.
+    const QPointer<QWidget> asking = QApplication::activeWindow();
     QCoreApplication::processEvents();
     if (!self) {
         return 0;
@@ -268,7 +272,11 @@ int JuxMsgBox::exec()
             target->setFocus(Qt::TabFocusReason);
         }
     });
-    return QDialog::exec();
+    const int result = QDialog::exec();
+    if (asking && asking != self && asking->isVisible()) {
+        asking->activateWindow();
+    }
+    return result;
 }
 
 void JuxMsgBox::updateQSS()

@@ -337,12 +337,13 @@ QFont getFontrByDialog(const QFont& initial, QWidget* parent, const QString& tit
     JuxStyleTheme::instance()->appleCommonStyleTo(dialog);
     SetWindowTopmost(dialog, true, JuxWindowTypeDefault);
     dialog->setFixedSize(dialog->sizeHint());
-    dialog->exec();
+    const int result = dialog->exec();
     if (!dialog) {
         qWarning() << "[DialogUtils::getFontrByDialog] Font dialog was destroyed with its parent";
         return initial;
     }
-    const QFont font = dialog->selectedFont();
+    // Cancelled or closed: the font stays (a rejected dialog has no selected font).
+    const QFont font = result == QDialog::Accepted ? dialog->selectedFont() : initial;
     dialog->deleteLater();
     return font;
 }

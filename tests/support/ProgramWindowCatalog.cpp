@@ -148,8 +148,11 @@ bool CatalogSteps::open(const CatalogEntry& entry)
     mError.clear();
     const QList<const CatalogEntry*> path = catalogPath(entry);
     // What is open already of the path stays; what else was open goes first.
+    // Only while it still shows: a menu goes when its entry opens a window, a window when the
+    // window manager closes it.
     int common = 0;
-    while (common < path.size() && common < mOpen.size() && mOpen.at(common) == path.at(common)) {
+    while (common < path.size() && common < mOpen.size() && mOpen.at(common) == path.at(common) &&
+           stillShown(*path.at(common))) {
         ++common;
     }
     // Another state of the same window (another tool) replaces the one chosen; anything else
@@ -256,6 +259,19 @@ void CatalogSteps::markClosed(const CatalogEntry& entry)
     if (at >= 0) {
         mOpen = mOpen.mid(0, at);
     }
+}
+
+bool CatalogSteps::stillShown(const CatalogEntry& entry)
+{
+    if (!entry.is) {
+        return true;
+    }
+    if (!widgets().read()) {
+        return false;
+    }
+    const QList<ShownWindow> windows = widgets().windows();
+    return std::any_of(windows.begin(), windows.end(),
+                       [&](const ShownWindow& w) { return (w.exposed || w.popup) && entry.is(w); });
 }
 
 std::optional<ShownWindow> CatalogSteps::windowOf(const CatalogEntry& entry)

@@ -128,6 +128,8 @@ public:
     void closeAll();
     // The entry (a popup Escape closed, a dialog answered) is no longer open; what it opened
     // from stays.
+    // Whether the entry's window or popup is on the screen now (an entry without one: yes).
+    bool stillShown(const CatalogEntry& entry);
     void markClosed(const CatalogEntry& entry);
     QString error() const { return mError; }
     bool fail(const QString& why);

@@ -1290,11 +1290,18 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             question.kind = CatalogKind::Dialog;
             question.is = windowOfClass("JuxMsgBox", "Close Confirmation");
             const char* keysTo = pinClass;
-            question.open = [keysTo](CatalogSteps& steps) {
+            const Match isQuestion = question.is;
+            question.open = [keysTo, isQuestion](CatalogSteps& steps) {
                 if (keysTo && !keysToPin(steps, keysTo)) {
                     return false;
                 }
-                steps.key(QStringLiteral("Escape"));
+                // An Escape right after a question closed asks nothing (a held key repeats): again.
+                for (int attempt = 0; attempt < 3; ++attempt) {
+                    steps.key(QStringLiteral("Escape"));
+                    if (steps.waitWindow(isQuestion, 3000)) {
+                        return true;
+                    }
+                }
                 return true;
             };
             add(question);

@@ -2,9 +2,8 @@
 // each root window of the catalogue with every window, dialog and popup below it, opened the way
 // a user opens it, judged as WindowCheckX11Test judges its own list (texts whole, inside the
 // parent and the work area, no sideways scrolling, both themes and the theme's change while open).
-// One ctest entry per root window at a point of the grid, all run by `make check-windows` only: a
-// first run over the save window's subtree spent minutes between two of its popups, which is to
-// be seen to before it joins `make test`.
+// One ctest entry per root window at a point of the grid: the smallest screen in German in `make
+// test`, the whole grid in `make check-windows`.
 #include "CatalogVelmo.h"
 #include "WindowCheckRun.h"
 
@@ -110,15 +109,28 @@ TEST_P(CatalogueWindowCheck, EveryCatalogueWindowShowsWholeInsideTheScreenAndFol
                                         << qPrintable(run.faults().join(QLatin1Char('\n')));
 }
 
-// The smallest screen, in German, and the rest of the grid (in `make check-windows` for now, see
-// above).
-INSTANTIATE_TEST_SUITE_P(DISABLED_Catalogue, CatalogueWindowCheck,
-                         ::testing::Combine(::testing::ValuesIn(windowcheck::testedPoints()),
-                                            ::testing::ValuesIn(roots())),
+// Every root window of the catalogue on the smallest screen, in German, in `make test`; the
+// other points of the grid in `make check-windows`.
+std::vector<GridPoint> smallestGerman()
+{
+    return {windowcheck::testedPoints().front()};
+}
+
+std::vector<GridPoint> otherGridPoints()
+{
+    const std::vector<GridPoint> tested = windowcheck::testedPoints();
+    std::vector<GridPoint> points(tested.begin() + 1, tested.end());
+    for (const GridPoint& point : windowcheck::otherPoints()) {
+        points.push_back(point);
+    }
+    return points;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueWindowCheck,
+                         ::testing::Combine(::testing::ValuesIn(smallestGerman()), ::testing::ValuesIn(roots())),
                          catalogueCaseName);
 INSTANTIATE_TEST_SUITE_P(DISABLED_WholeCatalogueGrid, CatalogueWindowCheck,
-                         ::testing::Combine(::testing::ValuesIn(windowcheck::otherPoints()),
-                                            ::testing::ValuesIn(roots())),
+                         ::testing::Combine(::testing::ValuesIn(otherGridPoints()), ::testing::ValuesIn(roots())),
                          catalogueCaseName);
 
 } // namespace
