@@ -7,8 +7,8 @@
 #include "platform/kits/JuxOcrError.h"
 #include "widget/JuxDialog.h"
 
-#include <QPolygonF>
 #include <QPair>
+#include <QPolygonF>
 #include <QVector>
 
 #include <functional>
@@ -196,6 +196,9 @@ private:
     // The width the window needs for its rows whole: the action row with every title, the choice
     // to copy directly beside the language.
     int neededWidth() const;
+    // The least widths of the text and image columns, from the hints their sheets give them now.
+    int textColumnMinimum() const;
+    int imageColumnMinimum() const;
     void applyImagePlacement();
     int widestTextLine() const;
     int imageToolbarHeight() const;

@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QCursor>
+#include <QDebug>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLayout>
@@ -18,7 +19,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
-#include <QDebug>
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +100,8 @@ int OcrConfirmedDialog::textPanelHorizontalExtra() const
         return 0;
     }
     const QMargins m = mTextEdit->contentsMargins();
-    return JuxWidget::HorizontalLayoutMargins(mTextFrame) + m.left() + m.right() + 2 * mTextEdit->frameWidth() +
+    return JuxWidget::HorizontalLayoutMargins(mTextFrame) + m.left() + m.right() +
+           2 * mTextEdit->frameWidth() +
            OcrDialogGeometry::round(2 * mTextEdit->document()->documentMargin()) +
            mTextEdit->verticalScrollBar()->sizeHint().width();
 }
@@ -157,7 +158,7 @@ QList<int> OcrConfirmedDialog::splitterSizes(bool shown) const
         return {avail - textH, textH};
     }
     // The column is never narrower than its tools (the copy button, the zoom value) need.
-    const int frameMin = mImageFrame->minimumSizeHint().width();
+    const int frameMin = imageColumnMinimum();
     const int colW = qMax(frameMin, OcrDialogGeometry::round(imgW1) + imgHM + 2 * gap);
     const int tw = qMax(OcrDialogGeometry::round(200 * r), qMin(colW, widestTextLine() + hExtra));
     const int textH = textPanelHeightForWidth(qMax(1, tw - hExtra));
@@ -168,8 +169,8 @@ QList<int> OcrConfirmedDialog::splitterSizes(bool shown) const
     if (avail < 1) {
         return {want, colW};
     }
-    const int minText = qMax(mTextFrame->minimumWidth(), OcrDialogGeometry::round(200 * r));
-    const int minImg = std::max({mImageFrame->minimumWidth(), frameMin, OcrDialogGeometry::round(270 * r)});
+    const int minText = textColumnMinimum();
+    const int minImg = frameMin;
     if (want + colW <= avail) {
         return {want, colW};
     }
@@ -218,7 +219,8 @@ void OcrConfirmedDialog::updateMinimumSize(double ratio, QScreen* screen)
 {
     const bool stacked = imagePlacement() == JuxWidget::AdaptiveImagePlacementStacked;
     const QSize base = stacked ? QSize(560, 440) : QSize(520, 360);
-    QSize size(OcrDialogGeometry::round(base.width() * ratio), OcrDialogGeometry::round(base.height() * ratio));
+    QSize size(OcrDialogGeometry::round(base.width() * ratio),
+               OcrDialogGeometry::round(base.height() * ratio));
     // Never narrower than its rows need whole (the choice to copy directly beside the language).
     size.setWidth(qMax(size.width(), neededWidth()));
     if (!screen) {
@@ -231,23 +233,53 @@ void OcrConfirmedDialog::updateMinimumSize(double ratio, QScreen* screen)
     setMinimumSize(mMinimumSize);
 }
 
+int OcrConfirmedDialog::textColumnMinimum() const
+{
+    return qMax(mTextFrame->minimumWidth(), OcrDialogGeometry::round(200 * layoutRatio()));
+}
+
+int OcrConfirmedDialog::imageColumnMinimum() const
+{
+    // Its tools' hints as the fonts and sheets of the ratio give them now, not as cached before.
+    for (const QWidget* w :
+         {static_cast<const QWidget*>(mImageToolbar), static_cast<const QWidget*>(mImageFrame)}) {
+        if (w && w->layout()) {
+            w->layout()->invalidate();
+        }
+    }
+    return std::max({mImageFrame->minimumWidth(), mImageFrame->minimumSizeHint().width(),
+                     OcrDialogGeometry::round(270 * layoutRatio())});
+}
+
 int OcrConfirmedDialog::neededWidth() const
 {
     if (!mActionRowFitter || !mBottomRow || !mBottomRow->layout()) {
         return 0;
     }
-    // The margins around the result page, the shadow's among them.
-    int chrome = 0;
-    for (const QWidget* w = mResultPage; w && w != this; w = w->parentWidget()) {
-        const QWidget* parent = w->parentWidget();
-        if (parent && parent->layout()) {
-            const QMargins m = parent->layout()->contentsMargins();
-            chrome += m.left() + m.right();
+    // The margins around a widget of the window up to its edge, the shadow's among them.
+    const auto chrome = [this](const QWidget* from) {
+        int sum = 0;
+        for (const QWidget* w = from; w && w != this; w = w->parentWidget()) {
+            const QWidget* parent = w->parentWidget();
+            if (parent && parent->layout()) {
+                const QMargins m = parent->layout()->contentsMargins();
+                sum += m.left() + m.right();
+            }
         }
-    }
+        return sum;
+    };
     // Its hint as the fonts and sheets of the ratio give it now, not as cached before.
     mBottomRow->layout()->invalidate();
-    return chrome + qMax(mActionRowFitter->fullWidth(), mBottomRow->layout()->sizeHint().width());
+    int need =
+        chrome(mResultPage) + qMax(mActionRowFitter->fullWidth(), mBottomRow->layout()->sizeHint().width());
+    // Both columns whole side by side, or the wider of them stacked.
+    if (mSplitter && isImageShown()) {
+        const bool stacked = imagePlacement() == JuxWidget::AdaptiveImagePlacementStacked;
+        const int columns = stacked ? qMax(textColumnMinimum(), imageColumnMinimum())
+                                    : textColumnMinimum() + splitterHandleWidth(true) + imageColumnMinimum();
+        need = qMax(need, chrome(mSplitter) + columns);
+    }
+    return need;
 }
 
 QSize OcrConfirmedDialog::contentDefaultWindowSize(double r) const
@@ -279,28 +311,31 @@ QSize OcrConfirmedDialog::contentDefaultWindowSize(double r) const
     const int r17 = OcrDialogGeometry::round(17 * r);
     const int minTextW = qMax(OcrDialogGeometry::round(48 * r), hExtra);
     // The image's column is never narrower than its tools need.
-    const int frameMin = mImageFrame->minimumSizeHint().width();
+    const int frameMin = imageColumnMinimum();
     const int imgColW = qMax(frameMin, OcrDialogGeometry::round(imgW1) + imgHM + 2 * gap);
     const int cap = qMax(r200, avail.width() * 3 / 5);
     const int a = qMax(r200, qMin(cap, imgColW));
     const int t = qMax(r200, qMin(a, maxLineW + minTextW));
     const QFontMetricsF metrics(mTextEdit ? mTextEdit->font() : font());
-    int v = qMax(OcrDialogGeometry::round(120 * r), OcrDialogGeometry::round(32 * r + lines * metrics.lineSpacing()));
+    int v = qMax(OcrDialogGeometry::round(120 * r),
+                 OcrDialogGeometry::round(32 * r + lines * metrics.lineSpacing()));
     if (stacked && mTextEdit) {
-        v = qMax(v, OcrDialogGeometry::round(mTextEdit->document()->documentLayout()->documentSize().height()) +
-                        OcrDialogGeometry::round(24 * r));
+        v = qMax(v,
+                 OcrDialogGeometry::round(mTextEdit->document()->documentLayout()->documentSize().height()) +
+                     OcrDialogGeometry::round(24 * r));
     }
     if (!shown) {
         const int wMax = qMax(1, qMax(1, avail.width() * 3 / 4 + 2 * s) - chromeW);
         const int th = qMin(wMax, qMax(r200, qMin(wMax, maxLineW + minTextW)));
         const int hh = textPanelHeightForWidth(qMax(1, th - minTextW));
         qInfo().noquote() << "[OcrConfirmedDialog::contentDefaultWindowSize] image hidden textWidth=" << th
-                          << "textHeight=" << hh << "available=" << avail << "maxW=" << maxW << "maxH=" << maxH;
+                          << "textHeight=" << hh << "available=" << avail << "maxW=" << maxW
+                          << "maxH=" << maxH;
         return QSize(th + chromeW, chromeH + qMin(hh, qMax(1, maxH - chromeH)));
     }
-    qInfo().noquote() << "[OcrConfirmedDialog::contentDefaultWindowSize] placement=" << stacked << "image=" << img
-                      << "textWidth=" << t << "textHeight=" << v << "available=" << avail << "maxW=" << maxW
-                      << "maxH=" << maxH;
+    qInfo().noquote() << "[OcrConfirmedDialog::contentDefaultWindowSize] placement=" << stacked
+                      << "image=" << img << "textWidth=" << t << "textHeight=" << v << "available=" << avail
+                      << "maxW=" << maxW << "maxH=" << maxH;
     if (stacked) {
         const int hAvail = qMax(1, maxH - r17 - chromeH);
         const int innerW = qMax(1, qMax(1, maxW - chromeW) - 2 * gap - imgHM);

@@ -82,8 +82,9 @@ void MouseThroughCtrl::buildBar()
     mGuide = new JuxFeatureGuidePanel(mBar);
     mGuide->setAnchorWidgets(mBar, mMoveControl);
     mGuide->setTitleText(tr("<b>Mouse Penetration</b>"));
-    mGuide->setDescriptionText(tr("After it is enabled, you can use the mouse directly on the controls beneath the "
-                                  "pinned image for temporary operations or comparison."));
+    mGuide->setDescriptionText(
+        tr("After it is enabled, you can use the mouse directly on the controls beneath the "
+           "pinned image for temporary operations or comparison."));
     mGuide->setHighlightText(tr("<b>Press and drag the mouse</b> to move the pinned image."));
     mGuide->setNoShowText(tr("Don't show again"), QStringLiteral("MouseThroughCtrl.NoShowGuide"));
     mGuide->setButtonTexts(tr("Enable"), tr("Cancel"));
@@ -195,6 +196,7 @@ void MouseThroughCtrl::updateGeometry(const QRect& pinRect, const QRect& screenA
     updateVisibility();
     mBar->resetPixelRatio(static_cast<float>(ratio));
     mBar->setPosMode(PosModeManual);
+    mBar->updateLimitRefRectGlobal(screenArea);
     mBar->prepareReAdjustSize(true);
     QRect visible = mBar->calcRealGlobalGeometry();
     if (!visible.isValid() || visible.isEmpty()) {
@@ -202,7 +204,8 @@ void MouseThroughCtrl::updateGeometry(const QRect& pinRect, const QRect& screenA
     }
     const QRect widget = mBar->geometry();
     const QPoint at = barPosition(pinRect, screenArea, visible.size());
-    mBar->move(at.x() + widget.left() - visible.left(), at.y() - (visible.top() - widget.top()));
+    mBar->setPosGlobal(
+        QPoint(at.x() + widget.left() - visible.left(), at.y() - (visible.top() - widget.top())));
     if (mBar->isVisible()) {
         mBar->prepareReAdjustSize(true);
         if (mGuide && mGuide->isVisible()) {

@@ -779,7 +779,44 @@ void ActionsBar::readjustSize(bool force)
     readjustPos();
 }
 
+QPoint ActionsBar::keptInsideLimit(QPoint p)
+{
+    const QRect& l = limitRect;
+    if (!l.isValid()) {
+        return p;
+    }
+    // An independent window keeps room on its left for layers that grow: what of that room
+    // would stand off the screen is given up, and the layers stay where they were placed.
+    if (barMode == ActionsBarModeIndenpWindow && extraLeftMargin > 0 && p.x() < l.left()) {
+        const int cut = qMin(extraLeftMargin, l.left() - p.x());
+        extraLeftMargin -= cut;
+        setContentsMargins(extraLeftMargin, 0, 0, 0);
+        setMinimumWidth(width() - cut);
+        resize(width() - cut, height());
+        p.rx() += cut;
+    }
+    QRect r(p, size());
+    if (r.right() > l.right()) {
+        r.moveRight(l.right());
+    }
+    if (r.left() < l.left()) {
+        r.moveLeft(l.left());
+    }
+    if (r.bottom() > l.bottom()) {
+        r.moveBottom(l.bottom());
+    }
+    if (r.top() < l.top()) {
+        r.moveTop(l.top());
+    }
+    return r.topLeft();
+}
+
 void ActionsBar::setPosGlobal(QPoint p)
+{
+    dragToGlobal(keptInsideLimit(p));
+}
+
+void ActionsBar::dragToGlobal(QPoint p)
 {
     if (barMode == ActionsBarModeGraphicsProxyWidget && view) {
         p = view->mapToScene(view->mapFromGlobal(p)).toPoint();

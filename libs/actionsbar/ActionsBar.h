@@ -115,7 +115,10 @@ public:
     void readjustPos();
     void setPosMode(PosMode mode);
     PosMode getPosMode() const { return posMode; }
+    // Places the bar's window at a global point, kept inside the limit (a bar the program places
+    // never stands off the screen); a drag by hand goes where the pointer takes it.
     void setPosGlobal(QPoint pos);
+    void dragToGlobal(QPoint pos);
     QPoint getPosGlobal() const;
     int arrangeType() const { return mArrangeType; }
     // Clamps a rectangle into the limit: their intersection, or a strip one pixel thick along the
@@ -144,6 +147,7 @@ private:
 
     void addLayerToLayout(QWidget* layer);
     void readjustSize(bool force);
+    QPoint keptInsideLimit(QPoint pos);
     bool keysComeFromView() const;
     void setArrangeType(int type);
     ActionsBarLayer* layerAt(int index) const;

@@ -5,7 +5,8 @@
 #include <QMouseEvent>
 
 namespace {
-const char* const kAutoTip = QT_TRANSLATE_NOOP("MoveMarker", "Hold down the mouse to drag the annotation toolbar.");
+const char* const kAutoTip =
+    QT_TRANSLATE_NOOP("MoveMarker", "Hold down the mouse to drag the annotation toolbar.");
 const char* const kManualTip = QT_TRANSLATE_NOOP(
     "MoveMarker", "Hold down the mouse to move the toolbar, double-click to set the position automatically");
 } // namespace
@@ -34,7 +35,7 @@ void MoveMarker::mouseMoveEvent(QMouseEvent* event)
         setToolTip(tr(kManualTip));
     }
     mBar->setPosMode(PosModeManual);
-    mBar->setPosGlobal(mPressBarPos + event->globalPos() - mPressCursorPos);
+    mBar->dragToGlobal(mPressBarPos + event->globalPos() - mPressCursorPos);
     event->accept();
 }
 

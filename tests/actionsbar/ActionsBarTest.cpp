@@ -467,6 +467,79 @@ TEST(ActionsBar, ALimitWideAgainTakesTheBarBackToOneRowAsLowAsBefore)
     EXPECT_EQ(bar->size(), oneRow);
 }
 
+// A bar the program places beside a rectangle near an edge of the screen: its whole window, the
+// room an independent window keeps on its left and its shadow too, stays inside the work area
+// however it was placed: beside the rectangle, moved along with it, or grown where it was.
+struct InsideCase
+{
+    const char* name;
+    ActionsBarMode mode;
+    QRect primary;
+    QPoint movedBy; // then moved by hand of the program (manual, as a frame drags its bar)
+    bool grown;     // then an item added where it stands
+};
+
+class BarInsideTheWorkArea : public ::testing::TestWithParam<InsideCase>
+{
+};
+
+TEST_P(BarInsideTheWorkArea, ItsWindowNeverStandsOffTheScreen)
+{
+    const InsideCase& c = GetParam();
+    const QRect area(0, 0, 1024, 600);
+    QWidget parent;
+    std::unique_ptr<ActionsBar> bar(
+        ActionsBar::create(1.0, c.mode, c.mode == ActionsBarModeIndenpWindow ? nullptr : &parent));
+    ASSERT_TRUE(bar);
+    for (int i = 0; i < 8; ++i) {
+        bar->addWidget(fixedWidget(nullptr, QSize(32, 32)), 0);
+    }
+    bar->show();
+    bar->updateLimitRefRectGlobal(area);
+    bar->updatePrimaryRefRectGlobal(c.primary);
+    bar->prepareReAdjustSize(true);
+    const QRect body = bar->calcRealGlobalGeometry();
+    EXPECT_TRUE(area.contains(bar->geometryGlobal()))
+        << c.name << ": placed at " << bar->geometryGlobal().x() << "," << bar->geometryGlobal().y() << " "
+        << bar->width() << "x" << bar->height();
+    // What shows keeps its place beside the rectangle where only the window's room stood off.
+    const int beside = ActionsBar::clampIntoLimit(c.primary, area).right() + layer(*bar, 0)->shadowSize();
+    if (beside <= area.right()) {
+        EXPECT_EQ(body.right(), beside) << c.name;
+    }
+    if (!c.movedBy.isNull()) {
+        bar->setPosMode(PosModeManual);
+        bar->setPosGlobal(bar->getPosGlobal() + c.movedBy);
+        EXPECT_TRUE(area.contains(bar->geometryGlobal()))
+            << c.name << ": moved to " << bar->geometryGlobal().x() << "," << bar->geometryGlobal().y();
+    }
+    if (c.grown) {
+        bar->setPosMode(PosModeManual);
+        bar->addWidget(fixedWidget(nullptr, QSize(32, 32)), 0);
+        bar->prepareReAdjustSize(true);
+        EXPECT_TRUE(area.contains(bar->geometryGlobal()))
+            << c.name << ": grown to " << bar->geometryGlobal().x() << "," << bar->geometryGlobal().y() << " "
+            << bar->width();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BarInsideTheWorkArea,
+    ::testing::Values(
+        InsideCase{"window_left", ActionsBarModeIndenpWindow, QRect(0, 300, 340, 60), {}, false},
+        InsideCase{"window_left_moved", ActionsBarModeIndenpWindow, QRect(0, 300, 340, 60), QPoint(-80, 0),
+                   false},
+        InsideCase{"window_left_grown", ActionsBarModeIndenpWindow, QRect(0, 300, 340, 60), {}, true},
+        InsideCase{"window_right_moved", ActionsBarModeIndenpWindow, QRect(600, 100, 424, 60), QPoint(80, 0),
+                   false},
+        InsideCase{"window_bottom_moved", ActionsBarModeIndenpWindow, QRect(300, 100, 424, 400),
+                   QPoint(0, 120), false},
+        InsideCase{"owned_left_moved", ActionsBarModeOwnedWindow, QRect(0, 300, 340, 60), QPoint(-80, 0),
+                   false},
+        InsideCase{"owned_top_moved", ActionsBarModeOwnedWindow, QRect(300, 0, 424, 300), QPoint(0, -400),
+                   false}),
+    [](const ::testing::TestParamInfo<InsideCase>& info) { return std::string(info.param.name); });
+
 TEST(ActionsBar, ClampIntoLimit)
 {
     const QRect limit(0, 0, 1920, 1080);
@@ -629,7 +702,8 @@ TEST(ActionsBar, AKeyToAFocusedBarInTheViewsSceneReachesTheViewOnce)
             panel->setCentralWidget(new QLineEdit);
             panel->setAttachParentWidget(button);
             panel->show();
-            ASSERT_NE(panel->graphicsProxyWidget(), nullptr) << "Qt shows a window of a shown widget in the scene";
+            ASSERT_NE(panel->graphicsProxyWidget(), nullptr)
+                << "Qt shows a window of a shown widget in the scene";
             scene.setFocusItem(panel->graphicsProxyWidget());
         } else {
             scene.setFocusItem(proxy);
@@ -688,10 +762,15 @@ TEST(ActionsBar, WindowBarsAreCutToTheirBodiesOnlyWithoutACompositor)
     {
         ActionsBarMode mode;
         bool isWindow;
-    } modes[] = {{ActionsBarModeOwnedWindow, true}, {ActionsBarModeIndenpWindow, true}, {ActionsBarModeSubWidget, false}};
+    } modes[] = {{ActionsBarModeOwnedWindow, true},
+                 {ActionsBarModeIndenpWindow, true},
+                 {ActionsBarModeSubWidget, false}};
     for (const auto& m : modes) {
         for (const bool compositor : {false, true}) {
-            SCOPED_TRACE(QStringLiteral("mode %1, %2").arg(m.mode).arg(compositor ? "compositor" : "none").toStdString());
+            SCOPED_TRACE(QStringLiteral("mode %1, %2")
+                             .arg(m.mode)
+                             .arg(compositor ? "compositor" : "none")
+                             .toStdString());
             windows.setCompositorRunning(compositor);
             std::unique_ptr<ActionsBar> bar =
                 twoLayerBar(m.mode, m.mode == ActionsBarModeIndenpWindow ? nullptr : &parent);
@@ -716,7 +795,8 @@ TEST(ActionsBar, WindowBarsAreCutToTheirBodiesOnlyWithoutACompositor)
             EXPECT_EQ(bar->mask().rectCount(), 1);
         }
     }
-    std::unique_ptr<ActionsBar> inScene(ActionsBar::create(1.0, ActionsBarModeGraphicsProxyWidget, nullptr, &view));
+    std::unique_ptr<ActionsBar> inScene(
+        ActionsBar::create(1.0, ActionsBarModeGraphicsProxyWidget, nullptr, &view));
     EXPECT_FALSE(ShadowMarginCut::isCut(inScene.get()));
 }
 
@@ -734,8 +814,10 @@ TEST(ActionsBar, CutLayersAreSquareWithAnEdge)
         const QColor divider = theme->getColor(QStringLiteral("divider"));
         const QColor surface = theme->getColor(QStringLiteral("surface/surface"));
         for (const bool compositor : {false, true}) {
-            SCOPED_TRACE(QStringLiteral("%1, %2").arg(mode == JuxStyleTheme::Light ? "light" : "dark",
-                                                      compositor ? "compositor" : "none").toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("%1, %2")
+                    .arg(mode == JuxStyleTheme::Light ? "light" : "dark", compositor ? "compositor" : "none")
+                    .toStdString());
             windows.setCompositorRunning(compositor);
             std::unique_ptr<ActionsBar> bar = twoLayerBar(ActionsBarModeOwnedWindow, &parent);
             bar->show();
@@ -746,8 +828,10 @@ TEST(ActionsBar, CutLayersAreSquareWithAnEdge)
             ASSERT_GT(first->shadowSize(), 1);
             EXPECT_EQ(drawn.pixelColor(body.topLeft()) == surface, !compositor);
             EXPECT_EQ(drawn.pixelColor(body.bottomRight()) == surface, !compositor);
-            const QPoint edges[] = {{body.left() - 1, body.center().y()}, {body.right() + 1, body.center().y()},
-                                    {body.center().x(), body.top() - 1}, {body.center().x(), body.bottom() + 1}};
+            const QPoint edges[] = {{body.left() - 1, body.center().y()},
+                                    {body.right() + 1, body.center().y()},
+                                    {body.center().x(), body.top() - 1},
+                                    {body.center().x(), body.bottom() + 1}};
             for (const QPoint& edge : edges) {
                 EXPECT_EQ(drawn.pixelColor(edge) == divider, !compositor) << edge.x() << "," << edge.y();
             }

@@ -180,8 +180,8 @@ TEST_F(DialogMenus, TheWindowFitsItsImageAtNaturalSize)
     const QSize viewport = dialog->imageView()->viewport()->size();
     EXPECT_GE(viewport.width(), 300);
     EXPECT_GE(viewport.height(), 200);
-    // Not wider than the image needs: its frame and margins only.
-    EXPECT_LE(dialog->imageFrame()->width(), 300 + 40);
+    // Not wider than the image needs, its frame and margins only, or than its tools need whole.
+    EXPECT_LE(dialog->imageFrame()->width(), qMax(300 + 40, dialog->imageFrame()->minimumSizeHint().width()));
     EXPECT_DOUBLE_EQ(dialog->imageView()->currentScale(), 1.0);
     EXPECT_TRUE(available().adjusted(-dialog->shadowMargin(), -dialog->shadowMargin(), dialog->shadowMargin(),
                                      dialog->shadowMargin())

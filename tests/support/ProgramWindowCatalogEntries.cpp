@@ -74,7 +74,7 @@ Match popupMatch(const PopupKey& key, const QString& rootClass)
         return w.popup && w.className == l1(key.popupClass) && w.openerClass == l1(key.openerClass) &&
                (rootClass.isEmpty() || w.rootClass == rootClass || w.className == rootClass) &&
                (!key.openerObject || w.openerObject == l1(key.openerObject)) &&
-               (!key.openerName || w.openerName == QString::fromUtf8(key.openerName));
+               (!key.openerName || TranslatedTexts::says(w.openerName, QString::fromUtf8(key.openerName)));
     };
 }
 
