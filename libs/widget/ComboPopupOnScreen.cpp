@@ -4,15 +4,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QScreen>
 
 namespace ComboPopupOnScreen {
 
 namespace {
 
-// A box whose window lies in a scene (its list then mostly embedded in the scene as well).
+// A box whose window lies in a scene (its list mostly embedded there too).
 QComboBox* embeddedBoxOf(QWidget* list)
 {
     if (!list->inherits("QComboBoxPrivateContainer")) {
@@ -34,39 +32,8 @@ QRect workAreaAt(const QComboBox* box, QPoint global)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// The list embedded in the scene beside its box: placed in scene units inside the part of the
-// work area the scene's view shows.
-void placeInScene(QGraphicsProxyWidget* listProxy, const QComboBox* box)
-{
-    const QGraphicsProxyWidget* boxProxy = box->window()->graphicsProxyWidget();
-    const QGraphicsScene* scene = boxProxy->scene();
-    if (!scene || scene->views().isEmpty()) {
-        return;
-    }
-    const QGraphicsView* view = scene->views().constFirst();
-    const QRectF boxInWindow(QPointF(box->mapTo(box->window(), QPoint(0, 0))), QSizeF(box->size()));
-    const QRect boxInScene = boxProxy->sceneTransform().mapRect(boxInWindow).toAlignedRect();
-    const QRect viewport(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
-    const QRect area = workAreaAt(box, view->viewport()->mapToGlobal(view->mapFromScene(boxInScene.center())))
-                           .intersected(viewport);
-    if (area.isEmpty()) {
-        return;
-    }
-    const QRect areaInScene =
-        view->mapToScene(QRect(view->viewport()->mapFromGlobal(area.topLeft()), area.size()))
-            .boundingRect()
-            .toRect();
-    const QRect wanted = placed(boxInScene, listProxy->size().toSize(), areaInScene);
-    const QPointF at = listProxy->parentItem()
-                           ? listProxy->parentItem()->mapFromScene(QPointF(wanted.topLeft()))
-                           : QPointF(wanted.topLeft());
-    const QRectF target(at, QSizeF(wanted.size()));
-    if (listProxy->geometry() != target) {
-        listProxy->setGeometry(target);
-    }
-}
-
-// The list in a window of its own: placed on the screen.
+// Given in global coordinates also when the list is embedded in the scene, as Qt gives it: its
+// proxy follows.
 void placeOnScreen(QWidget* list, const QComboBox* box)
 {
     const QRect boxRect(box->mapToGlobal(QPoint(0, 0)), box->size());
@@ -98,11 +65,7 @@ public:
             return false;
         }
         mPlacing = true;
-        if (QGraphicsProxyWidget* listProxy = list->graphicsProxyWidget()) {
-            placeInScene(listProxy, box);
-        } else {
-            placeOnScreen(list, box);
-        }
+        placeOnScreen(list, box);
         mPlacing = false;
         return false;
     }

@@ -139,18 +139,21 @@ TEST(OptionBarCombosInAScene, ListsOpenInsideTheWorkAreaFromABarAtTheScreensBott
             QWidget* list = box->view()->window();
             ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 10000))
                 << qPrintable(boxName(bar, box));
-            const QRect shown = list->graphicsProxyWidget()
-                                    ? list->graphicsProxyWidget()->sceneBoundingRect().toRect()
-                                    : list->geometry();
-            EXPECT_TRUE(area.contains(shown))
-                << qPrintable(boxName(bar, box)) << (list->graphicsProxyWidget() ? " embedded" : " window")
-                << " list at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
-                << shown.height() << " outside the work area " << area.width() << "x" << area.height();
+            // Where the scene shows it, and where the list says it is.
+            const QRect inScene = list->graphicsProxyWidget()
+                                      ? list->graphicsProxyWidget()->sceneBoundingRect().toRect()
+                                      : list->geometry();
+            for (const QRect& shown : {inScene, list->frameGeometry()}) {
+                EXPECT_TRUE(area.contains(shown))
+                    << qPrintable(boxName(bar, box)) << " list at " << shown.x() << "," << shown.y() << " "
+                    << shown.width() << "x" << shown.height() << " outside the work area " << area.width()
+                    << "x" << area.height();
+            }
             const QRect boxShown =
                 proxy->sceneTransform()
                     .mapRect(QRectF(QPointF(box->mapTo(bar.bar, QPoint(0, 0))), QSizeF(box->size())))
                     .toAlignedRect();
-            EXPECT_FALSE(shown.intersects(boxShown))
+            EXPECT_FALSE(inScene.intersects(boxShown))
                 << qPrintable(boxName(bar, box)) << " list covers its box";
             box->hidePopup();
             ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, 10000));
