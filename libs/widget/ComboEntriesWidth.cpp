@@ -83,16 +83,22 @@ private:
         if (!mBox || mFitting) {
             return;
         }
+        // A width given since (a style sheet's, the bar's scaling) is the new floor.
+        if (mBox->maximumWidth() != mLastSet && mBox->maximumWidth() < QWIDGETSIZE_MAX) {
+            mLeast = mBox->maximumWidth();
+        }
         mFitting = true;
         const int width = needed(mBox, mLeast);
         if (width != mBox->width() || mBox->minimumWidth() != width || mBox->maximumWidth() != width) {
             mBox->setFixedWidth(width);
         }
+        mLastSet = width;
         mFitting = false;
     }
 
     QPointer<QComboBox> mBox;
     int mLeast;
+    int mLastSet = -1;
     bool mFitting = false;
 };
 
