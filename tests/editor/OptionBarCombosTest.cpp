@@ -126,6 +126,8 @@ TEST(OptionBarCombosInAScene, ListsOpenInsideTheWorkAreaFromABarAtTheScreensBott
     for (const ToolBar& bar : bars) {
         QGraphicsProxyWidget* proxy =
             createTrigerGraphicsProxyWidget(view.scene(), bar.bar, Qt::WindowFlags());
+        // Where the test puts it, not beside a selection.
+        bar.bar->setPosMode(PosModeManual);
         bar.bar->show();
         bar.bar->adjustSize();
         // A box at the bottom: no room for its list below.
