@@ -1,10 +1,11 @@
 #include "widget/ComboPopupOnScreen.h"
 
+#include "widget/ScreenPlacement.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGraphicsProxyWidget>
-#include <QScreen>
 
 namespace ComboPopupOnScreen {
 
@@ -23,21 +24,12 @@ QComboBox* embeddedBoxOf(QWidget* list)
     return box;
 }
 
-QRect workAreaAt(const QComboBox* box, QPoint global)
-{
-    const QScreen* screen = QGuiApplication::screenAt(global);
-    if (!screen) {
-        screen = box->screen();
-    }
-    return screen ? screen->availableGeometry() : QRect();
-}
-
 // Given in global coordinates also when the list is embedded in the scene, as Qt gives it: its
 // proxy follows.
 void placeOnScreen(QWidget* list, const QComboBox* box)
 {
     const QRect boxRect(box->mapToGlobal(QPoint(0, 0)), box->size());
-    const QRect area = workAreaAt(box, boxRect.center());
+    const QRect area = ScreenPlacement::workAreaAt(boxRect.center(), box);
     if (area.isEmpty()) {
         return;
     }
@@ -99,12 +91,7 @@ QRect placed(const QRect& box, const QSize& list, const QRect& area)
         result.moveBottom(box.top() - 1);
     }
     result.setWidth(qMin(result.width(), area.width()));
-    if (result.right() > area.right()) {
-        result.moveRight(area.right());
-    }
-    if (result.left() < area.left()) {
-        result.moveLeft(area.left());
-    }
+    result.moveLeft(ScreenPlacement::clampSpan(result.left(), result.width(), area.left(), area.right()));
     return result;
 }
 
