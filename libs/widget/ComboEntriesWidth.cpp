@@ -1,11 +1,8 @@
 #include "widget/ComboEntriesWidth.h"
 
-#include "widget/JuxFontComboBox.h"
-
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontComboBox>
 #include <QPointer>
 #include <QStyleOptionComboBox>
 
@@ -122,8 +119,7 @@ int needed(const QComboBox* box, int least)
 void keepFitted(QComboBox* box)
 {
     static const char* const kFitted = "entriesWidthFitted";
-    if (!box || box->isEditable() || qobject_cast<QFontComboBox*>(box) ||
-        qobject_cast<JuxFontComboBox*>(box) || box->property(kFitted).toBool()) {
+    if (!box || box->isEditable() || box->property(kFitted).toBool()) {
         return;
     }
     box->setProperty(kFitted, true);

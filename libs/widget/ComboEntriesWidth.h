@@ -19,8 +19,8 @@ constexpr int kEntryPaintsPictureRole = Qt::UserRole + 0x5A1;
 JUXWIDGET_EXPORT int needed(const QComboBox* box, int least);
 
 // Keeps `box` at the width it has now or wider when an entry needs it: again after its entries,
-// font, style or style sheet change. Editable boxes and font family boxes
-// (their entries are the machine's fonts, not the program's texts) keep the width they have.
+// font, style or style sheet change. An editable box (its text the user's, the
+// field scrolls) keeps the width it has.
 JUXWIDGET_EXPORT void keepFitted(QComboBox* box);
 
 } // namespace ComboEntriesWidth

@@ -52,6 +52,8 @@ std::vector<ToolBar> everyToolsBar(QGraphicsView* view, std::vector<std::unique_
         entry.actions.reset(meta->createActions(nullptr));
         entry.actions->setActionsBar(entry.bar, 0);
         entry.actions->refreshWidgets();
+        // The folded-away options too.
+        entry.bar->setAdvancedDisplayType(0, ActionsBarAdvancedAlwaysShown);
         bars.push_back(std::move(entry));
     }
     return bars;
