@@ -1,5 +1,6 @@
 #include "editor/QLineShapeComboBox.h"
 
+#include "widget/ComboEntriesWidth.h"
 #include "widget/WidgetTextFit.h"
 
 #include "editor/EditLinePath.h"
@@ -30,6 +31,7 @@ QLineShapeComboBox::QLineShapeComboBox(QWidget* parent) : JuxComboBox(parent, 1,
     };
     for (const auto& entry : entries) {
         addItem(tr(entry.text), entry.value);
+        setItemData(count() - 1, true, ComboEntriesWidth::kEntryPaintsPictureRole);
     }
     connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
         mLineShape = index < 0 ? 0 : itemData(index, Qt::UserRole).toInt();

@@ -1,6 +1,10 @@
 #include "editor/QLinkTypeComboBox.h"
 
 #include "widget/ComboBoxWheelSwitcher.h"
+#include "widget/ComboEntriesWidth.h"
+#include "widget/WidgetTextFit.h"
+
+#include <QAbstractItemModel>
 
 #include <QPainter>
 
@@ -8,6 +12,14 @@ QLinkTypeComboBox::QLinkTypeComboBox(QWidget* parent) : JuxComboBox(parent, 1, f
 {
     ComboBoxWheelSwitcher::Install(this, 40);
     setItemDelegate(new QLinkTypeDelegate(this));
+    // It draws each link, never its name.
+    setProperty(WidgetTextFit::kPaintsPicture, true);
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int i = first; i <= last; ++i) {
+                    setItemData(i, true, ComboEntriesWidth::kEntryPaintsPictureRole);
+                }
+            });
     connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
         mLinkType = index < 0 ? 0 : itemData(index, Qt::UserRole).toInt();
         emit sigLinkTypeChanged(mLinkType);
@@ -69,10 +81,12 @@ void QLinkTypeComboBox::drawLinkType(QPainter* painter, QPointF start, QPointF e
     }
 }
 
-void QLinkTypeDelegate::drawEntry(QPainter* painter, const QStyleOptionViewItem& option, int value, QPen pen) const
+void QLinkTypeDelegate::drawEntry(QPainter* painter, const QStyleOptionViewItem& option, int value,
+                                  QPen pen) const
 {
     const int y = option.rect.top() + option.rect.height() / 2;
-    QLinkTypeComboBox::drawLinkType(painter, QPointF(10, y), QPointF(option.rect.right() - 10, y), value, pen);
+    QLinkTypeComboBox::drawLinkType(painter, QPointF(10, y), QPointF(option.rect.right() - 10, y), value,
+                                    pen);
 }
 
 void QLinkTypeComboBox::showPopup()

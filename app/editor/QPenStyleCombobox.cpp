@@ -1,5 +1,6 @@
 #include "editor/QPenStyleCombobox.h"
 
+#include "widget/ComboEntriesWidth.h"
 #include "widget/WidgetTextFit.h"
 
 #include <QPainter>
@@ -31,6 +32,9 @@ QPenStyleCombobox::QPenStyleCombobox(QWidget* parent, bool withFilling) : JuxCom
     addItem(tr("Dot Line"), int(Qt::DotLine));
     addItem(tr("Dash Dot"), int(Qt::DashDotLine));
     addItem(tr("Dash Dot Dot"), int(Qt::DashDotDotLine));
+    for (int i = 0; i < count(); ++i) {
+        setItemData(i, true, ComboEntriesWidth::kEntryPaintsPictureRole);
+    }
     if (withFilling) {
         addItem(tr("Filling"), kFilling);
     }

@@ -9,6 +9,7 @@
 #include "saving/PixmapUtils.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxCursor.h"
+#include "widget/ComboPopupOnScreen.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -26,6 +27,8 @@
 TrigerGraphicScene::TrigerGraphicScene(QGraphicsView* view) : PaintFlagsScene(view), mView(view)
 {
     connect(this, &QGraphicsScene::focusItemChanged, this, &TrigerGraphicScene::sigFocusItemChanged);
+    // The option bars' combo boxes live in the scene; their lists open on the screen.
+    ComboPopupOnScreen::install();
 }
 
 TrigerGraphicScene::~TrigerGraphicScene()
@@ -349,9 +352,11 @@ void TrigerGraphicScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 bool TrigerGraphicScene::focusTakerAt(const QGraphicsSceneMouseEvent* event) const
 {
-    const QGraphicsView* view = event->widget() ? qobject_cast<QGraphicsView*>(event->widget()->parentWidget()) : nullptr;
+    const QGraphicsView* view =
+        event->widget() ? qobject_cast<QGraphicsView*>(event->widget()->parentWidget()) : nullptr;
     const QTransform transform = view ? view->transform() : QTransform();
-    for (QGraphicsItem* item : items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder, transform)) {
+    for (QGraphicsItem* item :
+         items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder, transform)) {
         if (item->isEnabled() && (item->flags() & QGraphicsItem::ItemIsFocusable)) {
             return true;
         }

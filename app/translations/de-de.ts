@@ -8329,6 +8329,38 @@ Jetzt aktualisieren?</translation>
 <context>
     <name>WatermarkActions</name>
     <message>
+        <source>Tile</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Top center</source>
+        <translation>Oben Mitte</translation>
+    </message>
+    <message>
+        <source>Bottom center</source>
+        <translation>Unten Mitte</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
         <source>Position</source>
         <translation>Position</translation>
     </message>

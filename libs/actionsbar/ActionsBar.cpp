@@ -9,9 +9,11 @@
 #include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
 #include "widget/ComboBoxWheelSwitcher.h"
+#include "widget/ComboEntriesWidth.h"
 #include "widget/ShadowMarginCut.h"
 #include "widget2/JuxTooltip.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFrame>
@@ -256,6 +258,13 @@ void ActionsBar::addWidget(QWidget* widget, int index, QWidget* before, bool siz
         widget->setFixedSize(scaled);
     }
     widget->setProperty("TessalActBar", QStringLiteral("1"));
+    // A width chosen for English cuts the longer languages' entries.
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        ComboEntriesWidth::keepFitted(box);
+    }
+    for (QComboBox* box : widget->findChildren<QComboBox*>()) {
+        ComboEntriesWidth::keepFitted(box);
+    }
 }
 
 QAbstractButton* ActionsBar::addButton(const QChar& glyph, const QString& tip, int index, QWidget* before)

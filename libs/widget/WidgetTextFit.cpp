@@ -1,6 +1,7 @@
 #include "widget/WidgetTextFit.h"
 
 #include "utils/ShownText.h"
+#include "widget/ComboEntriesWidth.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -239,7 +240,8 @@ void lineEditPieces(const QLineEdit* edit, QList<Piece>* out)
 
 void comboPieces(const QComboBox* combo, QList<Piece>* out)
 {
-    if (combo->isEditable() || combo->currentText().isEmpty()) {
+    if (combo->isEditable() || combo->currentText().isEmpty() ||
+        combo->currentData(ComboEntriesWidth::kEntryPaintsPictureRole).toBool()) {
         return;
     }
     QStyleOptionComboBox option;

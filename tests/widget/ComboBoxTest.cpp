@@ -1,9 +1,12 @@
 #include "widget/ComboBoxWheelSwitcher.h"
+#include "widget/ComboEntriesWidth.h"
+#include "widget/ComboPopupOnScreen.h"
 #include "widget/JuxComboBox.h"
 #include "widget/WheelEventLimit.h"
 
 #include <QAbstractItemView>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -22,7 +25,8 @@ struct TestClock
     ~TestClock() { JuxWidget::setWheelEventClockForTest(nullptr); }
 };
 
-bool comboWheel(QWidget* target, QPoint angle, QPoint pixel = QPoint(), Qt::ScrollPhase phase = Qt::NoScrollPhase)
+bool comboWheel(QWidget* target, QPoint angle, QPoint pixel = QPoint(),
+                Qt::ScrollPhase phase = Qt::NoScrollPhase)
 {
     const QPointF local(5, 5);
     QWheelEvent event(local, target->mapToGlobal(local.toPoint()), pixel, angle, Qt::NoButton, Qt::NoModifier,
@@ -193,4 +197,69 @@ TEST(ComboBoxWheelSwitcher, GlobalHandlerFindsTheBoxUnderTheCursor)
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     EXPECT_FALSE(ComboBoxWheelSwitcher::HandleGlobalWheelEvent(&elsewhere, &root));
     EXPECT_FALSE(ComboBoxWheelSwitcher::HandleGlobalWheelEvent(nullptr, &root));
+}
+
+TEST(ComboPopupOnScreen, ListGoesBelowAboveOrShortenedInsideTheArea)
+{
+    const QRect area(0, 0, 1024, 600);
+    struct Case
+    {
+        const char* name;
+        QRect box;
+        QSize list;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"room below", QRect(10, 100, 80, 24), QSize(80, 200), QRect(10, 124, 80, 200)},
+        {"no room below: above", QRect(10, 560, 80, 24), QSize(80, 200), QRect(10, 360, 80, 200)},
+        {"exactly the room below", QRect(10, 376, 80, 24), QSize(80, 200), QRect(10, 400, 80, 200)},
+        {"taller than either side: the larger, shortened", QRect(10, 200, 80, 24), QSize(80, 500),
+         QRect(10, 224, 80, 376)},
+        {"past the right edge: shifted in", QRect(1000, 100, 20, 24), QSize(100, 50),
+         QRect(924, 124, 100, 50)},
+        {"wider than the area: as wide as the area", QRect(10, 100, 80, 24), QSize(2000, 50),
+         QRect(0, 124, 1024, 50)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ComboPopupOnScreen::placed(c.box, c.list, area), c.placed) << c.name;
+    }
+}
+
+TEST(ComboEntriesWidth, GrowsForAnEntryThatNeedsItAndKeepsAStyleSheetsWidthOtherwise)
+{
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("JuxComboBox { qproperty-fixedWidth: 60; padding-left: 12px; }"));
+    auto* box = new JuxComboBox(&host, 1, false);
+    box->addItem(QStringLiteral("ab"));
+    ComboEntriesWidth::keepFitted(box);
+    host.show();
+    box->ensurePolished();
+    EXPECT_EQ(box->width(), 60) << "short entries keep the style sheet's width";
+
+    const QString longEntry(QStringLiteral("A much longer entry than sixty pixels"));
+    box->addItem(longEntry);
+    EXPECT_GT(box->width(), 60);
+    EXPECT_EQ(box->minimumWidth(), box->maximumWidth());
+    EXPECT_EQ(ComboEntriesWidth::needed(box, 0), box->width());
+    box->setCurrentIndex(1);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.currentText = longEntry;
+    const int room =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+    EXPECT_GE(room, box->fontMetrics().horizontalAdvance(longEntry))
+        << "the edit field holds the entry whole";
+
+    box->setItemData(1, true, ComboEntriesWidth::kEntryPaintsPictureRole);
+    EXPECT_EQ(box->width(), 60) << "an entry drawn as a picture is not measured";
+}
+
+TEST(ComboEntriesWidth, EditableBoxesKeepTheirWidth)
+{
+    QComboBox box;
+    box.setEditable(true);
+    box.setFixedWidth(50);
+    ComboEntriesWidth::keepFitted(&box);
+    box.addItem(QStringLiteral("A much longer entry than fifty pixels"));
+    EXPECT_EQ(box.width(), 50);
 }

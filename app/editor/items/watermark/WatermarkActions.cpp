@@ -35,8 +35,10 @@ QComboBox* WatermarkActions::createPositionCombo(ActionsBar* bar, int layer)
     ComboBoxWheelSwitcher::Install(box, 40);
     box->setEditable(false);
     box->setToolTip(tr("Position"));
-    const char* names[] = {"Tile",    "BottomRight", "BottomLeft",   "TopRight",
-                           "TopLeft", "TopCenter",   "BottomCenter", "Center"};
+    // In the order of the stored position values.
+    const char* names[] = {QT_TR_NOOP("Tile"),          QT_TR_NOOP("Bottom right"), QT_TR_NOOP("Bottom left"),
+                           QT_TR_NOOP("Top right"),     QT_TR_NOOP("Top left"),     QT_TR_NOOP("Top center"),
+                           QT_TR_NOOP("Bottom center"), QT_TR_NOOP("Center")};
     for (int i = 0; i < 8; ++i) {
         box->addItem(tr(names[i]), i);
     }
