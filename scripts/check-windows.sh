@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the window check (tests/windowcheck_x11) over its whole grid: every language, screen size
 # and theme, each point and group of windows in a process of its own (each starts its own X
-# server), CHECK_JOBS at a time. `make test` runs two points of it; this runs all of them.
+# server), CHECK_JOBS at a time. `make test` runs two points of its own list and the catalogue of
+# windows at German 1024x600; this runs all of them.
 # Prints each entry's result and the count of windows, pages and menus it looked at; the pictures
 # of what failed are in <build>/test-pictures/window-check. Exit status 1 when any entry failed.
 # CHECK_ENTRIES (an extended regular expression) keeps the entries it matches: '/WindowCheck[.]'

@@ -2,6 +2,7 @@
 
 #include "actions/BtnActionInfo.h"
 #include "platform/kits/JuxIconLabel.h"
+#include "widget/ComboEntriesWidth.h"
 #include "widget/HandleDragGesture.h"
 #include "widget/JuxStyledComboBox.h"
 
@@ -14,9 +15,7 @@
 #include <QStyleOption>
 
 ActionItemWidget::ActionItemWidget(BtnActionInfo* info, double pixelRatio, QWidget* parent)
-    : QFrame(parent)
-    , mInfo(info)
-    , mPixelRatio(pixelRatio)
+    : QFrame(parent), mInfo(info), mPixelRatio(pixelRatio)
 {
     const double r = mPixelRatio;
     setObjectName(QStringLiteral("ActionItemWidget"));
@@ -52,6 +51,7 @@ ActionItemWidget::ActionItemWidget(BtnActionInfo* info, double pixelRatio, QWidg
     mVisibilityCombo->addItem(tr("In More Menu"), 1);
     mVisibilityCombo->addItem(tr("Always Hide"), 2);
     mVisibilityCombo->setFixedWidth(int(140 * r));
+    ComboEntriesWidth::keepFitted(mVisibilityCombo);
     mVisibilityCombo->setCursor(Qt::ArrowCursor);
     mVisibilityCombo->setFocusPolicy(Qt::StrongFocus);
     mVisibilityCombo->setMaxVisibleItems(3);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -132,7 +133,13 @@ void EditButtonsDialog::fitToScreen()
     ensurePolished();
     mRowsContainer->adjustSize();
     QCoreApplication::processEvents();
-    const int w = qRound(mDialogWidth * r);
+    // At least its design's width; wider where a longer language's rows or buttons need it.
+    const QMargins outer = mMainLayout->contentsMargins();
+    const int rows = mRowsContainer->minimumSizeHint().width() + qRound(32 * r) +
+                     mRowsScroll->verticalScrollBar()->sizeHint().width();
+    const int buttons = mButtonsContainer->minimumSizeHint().width();
+    const int w = qMin(available.width(),
+                       qMax(qRound(mDialogWidth * r), qMax(rows, buttons) + outer.left() + outer.right()));
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // As high as the rows and the wrapped tip need at the dialog's width, the rows scrolling where a
