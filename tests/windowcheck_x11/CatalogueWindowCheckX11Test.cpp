@@ -110,9 +110,11 @@ TEST_P(CatalogueWindowCheck, EveryCatalogueWindowShowsWholeInsideTheScreenAndFol
 }
 
 // Every root window of the catalogue on the smallest screen, in German, in `make test`, but those
-// still to be mended there (their steps after the colour picker fail now and then); the other
-// points of the grid and those roots in `make check-windows`.
-const QStringList kToMend = {QStringLiteral("overlay"), QStringLiteral("imageEdit")};
+// still to be mended there: once the theme has changed while their colour picker was open, the
+// picker now and then stays on the window manager's close, and the steps after it fail. The
+// other points of the grid and those roots are in `make check-windows`.
+const QStringList kToMend = {QStringLiteral("overlay"), QStringLiteral("imageEdit"),
+                             QStringLiteral("settings")};
 
 std::vector<std::string> rootsAt(bool toMend)
 {
