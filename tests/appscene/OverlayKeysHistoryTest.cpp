@@ -265,8 +265,17 @@ TEST(ShotLoupeRule, DecidesByPreviewAuxiliaryDragAndCursor)
 TEST_F(OverlayKeys, TheViewShowsTheLoupeByTheRuleAsItsStateChanges)
 {
     PointInfoLoupe::setMaker([](QWidget* parent, TrigerGraphicScene*) { return new FakeLoupe(parent); });
-    QCursor::setPos(120, 40);
     graphicSceneMouseOutside();
+    // Away from the selection and from its bar, wherever the bar stands (over it the loupe hides).
+    const QRect v = view->rect().adjusted(30, 30, -30, -30);
+    for (const QPoint at : {v.bottomRight(), v.topRight(), v.bottomLeft(), v.center()}) {
+        QCursor::setPos(view->mapToGlobal(at));
+        if (!view->shotEdit() || !view->shotEdit()->isCursorOverActionBar()) {
+            break;
+        }
+    }
+    view->graphicScene()->syncMousePos();
+    ASSERT_TRUE(!view->shotEdit() || !view->shotEdit()->isCursorOverActionBar());
     EXPECT_FALSE(view->isPointInfoVisible());
     view->setShowAuxiliary(true); // the default auxiliary items include the loupe
     EXPECT_TRUE(view->isPointInfoVisible());
