@@ -40,6 +40,23 @@ private:
     xcb_connection_t* m_connection;
 };
 
+// A mirror started now of a region of the window comes to show that region as the window draws it.
+::testing::AssertionResult mirrorShowsItsRegion(PatternWindow& window)
+{
+    const QRect region(10, 20, 40, 30);
+    const QImage expected = window.picture().copy(region);
+    std::unique_ptr<WindowRegionMirror> mirror =
+        WindowMirrorSystem::instance().createMirror(window.winId(), region);
+    if (!mirror) {
+        return ::testing::AssertionFailure() << "no mirror";
+    }
+    if (!QTest::qWaitFor([&]() { return mirror->frame().convertToFormat(QImage::Format_RGB32) == expected; },
+                         5000)) {
+        return ::testing::AssertionFailure() << "the mirror does not show the region";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 // A move landing while the mirror reads where the window is must not leave the mirror reading
@@ -64,7 +81,8 @@ TEST(X11WindowMirror, AWindowMovedWhileTheMirrorStartsIsMirroredWhereItIs)
             std::this_thread::sleep_for(std::chrono::microseconds(delay));
             mover.move(id, to);
         });
-        std::unique_ptr<WindowRegionMirror> mirror = WindowMirrorSystem::instance().createMirror(window.winId(), region);
+        std::unique_ptr<WindowRegionMirror> mirror =
+            WindowMirrorSystem::instance().createMirror(window.winId(), region);
         moving.join();
         ASSERT_NE(mirror, nullptr);
         EXPECT_TRUE(QTest::qWaitFor(
@@ -92,7 +110,8 @@ TEST(X11WindowMirror, AWindowCoveredWhenTheMirrorStartsIsMirroredAsItIs)
             xcb_connection_t* c = xcb_connect(nullptr, nullptr);
             xcb_get_image_reply_t* image = xcb_get_image_reply(
                 c,
-                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
+                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                              xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
                               int16_t(geometry.center().x()), int16_t(geometry.center().y()), 1, 1, ~0u),
                 nullptr);
             const bool covered = image && (xcb_get_image_data(image)[1] & 0xff) == 20;
@@ -101,12 +120,7 @@ TEST(X11WindowMirror, AWindowCoveredWhenTheMirrorStartsIsMirroredAsItIs)
             return covered;
         },
         5000));
-    const QRect region(10, 20, 40, 30);
-    const QImage expected = window.picture().copy(region);
-    std::unique_ptr<WindowRegionMirror> mirror = WindowMirrorSystem::instance().createMirror(window.winId(), region);
-    ASSERT_NE(mirror, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&]() { return mirror->frame().convertToFormat(QImage::Format_RGB32) == expected; }, 5000));
+    EXPECT_TRUE(mirrorShowsItsRegion(window));
 }
 
 // A window moved off the screen before the mirror starts (a pin's source is parked that way,
@@ -122,10 +136,5 @@ TEST(X11WindowMirror, AWindowOffTheScreenWhenTheMirrorStartsIsMirroredAsItIs)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     mover.move(xcb_window_t(window.winId()), QPoint(screen.right(), screen.top()));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return window.geometry().x() == screen.right(); }, 5000));
-    const QRect region(10, 20, 40, 30);
-    const QImage expected = window.picture().copy(region);
-    std::unique_ptr<WindowRegionMirror> mirror = WindowMirrorSystem::instance().createMirror(window.winId(), region);
-    ASSERT_NE(mirror, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&]() { return mirror->frame().convertToFormat(QImage::Format_RGB32) == expected; }, 5000));
+    EXPECT_TRUE(mirrorShowsItsRegion(window));
 }
