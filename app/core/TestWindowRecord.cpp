@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QMetaEnum>
 #include <QWindow>
+#include <private/qguiapplication_p.h>
 
 namespace {
 
@@ -117,6 +118,10 @@ QJsonObject TestWindowRecord::describe(const QWidget* window)
         {QStringLiteral("type"), QString::fromLatin1(types.valueToKey(int(window->windowType())))},
         {QStringLiteral("popup"), InnermostEscape::isPopup(window)},
         {QStringLiteral("modal"), window->isModal()},
+        // A modal window above it takes its input and its close.
+        {QStringLiteral("blocked"),
+         handle && QGuiApplicationPrivate::instance() &&
+             QGuiApplicationPrivate::instance()->isWindowBlocked(const_cast<QWindow*>(handle))},
         {QStringLiteral("onTop"), window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)},
         // The platform window's: a widget whose flags changed while shown got a new one.
         {QStringLiteral("id"),

@@ -1,5 +1,6 @@
 #include "actions/ActionBarButtons.h"
 #include "actions/BtnActionInfoWithConf.h"
+#include "actions/ScreenShotActBarConf.h"
 #include "configuration/ConfStorage.h"
 #include "editor/EditItemMeta.h"
 #include "editor/EditItemOrder.h"
@@ -10,14 +11,17 @@
 #include "editor/arrange/EditItemColumn.h"
 #include "editor/arrange/EditItemIconLabel.h"
 #include "editor/arrange/EditItemOrderNotifier.h"
+#include "support/ScopedCatalogue.h"
 #include "support/WindowFit.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxStyledComboBox.h"
+#include "widget/WidgetTextFit.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QMimeData>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,6 +135,57 @@ TEST_F(EditButtonsDialogTest, EveryTextShowsWholeAtTheDialogsSize)
     const QList<velmo::test::FitFault> faults = velmo::test::windowFitFaults(&dialog);
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(velmo::test::describeFaults(faults));
 }
+
+// The rows' lists widen to their entries once shown, after the dialog took its width: in German
+// the rows then scrolled sideways under the cut lists.
+struct ButtonsDialogCase
+{
+    const char* language;
+    bool screenshotBar;
+};
+
+class EditButtonsDialogInLanguage : public ::testing::TestWithParam<ButtonsDialogCase>
+{
+};
+
+TEST_P(EditButtonsDialogInLanguage, TheRowsShowWholeWithoutScrollingSideways)
+{
+    const velmo::test::ScopedCatalogue catalogue(GetParam().language);
+    ASSERT_TRUE(catalogue.ok());
+    QList<BtnActionInfo*> infos;
+    if (GetParam().screenshotBar) {
+        for (BtnActionInfoWithConf* info : GetScreenShotActBarButtons()) {
+            infos.append(info);
+        }
+    } else {
+        infos = ActionBarButtons::registerImageEditButtons();
+    }
+    EditButtonsDialog dialog(&infos, nullptr);
+    dialog.fitToScreen();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* rows = dialog.findChild<QScrollArea*>(QStringLiteral("ActionItemsScroll"));
+    ASSERT_NE(rows, nullptr);
+    // The refit follows the lists' widening by one turn of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !WidgetTextFit::scrollsSideways(rows); }, 5000))
+        << "rows need " << rows->widget()->minimumSizeHint().width() << " px in a view of "
+        << rows->viewport()->width();
+    const QList<velmo::test::FitFault> faults = velmo::test::windowFitFaults(&dialog);
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(velmo::test::describeFaults(faults));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryBarAndLanguage, EditButtonsDialogInLanguage,
+    ::testing::Values(ButtonsDialogCase{nullptr, true}, ButtonsDialogCase{"de-de", true},
+                      ButtonsDialogCase{"zh-cn", true}, ButtonsDialogCase{nullptr, false},
+                      ButtonsDialogCase{"de-de", false}, ButtonsDialogCase{"zh-cn", false}),
+    [](const ::testing::TestParamInfo<ButtonsDialogCase>& info) {
+        const std::string language = info.param.language ? std::string(info.param.language) : "en";
+        return std::string(info.param.screenshotBar ? "Screenshot_" : "ImageEdit_") +
+               (language == "de-de"   ? "de"
+                : language == "zh-cn" ? "zh"
+                                      : "en");
+    });
 
 TEST_F(EditButtonsDialogTest, AHiddenRowMovesDownAndIsStoredHidden)
 {

@@ -35,6 +35,7 @@ ShownWindow windowOf(const QJsonObject& o)
     w.type = o.value(QStringLiteral("type")).toString();
     w.popup = o.value(QStringLiteral("popup")).toBool();
     w.modal = o.value(QStringLiteral("modal")).toBool();
+    w.blocked = o.value(QStringLiteral("blocked")).toBool();
     w.onTop = o.value(QStringLiteral("onTop")).toBool();
     w.embedded = o.value(QStringLiteral("embedded")).toBool();
     w.id = quint32(o.value(QStringLiteral("id")).toDouble());

@@ -63,6 +63,7 @@ struct ShownWindow
     QString type;       // Qt::WindowType's key: "Window", "Dialog", "Popup", "Tool", "ToolTip" ...
     bool popup = false; // a menu, a drop-down list, a float panel: what Escape closes first
     bool modal = false;
+    bool blocked = false;  // a modal window above it takes its input and its close
     bool onTop = false;    // asks to stay on top
     bool embedded = false; // shown in a scene of another window (the overlay's bars)
     quint32 id = 0;        // the native window

@@ -151,7 +151,8 @@ bool CatalogSteps::open(const CatalogEntry& entry)
     // Only while it still shows: a menu goes when its entry opens a window, a window when the
     // window manager closes it.
     int common = 0;
-    while (common < path.size() && common < mOpen.size() && mOpen.at(common) == path.at(common) &&
+    const bool read = !mOpen.isEmpty() && widgets().read().has_value();
+    while (read && common < path.size() && common < mOpen.size() && mOpen.at(common) == path.at(common) &&
            stillShown(*path.at(common))) {
         ++common;
     }
@@ -229,8 +230,10 @@ void CatalogSteps::closeAll()
             key(QStringLiteral("Escape"));
             continue;
         }
+        // A window a modal dialog blocks ignores the close: the dialog goes first.
         const auto window = std::find_if(shown.begin(), shown.end(), [](const ShownWindow& w) {
-            return !w.popup && w.id && !w.embedded && !w.className.startsWith(QLatin1String("PinWindow")) &&
+            return !w.popup && !w.blocked && w.id && !w.embedded &&
+                   !w.className.startsWith(QLatin1String("PinWindow")) &&
                    w.type != QLatin1String("SplashScreen") && w.type != QLatin1String("ToolTip") &&
                    w.className != QLatin1String("ActionsBar");
         });
@@ -265,9 +268,6 @@ bool CatalogSteps::stillShown(const CatalogEntry& entry)
 {
     if (!entry.is) {
         return true;
-    }
-    if (!widgets().read()) {
-        return false;
     }
     const QList<ShownWindow> windows = widgets().windows();
     return std::any_of(windows.begin(), windows.end(),

@@ -126,10 +126,11 @@ public:
     // with the close button and as a last resort with the program's own commands; questions are
     // answered "No" or "Yes" as it takes to close them.
     void closeAll();
+    // Whether the entry's window or popup was on the screen at the last read of the program's
+    // widgets (an entry without one: yes).
+    bool stillShown(const CatalogEntry& entry);
     // The entry (a popup Escape closed, a dialog answered) is no longer open; what it opened
     // from stays.
-    // Whether the entry's window or popup is on the screen now (an entry without one: yes).
-    bool stillShown(const CatalogEntry& entry);
     void markClosed(const CatalogEntry& entry);
     QString error() const { return mError; }
     bool fail(const QString& why);

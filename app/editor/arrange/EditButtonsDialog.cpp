@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDebug>
+#include <QEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,6 +78,7 @@ void EditButtonsDialog::initUI()
     mRowsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mRowsScroll->viewport()->setAutoFillBackground(false);
     mRowsScroll->setWidget(mRowsContainer);
+    mRowsContainer->installEventFilter(this);
     mRowsContainer->setAutoFillBackground(false);
     contentLayout->addWidget(mRowsScroll);
     mMainLayout->addWidget(content);
@@ -152,6 +154,42 @@ void EditButtonsDialog::fitToScreen()
     move(available.center() - QPoint(w / 2, height / 2));
     // Once framed, the frame too goes within the work area.
     QTimer::singleShot(0, this, [this, available] {
+        move(pos() + DialogBodyScrollArea::shiftIntoArea(frameGeometry(), available));
+    });
+}
+
+// The rows' lists take their entries' width once shown, after the dialog took its size, and a
+// themed scroll bar's room is known only then: the dialog widens by what the rows still lack.
+bool EditButtonsDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mRowsContainer &&
+        (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)) {
+        queueWidenToRows();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void EditButtonsDialog::queueWidenToRows()
+{
+    if (mRefitQueued) {
+        return;
+    }
+    mRefitQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        mRefitQueued = false;
+        const int lacking = mRowsContainer->minimumSizeHint().width() - mRowsScroll->viewport()->width();
+        if (!isVisible() || lacking <= 0) {
+            return;
+        }
+        QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+        const int w = qMin(available.width(), width() + lacking);
+        if (w == width()) {
+            return;
+        }
+        const QPoint centre = geometry().center();
+        setFixedWidth(w);
+        move(centre.x() - w / 2, y());
         move(pos() + DialogBodyScrollArea::shiftIntoArea(frameGeometry(), available));
     });
 }

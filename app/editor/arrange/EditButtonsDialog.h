@@ -50,8 +50,12 @@ public slots:
     void onRestoreDefaults();
     void onApplyChanges();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void initUI();
+    void queueWidenToRows();
     void refreshStyleSheet();
     void loadActionItems();
     void relayoutRows();
@@ -67,6 +71,7 @@ private:
     QVBoxLayout* mMainLayout = nullptr;
     QWidget* mRowsContainer = nullptr;
     QScrollArea* mRowsScroll = nullptr;
+    bool mRefitQueued = false;
     // Height kept free for the window manager's frame on a low screen.
     static constexpr int kFrameAllowance = 48;
     QVBoxLayout* mRowsLayout = nullptr;
