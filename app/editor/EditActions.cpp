@@ -1,8 +1,8 @@
 #include "editor/EditActions.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "colorpalette/JuxColorPalette.h"
 #include "base/GlobalSettings.h"
+#include "colorpalette/JuxColorPalette.h"
 #include "configuration/ConfStorage.h"
 #include "editor/BtnRadioGroup.h"
 #include "editor/EditCtrlSizePresets.h"
@@ -18,6 +18,7 @@
 #include "widget/JuxFontComboBox.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +43,8 @@ bool EditActions::setColor(const QColor& color)
     return true;
 }
 
-JuxColorPalette* EditActions::addColorPalette(EditActions* optionSet, ActionsBar* bar, int layer, bool markerPalette)
+JuxColorPalette* EditActions::addColorPalette(EditActions* optionSet, ActionsBar* bar, int layer,
+                                              bool markerPalette)
 {
     if (!bar) {
         return nullptr;
@@ -56,8 +58,10 @@ JuxColorPalette* EditActions::addColorPalette(EditActions* optionSet, ActionsBar
     params.shape = 1;
     params.display = 0;
     auto* palette = new JuxColorPalette(params, bar->getLayer(layer));
-    const QString key = markerPalette ? QStringLiteral("Mark.Palette.Mark") : QStringLiteral("Mark.Palette.Common");
-    palette->setPaletteChangedCallback([key](const QString& value) { ConfStorage::instance()->set(key, value); });
+    const QString key =
+        markerPalette ? QStringLiteral("Mark.Palette.Mark") : QStringLiteral("Mark.Palette.Common");
+    palette->setPaletteChangedCallback(
+        [key](const QString& value) { ConfStorage::instance()->set(key, value); });
     QObject::connect(bar, &ActionsBar::sigWheelEventWithCtrl, palette, &JuxColorPalette::applyWheelEvent);
     bar->addWidget(palette, layer, nullptr, true);
     if (optionSet) {
@@ -190,6 +194,35 @@ JuxComboBox* EditActions::addBlendModeCombo(ActionsBar* bar, int layer)
     return box;
 }
 
+namespace {
+// The bar's sheet gives the label its font (larger on a scaled screen) after the button is made:
+// the button's width follows the label's text in the font it has.
+class WidthFromLabel : public QObject
+{
+public:
+    WidthFromLabel(QPushButton* button, QLabel* label) : QObject(button), mButton(button), mLabel(label)
+    {
+        label->installEventFilter(this);
+        fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == mLabel && (event->type() == QEvent::FontChange ||
+                                  event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)) {
+            fit();
+        }
+        return false;
+    }
+
+private:
+    void fit() { mButton->setFixedWidth(mLabel->fontMetrics().horizontalAdvance(mLabel->text()) + 38); }
+
+    QPushButton* mButton;
+    QLabel* mLabel;
+};
+} // namespace
+
 QPushButton* EditActions::addIconTextButton(ActionsBar* bar, int layer, QChar glyph, const QString& text,
                                             const QColor& color, const QString& toolTip)
 {
@@ -216,7 +249,7 @@ QPushButton* EditActions::addIconTextButton(ActionsBar* bar, int layer, QChar gl
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(icon);
     row->addWidget(label);
-    button->setFixedWidth(label->fontMetrics().horizontalAdvance(text) + 38);
+    new WidthFromLabel(button, label);
     bar->addWidget(button, layer, nullptr, true);
     return button;
 }
@@ -255,7 +288,8 @@ BtnRadioGroup* EditActions::addStraightCurveGroup(ActionsBar* bar, int layer)
     return EditActionsGroups::twoButtonGroup(bar, layer, broken, 0, curve, 1);
 }
 
-IconButtonWithFloatPanel* EditActions::createRectRoundButton(QWidget* parent, std::function<void(double)> onRadiusChanged,
+IconButtonWithFloatPanel* EditActions::createRectRoundButton(QWidget* parent,
+                                                             std::function<void(double)> onRadiusChanged,
                                                              std::function<double()> currentRadius)
 {
     auto* button = new IconButtonWithFloatPanel(parent);

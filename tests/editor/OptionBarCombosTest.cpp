@@ -11,7 +11,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 
@@ -109,6 +111,56 @@ INSTANTIATE_TEST_SUITE_P(Languages, OptionBarCombosInLanguage, ::testing::Values
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return info.param ? std::string(info.param[0] == 'd' ? "German" : "Chinese")
                                                : std::string("English");
+                         });
+
+// A bar's sheet sets its texts' font once it is scaled (a screen at ratio 2): a button whose
+// width was taken from the label before cut "Clear All" in every language.
+struct ScaledBarCase
+{
+    const char* language;
+    double ratio;
+};
+
+class OptionBarLabelsScaled : public ::testing::TestWithParam<ScaledBarCase>
+{
+};
+
+TEST_P(OptionBarLabelsScaled, EveryLabelIsShownWhole)
+{
+    const velmo::test::ScopedCatalogue catalogue(GetParam().language);
+    ASSERT_TRUE(catalogue.ok());
+    std::vector<std::unique_ptr<ActionsBar>> owned;
+    const std::vector<ToolBar> bars = everyToolsBar(nullptr, &owned);
+    int labels = 0;
+    for (const ToolBar& bar : bars) {
+        bar.bar->resetPixelRatio(float(GetParam().ratio));
+        bar.bar->show();
+        bar.bar->adjustSize();
+        QCoreApplication::processEvents();
+        for (QLabel* label : bar.bar->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty()) {
+                continue;
+            }
+            ++labels;
+            for (const WidgetTextFit::Piece& piece : WidgetTextFit::piecesOf(label)) {
+                EXPECT_LE(piece.needWidth, piece.haveWidth)
+                    << qPrintable(bar.tool) << ": '" << qPrintable(piece.text) << "' at " << GetParam().ratio;
+            }
+        }
+        bar.bar->hide();
+    }
+    RecordProperty("labels", labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndRatios, OptionBarLabelsScaled,
+                         ::testing::Values(ScaledBarCase{nullptr, 1.0}, ScaledBarCase{nullptr, 2.0},
+                                           ScaledBarCase{"de-de", 1.0}, ScaledBarCase{"de-de", 2.0},
+                                           ScaledBarCase{"zh-cn", 1.0}, ScaledBarCase{"zh-cn", 2.0}),
+                         [](const ::testing::TestParamInfo<ScaledBarCase>& info) {
+                             const std::string language =
+                                 info.param.language ? (info.param.language[0] == 'd' ? "German" : "Chinese")
+                                                     : "English";
+                             return language + (info.param.ratio > 1.5 ? "_Ratio2" : "_Ratio1");
                          });
 
 TEST(OptionBarCombosInAScene, ListsOpenInsideTheWorkAreaFromABarAtTheScreensBottom)
