@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QMetaEnum>
 #include <QMetaProperty>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
@@ -279,8 +280,24 @@ bool TestWidgetQuery::looks(const QString& name)
                     continue;
                 }
                 // The window as it paints itself now, small: its mean grey says light or dark.
-                const QImage shown =
-                    top->grab().toImage().scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                // A picture shown inside it has the picture's colours, not the theme's.
+                QImage full = top->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+                {
+                    QPainter clear(&full);
+                    clear.setCompositionMode(QPainter::CompositionMode_Source);
+                    const qreal ratio = full.devicePixelRatio();
+                    clear.scale(1.0 / ratio, 1.0 / ratio);
+                    for (QWidget* part : top->findChildren<QWidget*>()) {
+                        if (part->isVisible() &&
+                            part->property(WidgetTextFit::kShowsPictureNotTheme).toBool()) {
+                            const QRect r(part->mapTo(top, QPoint(0, 0)), part->size());
+                            clear.fillRect(
+                                QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio),
+                                Qt::transparent);
+                        }
+                    }
+                }
+                const QImage shown = full.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                 double sum = 0;
                 int counted = 0;
                 for (int y = 0; y < shown.height(); ++y) {

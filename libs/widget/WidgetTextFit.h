@@ -32,6 +32,8 @@ JUXWIDGET_EXPORT QList<Piece> piecesOf(const QWidget* widget);
 // A widget that paints a picture of its value where its class would write a text (a line style
 // combo) sets this property true, and its text is not measured.
 constexpr const char* kPaintsPicture = "paintsPictureNotText";
+// Set on a widget that shows the user's picture: its colours are the picture's, not the theme's.
+constexpr const char* kShowsPictureNotTheme = "showsPictureNotTheme";
 
 // The widget lies partly outside its parent, where no scroll area shows it.
 JUXWIDGET_EXPORT bool beyondParent(const QWidget* widget);

@@ -17,6 +17,7 @@
 #include "systemutils/WindowStateUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxImageViewDotGridItem.h"
+#include "widget/WidgetTextFit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -133,6 +134,7 @@ void ImageEditWindow::initView()
     grid->setSpacing(0);
 
     mView = new ImageEditGraphicsView(true, mPreviewBlock);
+    mView->setProperty(WidgetTextFit::kShowsPictureNotTheme, true);
     mView->setObjectName(QStringLiteral("imagePreviewArea"));
     mView->setStyleSheet(QStringLiteral("background: transparent; border: 0px;"));
     mView->setScaleRange(ImageEditImageOps::kMinScale, ImageEditImageOps::kMaxScale);
