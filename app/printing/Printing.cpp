@@ -1,6 +1,7 @@
 // The print dialog and the printing itself; what the user is told stays with the callers.
 #include "style/JuxStyleTheme.h"
 #include "systemutils/WindowStateUtils.h"
+#include "widget/DialogPartsFit.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -40,6 +41,7 @@ extern "C" Q_DECL_EXPORT int velmoPrintPixmap(QPrinter* target, const QPixmap& p
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setWindowTitle(title);
     JuxStyleTheme::instance()->appleCommonStyleTo(dialog);
+    DialogPartsFit::fitToPartsOnShow(dialog);
     SetWindowTopmost(dialog, true);
     const int result = dialog->exec();
     if (!dialog) {
@@ -72,6 +74,7 @@ extern "C" Q_DECL_EXPORT void velmoPrintHtml(const QString& html, const QString&
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(title);
     JuxStyleTheme::instance()->appleCommonStyleTo(&dialog);
+    DialogPartsFit::fitToPartsOnShow(&dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

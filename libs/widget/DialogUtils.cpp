@@ -3,6 +3,7 @@
 #include "style/JuxStyleTheme.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/GeometryUtils.h"
+#include "widget/DialogPartsFit.h"
 #include "widget/JuxColorPicker.h"
 
 #include <QApplication>
@@ -116,12 +117,13 @@ QFileDialog* newFileDialog(QWidget* owner, const QString& caption, const QString
                : new QFileDialog(nullptr, caption, existingStart(directory), filter);
     dialog->setWindowModality(Qt::ApplicationModal);
     JuxStyleTheme::instance()->appleCommonStyleTo(dialog);
-    // Room for the list's columns in the longer languages; the folder box elides a long path in
-    // the middle and shows it whole in its tip.
+    // Room for the list's columns in the longer languages; wider when shown where the folder box or
+    // the side bar needs it. A path longer than the screen is elided in the middle, whole in the tip.
     if (QScreen* screen = JuxScreenAt(owner ? owner->window()->geometry().center() : QCursor::pos())) {
         const QRect room = screen->availableGeometry();
         dialog->resize(qMin(900, room.width() * 4 / 5), qMin(600, room.height() * 4 / 5));
     }
+    DialogPartsFit::fitToPartsOnShow(dialog);
     if (auto* folder = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
         const auto tip = [folder](const QString& path) {
             folder->setToolTip(QDir::toNativeSeparators(path));
@@ -275,6 +277,7 @@ QColor getColorByDialog(const QColor& initial, QWidget* parent, const QString& t
     } else {
         standard = new QColorDialog(initial, dialogParent);
         JuxStyleTheme::instance()->appleCommonStyleTo(standard);
+        DialogPartsFit::fitToPartsOnShow(standard);
         dialog = standard;
     }
     SetWindowTopmost(dialog, true, JuxWindowTypeDefault);
@@ -337,6 +340,7 @@ QFont getFontrByDialog(const QFont& initial, QWidget* parent, const QString& tit
     JuxStyleTheme::instance()->appleCommonStyleTo(dialog);
     SetWindowTopmost(dialog, true, JuxWindowTypeDefault);
     dialog->setFixedSize(dialog->sizeHint());
+    DialogPartsFit::fitToPartsOnShow(dialog);
     const int result = dialog->exec();
     if (!dialog) {
         qWarning() << "[DialogUtils::getFontrByDialog] Font dialog was destroyed with its parent";

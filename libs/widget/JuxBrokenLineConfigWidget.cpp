@@ -1,6 +1,7 @@
 #include "widget/JuxBrokenLineConfigWidget.h"
 
-#include <QColorDialog>
+#include "widget/DialogUtils.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -145,8 +146,8 @@ void JuxBrokenLineConfigWidget::onLineStyleChanged(int index)
 void JuxBrokenLineConfigWidget::onColorButtonClicked()
 {
     const QString title = tr("Select Line Color");
-    const QColor chosen =
-        gColorAsker ? gColorAsker(mLineColor, this, title) : QColorDialog::getColor(mLineColor, this, title);
+    const QColor chosen = gColorAsker ? gColorAsker(mLineColor, this, title)
+                                      : getColorByDialog(mLineColor, this, title, nullptr, {}, nullptr);
     if (!chosen.isValid() || chosen == mLineColor) {
         return;
     }
