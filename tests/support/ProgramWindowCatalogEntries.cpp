@@ -9,6 +9,7 @@
 #include "support/X11WindowTools.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <QTest>
 
@@ -91,7 +92,7 @@ Step openFromOpener(const Match& popup, OpenBy by)
     return [=](CatalogSteps& steps) {
         const std::optional<QRect> opener = steps.openerOf(popup);
         if (!opener) {
-            return steps.fail(QStringLiteral("no opener on the screen"));
+            return steps.fail(QStringLiteral("no opener on the screen\n%1").arg(steps.widgets().lastTree()));
         }
         if (by == OpenBy::Hover) {
             steps.hover(opener->center());
@@ -326,6 +327,19 @@ bool checkedNamed(CatalogSteps& steps, const QString& name, const QString& role)
     return false;
 }
 
+// Whether the tool's button comes to read checked in two answers running: a click on a bar
+// still being laid out can miss, and the tool's options would never show.
+bool toolComesChosen(CatalogSteps& steps, const QString& entry)
+{
+    int running = 0;
+    return QTest::qWaitFor(
+        [&] {
+            running = checkedNamed(steps, entry, QStringLiteral("CheckBox")) ? running + 1 : 0;
+            return running >= 2;
+        },
+        kStepMs);
+}
+
 // Chooses a tool on the canvas's bar (nothing when it is chosen already).
 Step chooseTool(const Tool& tool)
 {
@@ -333,10 +347,19 @@ Step chooseTool(const Tool& tool)
     const QString group = tool.group ? QString::fromUtf8(tool.group) : QString();
     return [=](CatalogSteps& steps) {
         if (group.isEmpty()) {
-            if (!checkedNamed(steps, entry, QStringLiteral("CheckBox"))) {
-                return steps.clickNamed(entry);
+            if (checkedNamed(steps, entry, QStringLiteral("CheckBox"))) {
+                return true;
             }
-            return true;
+            for (int click = 0; click < 2; ++click) {
+                if (!steps.clickNamed(entry)) {
+                    return false;
+                }
+                if (toolComesChosen(steps, entry)) {
+                    return true;
+                }
+            }
+            return steps.fail(
+                QStringLiteral("the tool %1 was not chosen\n%2").arg(entry, steps.widgets().lastTree()));
         }
         if (!steps.clickWidget([&](const ShownWidget& w) { return isGroupMenuButton(w, group); })) {
             return false;
@@ -355,7 +378,9 @@ Step chooseTool(const Tool& tool)
             return true;
         }
         steps.click(item->rect.center());
-        return true;
+        return toolComesChosen(steps, entry) ||
+               steps.fail(
+                   QStringLiteral("the tool %1 was not chosen\n%2").arg(entry, steps.widgets().lastTree()));
     };
 }
 
@@ -1135,12 +1160,12 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             {"Appearance", "colour", "Change Color", "JuxColorPicker"},
             {"Screenshot", "colourFormats", "Manage Color Formats", "ColorFormatManageDialog"},
             {"Screenshot", "featureArea", "Edit Button", "EditButtonsDialog"},
-            {"Pin", "font", "DejaVu Sans, 16", "QFontDialog"},
+            {"Pin", "font", "<font>", "QFontDialog"},
             {"Mark", "palette", "Edit Color Palette", "EditPaletteDialog"},
             {"Mark", "toolBar", "Edit Button", "BtnEditItemGroupConfigWidget"},
             {"ShortcutsActions", "newAction", "Add New Action", "EditActionDialog"},
-            {"ShortcutsActions", "ignoredPrograms", "Ignore Process List(0)", "JuxProcessSelectDialog"},
-            {"GlobalMouse", "ignoredPrograms", "Ignore Process List(0)", "JuxProcessSelectDialog"},
+            {"ShortcutsActions", "ignoredPrograms", "Ignore Process List(%1)", "JuxProcessSelectDialog"},
+            {"GlobalMouse", "ignoredPrograms", "Ignore Process List(%1)", "JuxProcessSelectDialog"},
         };
         for (const auto& d : dialogs) {
             CatalogEntry dialog;
@@ -1157,8 +1182,16 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                                w.rect.height() > 4 * w.rect.width() && w.rect.height() > 200;
                     },
                     kStepMs);
+                // A button that counts its list says its count, none on a new profile; the font's
+                // button says the family and size, the family the language's default.
+                static const QRegularExpression font(QStringLiteral("^.+, \\d+$"));
                 const auto named = [&](const ShownWidget& w) {
-                    return TranslatedTexts::says(w.name, button) && TranslatedTexts::says(w.window, title);
+                    const bool says = button == QLatin1String("<font>")
+                                          ? w.role == QLatin1String("Button") && font.match(w.name).hasMatch()
+                                      : button.contains(QLatin1String("%1"))
+                                          ? TranslatedTexts::saysFilled(w.name, button, QStringLiteral("0"))
+                                          : TranslatedTexts::says(w.name, button);
+                    return says && TranslatedTexts::says(w.window, title);
                 };
                 return bar ? steps.clickNth(named, 1, bar->rect.center()) : steps.clickWidget(named);
             };

@@ -109,24 +109,8 @@ TEST_P(CatalogueWindowCheck, EveryCatalogueWindowShowsWholeInsideTheScreenAndFol
                                         << qPrintable(run.faults().join(QLatin1Char('\n')));
 }
 
-// Every root window of the catalogue on the smallest screen, in German, in `make test`, but those
-// still to be mended there: once the theme has changed while their colour picker was open, the
-// picker now and then stays on the window manager's close, and the steps after it fail. The
-// other points of the grid and those roots are in `make check-windows`.
-const QStringList kToMend = {QStringLiteral("overlay"), QStringLiteral("imageEdit"),
-                             QStringLiteral("settings")};
-
-std::vector<std::string> rootsAt(bool toMend)
-{
-    std::vector<std::string> names;
-    for (const std::string& root : roots()) {
-        if (kToMend.contains(QString::fromStdString(root)) == toMend) {
-            names.push_back(root);
-        }
-    }
-    return names;
-}
-
+// Every root window of the catalogue on the smallest screen, in German, in `make test`; the other
+// points of the grid in `make check-windows`.
 std::vector<GridPoint> smallestGerman()
 {
     return {windowcheck::testedPoints().front()};
@@ -143,12 +127,7 @@ std::vector<GridPoint> otherGridPoints()
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueWindowCheck,
-                         ::testing::Combine(::testing::ValuesIn(smallestGerman()),
-                                            ::testing::ValuesIn(rootsAt(false))),
-                         catalogueCaseName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_CatalogueToMend, CatalogueWindowCheck,
-                         ::testing::Combine(::testing::ValuesIn(smallestGerman()),
-                                            ::testing::ValuesIn(rootsAt(true))),
+                         ::testing::Combine(::testing::ValuesIn(smallestGerman()), ::testing::ValuesIn(roots())),
                          catalogueCaseName);
 INSTANTIATE_TEST_SUITE_P(DISABLED_WholeCatalogueGrid, CatalogueWindowCheck,
                          ::testing::Combine(::testing::ValuesIn(otherGridPoints()),
