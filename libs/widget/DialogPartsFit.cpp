@@ -177,6 +177,11 @@ void fitToParts(QWidget* window)
             break;
         }
     }
+    // A dialog not placed yet is placed by Qt after its show event, at the size it has now; a move
+    // here would leave it where it was made, at the screen's corner.
+    if (!window->testAttribute(Qt::WA_Moved)) {
+        return;
+    }
     // Kept inside the work area, frame and all, around the centre it had.
     QRect frame = window->frameGeometry();
     frame.moveCenter(centre);

@@ -116,6 +116,10 @@ TEST(QtDialogsFit, EveryPartShowsItsTextWholeInsideTheWorkArea)
             EXPECT_TRUE(seen.shortfall == 0 || seen.frame.width() >= seen.room.width() - 1)
                 << seen.kind.toStdString() << " lacks " << seen.shortfall << " px at width "
                 << seen.frame.width() << " of " << seen.room.width();
+            // Placed as Qt places a dialog without a parent: over the middle of the work area.
+            EXPECT_LE((seen.frame.center() - seen.room.center()).manhattanLength(), 4)
+                << seen.kind.toStdString() << " centred at " << seen.frame.center().x() << ","
+                << seen.frame.center().y() << " in " << seen.room.width() << "x" << seen.room.height();
             EXPECT_TRUE(seen.room.contains(seen.frame))
                 << seen.kind.toStdString() << " at " << seen.frame.x() << "," << seen.frame.y() << " "
                 << seen.frame.width() << "x" << seen.frame.height() << " in " << seen.room.width() << "x"
