@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTreeView>
 #include <QWindow>
 
 int colorDialogConfigStyle = 1;
@@ -105,6 +107,25 @@ private:
     SaveFileAdjust mAdjust;
 };
 
+// The detail list's size, type and date columns take their entries' width once a folder has
+// loaded: Qt's fixed widths cut a date in the middle.
+void fitDetailColumns(QFileDialog* dialog)
+{
+    auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = tree ? qobject_cast<QFileSystemModel*>(tree->model()) : nullptr;
+    if (!model) {
+        return;
+    }
+    QObject::connect(
+        model, &QFileSystemModel::directoryLoaded, tree,
+        [tree] {
+            for (int column = 1; column < tree->model()->columnCount(tree->rootIndex()); ++column) {
+                tree->resizeColumnToContents(column);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 // Qt's own dialog (where the desktop offers none) takes the style sheets of its parents: a dark
 // window's sheet turned it black with dark-grey labels. It has no parent therefore, only the
 // theme's common sheet (following the theme), and stays above its owner as the owner's
@@ -124,6 +145,7 @@ QFileDialog* newFileDialog(QWidget* owner, const QString& caption, const QString
         dialog->resize(qMin(900, room.width() * 4 / 5), qMin(600, room.height() * 4 / 5));
     }
     DialogPartsFit::fitToPartsOnShow(dialog);
+    fitDetailColumns(dialog);
     if (auto* folder = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
         const auto tip = [folder](const QString& path) {
             folder->setToolTip(QDir::toNativeSeparators(path));

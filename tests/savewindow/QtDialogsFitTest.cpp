@@ -9,8 +9,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QFontMetrics>
 #include <QPixmap>
+#include <QStyle>
+#include <QTest>
+#include <QTreeView>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -125,6 +131,85 @@ TEST(QtDialogsFit, EveryPartShowsItsTextWholeInsideTheWorkArea)
                 << seen.frame.width() << "x" << seen.frame.height() << " in " << seen.room.width() << "x"
                 << seen.room.height();
         }
+    }
+}
+
+// The cells of the file dialog's detail list that do not show their text whole, once the folder's
+// entries are listed ("row,column: text needs N of M px"; empty: all show whole).
+QStringList cutDetailCells(QFileDialog* dialog, int entries)
+{
+    auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tree || !tree->model()) {
+        return {QStringLiteral("no detail list")};
+    }
+    const QAbstractItemModel* model = tree->model();
+    const QModelIndex root = tree->rootIndex();
+    if (model->rowCount(root) < entries) {
+        return {QStringLiteral("%1 of %2 entries listed").arg(model->rowCount(root)).arg(entries)};
+    }
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    QStringList cut;
+    // The name may be elided: its whole text is in the field below once chosen.
+    for (int column = 1; column < model->columnCount(root); ++column) {
+        if (tree->isColumnHidden(column)) {
+            continue;
+        }
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QString text = model->index(row, column, root).data().toString();
+            const int need = tree->fontMetrics().horizontalAdvance(text) + margin;
+            if (need > tree->columnWidth(column)) {
+                cut << QStringLiteral("%1,%2: %3 needs %4 of %5 px")
+                           .arg(row)
+                           .arg(column)
+                           .arg(text)
+                           .arg(need)
+                           .arg(tree->columnWidth(column));
+            }
+        }
+    }
+    return cut;
+}
+
+TEST(QtDialogsFit, TheFileListsSizeTypeAndDateShowWhole)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const char* const names[] = {"notes.txt", "shot.png", "recording.mp4", "archive.tar.gz"};
+    for (const char* name : names) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(123457, 'x'));
+    }
+    const char* const languages[] = {nullptr, "de-de", "zh-cn"};
+    for (const char* language : languages) {
+        velmo::test::ScopedCatalogue catalogue(language, true);
+        ASSERT_TRUE(catalogue.ok());
+        SCOPED_TRACE(language ? language : "en");
+        QStringList cut{QStringLiteral("no dialog shown")};
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) {
+                return;
+            }
+            cut = cutDetailCells(dialog, int(std::size(names)));
+            if (cut.isEmpty()) {
+                dialog->reject();
+            }
+        });
+        // Not forever: a cell still cut after ten seconds is a fault, and the dialog goes.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                static_cast<QDialog*>(dialog)->reject();
+            }
+        });
+        timer.start();
+        deadline.start(10000);
+        GetOpenFileNameByDialog(nullptr, QStringLiteral("Open"), folder.path(), {}, nullptr, {});
+        EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QLatin1Char('\n')));
     }
 }
 
