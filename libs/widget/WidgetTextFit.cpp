@@ -3,6 +3,7 @@
 #include "utils/ShownText.h"
 #include "widget/ComboEntriesWidth.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
@@ -20,11 +22,13 @@
 #include <QSpinBox>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTreeView>
 
 #include <QtMath>
 
@@ -329,6 +333,79 @@ void paintedTextPiece(const QWidget* widget, QList<Piece>* out)
         piece(QStringLiteral("text"), value.toString(), asked.width(), widget->width(), 0, 0, widget));
 }
 
+// The cells a list, tree or table shows of its top rows: each cell's text, icon and margins in the
+// part of its room the view shows (a list gives an entry its whole width and scrolls; a column
+// elides). A word-wrapping view's cell needs its longest word across and its lines down. A cell
+// cut short shows whole only in its own tool tip.
+void cellPieces(const QAbstractItemView* view, QList<Piece>* out)
+{
+    const QAbstractItemModel* model = view->model();
+    const auto* list = qobject_cast<const QListView*>(view);
+    if (!model || (list && list->viewMode() == QListView::IconMode)) {
+        return;
+    }
+    const auto* tree = qobject_cast<const QTreeView*>(view);
+    const auto* table = qobject_cast<const QTableView*>(view);
+    const bool wraps =
+        (tree && tree->wordWrap()) || (table && table->wordWrap()) || (list && list->wordWrap());
+    const QRect shown = view->viewport()->rect();
+    const QModelIndex root = view->rootIndex();
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const int rows = std::min(model->rowCount(root), 200);
+    for (int column = 0; column < model->columnCount(root); ++column) {
+        if ((tree && tree->isColumnHidden(column)) || (table && table->isColumnHidden(column)) ||
+            (list && column != list->modelColumn())) {
+            continue;
+        }
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = model->index(row, column, root);
+            // Across, what the view shows of it; down, its whole row (a row half scrolled in is
+            // no cut).
+            const QRect whole = view->visualRect(index);
+            QRect rect = whole.intersected(shown);
+            if (rect.isEmpty()) {
+                continue;
+            }
+            rect.setHeight(whole.height());
+            // A line style's or arrow's entry draws its picture; its name is for the screen reader.
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || text.contains(QLatin1Char('\n')) ||
+                index.data(ComboEntriesWidth::kEntryPaintsPictureRole).toBool()) {
+                continue;
+            }
+            const QVariant fontValue = index.data(Qt::FontRole);
+            const QFontMetrics metrics(fontValue.isValid() ? fontValue.value<QFont>() : view->font());
+            int beside = margin;
+            if (!index.data(Qt::DecorationRole).isNull()) {
+                beside +=
+                    (view->iconSize().isValid() ? view->iconSize().width()
+                                                : view->style()->pixelMetric(QStyle::PM_SmallIconSize)) +
+                    margin;
+            }
+            if (index.flags() & Qt::ItemIsUserCheckable) {
+                beside += view->style()->pixelMetric(QStyle::PM_IndicatorWidth) + margin;
+            }
+            int needWidth = metrics.horizontalAdvance(text) + beside;
+            int needHeight = metrics.height();
+            if (wraps) {
+                needWidth = ShownText::widestUnbrokenRun(metrics, text) + beside;
+                needHeight = metrics
+                                 .boundingRect(QRect(0, 0, std::max(1, rect.width() - beside), 100000),
+                                               Qt::TextWordWrap, text)
+                                 .height();
+            }
+            Piece p =
+                piece(QStringLiteral("cell"), text, needWidth, rect.width(), needHeight, rect.height(), view);
+            const QString tip = index.data(Qt::ToolTipRole).toString();
+            if ((needWidth > rect.width() || needHeight > rect.height()) && tip.contains(text)) {
+                p.elided = true;
+                p.toolTip = tip;
+            }
+            out->append(p);
+        }
+    }
+}
+
 } // namespace
 
 QList<Piece> piecesOf(const QWidget* widget)
@@ -354,6 +431,8 @@ QList<Piece> piecesOf(const QWidget* widget)
     } else if (const auto* menu = qobject_cast<const QMenu*>(widget)) {
         pieces.append(piece(QStringLiteral("menu"), menu->title(), menu->sizeHint().width(), menu->width(),
                             menu->sizeHint().height(), menu->height(), menu));
+    } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+        cellPieces(view, &pieces);
     } else {
         paintedTextPiece(widget, &pieces);
     }

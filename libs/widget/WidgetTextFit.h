@@ -16,7 +16,7 @@ namespace WidgetTextFit {
 struct Piece
 {
     QString kind; // "label", "button", "check", "tab", "tabs", "placeholder", "field", "combo", "menu",
-                  // "text", "toolTip"
+                  // "text", "cell" (of a list, tree or table), "toolTip"
     QString text;
     int needWidth = 0;
     int haveWidth = 0;

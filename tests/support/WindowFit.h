@@ -25,7 +25,7 @@ QString textFault(const MeasuredText& text);
 
 // What the shown window `window` (an index into ProgramWidgets::windows()) of the program's last
 // answer does not show whole: texts cut (labels, buttons, tabs, check boxes, menu entries, field
-// placeholders, tool tips wider than the screen), children beyond their parents, scroll areas
+// placeholders, the cells of lists, trees and tables, tool tips wider than the screen), children beyond their parents, scroll areas
 // scrolling sideways, and the window itself outside its screen's work area.
 QList<FitFault> windowFitFaults(const QList<ShownWidget>& all, const QList<ShownWindow>& windows, int window);
 
