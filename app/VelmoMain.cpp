@@ -5,8 +5,8 @@
 #include "base/UpgradeHandoff.h"
 #include "core/AppStartup.h"
 #include "core/InstanceMessage.h"
-#include "core/MainApplication.h"
 #include "core/InputTransparencyRepair.h"
+#include "core/MainApplication.h"
 #include "core/ModalBlockRepair.h"
 #include "core/TestPointerRecord.h"
 #include "core/TestWidgetQuery.h"
@@ -21,6 +21,7 @@
 #include "systemutils/WindowUtils.h"
 #include "upgrade/JuxUpgrade.h"
 #include "utils/JuxLocalStorage.h"
+#include "widget/ComboPopupWidth.h"
 
 #include <QDebug>
 #include <QDir>
@@ -125,6 +126,7 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
 
     ModalBlockRepair::install();
     InputTransparencyRepair::install();
+    ComboPopupWidth::install();
     // Only a start by a test or benchmark times its loop's turns (velmoTest.loopTurns) and keeps
     // its last pointer event.
     if (!TestWidgetQuery::answerFolder().isEmpty()) {
