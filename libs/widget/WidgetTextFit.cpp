@@ -386,13 +386,17 @@ void cellPieces(const QAbstractItemView* view, QList<Piece>* out)
                 beside += view->style()->pixelMetric(QStyle::PM_IndicatorWidth) + margin;
             }
             int needWidth = metrics.horizontalAdvance(text) + beside;
-            int needHeight = metrics.height();
+            // A line the delegate centres in its row shows its ink whole in a row lower than the
+            // font's line (a CJK font's is about 1.45 of its size): only a second line needs the
+            // height, and then all its lines.
+            int needHeight = 0;
             if (wraps) {
                 needWidth = ShownText::widestUnbrokenRun(metrics, text) + beside;
-                needHeight = metrics
-                                 .boundingRect(QRect(0, 0, std::max(1, rect.width() - beside), 100000),
-                                               Qt::TextWordWrap, text)
-                                 .height();
+                const int lines = metrics
+                                      .boundingRect(QRect(0, 0, std::max(1, rect.width() - beside), 100000),
+                                                    Qt::TextWordWrap, text)
+                                      .height();
+                needHeight = lines > metrics.lineSpacing() * 3 / 2 ? lines : 0;
             }
             Piece p =
                 piece(QStringLiteral("cell"), text, needWidth, rect.width(), needHeight, rect.height(), view);

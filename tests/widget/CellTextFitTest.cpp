@@ -43,6 +43,7 @@ struct CellCase
         ElidedWithTip
     } expected;
     bool halfShown = false; // the view lower than the row
+    int rowHeight = 0;      // a row this high, when given
 };
 
 const QString kText = QStringLiteral("31 Dec 2026 16:02:30 a rather long entry");
@@ -63,6 +64,10 @@ std::unique_ptr<QAbstractItemView> viewFor(const CellCase& c, QStandardItemModel
         list->setViewMode(c.kind == ViewKind::IconList ? QListView::IconMode : QListView::ListMode);
         list->setModel(model);
         list->setModelColumn(1);
+        if (c.rowHeight > 0) {
+            list->setUniformItemSizes(true);
+            list->setStyleSheet(QStringLiteral("QListView::item { height: %1px; }").arg(c.rowHeight));
+        }
         list->resize(c.columnWidth, c.halfShown ? 14 : 120);
         view.reset(list);
     } else if (c.kind == ViewKind::Tree) {
@@ -89,6 +94,8 @@ TEST(CellTextFit, ACellNarrowerThanItsTextIsCutUnlessItsTipHoldsIt)
         {"list wide enough", ViewKind::List, 480, false, false, CellCase::Whole},
         {"list too narrow", ViewKind::List, 80, false, false, CellCase::Cut},
         {"list with its row half shown", ViewKind::List, 480, false, false, CellCase::Whole, true},
+        {"list with rows lower than its font's line", ViewKind::List, 480, false, false, CellCase::Whole,
+         false, 8},
         {"list too narrow with its tip", ViewKind::List, 80, true, false, CellCase::ElidedWithTip},
         {"icon list wraps its texts", ViewKind::IconList, 80, false, false, CellCase::NotMeasured},
         {"tree column wide enough", ViewKind::Tree, 400, false, false, CellCase::Whole},
