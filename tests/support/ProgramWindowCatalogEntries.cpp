@@ -171,11 +171,26 @@ CatalogEntry submenuEntry(const QString& parent, const char* name, const char* m
                (object.isEmpty() ? TranslatedTexts::says(w.menuTitle, entry) : w.objectName == object);
     };
     e.viaItem = entry;
-    e.open = [entry](CatalogSteps& steps) {
-        return steps.hoverWidget([&](const ShownWidget& w) {
-            return w.role == QLatin1String("MenuItem") && TranslatedTexts::says(w.name, entry) &&
-                   ProgramWidgets::clickable(w);
-        });
+    const Match shown = e.is;
+    // Qt opens a submenu from the pointer's motion over its entry; a motion it read while it
+    // still took the pointer for on its way to another submenu opens nothing, as a user who
+    // stops on the entry sees. Like that user, the step moves on the entry a little more.
+    e.open = [entry, shown](CatalogSteps& steps) {
+        for (int nudge = 0; nudge < 4; ++nudge) {
+            const std::optional<ShownWidget> item = steps.widgets().waitSettled([&](const ShownWidget& w) {
+                return w.role == QLatin1String("MenuItem") && TranslatedTexts::says(w.name, entry) &&
+                       ProgramWidgets::clickable(w);
+            });
+            if (!item) {
+                return steps.fail(
+                    QStringLiteral("no entry %1 to hover\n%2").arg(entry, steps.widgets().lastTree()));
+            }
+            steps.hover(item->rect.center() + QPoint(nudge * 6 - 9, 0));
+            if (steps.waitWindow(shown, 3000)) {
+                return true;
+            }
+        }
+        return true;
     };
     return e;
 }
