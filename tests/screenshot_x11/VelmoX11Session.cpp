@@ -570,10 +570,10 @@ void ProgramOnOwnServer::shotAndSelect(QPoint from, QPoint to)
 
 QString ProgramOnOwnServer::openSaveWindow(QPoint from, QPoint to)
 {
-    input.moveTo(QPoint(20, 20));
-    input.sync();
-    velmo.script(QStringLiteral("velmo.screenShot(ShotAction.Save)"));
-    if (!QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000)) {
+    // A drag before the overlay is active can reach the window manager instead, as in every
+    // other way in.
+    openOverlay(QStringLiteral("Save"), QPoint(20, 20));
+    if (::testing::Test::HasFatalFailure()) {
         return {};
     }
     drag(from, to);
