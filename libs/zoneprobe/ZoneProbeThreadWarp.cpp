@@ -123,6 +123,11 @@ bool ZoneProbeThreadWarp::getFirstRect(QRect* out) const
     return d->firstRect(out);
 }
 
+bool ZoneProbeThreadWarp::waitForRunningProbes(int ms)
+{
+    return ProbeWorkerCore::waitForRunningLoops(ms);
+}
+
 void ZoneProbeThreadWarp::StopAndDeleteLater()
 {
     disconnect(this, nullptr, nullptr, nullptr);

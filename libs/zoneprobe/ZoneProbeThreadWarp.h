@@ -38,6 +38,10 @@ public:
     // Stops the worker and deletes this object once its thread has ended, without waiting.
     void StopAndDeleteLater();
 
+    // Waits for every probe loop of the process, those whose owner went too; false when one
+    // still runs after `ms`.
+    static bool waitForRunningProbes(int ms);
+
     // How long a synchronous call and the destructor wait for the worker.
     static constexpr int kWaitLimitMs = 1000;
 

@@ -1,5 +1,7 @@
 #include "support/fakes/FakeAccessibilityTree.h"
 
+#include "support/fakes/ProbeLoops.h"
+
 namespace velmo::test {
 
 namespace {
@@ -11,6 +13,7 @@ FakeAccessibilityTree::FakeAccessibilityTree() = default;
 FakeAccessibilityTree::~FakeAccessibilityTree()
 {
     if (m_installed) {
+        waitForProbeLoopsToEnd("FakeAccessibilityTree");
         AccessibilityTree::setBackendForTest(nullptr);
     }
 }

@@ -1,5 +1,7 @@
 #include "support/fakes/FakeDesktopModel.h"
 
+#include "support/fakes/ProbeLoops.h"
+
 namespace velmo::test {
 
 FakeDesktopModel::FakeDesktopModel() = default;
@@ -7,6 +9,7 @@ FakeDesktopModel::FakeDesktopModel() = default;
 FakeDesktopModel::~FakeDesktopModel()
 {
     if (m_installed) {
+        waitForProbeLoopsToEnd("FakeDesktopModel");
         DesktopModel::setBackendForTest(nullptr);
     }
 }

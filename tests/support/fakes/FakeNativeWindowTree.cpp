@@ -1,5 +1,7 @@
 #include "support/fakes/FakeNativeWindowTree.h"
 
+#include "support/fakes/ProbeLoops.h"
+
 namespace velmo::test {
 
 FakeNativeWindowTree::FakeNativeWindowTree() = default;
@@ -7,6 +9,7 @@ FakeNativeWindowTree::FakeNativeWindowTree() = default;
 FakeNativeWindowTree::~FakeNativeWindowTree()
 {
     if (m_installed) {
+        waitForProbeLoopsToEnd("FakeNativeWindowTree");
         NativeWindowTree::setBackendForTest(nullptr);
     }
 }
