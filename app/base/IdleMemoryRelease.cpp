@@ -1,6 +1,7 @@
 #include "base/IdleMemoryRelease.h"
 
 #include "platform/capture/GraphicsCapture.h"
+#include "utils/CompactImageMime.h"
 #include "utils/LargePixelBuffer.h"
 
 #include <QApplication>
@@ -70,6 +71,8 @@ void IdleMemoryRelease::releaseNow()
     LargePixelBuffer::releaseKept();
     velmo::platform::GraphicsCapture::instance().releaseStillBuffers();
     QPixmapCache::clear();
+    // The copied picture waits for a paste that may never come: packed, it holds a fraction.
+    CompactImageMime::compactClipboard([] { malloc_trim(0); });
     malloc_trim(0);
     qInfo() << "[IdleMemoryRelease::releaseNow] Memory kept for the next picture given back";
 }

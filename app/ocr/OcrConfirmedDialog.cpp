@@ -1,6 +1,7 @@
 #include "ocr/OcrConfirmedDialog.h"
 #include "base/seams/UsageTrackSeam.h"
 
+#include "utils/CompactImageMime.h"
 #include "widget/ButtonRowFitter.h"
 
 #include "notification/JuxToastsMessage.h"
@@ -815,7 +816,7 @@ void OcrConfirmedDialog::copyImageToClipboard()
     if (image.isNull()) {
         return;
     }
-    QGuiApplication::clipboard()->setImage(image);
+    QGuiApplication::clipboard()->setMimeData(new CompactImageMime(image), QClipboard::Clipboard);
     showToast(JuxToastsMessage::ToastSuccess, tr("Copied to clipboard successfully"), 1500, false, this);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/files/SafeFile.h"
 #include "saving/PixmapUtils.h"
 #include "base/ShotSettings.h"
+#include "utils/CompactImageMime.h"
 #include "utils/FileUtils.h"
 #include "utils/FormattedPath.h"
 #include "utils/ImageOutputExif.h"
@@ -126,7 +127,7 @@ bool ClipSetImageQtFormat(const QImage& image, const ClipMetaData* meta, ImageCo
         qWarning() << "[ClipboardUtils::ClipSetImageQtFormat] Cannot copy an empty image";
         return false;
     }
-    auto* mime = new QMimeData;
+    auto* mime = new CompactImageMime;
     SetClipMetaDataToMimeData(mime, meta);
     const bool writeExif = ShotSettings::getBool(QStringLiteral("Save.WriteExif"), false);
     const int quality = ShotSettings::getInt(QStringLiteral("Save.SaveQuality"), 100);

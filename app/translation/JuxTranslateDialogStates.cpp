@@ -7,6 +7,7 @@
 
 #include "base/seams/UsageTrackSeam.h"
 #include "notification/JuxToastsMessage.h"
+#include "utils/CompactImageMime.h"
 #include "widget/RotatingLabel.h"
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
@@ -348,7 +349,7 @@ void JuxTranslateDialog::copySourceImage()
     if (image.isNull()) {
         return;
     }
-    QGuiApplication::clipboard()->setImage(image);
+    QGuiApplication::clipboard()->setMimeData(new CompactImageMime(image), QClipboard::Clipboard);
     showCopiedToast();
 }
 

@@ -5,6 +5,7 @@
 #include "formularec/JuxLatexGraphicsItem.h"
 #include "platform/kits/Graphics2D_qt.h"
 #include "platform/kits/TeXRender.h"
+#include "utils/CompactImageMime.h"
 #include "widget/DpiAwareCursor.h"
 
 #include <QClipboard>
@@ -385,7 +386,7 @@ void JuxFormulaDisplayWidget::copyAllFormulasImageToClipboard()
 {
     const QImage image = allFormulasImage();
     if (!image.isNull()) {
-        QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
+        QGuiApplication::clipboard()->setMimeData(new CompactImageMime(image), QClipboard::Clipboard);
     }
 }
 
@@ -393,7 +394,7 @@ void JuxFormulaDisplayWidget::copySingleFormulasImageToClipboard(int index)
 {
     const QImage image = singleFormulaImage(index);
     if (!image.isNull()) {
-        QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
+        QGuiApplication::clipboard()->setMimeData(new CompactImageMime(image), QClipboard::Clipboard);
     }
 }
 

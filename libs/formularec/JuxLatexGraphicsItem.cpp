@@ -5,6 +5,7 @@
 #include "platform/kits/Graphics2D_qt.h"
 #include "platform/kits/TeXRender.h"
 #include "style/JuxStyleTheme.h"
+#include "utils/CompactImageMime.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -129,7 +130,7 @@ void JuxLatexGraphicsItem::copyImageToClipboard()
     tr->draw(g2, 0, 0);
     painter.restore();
     painter.end();
-    QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
+    QGuiApplication::clipboard()->setMimeData(new CompactImageMime(image), QClipboard::Clipboard);
 }
 
 void JuxLatexGraphicsItem::copyLatexToClipboard()

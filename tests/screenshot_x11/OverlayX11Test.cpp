@@ -130,6 +130,48 @@ TEST_F(Overlay, DraggedAreaIsCopiedPixelForPixelWithTheProgramsData)
     EXPECT_TRUE(overlayGone());
 }
 
+// Once the program idles its copy is packed; a paste then still gets the same pixels in every
+// picture format the clipboard offered.
+TEST_F(Overlay, APackedCopyPastesTheSamePixelsInEveryLosslessFormat)
+{
+    const QImage root = overlayTestStillRoot(input);
+    openOverlay(QStringLiteral("Copy"), QPoint(20, 20));
+    const QPoint from(300, 250);
+    const QPoint to(799, 549);
+    drag(from, to);
+    const QImage want = root.copy(dragRect(from, to));
+    const auto clip = [this](const QString& target) {
+        return run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                             QStringLiteral("-t"), target, QStringLiteral("-o")});
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clipboardPng() == want; }, 5000));
+    const QString targets = clip(QStringLiteral("TARGETS"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return velmo.log().contains(QStringLiteral("Picture packed")); }, 30000))
+        << qPrintable(velmo.log().right(3000));
+    EXPECT_EQ(clip(QStringLiteral("TARGETS")), targets);
+    // The formats that keep every pixel; the others are drawn from the same picture.
+    QStringList lossless;
+    for (const QString& target : targets.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (QStringList{QStringLiteral("image/png"), QStringLiteral("image/bmp"),
+                        QStringLiteral("image/x-portable-pixmap"), QStringLiteral("image/tiff")}
+                .contains(target.trimmed())) {
+            lossless << target.trimmed();
+        }
+    }
+    EXPECT_TRUE(lossless.contains(QStringLiteral("image/png"))) << qPrintable(targets);
+    EXPECT_TRUE(lossless.contains(QStringLiteral("image/bmp"))) << qPrintable(targets);
+    for (const QString& target : lossless) {
+        SCOPED_TRACE(target.toStdString());
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                              QStringLiteral("-t"), target, QStringLiteral("-o")});
+        ASSERT_TRUE(xclip.waitForFinished(10000));
+        const QImage pasted = QImage::fromData(xclip.readAllStandardOutput());
+        EXPECT_EQ(pasted.convertToFormat(want.format()), want);
+    }
+}
+
 // What the user sees while selecting: the frozen screen, clear inside the selection and dimmed
 // around it. The overlay's window and the view's own native window must share one visual, or
 // nothing the view paints reaches the screen.

@@ -1,5 +1,6 @@
 // Shared main of every test executable: an isolated home, the Qt application, then GoogleTest.
 #include <QApplication>
+#include <QClipboard>
 #include <QtPlugin>
 #include <cstdio>
 #include <cstring>
@@ -57,6 +58,9 @@ int main(int argc, char** argv)
     {
         QApplication app(argc, argv);
         rc = RUN_ALL_TESTS();
+        // The offscreen clipboard keeps its content in a static of Qt's, past the application; a
+        // window system's clipboard gives it up with the application, as this does.
+        QApplication::clipboard()->clear();
     }
     velmo::test::watchLateQObjects();
     // Every test that ran skipped (a missing import, a missing tool): ctest shows the entry as

@@ -3,6 +3,7 @@
 #include "pins/kinds/animation/PinGraphicsDynamicItem.h"
 #include "pins/kinds/image/MimeDataImageHelper.h"
 #include "platform/files/SafeFile.h"
+#include "utils/CompactImageMime.h"
 #include "utils/LogSafe.h"
 
 #include <QDebug>
@@ -174,7 +175,7 @@ bool PinWindowDynamicPicture::loadMedia(const QString& path)
 
 QMimeData* PinWindowDynamicPicture::getSpecificMimeData(const QPixmap* exported)
 {
-    auto* mime = new QMimeData;
+    auto* mime = new CompactImageMime;
     if (exported && !exported->isNull()) {
         mime->setImageData(exported->toImage());
     } else if (mItem && !mItem->currentImage().isNull()) {

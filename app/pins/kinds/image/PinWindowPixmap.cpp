@@ -16,6 +16,7 @@
 #include "style/JuxStyleTheme.h"
 #include "utils/ClipMetaData.h"
 #include "utils/ColorHelpers.h"
+#include "utils/CompactImageMime.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/LogSafe.h"
@@ -888,7 +889,7 @@ QMimeData* PinWindowPixmap::getSpecificMimeData(const QPixmap* exported)
                                : PinWindowPixmapDetail::exportFolder();
     const QString path =
         QStringLiteral("%1/%2.%3").arg(QFileInfo(folder).absoluteFilePath(), record().saveBasename(), format);
-    auto* mime = new QMimeData;
+    auto* mime = new CompactImageMime;
     mime->setProperty("Velmo.NoPngOutput", !exported || format != QLatin1String("png"));
     if (exported) {
         bool written = false;

@@ -9,6 +9,7 @@
 #include "platform/capture/CaptureTypes.h"
 #include "platform/capture/WindowMirrorSystem.h"
 #include "style/PixelRatio.h"
+#include "utils/CompactImageMime.h"
 #include "wincapture/JuxWinCapture.h"
 
 #include <QAction>
@@ -439,7 +440,7 @@ void PinWindowWinRoi::convertToImagePin()
     const QPointF center = centerPos();
     const double opacity = windowOpacityValue();
     const double oldScale = scale();
-    auto* mime = new QMimeData;
+    auto* mime = new CompactImageMime;
     mime->setImageData(pixmap.toImage());
     PinWindow* pin = PinWindowRoute::instance()->LoadPinWindowFromMimeData(mime, nullptr);
     delete mime;
