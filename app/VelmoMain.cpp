@@ -21,6 +21,7 @@
 #include "systemutils/WindowUtils.h"
 #include "upgrade/JuxUpgrade.h"
 #include "utils/JuxLocalStorage.h"
+#include "widget/ComboPopupBackdrop.h"
 #include "widget/ComboPopupWidth.h"
 
 #include <QDebug>
@@ -127,6 +128,7 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
     ModalBlockRepair::install();
     InputTransparencyRepair::install();
     ComboPopupWidth::install();
+    ComboPopupBackdrop::install();
     // Only a start by a test or benchmark times its loop's turns (velmoTest.loopTurns) and keeps
     // its last pointer event.
     if (!TestWidgetQuery::answerFolder().isEmpty()) {

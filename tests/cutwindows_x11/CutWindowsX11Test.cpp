@@ -12,9 +12,14 @@
 #include "support/DesktopLook.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
+#include "widget/ComboPopupBackdrop.h"
 #include "widget/FloatPanel.h"
+#include "widget/JuxComboBox.h"
+#include "widget/JuxFontComboBox.h"
 #include "widget/JuxDialog.h"
+#include "widget/MultiSelectComboBox.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,8 +27,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +262,64 @@ TEST_P(CutWindowsX11, BubbleShowsTheDesktopAroundIt)
     EXPECT_TRUE(expected) << "desktop around the bubble " << around << ", bubble shown " << bubbleShown;
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, CutWindowsX11, velmo::test::allDesktopLooks(), velmo::test::desktopLookTestName);
+// A combo box's list is a see-through window whose sheet keeps a band above the list and rounds
+// its corners: without a compositor that band and the corners showed black. Every kind of the
+// program's combo lists, in the common window sheet: no pixel of the list's window is black.
+TEST_P(CutWindowsX11, ComboListsShowNoBlackAroundTheirEntries)
+{
+    ComboPopupBackdrop::install();
+    velmo::test::Backdrop below(kDesktop);
+    ASSERT_TRUE(below.showOnScreen());
+    struct Kind
+    {
+        const char* name;
+        std::function<QComboBox*(QWidget*)> make;
+    };
+    const std::vector<Kind> kinds{
+        {"JuxComboBox", [](QWidget* parent) { return new JuxComboBox(parent); }},
+        {"MultiSelectComboBox", [](QWidget* parent) { return new MultiSelectComboBox(parent); }},
+        {"JuxFontComboBox", [](QWidget* parent) { return new JuxFontComboBox(parent); }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        QWidget window;
+        window.setGeometry(300, 200, 360, 120);
+        QComboBox* box = kind.make(&window);
+        box->setGeometry(20, 20, 240, 32);
+        if (box->count() == 0) {
+            box->addItems(
+                {QStringLiteral("First entry"), QStringLiteral("Second entry"), QStringLiteral("Third")});
+        }
+        AppleStyleParams style;
+        style.withCommonWindowQss = true;
+        JuxStyleTheme::instance()->appleStyleTo(&window, style);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        box->showPopup();
+        QWidget* list = box->view()->window();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
+        QImage shot;
+        int black = 0;
+        const bool clean = QTest::qWaitFor(
+            [&] {
+                QRect place;
+                shot = shoot(list, &place);
+                black = 0;
+                for (int y = 0; y < shot.height(); ++y) {
+                    for (int x = 0; x < shot.width(); ++x) {
+                        black += (shot.pixel(x, y) & 0xffffff) == 0;
+                    }
+                }
+                return !shot.isNull() && black == 0;
+            },
+            5000);
+        keep(shot, QStringLiteral("combo-list-%1").arg(QString::fromLatin1(kind.name)));
+        EXPECT_TRUE(clean) << black << " black pixels in the list's window";
+        box->hidePopup();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CutWindowsX11, velmo::test::allDesktopLooks(),
+                         velmo::test::desktopLookTestName);
 
 } // namespace cut_windows_x11_test
