@@ -79,6 +79,7 @@ void CompactImageMime::compact(std::function<void()> packed)
     for (const QString& key : image.textKeys()) {
         mTexts.insert(key, image.text(key));
     }
+    mPixelBytes = image.sizeInBytes();
     mPacking = true;
     QThreadPool::globalInstance()->start([handoff = mHandoff, image, packed]() mutable {
         QByteArray png;
@@ -104,6 +105,11 @@ void CompactImageMime::takePng(const QByteArray& png, const std::function<void()
     mPacking = false;
     if (png.isEmpty()) {
         qWarning() << "[CompactImageMime::takePng] The picture could not be packed; it stays as it is";
+        return;
+    }
+    // A picture of noise packs to nearly its own size: it stays as it is, which costs less.
+    if (png.size() > mPixelBytes / 2) {
+        qInfo() << "[CompactImageMime::takePng] Picture kept unpacked bytes=" << png.size();
         return;
     }
     mImageIndex = QMimeData::formats().indexOf(kImageFormat);

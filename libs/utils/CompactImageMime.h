@@ -24,7 +24,8 @@ public:
 
     // Packs the picture away from the GUI thread; `packed` runs on this object's thread once the
     // pixels are gone. Nothing happens to a picture that a PNG would not keep exactly (more than
-    // 8 bits a channel) or when packing fails.
+    // 8 bits a channel), whose PNG would hold more than half its pixels' bytes, or when packing
+    // fails.
     void compact(std::function<void()> packed = {});
     bool isCompact() const;
 
@@ -49,6 +50,7 @@ private:
     int mDotsY = 0;
     QColorSpace mColorSpace;
     QMap<QString, QString> mTexts;
+    qsizetype mPixelBytes = 0;
     int mImageIndex = -1;
     bool mCompact = false;
     bool mPacking = false;

@@ -20,6 +20,7 @@ struct PictureCase
     int alphaSteps; // 0: opaque
     qreal ratio;
     bool packs;
+    bool wholeNoise = false;
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os)
@@ -27,18 +28,22 @@ void PrintTo(const PictureCase& c, std::ostream* os)
     *os << c.name;
 }
 
-// Noise, so that no encoder can get away with an approximation, and alpha in steps.
+// Bands and a gradient as a screen has, with a patch of noise (the whole picture for
+// `wholeNoise`), so that no encoder can get away with an approximation; alpha in steps.
 QImage picture(const PictureCase& c)
 {
     QImage image(97, 61, QImage::Format_ARGB32);
     QRandomGenerator random(7);
+    const QRect noise = c.wholeNoise ? image.rect() : QRect(30, 20, 24, 16);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const int alpha =
                 c.alphaSteps == 0 ? 255 : (x * c.alphaSteps / image.width()) * 255 / c.alphaSteps;
-            image.setPixel(
-                x, y,
-                qRgba(int(random.bounded(256)), int(random.bounded(256)), int(random.bounded(256)), alpha));
+            const bool noisy = noise.contains(x, y);
+            const int r = noisy ? int(random.bounded(256)) : (y < 30 ? 240 : 20);
+            const int g = noisy ? int(random.bounded(256)) : x * 255 / 96;
+            const int b = noisy ? int(random.bounded(256)) : 128;
+            image.setPixel(x, y, qRgba(r, g, b, alpha));
         }
     }
     image = image.convertToFormat(c.format);
@@ -125,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"Rgba8888Alpha", QImage::Format_RGBA8888, 3, 1.0, true},
         PictureCase{"Rgbx8888", QImage::Format_RGBX8888, 0, 1.0, true},
         PictureCase{"Rgba64KeepsItsPixels", QImage::Format_RGBA64, 3, 1.0, false},
-        PictureCase{"Grayscale16KeepsItsPixels", QImage::Format_Grayscale16, 0, 1.0, false}),
+        PictureCase{"Grayscale16KeepsItsPixels", QImage::Format_Grayscale16, 0, 1.0, false},
+        // Its PNG would be nearly as large as its pixels.
+        PictureCase{"NoiseKeepsItsPixels", QImage::Format_RGB32, 0, 1.0, false, true}),
     [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
 
 TEST(CompactImageMime, TheClipboardsPictureIsPackedAndPastesTheSame)
