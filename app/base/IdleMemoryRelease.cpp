@@ -17,6 +17,9 @@ IdleMemoryRelease::IdleMemoryRelease(QObject* parent) : QObject(parent)
     mTimer.setSingleShot(true);
     mTimer.setInterval(kDelayMs);
     connect(&mTimer, &QTimer::timeout, this, &IdleMemoryRelease::onTimeout);
+    mLateTrim.setSingleShot(true);
+    mLateTrim.setInterval(kLateTrimMs);
+    connect(&mLateTrim, &QTimer::timeout, this, [] { malloc_trim(0); });
 }
 
 IdleMemoryRelease* IdleMemoryRelease::installed()
@@ -59,6 +62,7 @@ void IdleMemoryRelease::onTimeout()
     // A window that is still busy (a recording, a shot) keeps its memory in use anyway; what is
     // given back here is only what waits for the next one.
     releaseNow();
+    mLateTrim.start();
 }
 
 void IdleMemoryRelease::releaseNow()

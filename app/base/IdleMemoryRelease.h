@@ -15,6 +15,9 @@ class IdleMemoryRelease : public QObject
     Q_OBJECT
 public:
     static constexpr int kDelayMs = 3000;
+    // The worker pools let an idle thread go after 10 s; what the threads that served the last
+    // work kept for themselves returns to the heap only then, and is trimmed once more after.
+    static constexpr int kLateTrimMs = 12000;
 
     // Watches the application's windows from now on.
     static void install();
@@ -35,5 +38,6 @@ private:
     void onTimeout();
 
     QTimer mTimer;
+    QTimer mLateTrim;
     std::vector<std::function<void()>> mReleases;
 };

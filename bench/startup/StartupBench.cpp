@@ -1042,8 +1042,95 @@ void BM_DayOfUseBesideFlameshot(benchmark::State& state)
     state.counters["after_rss_per_flameshot"] = median(velmoAfter) / median(flameshotAfter);
 }
 
+// A desktop as a user's often is: a light window of text rows over a blue one, a panel, a picture.
+QImage textWindowDesktop()
+{
+    QImage image(desktopPicture().size(), QImage::Format_RGB32);
+    image.fill(QColor(43, 87, 151));
+    QPainter painter(&image);
+    painter.fillRect(QRect(380, 60, 1160, 960), QColor(243, 243, 243));
+    painter.fillRect(QRect(380, 60, 1160, 40), QColor(221, 221, 221));
+    painter.fillRect(QRect(0, 1040, 1920, 40), QColor(32, 32, 32));
+    painter.fillRect(QRect(1580, 120, 300, 280), QColor(60, 141, 188));
+    painter.setPen(Qt::black);
+    for (int i = 0; i < 45; ++i) {
+        painter.drawText(QPoint(420, 120 + i * 20),
+                         QStringLiteral("%1  The quick brown fox jumps over the lazy dog; %2 items, status ok")
+                             .arg(i, 3, 10, QLatin1Char('0'))
+                             .arg(i * 37 % 1000));
+    }
+    return image;
+}
+
+// The whole 1920x1080 desktop copied and left on the clipboard, as a user does before going on
+// with other work: what it costs the idle program (RSS 10 s after the copy over RSS before it),
+// beside flameshot's daemon copying the same screen. Argument 0: the gradient desktop (its
+// noise-like blue packs badly); 1: a window of text.
+void BM_ScreenLeftOnTheClipboardBesideFlameshot(benchmark::State& state)
+{
+    EventLoopProbe probe;
+    if (!probe.isOpen()) {
+        state.SkipWithError("needs an X server (DISPLAY)");
+        return;
+    }
+    if (!showOnRoot(state.range(0) == 0 ? desktopPicture() : textWindowDesktop())) {
+        state.SkipWithError("the desktop picture could not be shown");
+        return;
+    }
+    constexpr int kHeldSettleMs = 10000;
+    const QRect screen(QPoint(0, 0), desktopPicture().size());
+    std::vector<double> velmoGrowth, flameshotGrowth;
+    for (auto _ : state) {
+        QTemporaryDir root;
+        VelmoCopy velmo(root);
+        FlameshotDaemon flameshot(root);
+        if (!bothReady(state, velmo, flameshot)) {
+            return;
+        }
+        qint64 pid = 0;
+        if (velmo.startAndServe({}, &pid) < 0) {
+            state.SkipWithError("Velmo did not start");
+            return;
+        }
+        QThread::msleep(kIdleAfterMs);
+        const double idle = memoryOf(pid).rssMb;
+        const QString marker = velmo.program() + QStringLiteral(".copied");
+        QFile::remove(marker);
+        velmo.startDetached({QStringLiteral("-r"), velmoShot(screen, "Copy") +
+                                                       QStringLiteral(";velmo.runSystem('touch %1')").arg(marker)});
+        if (!waitFor([&] { return QFileInfo::exists(marker); }, kStartTimeoutMs)) {
+            state.SkipWithError("Velmo did not copy the screen");
+            return;
+        }
+        QThread::msleep(kHeldSettleMs);
+        velmoGrowth.push_back(memoryOf(pid).rssMb - idle);
+        velmo.end();
+
+        qint64 daemon = 0;
+        if (flameshot.startAndServe(&daemon) < 0) {
+            continue;
+        }
+        QThread::msleep(kIdleAfterMs);
+        const double peerIdle = memoryOf(daemon).rssMb;
+        const auto noOverlay = [&] { return probe.viewableWindows([&](long c) { return c == daemon; }, true) == 0; };
+        if (flameshot.command({QStringLiteral("gui"), QStringLiteral("--region"), flameshotRegion(screen),
+                               QStringLiteral("--clipboard"), QStringLiteral("--accept-on-select")}) &&
+            waitFor(noOverlay, kStartTimeoutMs)) {
+            QThread::msleep(kHeldSettleMs);
+            flameshotGrowth.push_back(memoryOf(daemon).rssMb - peerIdle);
+        }
+        flameshot.stop();
+    }
+    state.counters["velmo_held_mb"] = median(velmoGrowth);
+    state.counters["screen_mb"] = screen.width() * screen.height() * 4 / 1048576.0;
+    if (!flameshotGrowth.empty()) {
+        state.counters["flameshot_held_mb"] = median(flameshotGrowth);
+    }
+}
+
 BENCHMARK(BM_StartToFirstCommandAndIdleMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StartWith30PinsToRestore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_30PinsBesideFlameshot)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MemoryAfterWindowsClose)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DayOfUseBesideFlameshot)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScreenLeftOnTheClipboardBesideFlameshot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);

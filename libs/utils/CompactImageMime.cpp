@@ -6,8 +6,7 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QGuiApplication>
-#include <QMutex>
-#include <QThreadPool>
+#include <QTimer>
 
 namespace {
 
@@ -33,35 +32,21 @@ bool packable(QImage::Format format)
 
 } // namespace
 
-// The packing thread's way back: it reaches the object only while the object lives.
-struct CompactImageMime::Handoff
-{
-    QMutex mutex;
-    CompactImageMime* owner = nullptr;
-};
+CompactImageMime::CompactImageMime() = default;
 
-CompactImageMime::CompactImageMime() : mHandoff(std::make_shared<Handoff>())
-{
-    mHandoff->owner = this;
-}
-
-CompactImageMime::CompactImageMime(const QImage& image) : CompactImageMime()
+CompactImageMime::CompactImageMime(const QImage& image)
 {
     setImageData(image);
 }
 
-CompactImageMime::~CompactImageMime()
-{
-    QMutexLocker lock(&mHandoff->mutex);
-    mHandoff->owner = nullptr;
-}
+CompactImageMime::~CompactImageMime() = default;
 
 bool CompactImageMime::isCompact() const
 {
     return mCompact;
 }
 
-void CompactImageMime::compact(std::function<void()> packed)
+void CompactImageMime::compact(std::function<void()> ended)
 {
     if (mCompact || mPacking) {
         return;
@@ -81,7 +66,10 @@ void CompactImageMime::compact(std::function<void()> packed)
     }
     mPixelBytes = image.sizeInBytes();
     mPacking = true;
-    QThreadPool::globalInstance()->start([handoff = mHandoff, image, packed]() mutable {
+    // On this thread: what a worker thread's heap lets go of would stay with the process (its
+    // arena's top is never trimmed below the program's high trim threshold). The next turn of the
+    // loop, so that the caller's release is not held up.
+    QTimer::singleShot(0, this, [this, image, ended]() mutable {
         QByteArray png;
         {
             QBuffer buffer(&png);
@@ -90,38 +78,27 @@ void CompactImageMime::compact(std::function<void()> packed)
                 png.clear();
             }
         }
-        // Let go of the pixels here, before the object is told: it frees its own copy then.
         image = QImage();
-        QMutexLocker lock(&handoff->mutex);
-        if (CompactImageMime* owner = handoff->owner) {
-            QMetaObject::invokeMethod(
-                owner, [owner, png, packed] { owner->takePng(png, packed); }, Qt::QueuedConnection);
-        }
+        takePng(png, ended);
     });
 }
 
-void CompactImageMime::takePng(const QByteArray& png, const std::function<void()>& packed)
+void CompactImageMime::takePng(const QByteArray& png, const std::function<void()>& ended)
 {
     mPacking = false;
     if (png.isEmpty()) {
         qWarning() << "[CompactImageMime::takePng] The picture could not be packed; it stays as it is";
-        return;
-    }
-    // A picture of noise packs to nearly its own size: it stays as it is, which costs less.
-    if (png.size() > mPixelBytes / 2) {
+    } else if (png.size() > mPixelBytes / 2) {
+        // A picture of noise packs to nearly its own size: it stays as it is, which costs less.
         qInfo() << "[CompactImageMime::takePng] Picture kept unpacked bytes=" << png.size();
-        return;
+    } else if ((mImageIndex = QMimeData::formats().indexOf(kImageFormat)) >= 0) {
+        mPng = png;
+        mCompact = true;
+        removeFormat(kImageFormat);
+        qInfo() << "[CompactImageMime::takePng] Picture packed bytes=" << mPng.size();
     }
-    mImageIndex = QMimeData::formats().indexOf(kImageFormat);
-    if (mImageIndex < 0) {
-        return; // the picture was taken out meanwhile
-    }
-    mPng = png;
-    mCompact = true;
-    removeFormat(kImageFormat);
-    qInfo() << "[CompactImageMime::takePng] Picture packed bytes=" << mPng.size();
-    if (packed) {
-        packed();
+    if (ended) {
+        ended();
     }
 }
 
@@ -172,7 +149,7 @@ QVariant CompactImageMime::retrieveData(const QString& mimeType, QVariant::Type 
     return QMimeData::retrieveData(mimeType, type);
 }
 
-bool CompactImageMime::compactClipboard(std::function<void()> packed)
+bool CompactImageMime::compactClipboard(std::function<void()> ended)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     // Only this program makes such objects: one found on the clipboard is its own content.
@@ -180,6 +157,6 @@ bool CompactImageMime::compactClipboard(std::function<void()> packed)
     if (!held) {
         return false;
     }
-    const_cast<CompactImageMime*>(held)->compact(std::move(packed));
+    const_cast<CompactImageMime*>(held)->compact(std::move(ended));
     return true;
 }

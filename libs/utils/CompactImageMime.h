@@ -8,7 +8,6 @@
 #include <QMimeData>
 
 #include <functional>
-#include <memory>
 
 // Mime data with a picture that the program hands to the clipboard or a drag. While it stays on
 // the clipboard its picture can be packed into a PNG (compact()): the pixels leave memory, and
@@ -22,15 +21,15 @@ public:
     explicit CompactImageMime(const QImage& image);
     ~CompactImageMime() override;
 
-    // Packs the picture away from the GUI thread; `packed` runs on this object's thread once the
-    // pixels are gone. Nothing happens to a picture that a PNG would not keep exactly (more than
-    // 8 bits a channel), whose PNG would hold more than half its pixels' bytes, or when packing
-    // fails.
-    void compact(std::function<void()> packed = {});
+    // Packs the picture in the next turn of the event loop; `ended` runs once that turn is done.
+    // A picture that a PNG would not keep exactly (more than 8 bits a channel) is left alone and
+    // `ended` not run; one whose PNG would hold more than half its pixels' bytes, or that does not
+    // pack, stays as it is.
+    void compact(std::function<void()> ended = {});
     bool isCompact() const;
 
     // Packs the clipboard's content when it is such mime data; false when there is none.
-    static bool compactClipboard(std::function<void()> packed = {});
+    static bool compactClipboard(std::function<void()> ended = {});
 
     QStringList formats() const override;
 
@@ -38,11 +37,9 @@ protected:
     QVariant retrieveData(const QString& mimeType, QVariant::Type type) const override;
 
 private:
-    struct Handoff;
-    void takePng(const QByteArray& png, const std::function<void()>& packed);
+    void takePng(const QByteArray& png, const std::function<void()>& ended);
     QImage unpacked() const;
 
-    std::shared_ptr<Handoff> mHandoff;
     QByteArray mPng;
     QImage::Format mFormat = QImage::Format_Invalid;
     qreal mRatio = 1.0;

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -96,10 +95,9 @@ TEST_P(EveryPicture, PackedItIsTheSamePictureInTheSameFormats)
     bool told = false;
     mime.compact([&] { told = true; });
     if (!c.packs) {
-        QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         EXPECT_FALSE(mime.isCompact());
-        EXPECT_FALSE(told);
+        EXPECT_EQ(told, c.wholeNoise) << "told once a packing that was tried ended";
         EXPECT_FALSE(original.isDetached()) << "the pixels stay in the mime data";
         expectSamePicture(qvariant_cast<QImage>(mime.imageData()), original);
         return;
@@ -160,7 +158,7 @@ TEST(CompactImageMime, NothingOfOursOnTheClipboardIsLeftAlone)
     QGuiApplication::clipboard()->clear();
 }
 
-// The clipboard replaced while the picture is packed deletes the mime data under the packing.
+// The clipboard replaced before the picture is packed deletes the mime data the packing is for.
 TEST(CompactImageMime, MimeDataGoneWhilePackingIsNotTouched)
 {
     bool told = false;
@@ -169,7 +167,6 @@ TEST(CompactImageMime, MimeDataGoneWhilePackingIsNotTouched)
         mime->compact([&] { told = true; });
         delete mime;
     }
-    QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     EXPECT_FALSE(told);
 }
@@ -181,7 +178,6 @@ TEST(CompactImageMime, ASecondCompactWhilePackingPacksOnce)
     mime.compact([&] { ++told; });
     mime.compact([&] { ++told; });
     ASSERT_TRUE(packed(mime));
-    QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     mime.compact([&] { ++told; });
     EXPECT_EQ(told, 1);
