@@ -3,7 +3,8 @@
 // desktop around its layers' bodies (blended by the compositor, or cut away without one, the
 // bodies then square), a speech bubble around its outline, and a frameless dialog and a bar over
 // a desktop of their own colour show an edge (their shadow, or without a compositor a frame of
-// their own). VELMO_CUTWINDOWS_SHOTS names a folder to keep the pictures in.
+// their own), and no combo list's window shows black. VELMO_CUTWINDOWS_SHOTS names a folder to
+// keep the pictures in.
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/ActionsBarLayer.h"
 #include "actionsbar/AdvancedLabel.h"
