@@ -3,6 +3,7 @@
 // - BM_Export/velmo_mp4: runPlaybackExport to MP4 at quality 90 (x264 veryfast, zerolatency,
 //   crf 20, a key frame a second), no sound, the encoder on a thread of its own;
 //   /velmo_mp4_hw with the hardware setting on (software on a machine without VAAPI);
+//   /velmo_mp4_drawn with the progress text drawn over the frames (each frame through RGB);
 //   BM_Export/ffmpeg_mp4: the ffmpeg program transcoding the screen video with the same x264
 //   settings.
 // - BM_Export/velmo_gif: the same export to GIF (233 colours, sierra2_4a, one palette for the
@@ -110,10 +111,13 @@ void timeRuns(benchmark::State& state, const char* failure, const QString& name,
     state.counters["mb"] = QFileInfo(fixture.output(name)).size() / 1e6;
 }
 
-void runVelmo(benchmark::State& state, int format, const QString& name, bool hardware = false)
+// `drawn`: the playback's progress text drawn over every frame (the program leaves it off
+// unless asked), so that each frame takes the way through RGB.
+void runVelmo(benchmark::State& state, int format, const QString& name, bool hardware = false, bool drawn = false)
 {
     timeRuns(state, "the export failed", name, [&](const Fixture& fixture) {
         JuxPlaybackTrackManager manager(fixture.folder(), true);
+        manager.setProgressEnabled(drawn);
         PlaybackExportParams params;
         params.playbackManager = &manager;
         params.format = format;
@@ -169,6 +173,8 @@ const int kRegistered = [] {
          [](benchmark::State& s) { runVelmo(s, PlaybackExportParams::Mp4, "velmo.mp4"); }},
         {"BM_Export/velmo_mp4_hw",
          [](benchmark::State& s) { runVelmo(s, PlaybackExportParams::Mp4, "velmo_hw.mp4", true); }},
+        {"BM_Export/velmo_mp4_drawn",
+         [](benchmark::State& s) { runVelmo(s, PlaybackExportParams::Mp4, "velmo_drawn.mp4", false, true); }},
         {"BM_Export/ffmpeg_mp4", [](benchmark::State& s) { runFfmpeg(s, kFfmpegMp4, "ffmpeg.mp4"); }},
         {"BM_Export/velmo_gif",
          [](benchmark::State& s) { runVelmo(s, PlaybackExportParams::Gif, "velmo.gif"); }},

@@ -38,6 +38,13 @@ public:
             return Offer::Failed;
         return m_thread.enqueueFrame(index, frame) ? Offer::Taken : Offer::Busy;
     }
+    bool takesAsIs(const AVFrame* picture) override { return m_thread.takesAsIs(picture); }
+    Offer addPicture(quint64 index, const AVFrame* picture) override
+    {
+        if (m_thread.hasFailed() || m_thread.isFinished())
+            return Offer::Failed;
+        return m_thread.enqueuePicture(index, picture) ? Offer::Taken : Offer::Busy;
+    }
     bool close() override { return m_thread.finish(); }
     void cancel() override { m_thread.abort(); }
 

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+struct AVFrame;
+
 // One encoder of the export behind one interface: frames in, then `close` to complete the file
 // or `cancel` to drop it.
 class ExportFrameSink
@@ -29,6 +31,19 @@ public:
     }
     // Busy: the encoder's queue is full; offer the same frame again later.
     virtual Offer addFrame(quint64 index, const QImage& frame) = 0;
+    // A decoded picture that becomes the frame as it is, where nothing is drawn over the screen:
+    // offered only when `takesAsIs` says so.
+    virtual bool takesAsIs(const AVFrame* picture)
+    {
+        Q_UNUSED(picture);
+        return false;
+    }
+    virtual Offer addPicture(quint64 index, const AVFrame* picture)
+    {
+        Q_UNUSED(index);
+        Q_UNUSED(picture);
+        return Offer::Failed;
+    }
     virtual bool close() = 0;
     virtual void cancel() = 0;
     // Why the encoder failed, when it says (English, no path).

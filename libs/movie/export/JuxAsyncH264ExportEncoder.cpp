@@ -6,6 +6,15 @@
 
 #include <memory>
 
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+void JuxAsyncH264ExportEncoder::FrameFree::operator()(AVFrame* frame) const
+{
+    av_frame_free(&frame);
+}
+
 JuxAsyncH264ExportEncoder::JuxAsyncH264ExportEncoder(ExportEncoderSettings settings)
     : m_settings(std::move(settings))
 {
@@ -34,13 +43,38 @@ bool JuxAsyncH264ExportEncoder::hasFailed()
     return m_failed;
 }
 
+bool JuxAsyncH264ExportEncoder::takesEntryLocked() const
+{
+    const size_t limit = size_t(std::max(1, m_settings.queueLimit));
+    return m_encoderValid && !m_failed && !m_finishing && !m_aborted && m_queue.size() < limit;
+}
+
 bool JuxAsyncH264ExportEncoder::enqueueFrame(quint64 frameIndex, const QImage& image)
 {
     QMutexLocker lock(&m_mutex);
-    const size_t limit = size_t(std::max(1, m_settings.queueLimit));
-    if (!m_encoderValid || m_failed || m_finishing || m_aborted || m_queue.size() >= limit)
+    if (!takesEntryLocked())
         return false;
-    m_queue.push_back({frameIndex, image.copy()});
+    m_queue.push_back({frameIndex, image.copy(), nullptr});
+    m_frameAvailable.wakeOne();
+    return true;
+}
+
+bool JuxAsyncH264ExportEncoder::takesAsIs(const AVFrame* picture)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_encoderValid &&
+           h264Encoder::takesAsIs(picture, m_settings.frameSize, m_codedSize, m_inputFormat);
+}
+
+bool JuxAsyncH264ExportEncoder::enqueuePicture(quint64 frameIndex, const AVFrame* picture)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!takesEntryLocked())
+        return false;
+    std::unique_ptr<AVFrame, FrameFree> held(av_frame_clone(picture));
+    if (!held)
+        return false;
+    m_queue.push_back({frameIndex, QImage(), std::move(held)});
     m_frameAvailable.wakeOne();
     return true;
 }
@@ -86,6 +120,8 @@ void JuxAsyncH264ExportEncoder::run()
     {
         QMutexLocker lock(&m_mutex);
         m_encoderValid = encoder->isValid();
+        m_codedSize = encoder->codedSize();
+        m_inputFormat = encoder->inputFormat();
         m_readyFlag = true;
         m_ready.wakeAll();
         usable = m_encoderValid && !m_failed;
@@ -105,8 +141,12 @@ void JuxAsyncH264ExportEncoder::run()
             entry = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        if (encoder->addFrame(entry.frameIndex, entry.image) == 0) {
-            qWarning() << "[JuxAsyncH264ExportEncoder::run] Failed to encode frame" << entry.frameIndex;
+        const quint64 taken = entry.picture ? encoder->addPicture(entry.frameIndex, entry.picture.get())
+                                            : encoder->addFrame(entry.frameIndex, entry.image);
+        const quint64 index = entry.frameIndex;
+        entry = Entry();
+        if (taken == 0) {
+            qWarning() << "[JuxAsyncH264ExportEncoder::run] Failed to encode frame" << index;
             QMutexLocker lock(&m_mutex);
             m_failed = true;
             m_finishing = true;

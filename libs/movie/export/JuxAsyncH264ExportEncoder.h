@@ -9,6 +9,9 @@
 #include <QWaitCondition>
 
 #include <deque>
+#include <memory>
+
+struct AVFrame;
 
 struct JUXMOVIE_EXPORT ExportEncoderSettings
 {
@@ -35,6 +38,10 @@ public:
 
     bool isUsable();
     bool enqueueFrame(quint64 frameIndex, const QImage& image);
+    // A decoded picture the stream takes as it is (h264Encoder::takesAsIs): queued by
+    // reference, neither copied nor converted.
+    bool takesAsIs(const AVFrame* picture);
+    bool enqueuePicture(quint64 frameIndex, const AVFrame* picture);
     bool hasFailed();
     // Encodes what is queued, completes the file and waits for the thread.
     bool finish();
@@ -45,11 +52,17 @@ protected:
     void run() override;
 
 private:
+    struct FrameFree
+    {
+        void operator()(AVFrame* frame) const;
+    };
     struct Entry
     {
         quint64 frameIndex = 0;
         QImage image;
+        std::unique_ptr<AVFrame, FrameFree> picture;
     };
+    bool takesEntryLocked() const;
 
     const ExportEncoderSettings m_settings;
     QMutex m_mutex;
@@ -61,4 +74,6 @@ private:
     bool m_readyFlag = false;
     bool m_encoderValid = false;
     bool m_failed = false;
+    QSize m_codedSize;
+    int m_inputFormat = -1;
 };

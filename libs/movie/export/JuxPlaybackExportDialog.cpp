@@ -401,7 +401,11 @@ bool JuxPlaybackExportDialog::generateVideoTrack()
     }
     const ExportFramePlan plan(total, manager->durationMs(), m_params.rangeStartMs, m_params.rangeEndMs,
                                m_params.speed, fps);
-    manager->setExportMode(true);
+    // Where nothing is drawn over the screen, its decoded frames go to an encoder that takes
+    // them as they are: no way through RGB and back, no copy.
+    const bool pictures = m_params.format == PlaybackExportParams::Mp4;
+    manager->setExportMode(true, pictures);
+    int asIs = 0;
     bool ok = true;
     int shown = -1;
     const int count = plan.outputFrames();
@@ -409,7 +413,7 @@ bool JuxPlaybackExportDialog::generateVideoTrack()
     // of the bar, the encoding the rest up to 90 %.
     const bool surveyed = sink->takesSurvey();
     const int surveyShare = surveyed ? 30 : 0;
-    const auto nextFrame = [&](int i, int percent) {
+    const auto showAt = [&](int i, int percent) {
         if (percent != shown) {
             m_progress->setValue(percent);
             shown = percent;
@@ -419,6 +423,11 @@ bool JuxPlaybackExportDialog::generateVideoTrack()
         if (m_cancelled)
             return false;
         manager->showFrame(plan.sourceFrame(i));
+        return true;
+    };
+    const auto nextFrame = [&](int i, int percent) {
+        if (!showAt(i, percent))
+            return false;
         QPainter painter(&image);
         manager->render(&painter);
         return true;
@@ -427,15 +436,27 @@ bool JuxPlaybackExportDialog::generateVideoTrack()
         ok = sink->survey(image);
     // The frames are drawn over the one before: the encoding starts from black as the survey did.
     image.fill(Qt::black);
-    for (int i = 0; i < count && ok && nextFrame(i, surveyShare + int(qint64(90 - surveyShare) * i / count));
-         ++i) {
+    for (int i = 0; i < count && ok && showAt(i, surveyShare + int(qint64(90 - surveyShare) * i / count)); ++i) {
+        const AVFrame* picture = pictures ? manager->screenPictureAsIs() : nullptr;
+        const bool taken = picture && sink->takesAsIs(picture);
+        if (taken) {
+            ++asIs;
+        } else {
+            QPainter painter(&image);
+            manager->render(&painter);
+        }
         ExportFrameSink::Offer offer;
-        while ((offer = sink->addFrame(quint64(i), image)) == ExportFrameSink::Offer::Busy && !m_cancelled) {
+        while ((offer = taken ? sink->addPicture(quint64(i), picture) : sink->addFrame(quint64(i), image)) ==
+                   ExportFrameSink::Offer::Busy &&
+               !m_cancelled) {
             QCoreApplication::processEvents();
             QThread::msleep(1);
         }
         ok = offer == ExportFrameSink::Offer::Taken;
     }
+    if (pictures)
+        qInfo() << "[JuxPlaybackExportDialog::generateVideoTrack] Frames encoded as decoded:" << asIs << "of"
+                << count;
     if (m_cancelled || !ok) {
         m_failureDetail = sink->errorString();
         sink->cancel();

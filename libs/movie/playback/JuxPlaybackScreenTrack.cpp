@@ -160,27 +160,29 @@ void JuxPlaybackScreenTrack::seekToFrame(int frame)
     if (d->hasFrame && video == d->decodedFrame) {
         return;
     }
-    QImage decoded = d->decoder->decodeFrame(video);
-    if (decoded.isNull()) {
+    bool stored = d->decodeAndStore(video);
+    if (!stored) {
         qWarning() << "Failed to decode frame" << video << "for logic frame" << logical
                    << ", attempting decoder reinit";
         if (reinitDecoder()) {
             d->currentFrame = logical;
-            decoded = d->decoder->decodeFrame(video);
+            stored = d->decodeAndStore(video);
         }
     }
-    if (decoded.isNull()) {
+    if (!stored) {
         qCritical() << "Complete failure to decode frame" << video << "- decoder status:"
                     << (d->decoder ? "valid" : "invalid") << "- keeping previous frame";
-        return;
     }
-    d->storeFrame(decoded, video);
 }
 
 void JuxPlaybackScreenTrack::paint(QPainter* painter)
 {
     if (!painter) {
         return;
+    }
+    if (d->imageMode && d->hasFrame && d->image.isNull() && d->decodedPicture && d->decoder) {
+        d->image = d->decoder->imageOf(d->decodedPicture);
+        d->image.setDevicePixelRatio(d->devicePixelRatio);
     }
     if (d->imageMode && d->hasFrame && !d->image.isNull()) {
         painter->drawImage(QPointF(0, 0), d->image);
@@ -204,17 +206,40 @@ int JuxPlaybackScreenTrack::nextFrame()
 void JuxPlaybackScreenTrack::setImageMode(bool on)
 {
     d->imageMode = on;
-    if (!on && !d->image.isNull()) {
+    if (!on && (!d->image.isNull() || d->decodedPicture)) {
         d->image = QImage();
+        d->dropPicture();
         // The picture may be older than the dropped image: the next seek decodes again.
         d->hasFrame = false;
     }
+}
+
+void JuxPlaybackScreenTrack::setPictureMode(bool on)
+{
+    d->pictureMode = on;
+    if (!on && d->decodedPicture) {
+        d->dropPicture();
+        if (d->image.isNull()) {
+            d->hasFrame = false;
+        }
+    }
+}
+
+const AVFrame* JuxPlaybackScreenTrack::currentPicture() const
+{
+    return d->imageMode && d->hasFrame ? d->decodedPicture : nullptr;
+}
+
+double JuxPlaybackScreenTrack::devicePixelRatio() const
+{
+    return d->devicePixelRatio;
 }
 
 void JuxPlaybackScreenTrack::releaseResources()
 {
     d->picture = QPixmap();
     d->image = QImage();
+    d->dropPicture();
     d->hasFrame = false;
     d->frameMapping = QVector<int>();
     d->deleteDecoder();

@@ -7,6 +7,7 @@
 #include <memory>
 
 class JuxPlaybackScreenTrackPrivate;
+struct AVFrame;
 
 // The recorded picture: maps logical frames to video frames and decodes only when the picture
 // to show changes.
@@ -26,6 +27,11 @@ public:
     QVector<int> frameIndexes() const;
     bool reinitDecoder();
     void setImageMode(bool on);
+    // In image mode: keep each frame as decoded and make its image only when it is painted.
+    void setPictureMode(bool on);
+    // The decoded frame shown, in picture mode; null otherwise or before one was decoded.
+    const AVFrame* currentPicture() const;
+    double devicePixelRatio() const;
     void releaseResources();
 
 private:

@@ -8,8 +8,13 @@
 #include <QDebug>
 #include <QFile>
 
+extern "C" {
+#include <libavutil/frame.h>
+}
+
 JuxPlaybackScreenTrackPrivate::~JuxPlaybackScreenTrackPrivate()
 {
+    dropPicture();
     deleteDecoder();
 }
 
@@ -88,8 +93,39 @@ bool JuxPlaybackScreenTrackPrivate::createH264Decoder()
     return decoder->isValid();
 }
 
+bool JuxPlaybackScreenTrackPrivate::decodeAndStore(int videoFrame)
+{
+    if (imageMode && pictureMode) {
+        if (AVFrame* decoded = decoder->decodePicture(videoFrame)) {
+            storePicture(decoded, videoFrame);
+            return true;
+        }
+    }
+    const QImage decoded = decoder->decodeFrame(videoFrame);
+    if (decoded.isNull()) {
+        return false;
+    }
+    storeFrame(decoded, videoFrame);
+    return true;
+}
+
+void JuxPlaybackScreenTrackPrivate::storePicture(AVFrame* decoded, int videoFrame)
+{
+    dropPicture();
+    decodedPicture = decoded;
+    image = QImage();
+    hasFrame = true;
+    decodedFrame = videoFrame;
+}
+
+void JuxPlaybackScreenTrackPrivate::dropPicture()
+{
+    av_frame_free(&decodedPicture);
+}
+
 void JuxPlaybackScreenTrackPrivate::storeFrame(const QImage& decoded, int videoFrame)
 {
+    dropPicture();
     if (imageMode) {
         image = decoded;
         image.setDevicePixelRatio(devicePixelRatio);

@@ -6,6 +6,7 @@
 #include <QVector>
 
 class JuxAVCodecDecoder;
+struct AVFrame;
 
 // State of the screen track and the choice of decoder.
 class JuxPlaybackScreenTrackPrivate
@@ -17,6 +18,10 @@ public:
     bool createDecoder();
     void deleteDecoder();
     void storeFrame(const QImage& decoded, int videoFrame);
+    // Picture mode: the decoded frame is kept as it is, its image made only when painted.
+    void storePicture(AVFrame* decoded, int videoFrame);
+    void dropPicture();
+    bool decodeAndStore(int videoFrame);
 
     JuxAVCodecDecoder* decoder = nullptr;
     QString videoPath;
@@ -29,6 +34,8 @@ public:
     bool hasFrame = false;
     bool preferHardwareDecoding = false;
     bool imageMode = false;
+    bool pictureMode = false;
+    AVFrame* decodedPicture = nullptr;
     bool indexesLoaded = false;
     QVector<int> frameMapping;
     QString folder;

@@ -406,10 +406,28 @@ void JuxPlaybackTrackManager::render(QPainter* painter)
     }
 }
 
-void JuxPlaybackTrackManager::setExportMode(bool on)
+void JuxPlaybackTrackManager::setExportMode(bool on, bool pictures)
 {
-    for (JuxPlaybackScreenTrack* screen : tracksOf<JuxPlaybackScreenTrack>())
+    for (JuxPlaybackScreenTrack* screen : tracksOf<JuxPlaybackScreenTrack>()) {
         screen->setImageMode(on);
+        screen->setPictureMode(on && pictures);
+    }
+}
+
+const AVFrame* JuxPlaybackTrackManager::screenPictureAsIs() const
+{
+    const AVFrame* picture = nullptr;
+    for (JuxPlaybackTrack* track : m_tracks) {
+        if (!track->isPaintEnabled())
+            continue;
+        auto* screen = qobject_cast<JuxPlaybackScreenTrack*>(track);
+        if (!screen || picture || screen->devicePixelRatio() != 1.0)
+            return nullptr;
+        picture = screen->currentPicture();
+        if (!picture)
+            return nullptr;
+    }
+    return picture;
 }
 
 void JuxPlaybackTrackManager::onFrameTick()

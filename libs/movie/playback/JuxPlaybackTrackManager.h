@@ -13,6 +13,7 @@ class JuxPlaybackCountdownTrack;
 class JuxPlaybackKeyboardTrack;
 class JuxPlaybackMouseTrack;
 class JuxPlaybackScreenTrack;
+struct AVFrame;
 class JuxPlaybackTrack;
 class JuxPlaybackVoiceTrack;
 class QPainter;
@@ -48,7 +49,11 @@ public:
     // Moves every picture track to `frame` without clock, audio or signal.
     void showFrame(int frame);
     void render(QPainter* painter);
-    void setExportMode(bool on);
+    // `pictures`: the screen keeps its frames as decoded, for `screenPictureAsIs`.
+    void setExportMode(bool on, bool pictures = false);
+    // The screen's decoded frame when it alone paints the frame, one video pixel a pixel: an
+    // export may encode it as it is. Null otherwise.
+    const AVFrame* screenPictureAsIs() const;
 
     void setMouseTrackEnabled(bool enabled);
     void setMouseEffects(int clickEffectKind, int wheelEffectKind);

@@ -309,6 +309,11 @@ void JuxPlaybackVoiceTrack::seekToFrame(int frame)
 
 void JuxPlaybackVoiceTrack::paint(QPainter*) {}
 
+bool JuxPlaybackVoiceTrack::isPaintEnabled() const
+{
+    return false;
+}
+
 int JuxPlaybackVoiceTrack::nextFrame()
 {
     Private::Source* leader = d->leading();

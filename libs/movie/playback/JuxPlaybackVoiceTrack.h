@@ -39,6 +39,8 @@ public:
     // Moves to frame × 1000 / 25 ms.
     void seekToFrame(int frame) override;
     void paint(QPainter* painter) override;
+    // It draws nothing over the picture.
+    bool isPaintEnabled() const override;
     int nextFrame() override;
 
 public slots:

@@ -26,6 +26,16 @@ QImage JuxFrameReaderDecoder::decodeFrame(int index)
     return m_reader->frame(index);
 }
 
+AVFrame* JuxFrameReaderDecoder::decodePicture(int index)
+{
+    return m_reader->picture(index);
+}
+
+QImage JuxFrameReaderDecoder::imageOf(const AVFrame* picture)
+{
+    return m_reader->image(picture);
+}
+
 QSize JuxFrameReaderDecoder::getFrameSize() const
 {
     return m_reader->frameSize();

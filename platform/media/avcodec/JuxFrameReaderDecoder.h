@@ -18,6 +18,8 @@ public:
     void close() override;
     bool isValid() const override;
     QImage decodeFrame(int index) override;
+    AVFrame* decodePicture(int index) override;
+    QImage imageOf(const AVFrame* picture) override;
     QSize getFrameSize() const override;
     double getFPS() const override;
     int getFrameCount() const override;

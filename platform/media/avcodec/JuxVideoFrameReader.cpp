@@ -213,8 +213,41 @@ bool JuxVideoFrameReader::seekTo(size_t keyPacket)
 
 QImage JuxVideoFrameReader::frame(int index)
 {
-    if (!isOpen() || index < 0 || index >= frameCount()) {
+    if (!decodeInto(index)) {
         return QImage();
+    }
+    QImage image = toImage(m_frame);
+    av_frame_unref(m_frame);
+    return image;
+}
+
+AVFrame* JuxVideoFrameReader::picture(int index)
+{
+    if (!decodeInto(index)) {
+        return nullptr;
+    }
+    AVFrame* out = nullptr;
+    if (m_frame->hw_frames_ctx) {
+        out = av_frame_alloc();
+        if (out && (av_hwframe_transfer_data(out, m_frame, 0) < 0 || av_frame_copy_props(out, m_frame) < 0)) {
+            av_frame_free(&out);
+        }
+    } else {
+        out = av_frame_clone(m_frame);
+    }
+    av_frame_unref(m_frame);
+    return out;
+}
+
+QImage JuxVideoFrameReader::image(const AVFrame* picture)
+{
+    return picture ? toImage(picture) : QImage();
+}
+
+bool JuxVideoFrameReader::decodeInto(int index)
+{
+    if (!isOpen() || index < 0 || index >= frameCount()) {
+        return false;
     }
     const size_t packet = m_display[static_cast<size_t>(index)];
     const qint64 target = m_packets[packet].pts;
@@ -222,7 +255,7 @@ QImage JuxVideoFrameReader::frame(int index)
     bool havePacket = false;
     if (!(m_inStep && key < m_nextPacket && target > m_lastOutputPts)) {
         if (!seekTo(key)) {
-            return QImage();
+            return false;
         }
         havePacket = true;
     }
@@ -257,7 +290,7 @@ QImage JuxVideoFrameReader::frame(int index)
             if (rc < 0) {
                 if (rc == AVERROR_EOF || draining) {
                     m_inStep = false; // the decoder needs a flush before reuse
-                    return QImage();
+                    return false;
                 }
                 break;
             }
@@ -266,24 +299,25 @@ QImage JuxVideoFrameReader::frame(int index)
             if (pts == target) {
                 const bool damaged =
                     m_frame->decode_error_flags != 0 || (m_frame->flags & AV_FRAME_FLAG_CORRUPT);
-                QImage image = damaged ? QImage() : toImage(m_frame);
-                av_frame_unref(m_frame);
-                return image;
+                if (damaged) {
+                    av_frame_unref(m_frame);
+                }
+                return !damaged;
             }
             av_frame_unref(m_frame);
             if (pts > target) {
                 m_inStep = false;
-                return QImage(); // the target was skipped by the decoder
+                return false; // the target was skipped by the decoder
             }
         }
     }
     m_inStep = false;
-    return QImage();
+    return false;
 }
 
-QImage JuxVideoFrameReader::toImage(AVFrame* frame)
+QImage JuxVideoFrameReader::toImage(const AVFrame* frame)
 {
-    AVFrame* source = frame;
+    const AVFrame* source = frame;
     if (frame->hw_frames_ctx) {
         av_frame_unref(m_swFrame);
         if (av_hwframe_transfer_data(m_swFrame, frame, 0) < 0) {

@@ -37,6 +37,10 @@ public:
     QSize frameSize() const { return m_size; }
     double fps() const { return m_fps; }
     QImage frame(int index);
+    // The frame as decoded (in memory, never a hardware surface): a new reference the caller
+    // frees, or null as `frame` is. `image` turns it into the picture `frame` gives.
+    AVFrame* picture(int index);
+    QImage image(const AVFrame* picture);
 
 private:
     struct Packet
@@ -48,7 +52,9 @@ private:
 
     bool buildIndex(int streamIndex);
     bool seekTo(size_t keyPacket);
-    QImage toImage(AVFrame* frame);
+    // Leaves the frame at `index` in m_frame; false when it cannot be had.
+    bool decodeInto(int index);
+    QImage toImage(const AVFrame* frame);
     bool prepareConverter(QSize size, int format, int colorspace, int range);
     size_t packetForDts(qint64 dts) const;
 
