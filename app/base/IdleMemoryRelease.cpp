@@ -1,6 +1,7 @@
 #include "base/IdleMemoryRelease.h"
 
 #include "platform/capture/GraphicsCapture.h"
+#include "platform/kits/FastPng.h"
 #include "utils/CompactImageMime.h"
 #include "utils/LargePixelBuffer.h"
 
@@ -19,7 +20,7 @@ IdleMemoryRelease::IdleMemoryRelease(QObject* parent) : QObject(parent)
     connect(&mTimer, &QTimer::timeout, this, &IdleMemoryRelease::onTimeout);
     mLateTrim.setSingleShot(true);
     mLateTrim.setInterval(kLateTrimMs);
-    connect(&mLateTrim, &QTimer::timeout, this, [] { malloc_trim(0); });
+    connect(&mLateTrim, &QTimer::timeout, this, [] { giveBackKept(); });
 }
 
 IdleMemoryRelease* IdleMemoryRelease::installed()
@@ -51,8 +52,13 @@ void IdleMemoryRelease::schedule()
 
 bool IdleMemoryRelease::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-        mTimer.start();
+    if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+        if (event->type() == QEvent::Hide) {
+            mTimer.start();
+        } else if (event->type() == QEvent::Show) {
+            // Work has begun again: what it keeps is for it, until its windows hide.
+            mLateTrim.stop();
+        }
     }
     return false;
 }
@@ -65,6 +71,13 @@ void IdleMemoryRelease::onTimeout()
     mLateTrim.start();
 }
 
+void IdleMemoryRelease::giveBackKept()
+{
+    LargePixelBuffer::releaseKept();
+    velmo::kits::FastPng::releaseKeptCoders();
+    malloc_trim(0);
+}
+
 void IdleMemoryRelease::releaseNow()
 {
     if (IdleMemoryRelease* installed = IdleMemoryRelease::installed()) {
@@ -72,11 +85,11 @@ void IdleMemoryRelease::releaseNow()
             release();
         }
     }
-    LargePixelBuffer::releaseKept();
     velmo::platform::GraphicsCapture::instance().releaseStillBuffers();
     QPixmapCache::clear();
     // The copied picture waits for a paste that may never come: packed, it holds a fraction.
-    CompactImageMime::compactClipboard([] { malloc_trim(0); });
-    malloc_trim(0);
+    // Its packing takes a PNG coder, which is kept again after.
+    CompactImageMime::compactClipboard([] { giveBackKept(); });
+    giveBackKept();
     qInfo() << "[IdleMemoryRelease::releaseNow] Memory kept for the next picture given back";
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 // What the program keeps for the next picture (the last large pixel buffer, the screen grab's
-// shared buffer, freed heap pages at the top of the heap) makes a shot that follows another
+// shared buffer, the PNG coders, freed heap pages at the top of the heap) makes a shot that follows another
 // quicker, but would stay with an idle program forever. A few seconds after the last of its
 // windows hid, with none shown again, it is given back.
 class IdleMemoryRelease : public QObject
@@ -35,6 +35,9 @@ protected:
 private:
     explicit IdleMemoryRelease(QObject* parent);
     static IdleMemoryRelease* installed();
+    // The buffers and coders kept from the last work, and the heap's free pages; again after
+    // work that ended later (the clipboard's packing, the pool threads' last tasks).
+    static void giveBackKept();
     void onTimeout();
 
     QTimer mTimer;

@@ -68,6 +68,12 @@ public:
         return true;
     }
 
+    size_t keptBytes()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mKept ? mKeptSize : 0;
+    }
+
     void dropKept()
     {
         void* dropped = nullptr;
@@ -129,6 +135,11 @@ void release(void* buffer)
 void releaseKept()
 {
     registry().dropKept();
+}
+
+size_t keptBytes()
+{
+    return registry().keptBytes();
 }
 
 QImage image(const QSize& size, QImage::Format format)

@@ -24,6 +24,8 @@ JUXUTILS_EXPORT void* allocate(size_t bytes);
 JUXUTILS_EXPORT void release(void* buffer);
 // Frees the buffer kept for the next picture: once the windows that wanted it have closed.
 JUXUTILS_EXPORT void releaseKept();
+// The size of the buffer kept for the next picture; 0 when none is.
+JUXUTILS_EXPORT size_t keptBytes();
 // An image of `size` and `format` on such memory, its pixels uninitialised; null for an empty
 // size, an invalid format, or when memory runs out. It behaves as any QImage: copies share it
 // until one of them is written to.

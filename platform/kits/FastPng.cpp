@@ -146,6 +146,16 @@ unsigned FastPng::maxThreads()
     return n ? n : defaultThreads();
 }
 
+void FastPng::releaseKeptCoders()
+{
+    fastpngparts::releaseIdleDeflaters();
+}
+
+size_t FastPng::keptCoderBytes()
+{
+    return fastpngparts::idleDeflaterBytes();
+}
+
 uint32_t FastPng::crc32(const void* data, size_t size, uint32_t crc)
 {
     return size ? libdeflate_crc32(crc, data, size) : crc;

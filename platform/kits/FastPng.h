@@ -92,6 +92,11 @@ public:
     // 8).
     static void setMaxThreads(unsigned threads);
     static unsigned maxThreads();
+
+    // The coders of earlier encodes are kept for the next one (fresh memory costs page faults);
+    // an idle program lets them go. Any thread.
+    static void releaseKeptCoders();
+    static size_t keptCoderBytes();
 };
 
 } // namespace velmo::kits

@@ -126,4 +126,23 @@ void giveBackDeflater(std::unique_ptr<FastPngDeflate> deflater)
     }
 }
 
+void releaseIdleDeflaters()
+{
+    std::vector<std::unique_ptr<FastPngDeflate>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        dropped.swap(g_idle);
+    }
+}
+
+size_t idleDeflaterBytes()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    size_t bytes = 0;
+    for (const std::unique_ptr<FastPngDeflate>& deflater : g_idle) {
+        bytes += deflater->capacity();
+    }
+    return bytes;
+}
+
 } // namespace velmo::kits::fastpngparts

@@ -48,5 +48,7 @@ private:
 // about as much as the compression of what the pages hold).
 std::unique_ptr<FastPngDeflate> takeDeflater(size_t lineBytes, size_t bpp, size_t lines);
 void giveBackDeflater(std::unique_ptr<FastPngDeflate> deflater);
+void releaseIdleDeflaters();
+size_t idleDeflaterBytes();
 
 } // namespace velmo::kits::fastpngparts
