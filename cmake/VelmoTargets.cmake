@@ -118,6 +118,7 @@ function(velmo_link_in_start_order target)
   endif()
   target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:--symbol-ordering-file=${order}
     LINKER:--no-warn-symbol-ordering)
+  set_property(TARGET ${target} PROPERTY VELMO_LINKER lld)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
 endfunction()
 

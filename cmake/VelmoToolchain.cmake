@@ -89,6 +89,10 @@ if(VELMO_MOLD)
   # Static constructors and cold blocks in sections of their own, as ld.bfd places them: mold
   # otherwise spreads the constructors over the whole text, and a start faulted in nearly all of it.
   add_link_options(LINKER:-z,keep-text-section-prefix)
+  # By default mold's parent exits while a child it forked still finishes with the output; a step
+  # after the link that runs the program (the x11 tests' discovery) then met "Text file busy".
+  # Targets that velmo_link_in_start_order hands to lld are left out: lld takes no such option.
+  add_link_options("$<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:VELMO_LINKER>,lld>>:-Wl,--no-fork>")
 endif()
 # Every function in a section of its own, so that a link can place them in an order of its own
 # (velmo_link_in_start_order). mold cannot order functions; lld can.
