@@ -1,4 +1,5 @@
 #include "style/JuxStyleTheme.h"
+#include "style/SharedStyles.h"
 
 #include "style/FontUtils.h"
 #include "style/JuxProxyStyle.h"
@@ -16,7 +17,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include <memory>
 #include <mutex>
@@ -301,10 +301,7 @@ void JuxStyleTheme::preProcess(QComboBox* combo)
     QWidget* popup = view->window();
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
-    // Owned by the combo box so it goes with it.
-    QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
-    if (style) {
-        style->setParent(combo);
+    if (QStyle* style = SharedStyles::windows()) {
         combo->setStyle(style);
     }
 }

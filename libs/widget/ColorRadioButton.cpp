@@ -1,5 +1,6 @@
 #include "widget/ColorRadioButton.h"
 
+#include "style/SharedStyles.h"
 #include "widget/ColorRadioButtonProxyStyle.h"
 #include "widget/DialogUtils.h"
 #include "widget/FloatPanel.h"
@@ -13,9 +14,8 @@ ColorRadioButton::ColorRadioButton(QWidget* parent) : QRadioButton(parent)
         mPanel = qobject_cast<FloatPanel*>(parent->parent());
     }
     setProperty("class", "ColorRadioButton");
-    auto* style = new ColorRadioButtonProxyStyle;
-    style->setParent(this);
-    setStyle(style);
+    setStyle(SharedStyles::shared(QStringLiteral("ColorRadioButton"),
+                                  [] { return new ColorRadioButtonProxyStyle; }));
     connect(this, &QRadioButton::toggled, this, &ColorRadioButton::onToggled);
 }
 

@@ -1,8 +1,9 @@
 #include "widget/JuxComboBox.h"
 
+#include "style/SharedStyles.h"
+
 #include <QAbstractItemView>
 #include <QListView>
-#include <QStyleFactory>
 #include <QWheelEvent>
 
 JuxComboBox::JuxComboBox(QWidget* parent, int wheelMode, bool keepNativePopup)
@@ -14,8 +15,7 @@ JuxComboBox::JuxComboBox(QWidget* parent, int wheelMode, bool keepNativePopup)
         popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
         popup->setAttribute(Qt::WA_TranslucentBackground);
     }
-    if (QStyle* windowsStyle = QStyleFactory::create(QStringLiteral("Windows"))) {
-        windowsStyle->setParent(this);
+    if (QStyle* windowsStyle = SharedStyles::windows()) {
         setStyle(windowsStyle);
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

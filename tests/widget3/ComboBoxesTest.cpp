@@ -1,7 +1,10 @@
+#include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "widget/ArrowHeadComboBox.h"
 #include "widget/ArrowHeadDelegate.h"
 #include "widget/ArrowHeadPreview.h"
+#include "widget/ColorRadioButton.h"
+#include "widget/JuxComboBox.h"
 #include "widget/JuxFontComboBox.h"
 #include "widget/JuxFontListTooltip.h"
 #include "widget/JuxFontListView.h"
@@ -22,6 +25,9 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -383,4 +389,61 @@ TEST(MultiSelectComboBox, ReleaseRightAfterClosingDoesNotReopen)
     EXPECT_TRUE(box.view()->isVisible());
     box.hidePopup();
     MultiSelectComboBox::setClockForTest(nullptr);
+}
+
+// A widget that brings a style of its own may not let it go before every widget it styles: under a
+// window's sheet Qt's sheet style keeps a bare pointer to it, and a font list that still held the
+// focus as its window closed was styled by a style its combo box had already deleted. Each kind
+// that brings one, in the common window sheet, closed with its list open or itself focused.
+TEST(OwnStyles, AWindowClosedWhileItsListHoldsTheFocusUsesNoStyleThatIsGone)
+{
+    struct Kind
+    {
+        const char* name;
+        std::function<QWidget*(QWidget*)> make;
+    };
+    const std::vector<Kind> kinds{
+        {"JuxComboBox", [](QWidget* p) { return new JuxComboBox(p); }},
+        {"JuxComboBox with its own list", [](QWidget* p) { return new JuxComboBox(p, 1, true); }},
+        {"JuxFontComboBox", [](QWidget* p) { return new JuxFontComboBox(p); }},
+        {"JuxStyledComboBox", [](QWidget* p) { return new JuxStyledComboBox(p); }},
+        {"ArrowHeadComboBox",
+         [](QWidget* p) { return new ArrowHeadComboBox(ArrowHeadComboBox::EndArrow, p); }},
+        {"MultiSelectComboBox", [](QWidget* p) { return new MultiSelectComboBox(p); }},
+        {"QComboBox in the theme",
+         [](QWidget* p) {
+             auto* box = new QComboBox(p);
+             JuxStyleTheme::instance()->preProcess(box);
+             return box;
+         }},
+        {"ColorRadioButton", [](QWidget* p) { return new ColorRadioButton(p); }},
+    };
+    for (const Kind& kind : kinds) {
+        {
+            SCOPED_TRACE(kind.name);
+            auto window = std::make_unique<QWidget>();
+            window->setGeometry(300, 200, 360, 120);
+            QWidget* widget = kind.make(window.get());
+            widget->setGeometry(20, 20, 240, 32);
+            auto* box = qobject_cast<QComboBox*>(widget);
+            if (box && box->count() == 0) {
+                box->addItems({QStringLiteral("First entry"), QStringLiteral("Second entry")});
+            }
+            AppleStyleParams style;
+            style.withCommonWindowQss = true;
+            JuxStyleTheme::instance()->appleStyleTo(window.get(), style);
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            QWidget* focused = widget;
+            if (box) {
+                box->showPopup();
+                focused = box->view();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return focused->isVisible(); }, 5000));
+            }
+            focused->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == focused; }, 5000));
+            window.reset();
+            EXPECT_EQ(QApplication::focusWidget(), nullptr);
+        }
+    }
 }
