@@ -991,7 +991,21 @@ QList<CatalogEntry> buildProgramWindowCatalog()
 
     // The table and formula windows of a shot, with the services on loopback.
     {
-        add(windowEntry("table", "JuxTableRecDialog", directShot("OcrTable"), NeedSession | NeedServices));
+        // The table window once the service's table is in: its buttons show with it.
+        add(windowEntry(
+            "table", "JuxTableRecDialog",
+            [](CatalogSteps& steps) {
+                return directShot("OcrTable")(steps) &&
+                       (steps.widgets().waitSettled([](const ShownWidget& w) {
+                           return w.objectName == QLatin1String("btnTableSettings") &&
+                                  ProgramWidgets::clickable(w);
+                       }) ||
+                        steps.fail(QStringLiteral("no table came")));
+            },
+            NeedSession | NeedServices));
+        add(menuEntry(QStringLiteral("table"), "settings", "tableSettingsMenu", "btnTableSettings"));
+        add(submenuEntry(QStringLiteral("table.settings"), "borderStyle", "", "Table Border Style"));
+        add(submenuEntry(QStringLiteral("table.settings"), "alignment", "", "Content Alignment"));
         // The formula window once the two formulas the service sends are typeset.
         add(windowEntry(
             "formula", "JuxFormulaRecDialog",
