@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -135,11 +136,31 @@ void PinCommands::hideOrShowAllPin()
     if (pins.openPins().isEmpty()) {
         return;
     }
+    const bool hide = !pins.isAllPinsHidden();
+    // Their stacking as the user sees it while asking: the question's window, as it closes, gives
+    // the focus back to a pin, which the window manager may raise above the others.
+    QList<QPointer<QObject>> stacking;
+    if (hide) {
+        for (QObject* pin : pins.pinsTopmostFirst()) {
+            stacking << pin;
+        }
+    }
     if (!confirmed(QStringLiteral("HideOrShowAllPinConfirm"), tr("Hide/Show all"),
                    tr("Hide or show all pinned windows?"), true)) {
         return;
     }
-    pins.setAllPinsHidden(!pins.isAllPinsHidden(), {});
+    if (hide) {
+        // A pin closed while the question was open is left out.
+        QList<QObject*> stillOpen;
+        for (const QPointer<QObject>& pin : qAsConst(stacking)) {
+            if (pin) {
+                stillOpen << pin.data();
+            }
+        }
+        pins.hideAllPinsAsStacked(stillOpen);
+    } else {
+        pins.setAllPinsHidden(false, {});
+    }
 }
 
 void PinCommands::hideOrShowPinsExceptSelected()

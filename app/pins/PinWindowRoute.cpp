@@ -493,21 +493,11 @@ void PinWindowRoute::setAllPinsHidden(bool hide, const QList<PinWindow*>& except
     if (hide == isAllPinsHidden() && exceptions.isEmpty()) {
         return;
     }
-    LocalStorage.set(PinWindowRouteDetail::kHideAll, hide);
     if (hide) {
-        mHiddenZOrder.clear();
-        mHiddenPins.clear();
-        for (PinWindow* pin : visiblePinsTopmostFirst()) {
-            mHiddenZOrder << pin;
-            if (exceptions.contains(pin)) {
-                pin->show();
-            } else {
-                pin->hide();
-                mHiddenPins << pin;
-            }
-        }
+        hidePins(visiblePinsTopmostFirst(), exceptions);
         return;
     }
+    LocalStorage.set(PinWindowRouteDetail::kHideAll, hide);
     // Shown again as they were stacked, the topmost active.
     QList<QPointer<PinWindow>> stack;
     for (const QPointer<PinWindow>& pin : qAsConst(mHiddenZOrder)) {
@@ -522,6 +512,50 @@ void PinWindowRoute::setAllPinsHidden(bool hide, const QList<PinWindow*>& except
     mHiddenZOrder.clear();
     mHiddenPins.clear();
     restackWhenShown(stack, kRestackTries);
+}
+
+void PinWindowRoute::hidePins(const QList<PinWindow*>& topmostFirst, const QList<PinWindow*>& exceptions)
+{
+    LocalStorage.set(PinWindowRouteDetail::kHideAll, true);
+    mHiddenZOrder.clear();
+    mHiddenPins.clear();
+    for (PinWindow* pin : topmostFirst) {
+        mHiddenZOrder << pin;
+        if (exceptions.contains(pin)) {
+            pin->show();
+        } else {
+            pin->hide();
+            mHiddenPins << pin;
+        }
+    }
+}
+
+QList<QObject*> PinWindowRoute::pinsTopmostFirst()
+{
+    const QList<PinWindow*> stacked = visiblePinsTopmostFirst();
+    return QList<QObject*>(stacked.cbegin(), stacked.cend());
+}
+
+void PinWindowRoute::hideAllPinsAsStacked(const QList<QObject*>& topmostFirst)
+{
+    if (isAllPinsHidden()) {
+        return;
+    }
+    // The pins of the stacking still shown, in its order, then the others shown as they stand.
+    const QList<PinWindow*> now = visiblePinsTopmostFirst();
+    QList<PinWindow*> order;
+    for (QObject* object : topmostFirst) {
+        auto* pin = qobject_cast<PinWindow*>(object);
+        if (pin && now.contains(pin) && !order.contains(pin)) {
+            order << pin;
+        }
+    }
+    for (PinWindow* pin : now) {
+        if (!order.contains(pin)) {
+            order << pin;
+        }
+    }
+    hidePins(order, {});
 }
 
 void PinWindowRoute::restackWhenShown(const QList<QPointer<PinWindow>>& stack, int triesLeft, int checksLeft)

@@ -113,6 +113,8 @@ public:
     void closeAllPins() override { closeAllPin(); }
     void destroyPin(QObject* pin) override;
     void setAllPinsHidden(bool hidden, const QList<QObject*>& except) override;
+    QList<QObject*> pinsTopmostFirst() override;
+    void hideAllPinsAsStacked(const QList<QObject*>& topmostFirst) override;
     void activateTopPin(bool includeHidden) override { scheduleActivateTopPin(includeHidden); }
     QObject* pinAtPos(const QPoint& globalPos) override;
     bool isMousePenetration(QObject* pin) override;
@@ -144,6 +146,8 @@ private:
     bool keepHiddenWithTheOthers(PinWindow* pin, bool showWhileHidden);
     // The visible pins in the desktop's stacking order, topmost first.
     QList<PinWindow*> visiblePinsTopmostFirst() const;
+    // Hides the pins but the exceptions, to come back in this stacking (topmost first).
+    void hidePins(const QList<PinWindow*>& topmostFirst, const QList<PinWindow*>& exceptions);
     // Stacks the pins in this order (first on top) and activates the first, once they are mapped.
     void restackWhenShown(const QList<QPointer<PinWindow>>& stack, int triesLeft,
                           int checksLeft = kRestackChecks);

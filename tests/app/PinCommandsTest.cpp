@@ -54,6 +54,12 @@ public:
         hidden = h;
         keptVisible = except;
     }
+    QList<QObject*> pinsTopmostFirst() override { return stacking; }
+    void hideAllPinsAsStacked(const QList<QObject*>& topmostFirst) override
+    {
+        hidden = true;
+        hiddenAsStacked = topmostFirst;
+    }
     bool restoreLastClosedPin() override { return canRestore; }
     void activateTopPin(bool) override { ++activations; }
     bool isMousePenetration(QObject* pin) override { return penetrating.contains(pin); }
@@ -88,7 +94,7 @@ public:
     }
 
     std::vector<std::unique_ptr<QWidget>> pins;
-    QList<QObject*> selected, destroyed, keptVisible, penetrating, modeChanges;
+    QList<QObject*> selected, destroyed, keptVisible, penetrating, modeChanges, stacking, hiddenAsStacked;
     QList<QUrl> loadedUrls;
     bool closed = false, hidden = false, canRestore = false;
     int activations = 0;
@@ -206,6 +212,24 @@ TEST_F(PinCommandsTest, HideOrShowAllToggles)
     EXPECT_TRUE(p.hidden);
     PinCommands::hideOrShowAllPin();
     EXPECT_FALSE(p.hidden);
+}
+
+// The question's window, as it closes, gives the focus back to a pin that the window manager may
+// raise: the pins come back in the stacking the user saw when asking, without one closed meanwhile.
+TEST_F(PinCommandsTest, HideAllKeepsTheStackingSeenWhileAsking)
+{
+    FakePins& p = pins(3);
+    const QList<QObject*> open = p.openPins();
+    p.stacking = {open.at(2), open.at(0), open.at(1)};
+    PinCommands::setConfirmFunction([&](const QString&, const QString&, bool* notAskAgain) {
+        *notAskAgain = false;
+        p.stacking = {open.at(1), open.at(2), open.at(0)};
+        p.pins.erase(p.pins.begin());
+        return 1;
+    });
+    PinCommands::hideOrShowAllPin();
+    EXPECT_TRUE(p.hidden);
+    EXPECT_EQ(p.hiddenAsStacked, (QList<QObject*>{open.at(2), open.at(1)}));
 }
 
 TEST_F(PinCommandsTest, HideExceptSelectedKeepsTheSelectionOrTheActivePin)

@@ -50,6 +50,17 @@ void PinSeam::setAllPinsHidden(bool hidden, const QList<QObject*>& except)
     Q_UNUSED(except);
 }
 
+QList<QObject*> PinSeam::pinsTopmostFirst()
+{
+    return openPins();
+}
+
+void PinSeam::hideAllPinsAsStacked(const QList<QObject*>& topmostFirst)
+{
+    Q_UNUSED(topmostFirst);
+    setAllPinsHidden(true, {});
+}
+
 bool PinSeam::restoreLastClosedPin()
 {
     return false;

@@ -41,6 +41,11 @@ public:
     virtual void destroyPin(QObject* pin);
     virtual bool isAllPinsHidden();
     virtual void setAllPinsHidden(bool hidden, const QList<QObject*>& except);
+    // The visible pins as they are stacked now, topmost first.
+    virtual QList<QObject*> pinsTopmostFirst();
+    // Hides every pin, to come back in this stacking (topmost first; the pins it leaves out
+    // below those it names).
+    virtual void hideAllPinsAsStacked(const QList<QObject*>& topmostFirst);
     virtual bool restoreLastClosedPin();
     virtual void activateTopPin(bool includeHidden);
     virtual QObject* pinAtPos(const QPoint& globalPos);
