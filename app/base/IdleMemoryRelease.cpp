@@ -21,6 +21,13 @@ IdleMemoryRelease::IdleMemoryRelease(QObject* parent) : QObject(parent)
     mLateTrim.setSingleShot(true);
     mLateTrim.setInterval(kLateTrimMs);
     connect(&mLateTrim, &QTimer::timeout, this, [] { giveBackKept(); });
+    // Several pins let their pixels go within moments of each other: one trim after the last.
+    mSoonTrim.setSingleShot(true);
+    mSoonTrim.setInterval(kSoonTrimMs);
+    connect(&mSoonTrim, &QTimer::timeout, this, [] {
+        velmo::kits::FastPng::releaseKeptCoders();
+        malloc_trim(0);
+    });
 }
 
 IdleMemoryRelease* IdleMemoryRelease::installed()
@@ -40,6 +47,13 @@ void IdleMemoryRelease::addRelease(std::function<void()> release)
 {
     if (IdleMemoryRelease* installed = IdleMemoryRelease::installed()) {
         installed->mReleases.push_back(std::move(release));
+    }
+}
+
+void IdleMemoryRelease::trimSoon()
+{
+    if (IdleMemoryRelease* release = installed()) {
+        release->mSoonTrim.start();
     }
 }
 

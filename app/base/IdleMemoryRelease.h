@@ -18,6 +18,7 @@ public:
     // The worker pools let an idle thread go after 10 s; what the threads that served the last
     // work kept for themselves returns to the heap only then, and is trimmed once more after.
     static constexpr int kLateTrimMs = 12000;
+    static constexpr int kSoonTrimMs = 100;
 
     // Watches the application's windows from now on.
     static void install();
@@ -28,6 +29,9 @@ public:
     // Also done at each release, before the heap is trimmed (libraries loaded for a window that
     // is gone, when nothing of theirs runs).
     static void addRelease(std::function<void()> release);
+    // After memory freed while windows stay (an idle pin's pixels): the PNG coders and the heap's
+    // free pages go back shortly after, the buffers kept for the next shot stay.
+    static void trimSoon();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,5 +46,6 @@ private:
 
     QTimer mTimer;
     QTimer mLateTrim;
+    QTimer mSoonTrim;
     std::vector<std::function<void()>> mReleases;
 };

@@ -3,12 +3,14 @@
 #include "platform/kits/JuxOcrEngine.h"
 #include "platform/kits/JuxOcrModels.h"
 #include "platform/kits/OcrRunQueue.h"
+#include "platform/kits/WaitingPicture.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThreadPool>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -62,44 +64,94 @@ void unregisterRun(const std::shared_ptr<JuxOcrObjectShared>& shared)
     running.ended.wakeAll();
 }
 
+void registerErrorType()
+{
+    static const int registered = qRegisterMetaType<JuxOcr::JuxOcrError>("JuxOcr::JuxOcrError");
+    Q_UNUSED(registered);
+}
+
 } // namespace
 
 JuxOcrObject::JuxOcrObject(const QImage& image, const JuxOcrParams& params, int mode, QObject* parent)
     : QObject(parent), m_shared(std::make_shared<JuxOcrObjectShared>()), m_mode(mode)
 {
-    static const int registered = qRegisterMetaType<JuxOcr::JuxOcrError>("JuxOcr::JuxOcrError");
-    Q_UNUSED(registered);
+    registerErrorType();
     if (image.isNull()) {
         m_error = JuxOcrError(JuxOcrError::InvalidImage, QString());
         return;
     }
+    m_picture = std::make_shared<velmo::kits::WaitingPicture>(image);
+    std::shared_ptr<velmo::kits::WaitingPicture> picture = m_picture;
+    if (start([picture] { return picture->take(); }, params)) {
+        // Behind others it may wait for minutes (thirty pins recognised at once): packed meanwhile.
+        QThreadPool::globalInstance()->start([picture] { picture->pack(); });
+    }
+}
+
+JuxOcrObject::JuxOcrObject(PictureReader reader, const JuxOcrParams& params, int mode, QObject* parent)
+    : QObject(parent), m_shared(std::make_shared<JuxOcrObjectShared>()), m_mode(mode)
+{
+    registerErrorType();
+    if (!reader) {
+        m_error = JuxOcrError(JuxOcrError::InvalidImage, QString());
+        return;
+    }
+    start(std::move(reader), params);
+}
+
+bool JuxOcrObject::start(PictureReader picture, const JuxOcrParams& params)
+{
     if (tesseractLanguageOfModel(params.recModelPath).isEmpty() || !QFileInfo(params.recModelPath).isFile()) {
         m_error = JuxOcrError(JuxOcrError::ModelMissing, params.languageCode);
-        return;
+        return false;
     }
     if (!registerRun(m_shared)) {
         m_error = JuxOcrError(JuxOcrError::Cancelled, QStringLiteral("text recognition was shut down"));
-        return;
+        return false;
     }
     m_shared->owner = this;
     m_running = true;
     std::shared_ptr<JuxOcrObjectShared> shared = m_shared;
     const QString model = params.recModelPath;
     const QString language = params.languageCode;
-    m_ticket = OcrRunQueue::instance().submit([shared, image, model, language] {
-        JuxOcrError error;
-        const TextBlockList result =
-            JuxOcrEngine::recognize(image, model, language, &shared->cancelled, &error);
-        {
-            QMutexLocker locker(&shared->lock);
-            if (shared->owner && !shared->cancelled.load()) {
-                JuxOcrObject* owner = shared->owner;
-                QMetaObject::invokeMethod(
-                    owner, [owner, result, error] { owner->deliver(result, error); }, Qt::QueuedConnection);
+    bool backlog = false;
+    m_ticket = OcrRunQueue::instance().submit(
+        [shared, picture, model, language] {
+            JuxOcrError error;
+            // A run cancelled while it waited reads and unpacks nothing.
+            const QImage image = shared->cancelled.load() ? QImage() : picture();
+            const TextBlockList result =
+                JuxOcrEngine::recognize(image, model, language, &shared->cancelled, &error);
+            {
+                QMutexLocker locker(&shared->lock);
+                if (shared->owner && !shared->cancelled.load()) {
+                    JuxOcrObject* owner = shared->owner;
+                    QMetaObject::invokeMethod(
+                        owner, [owner, result, error] { owner->deliver(result, error); },
+                        Qt::QueuedConnection);
+                }
             }
-        }
-        unregisterRun(shared);
-    });
+            unregisterRun(shared);
+        },
+        &backlog);
+    return backlog;
+}
+
+void JuxOcrObject::readPictureFrom(PictureReader reader)
+{
+    if (m_picture) {
+        m_picture->readFrom(std::move(reader));
+    }
+}
+
+bool JuxOcrObject::pictureWaitsPacked() const
+{
+    return m_picture && m_picture->isPacked();
+}
+
+bool JuxOcrObject::pictureWaitsStored() const
+{
+    return m_picture && m_picture->isStored();
 }
 
 JuxOcrObject::~JuxOcrObject()

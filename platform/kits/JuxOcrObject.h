@@ -7,7 +7,12 @@
 #include <QImage>
 #include <QObject>
 
+#include <functional>
 #include <memory>
+
+namespace velmo::kits {
+class WaitingPicture;
+}
 
 namespace JuxOcr {
 
@@ -21,6 +26,10 @@ class VELMOPLATFORMKITS_EXPORT JuxOcrObject : public QObject
     Q_OBJECT
 public:
     JuxOcrObject(const QImage& image, const JuxOcrParams& params, int mode, QObject* parent = nullptr);
+    // The picture is read on the queue's thread when the run's turn comes: a stored picture (a
+    // pin's file) waits as nothing. A null picture then is reported as InvalidImage.
+    using PictureReader = std::function<QImage()>;
+    JuxOcrObject(PictureReader reader, const JuxOcrParams& params, int mode, QObject* parent = nullptr);
     ~JuxOcrObject() override;
 
     bool hasError() const { return m_error.isError(); }
@@ -32,6 +41,12 @@ public:
     void prefer();
     // Safe at any time; a cancelled run reports nothing.
     void cancel();
+    // The picture given at construction is stored now: a run that has not started yet drops it
+    // and reads it with `reader` when its turn comes.
+    void readPictureFrom(PictureReader reader);
+    // The run waits behind others with its picture packed, or stored.
+    bool pictureWaitsPacked() const;
+    bool pictureWaitsStored() const;
 
     // At quit: every run still going is cancelled and waited for (at most `timeoutMs`), and
     // later objects fail at construction with Cancelled. True when no run is left.
@@ -42,9 +57,12 @@ signals:
     void sigError(JuxOcr::JuxOcrError error);
 
 private:
+    // True when the run waits behind others.
+    bool start(PictureReader picture, const JuxOcrParams& params);
     void deliver(const TextBlockList& result, const JuxOcrError& error);
 
     std::shared_ptr<JuxOcrObjectShared> m_shared;
+    std::shared_ptr<velmo::kits::WaitingPicture> m_picture;
     TextBlockList m_result;
     JuxOcrError m_error;
     int m_mode = OcrModeLayout;

@@ -39,12 +39,15 @@ OcrRunQueue::OcrRunQueue() : mThreads(new QThreadPool)
     mThreads->setExpiryTimeout(10000);
 }
 
-OcrRunQueue::Ticket OcrRunQueue::submit(Run run)
+OcrRunQueue::Ticket OcrRunQueue::submit(Run run, bool* backlog)
 {
     QMutexLocker lock(&mLock);
     const Ticket ticket = mNextTicket++;
     mWaiting.push_back({ticket, mNextRank++, std::move(run)});
     startDrainersLocked();
+    if (backlog) {
+        *backlog = int(mWaiting.size()) > mRunning - mBusy;
+    }
     return ticket;
 }
 

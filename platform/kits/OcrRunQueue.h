@@ -26,7 +26,8 @@ public:
     static OcrRunQueue& instance();
 
     // The run is started on a thread of the queue's; the ticket names it for prefer().
-    Ticket submit(Run run);
+    // `backlog`: more runs wait than threads are free to take them.
+    Ticket submit(Run run, bool* backlog = nullptr);
     // A run still waiting moves to the front; one started or ended is left as it is.
     void prefer(Ticket ticket);
 

@@ -9,11 +9,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <sched.h>
 #include <unistd.h>
@@ -80,10 +82,13 @@ public:
                 JuxOcr::OcrWorkerMessages::decodeRequest(file.readAll(), &request)) {
                 mPids << entry;
                 mNames << request.languageCode;
+                mImages.insert(request.languageCode, request.image);
             }
         }
         return mNames;
     }
+    // The picture each run's request carried, by its name.
+    QImage imageOf(const QString& name) const { return mImages.value(name); }
     int releasedCount() const { return mReleased; }
     int holding() { return started().size() - mReleased; }
     // The oldest run still held ends.
@@ -97,6 +102,7 @@ private:
     QTemporaryDir mDir;
     QStringList mPids;
     QStringList mNames;
+    QMap<QString, QImage> mImages;
     int mReleased = 0;
 };
 
@@ -175,6 +181,80 @@ TEST(OcrRunQueue, NoMoreRunAtOnceThanTheCoresHoldAndTheOneLookedAtGoesFirst)
         runs.clear();
         ASSERT_TRUE(QTest::qWaitFor([] { return JuxOcr::OcrRunQueue::instance().running() == 0; }, 60000));
     }
+}
+
+// Runs waiting behind others (thirty pins recognised at once) hold their pictures packed, or,
+// for a picture that is stored (given so, or stored while the run waits), not at all until their
+// turn; each worker still gets its picture exactly: pixels and format, alpha premultiplied or not.
+TEST(OcrRunQueue, WaitingRunsHoldTheirPicturesSmallAndHandThemOnWhole)
+{
+    const QueueLimits limits(1, 1);
+    HeldWorkers workers;
+    const QImage::Format formats[] = {QImage::Format_RGB32,  QImage::Format_RGB32,
+                                      QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+                                      QImage::Format_RGB32,  QImage::Format_ARGB32_Premultiplied};
+    constexpr int kRuns = 6;
+    constexpr int kRead = 4;        // its picture is read at its turn
+    constexpr int kStoredLater = 5; // its picture is stored while it waits (a pin's file written)
+    std::vector<QImage> images;
+    for (int i = 0; i < kRuns; ++i) {
+        QImage image = renderTextImage({QStringLiteral("Waiting run %1").arg(i)}).convertToFormat(formats[i]);
+        // Some alpha, so that a premultiplied picture must come back premultiplied.
+        image.setPixel(3, 3, qRgba(40, 30, 20, 128));
+        images.push_back(image);
+    }
+    std::atomic_int reads{0};
+    std::vector<std::unique_ptr<JuxOcr::JuxOcrObject>> runs;
+    const auto ask = [&](int i) {
+        const JuxOcr::JuxOcrParams params = paramsNamed(QString::number(i));
+        if (i == kRead) {
+            const QImage image = images.at(size_t(i));
+            runs.push_back(std::make_unique<JuxOcr::JuxOcrObject>(
+                [&reads, image] {
+                    ++reads;
+                    return image;
+                },
+                params, JuxOcr::OcrModeLayout));
+        } else {
+            runs.push_back(
+                std::make_unique<JuxOcr::JuxOcrObject>(images.at(size_t(i)), params, JuxOcr::OcrModeLayout));
+        }
+        ASSERT_FALSE(runs.back()->hasError());
+    };
+    ask(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workers.holding() == 1; }, 60000));
+    for (int i = 1; i < kRuns; ++i) {
+        ask(i);
+    }
+    for (int i = 1; i < kRuns; ++i) {
+        if (i != kRead) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return runs.at(size_t(i))->pictureWaitsPacked(); }, 60000))
+                << i;
+        }
+    }
+    EXPECT_FALSE(runs.front()->pictureWaitsPacked()) << "the run that started at once packs nothing";
+    const QImage stored = images.at(size_t(kStoredLater));
+    runs.at(size_t(kStoredLater))->readPictureFrom([&reads, stored] {
+        ++reads;
+        return stored;
+    });
+    EXPECT_TRUE(runs.at(size_t(kStoredLater))->pictureWaitsStored());
+    EXPECT_FALSE(runs.at(size_t(kStoredLater))->pictureWaitsPacked()) << "the pack stays beside the file";
+    EXPECT_EQ(workers.holding(), 1);
+    EXPECT_EQ(reads.load(), 0) << "a stored picture was read before its turn";
+    while (workers.releasedCount() < kRuns) {
+        workers.releaseOne();
+        const int left = kRuns - workers.releasedCount();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workers.holding() == std::min(1, left); }, 60000));
+    }
+    EXPECT_EQ(reads.load(), 2);
+    for (int i = 0; i < kRuns; ++i) {
+        const QImage sent = workers.imageOf(QString::number(i));
+        EXPECT_EQ(sent.format(), images.at(size_t(i)).format()) << i;
+        EXPECT_EQ(sent, images.at(size_t(i))) << i;
+    }
+    runs.clear();
+    ASSERT_TRUE(QTest::qWaitFor([] { return JuxOcr::OcrRunQueue::instance().running() == 0; }, 60000));
 }
 
 TEST(OcrRunQueue, TheCoresAreThoseTheProgramMayRunOn)

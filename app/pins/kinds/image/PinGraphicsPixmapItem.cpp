@@ -1,19 +1,19 @@
 #include "pins/kinds/image/PinGraphicsPixmapItem.h"
 
 #include "base/GlobalSettings.h"
+#include "pins/kinds/image/PinPicture.h"
 
 #include <QPainter>
 
-PinGraphicsPixmapItem::PinGraphicsPixmapItem(const QPixmap& pixmap, QGraphicsItem* parent)
-    : QGraphicsItem(parent), mPixmap(pixmap)
+PinGraphicsPixmapItem::PinGraphicsPixmapItem(std::shared_ptr<PinPicture> picture, QGraphicsItem* parent)
+    : QGraphicsItem(parent), mPicture(std::move(picture))
 {
     setAcceptedMouseButtons(Qt::NoButton);
 }
 
-void PinGraphicsPixmapItem::setPixmap(const QPixmap& pixmap)
+void PinGraphicsPixmapItem::pictureChanged()
 {
     prepareGeometryChange();
-    mPixmap = pixmap;
     update();
 }
 
@@ -31,8 +31,8 @@ void PinGraphicsPixmapItem::setRadius(double radius)
 
 QRectF PinGraphicsPixmapItem::boundingRect() const
 {
-    const double ratio = qMax(1.0, mPixmap.devicePixelRatio());
-    return QRectF(0, 0, mPixmap.width() / ratio, mPixmap.height() / ratio);
+    const double ratio = qMax(1.0, mPicture->devicePixelRatio());
+    return QRectF(0, 0, mPicture->size().width() / ratio, mPicture->size().height() / ratio);
 }
 
 void PinGraphicsPixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -47,5 +47,5 @@ void PinGraphicsPixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsI
         }
     }
     painter->setRenderHint(QPainter::SmoothPixmapTransform, GlobalSettings::instance().pin.imageSmoothZoom);
-    painter->drawPixmap(QPointF(0, 0), mPixmap);
+    painter->drawPixmap(QPointF(0, 0), mPicture->pixmap());
 }

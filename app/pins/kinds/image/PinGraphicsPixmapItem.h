@@ -2,17 +2,21 @@
 
 #include <QBrush>
 #include <QGraphicsItem>
-#include <QPixmap>
+
+#include <memory>
+
+class PinPicture;
 
 // Paints the image of an image pin in logical pixels, over an optional fill where the image
 // is transparent.
 class PinGraphicsPixmapItem : public QGraphicsItem
 {
 public:
-    explicit PinGraphicsPixmapItem(const QPixmap& pixmap, QGraphicsItem* parent = nullptr);
+    explicit PinGraphicsPixmapItem(std::shared_ptr<PinPicture> picture, QGraphicsItem* parent = nullptr);
 
-    void setPixmap(const QPixmap& pixmap);
-    QPixmap pixmap() const { return mPixmap; }
+    // The picture changed its size or content.
+    void pictureChanged();
+    const std::shared_ptr<PinPicture>& picture() const { return mPicture; }
     void setBackgroundBrush(const QBrush& brush);
     QBrush backgroundBrush() const { return mBackgroundBrush; }
     void setRadius(double radius);
@@ -22,7 +26,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
-    QPixmap mPixmap;
+    std::shared_ptr<PinPicture> mPicture;
     QBrush mBackgroundBrush = Qt::NoBrush;
     double mRadius = 0.0;
 };

@@ -1,7 +1,7 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 
-#include "base/GlobalSettings.h"
 #include "base/ColorMatrixOps.h"
+#include "base/GlobalSettings.h"
 #include "base/ThreadWorker.h"
 #include "base/seams/NotificationSeam.h"
 #include "notification/JuxMsgBox.h"
@@ -31,8 +31,8 @@
 #include <QGraphicsScene>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QMimeData>
 #include <QMenu>
+#include <QMimeData>
 #include <QMutex>
 #include <QPointer>
 #include <QTimer>
@@ -113,6 +113,11 @@ QImage readSourceWithinCap(const QString& path, bool* aboveCap)
     return *aboveCap ? QImage() : QFPngReadImageFile(path);
 }
 } // namespace PinWindowPixmapDetail
+
+QImage PinWindowPixmap::readSourceFile(const QString& path, bool* aboveCap)
+{
+    return PinWindowPixmapDetail::readSourceWithinCap(path, aboveCap);
+}
 
 void PinWindowPixmap::setQuestionFunction(QuestionFunction function)
 {
@@ -276,7 +281,7 @@ PinWindowPixmap::PinWindowPixmap(const QPixmap& pixmap, const QPoint* pastePos)
     ++sLiveImagePins;
     const double ratio = qMax(1.0, pixmap.devicePixelRatio());
     const QSize logical(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
-    mPixmap = pixmap;
+    mPicture->set(pixmap);
     data.setDouble(QStringLiteral("ImageDevicePixelRatio"), pixmap.devicePixelRatio());
     initFromContentSize(logical, pastePos);
     qInfo() << "[PinWindowPixmap::PinWindowPixmap] Created image pin livePins:" << sLiveImagePins.load()
@@ -307,7 +312,7 @@ PinWindowPixmap::PinWindowPixmap(PinDataItem& item, const QImage& prepared)
         return;
     }
     qInfo() << "[PinWindowPixmap::PinWindowPixmap] Restored image pin livePins:" << sLiveImagePins.load()
-            << "imageSize:" << mPixmap.size();
+            << "imageSize:" << mPicture->size();
     afterRestoreFromDataItem();
     initImageRecord();
     initTextLayer(true);
@@ -330,10 +335,10 @@ PinWindowPixmap::~PinWindowPixmap()
             mWriteState->filesWanted = false;
         }
     }
+    mPicture->set(QPixmap());
     if (mImageItem) {
-        mImageItem->setPixmap(QPixmap());
+        mImageItem->pictureChanged();
     }
-    mPixmap = QPixmap();
     --sLiveImagePins;
 }
 
@@ -357,7 +362,7 @@ void PinWindowPixmap::writeSourceImage()
     // Kept until the file is there: processing and a retry must start from the pinned pixels,
     // not from what the pin shows by then.
     if (mUnwrittenSource.isNull()) {
-        mUnwrittenSource = mPixmap;
+        mUnwrittenSource = mPicture->pixmap();
     }
     const QImage image = mUnwrittenSource.toImage();
     const std::shared_ptr<SourceWriteState> state = mWriteState;
@@ -405,6 +410,10 @@ void PinWindowPixmap::onSourceWritten(bool ok, const QString& failure)
     mSourceWriting = false;
     if (ok) {
         mUnwrittenSource = QPixmap();
+        // A recognition still waiting reads the file at its turn instead of holding the pixels.
+        if (mOcrObject) {
+            mOcrObject->readPictureFrom(storedSourceReader());
+        }
         return;
     }
     mSourcePending = true;
@@ -433,8 +442,8 @@ void PinWindowPixmap::saveData()
 void PinWindowPixmap::initImageRecord()
 {
     mImageRecord = std::make_unique<PinImageRecord>(isPersistenceDisabled() ? -1 : recordId());
-    mImageRecord->setValue(QStringLiteral("Width"), mPixmap.width());
-    mImageRecord->setValue(QStringLiteral("Height"), mPixmap.height());
+    mImageRecord->setValue(QStringLiteral("Width"), mPicture->size().width());
+    mImageRecord->setValue(QStringLiteral("Height"), mPicture->size().height());
     // The row is complete from the start, not only after the pin's next save.
     mImageRecord->save();
 }
@@ -445,11 +454,11 @@ void PinWindowPixmap::showImage()
         return;
     }
     if (!mImageItem) {
-        mImageItem = new PinGraphicsPixmapItem(mPixmap);
+        mImageItem = new PinGraphicsPixmapItem(mPicture);
         mImageItem->setRadius(data.getDouble(QStringLiteral("WinBorderRadius")));
         scene()->addItem(mImageItem);
     } else {
-        mImageItem->setPixmap(mPixmap);
+        mImageItem->pictureChanged();
     }
 }
 
@@ -539,7 +548,7 @@ void PinWindowPixmap::refreshPixmap()
         pixmap = QPixmap::fromImage(image);
         pixmap.setDevicePixelRatio(ratio);
     }
-    mPixmap = pixmap;
+    mPicture->set(pixmap);
     showImage();
     showLoading(imageDisplayMode() == 1 && mTranslateRequest, tr("Translating"));
     refreshTextLayer();
@@ -579,7 +588,7 @@ ColorMatrix PinWindowPixmap::colorMatrix() const
 int PinWindowPixmap::transparentLayer(int fallback) const
 {
     return data.contains(QStringLiteral("TransparentLayer")) ? data.getInt(QStringLiteral("TransparentLayer"))
-                                                              : fallback;
+                                                             : fallback;
 }
 
 void PinWindowPixmap::rotateToRight()
@@ -646,18 +655,19 @@ QBrush PinWindowPixmap::transparentBackgroundBrush() const
 
 void PinWindowPixmap::updateTransparentBackground()
 {
-    if (!mImageItem || (mImageItem->radius() <= 0 && !mImageItem->pixmap().hasAlphaChannel())) {
+    if (!mImageItem || (mImageItem->radius() <= 0 && !mPicture->hasAlphaChannel())) {
         return;
     }
     const int layer = transparentLayer(GlobalSettings::instance().pin.imageTransparentLayer);
     if (data.contains(QStringLiteral("WinBorderRadius")) || layer == 0) {
         mImageItem->setBackgroundBrush(Qt::NoBrush);
     } else if (layer == 2) {
-        const double ratio = mPixmap.devicePixelRatio() > 0 ? mPixmap.devicePixelRatio() : 1.0;
+        const double ratio = mPicture->devicePixelRatio() > 0 ? mPicture->devicePixelRatio() : 1.0;
         const int cell = qMax(1, int(ratio * 12));
         const bool dark = JuxStyleTheme::instance()->mode() == JuxStyleTheme::Dark;
-        mImageItem->setBackgroundBrush(dark ? genTransparentGridBrush(cell, QColor(71, 71, 71), QColor(50, 50, 50))
-                                            : genTransparentGridBrush(cell, Qt::white, Qt::lightGray));
+        mImageItem->setBackgroundBrush(
+            dark ? genTransparentGridBrush(cell, QColor(71, 71, 71), QColor(50, 50, 50))
+                 : genTransparentGridBrush(cell, Qt::white, Qt::lightGray));
     } else if (layer == 1) {
         // Nearly invisible, but transparent parts still take the mouse.
         mImageItem->setBackgroundBrush(QColor(0, 0, 0, 1));
@@ -710,7 +720,8 @@ void PinWindowPixmap::addImageProcessingMenu(QAction* before, QMenu* menu)
             connect(action, &QAction::triggered, this, entry.command);
         }
         addStepMenu(sub, tr("Opacity"), 10, 11, [this](double step) { addOpacity(step); });
-        addStepMenu(sub, tr("Adjust Brightness"), 6, 7, [this](double step) { imgProcessAddBrightness(step); });
+        addStepMenu(sub, tr("Adjust Brightness"), 6, 7,
+                    [this](double step) { imgProcessAddBrightness(step); });
         QAction* reset = sub->addAction(tr("Reset All Processing"));
         setBuiltInShortcut(reset, 8, QStringLiteral("Image"));
         connect(reset, &QAction::triggered, this, &PinWindowPixmap::resetAllProcessing);
@@ -750,7 +761,8 @@ void PinWindowPixmap::addTransparentLayerMenu(QAction* before, QMenu* menu)
 void PinWindowPixmap::onTransparentLayerTriggered(QAction* action)
 {
     const int value = action->property("TransparentLayer").toInt();
-    if (data.contains(QStringLiteral("TransparentLayer")) && data.getInt(QStringLiteral("TransparentLayer")) == value) {
+    if (data.contains(QStringLiteral("TransparentLayer")) &&
+        data.getInt(QStringLiteral("TransparentLayer")) == value) {
         return;
     }
     data.setValue(QStringLiteral("TransparentLayer"), value);
@@ -774,7 +786,7 @@ void PinWindowPixmap::fillMenu(QMenu* menu)
     menu->insertSeparator(first);
     addImageProcessingMenu(first, menu);
     // A pin with its own corner radius shows nothing behind its transparent pixels.
-    if (mImageItem && (mPixmap.hasAlphaChannel() || mImageItem->radius() > 0) &&
+    if (mImageItem && (mPicture->hasAlphaChannel() || mImageItem->radius() > 0) &&
         !data.contains(QStringLiteral("WinBorderRadius"))) {
         addTransparentLayerMenu(first, menu);
     }
@@ -846,9 +858,9 @@ QString PinWindowPixmap::fileNameVariable(const QString& name, bool* found)
     } else if (name == QLatin1String("process")) {
         value = processName();
     } else if (name == QLatin1String("width")) {
-        value = QString::number(mPixmap.width());
+        value = QString::number(mPicture->size().width());
     } else if (name == QLatin1String("height")) {
-        value = QString::number(mPixmap.height());
+        value = QString::number(mPicture->size().height());
     } else {
         return PinWindow::fileNameVariable(name, found);
     }
@@ -910,6 +922,6 @@ QMimeData* PinWindowPixmap::getSpecificMimeData(const QPixmap* exported)
         }
     }
     // The picture as it leaves the pin is the one its file holds: with the marks drawn on it.
-    mime->setImageData(exported ? exported->toImage() : mPixmap.toImage());
+    mime->setImageData(exported ? exported->toImage() : mPicture->pixmap().toImage());
     return mime;
 }

@@ -5,7 +5,9 @@
 #include "base/StreamTypes.h"
 #include "pins/PinWindow.h"
 #include "pins/PinWindowKind.h"
+#include "pins/kinds/image/PinPicture.h"
 #include "platform/kits/JuxOcrError.h"
+#include "platform/kits/JuxOcrObject.h"
 #include "platform/kits/JuxOcrTextBlockList.h"
 #include "translation/TranslateBlockList.h"
 #include "translation/TranslateDialogParams.h"
@@ -76,12 +78,18 @@ public:
     // "title", "process", "width" and "height" of the pinned image.
     QString fileNameVariable(const QString& name, bool* found) override;
 
-    QPixmap pixmap() const { return mPixmap; }
+    // The picture shown, unpacked where it waited packed.
+    QPixmap pixmap() { return mPicture->pixmap(); }
+    PinPicture& picture() { return *mPicture; }
     QPixmap loadSourcePixmap();
     // The stored source image for recognitions, untouched by turns and colour processing; the
     // displayed picture when the source cannot be loaded.
     QPixmap sourcePixmapForRecognition();
     QImage sourceImageForRecognition();
+    // Reads the stored source file on any thread; empty while the source is not written yet.
+    JuxOcr::JuxOcrObject::PictureReader storedSourceReader();
+    // A stored source file, null above the pixel cap (`aboveCap`) or when it does not read. Any thread.
+    static QImage readSourceFile(const QString& path, bool* aboveCap);
     // The "Recognition" submenu, inserted before `before`.
     void addRecognitionMenu(QAction* before, QMenu* menu);
     void refreshPixmap();
@@ -201,7 +209,7 @@ private:
 
     static std::atomic<int> sLiveImagePins;
 
-    QPixmap mPixmap;
+    std::shared_ptr<PinPicture> mPicture = PinPicture::create();
     PinGraphicsPixmapItem* mImageItem = nullptr;
     std::unique_ptr<PinImageRecord> mImageRecord;
     std::shared_ptr<SourceWriteState> mWriteState;

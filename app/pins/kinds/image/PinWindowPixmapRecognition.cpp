@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 
@@ -17,11 +18,39 @@ QPixmap PinWindowPixmap::sourcePixmapForRecognition()
 {
     QPixmap source = loadSourcePixmap();
     if (source.isNull()) {
-        qWarning() << "[PinWindowPixmap::sourcePixmapForRecognition] Failed to load source image, fallback to "
-                      "current pixmap";
-        source = mPixmap;
+        qWarning()
+            << "[PinWindowPixmap::sourcePixmapForRecognition] Failed to load source image, fallback to "
+               "current pixmap";
+        source = mPicture->pixmap();
     }
     return source;
+}
+
+JuxOcr::JuxOcrObject::PictureReader PinWindowPixmap::storedSourceReader()
+{
+    if (!mUnwrittenSource.isNull()) {
+        return {};
+    }
+    QString path = getSaveFilePath(QStringLiteral("png"));
+    if (!QFile::exists(path)) {
+        path = getSaveFilePath(QStringLiteral("webp"));
+        if (!QFile::exists(path)) {
+            return {};
+        }
+    }
+    const double ratio = imageDevicePixelRatio(1.0);
+    return [path, ratio] {
+        bool aboveCap = false;
+        QImage image = readSourceFile(path, &aboveCap);
+        if (image.isNull()) {
+            return image;
+        }
+        // The layout a pixmap of it has, as the source read on this thread would.
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        return image;
+    };
 }
 
 QImage PinWindowPixmap::sourceImageForRecognition()

@@ -92,12 +92,20 @@ void PinWindowPixmap::detectText(const JuxOcr::OcrLanguageInfo& language)
     params.detModelPath = language.extraModelPath;
     params.recModelPath = language.modelPath;
     params.languageCode = language.languageCode;
-    const QImage image = sourceImageForRecognition();
-    LogMemorySnapshot(QStringLiteral("PinWindowPixmap OCR submitted imageBytes=%1")
-                          .arg(qint64(image.height()) * image.bytesPerLine()));
-    qInfo() << "[PinWindowPixmap::detectText] Recognising the source image, language:"
-            << language.languageCode;
-    mOcrObject = new JuxOcr::JuxOcrObject(image, params, JuxOcr::OcrModeLayout, this);
+    // A stored source is read when the recognition's turn comes: behind thirty others it waits
+    // as nothing.
+    if (JuxOcr::JuxOcrObject::PictureReader stored = storedSourceReader()) {
+        qInfo() << "[PinWindowPixmap::detectText] Recognising the stored source image, language:"
+                << language.languageCode;
+        mOcrObject = new JuxOcr::JuxOcrObject(std::move(stored), params, JuxOcr::OcrModeLayout, this);
+    } else {
+        const QImage image = sourceImageForRecognition();
+        LogMemorySnapshot(QStringLiteral("PinWindowPixmap OCR submitted imageBytes=%1")
+                              .arg(qint64(image.height()) * image.bytesPerLine()));
+        qInfo() << "[PinWindowPixmap::detectText] Recognising the source image, language:"
+                << language.languageCode;
+        mOcrObject = new JuxOcr::JuxOcrObject(image, params, JuxOcr::OcrModeLayout, this);
+    }
     mOcrResult = JuxOcr::TextBlockList();
     connect(mOcrObject, &JuxOcr::JuxOcrObject::sigJuxOcrRecFinished, this, &PinWindowPixmap::onOcrFinished);
     connect(mOcrObject, &JuxOcr::JuxOcrObject::sigError, this, &PinWindowPixmap::onOcrError);

@@ -300,3 +300,50 @@ TEST_F(ImagePinTest, ManyOrSmallImagesAskFirst)
     EXPECT_EQ(asked, (QStringList{QStringLiteral("Performance Warning"), QStringLiteral("Size Warning")}));
     EXPECT_EQ(route()->pinCount(), 0);
 }
+
+// Every way the pin's picture is read gives what it gave before, once the idle pin's pixels were
+// packed; and after such a read they leave again.
+TEST_F(ImagePinTest, EveryReadOfAnIdlePinsPictureGivesThePinnedPixels)
+{
+    QImage source(240, 160, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            source.setPixel(x, y, qRgb(x, y, (x + y) % 256));
+        }
+    }
+    PinWindowPixmap* pin = pinImage(source);
+    ASSERT_NE(pin, nullptr);
+    settle();
+    const auto digest = [](const QImage& image) {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        return QStringLiteral("%1x%2 %3")
+            .arg(rgb.width())
+            .arg(rgb.height())
+            .arg(qHash(QByteArray(reinterpret_cast<const char*>(rgb.constBits()), int(rgb.sizeInBytes()))));
+    };
+    const std::vector<std::pair<const char*, std::function<QString()>>> reads = {
+        {"the picture", [&] { return digest(pin->pixmap().toImage()); }},
+        {"the grab as shown", [&] { return digest(pin->grabPixmap(true, 1.0).toImage()); }},
+        {"the copied picture",
+         [&] {
+             std::unique_ptr<QMimeData> mime(pin->getSpecificMimeData(nullptr));
+             return digest(qvariant_cast<QImage>(mime->imageData()));
+         }},
+        {"the width in a file name",
+         [&] {
+             bool found = false;
+             return pin->fileNameVariable(QStringLiteral("width"), &found);
+         }},
+    };
+    std::vector<QString> before;
+    for (const auto& read : reads) {
+        before.push_back(read.second());
+    }
+    EXPECT_EQ(before.front(), digest(source));
+    pin->picture().setIdleMs(20);
+    for (size_t i = 0; i < reads.size(); ++i) {
+        ASSERT_TRUE(waitFor([&] { return pin->picture().isPacked(); })) << "before " << reads[i].first;
+        EXPECT_EQ(reads[i].second(), before[i]) << reads[i].first;
+    }
+    ASSERT_TRUE(waitFor([&] { return pin->picture().isPacked(); }));
+}
