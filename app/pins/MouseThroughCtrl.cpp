@@ -159,6 +159,9 @@ void MouseThroughCtrl::updateVisibility()
         return;
     }
     if (mEnabled && mVisible && mPin) {
+        if (!mPlaced) {
+            return;
+        }
         mBar->show();
         mBar->raise();
     } else {
@@ -193,7 +196,6 @@ void MouseThroughCtrl::updateGeometry(const QRect& pinRect, const QRect& screenA
     if (!mBar) {
         return;
     }
-    updateVisibility();
     mBar->resetPixelRatio(static_cast<float>(ratio));
     mBar->setPosMode(PosModeManual);
     mBar->updateLimitRefRectGlobal(screenArea);
@@ -206,6 +208,7 @@ void MouseThroughCtrl::updateGeometry(const QRect& pinRect, const QRect& screenA
     const QPoint at = barPosition(pinRect, screenArea, visible.size());
     mBar->setPosGlobal(
         QPoint(at.x() + widget.left() - visible.left(), at.y() - (visible.top() - widget.top())));
+    mPlaced = true;
     if (mBar->isVisible()) {
         mBar->prepareReAdjustSize(true);
         if (mGuide && mGuide->isVisible()) {

@@ -45,4 +45,7 @@ private:
     JuxSlider* mSlider = nullptr;
     bool mEnabled = false;
     bool mVisible = true;
+    // The bar is shown only once it has its place: a window manager may leave a window moved
+    // right after its map where it was mapped.
+    bool mPlaced = false;
 };

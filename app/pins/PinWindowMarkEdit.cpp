@@ -68,8 +68,10 @@ TrigerGraphicEditManage* PinWindowMarkEdit::getEditManage()
     const QRect src = srcGeometry();
     mEditManage = new TrigerGraphicEditManage(QRectF(0, 0, src.width(), src.height()), view(),
                                               TrigerGraphicEditManage::PinWindow);
-    connect(mEditManage, &TrigerGraphicEditManage::sigEditModeEnable, this, &PinWindowMarkEdit::onEditModeEnable);
-    connect(mEditManage, &TrigerGraphicEditManage::sigActionBarChange, this, &PinWindowMarkEdit::adjustActionBar);
+    connect(mEditManage, &TrigerGraphicEditManage::sigEditModeEnable, this,
+            &PinWindowMarkEdit::onEditModeEnable);
+    connect(mEditManage, &TrigerGraphicEditManage::sigActionBarChange, this,
+            &PinWindowMarkEdit::adjustActionBar);
     scene()->addItem(mEditManage);
     mEditManage->setVisible(!isHideMark());
     mEditManage->setQuickMarkRectProvider([this](QPointF point) { return textRectAt(point); });
@@ -108,8 +110,12 @@ void PinWindowMarkEdit::setMarkEnable(bool enable)
         QAbstractButton* done = bar->addButton(QChar(0xE61B), tr("Done"), 0);
         connect(done, &QAbstractButton::clicked, this, &PinWindowMarkEdit::sigDoneBtnClicked);
         bar->prepareReAdjustSize(true);
-        bar->show();
+        // Placed before it is shown: a window manager may leave a window moved right after its
+        // map where it was mapped.
         adjustActionBar();
+        if (mMarkBar && !mMarkBar->isVisible()) {
+            mMarkBar->show();
+        }
         if (mMarkBar) {
             SetWindowTopmost(mMarkBar, isWinStaysOnTop());
         }
@@ -231,8 +237,9 @@ bool PinWindowMarkEdit::restoreMarks()
     }
     if (!getEditManage()->loadFromFile(path)) {
         // The file stays as it is: the next change of marks replaces it.
-        qWarning().noquote() << "[PinWindowMarkEdit::restoreMarks] The marks file is damaged; the pin opens without marks"
-                             << describePathForLog(path);
+        qWarning().noquote()
+            << "[PinWindowMarkEdit::restoreMarks] The marks file is damaged; the pin opens without marks"
+            << describePathForLog(path);
         return false;
     }
     mEditManage->setVisible(!isHideMark());

@@ -100,9 +100,8 @@ int JuxOcrEngine::threadsPerRecognition()
     return workerProgram().isEmpty() ? kInProcessThreads : kWorkerThreads;
 }
 
-TextBlockList JuxOcrEngine::recognize(const QImage& image, const QString& modelPath,
-                                      const QString& languageCode, const std::atomic_bool* cancel,
-                                      JuxOcrError* error)
+TextBlockList JuxOcrEngine::recognize(QImage image, const QString& modelPath, const QString& languageCode,
+                                      const std::atomic_bool* cancel, JuxOcrError* error)
 {
     TextBlockList result;
     if (!worthRecognizing(image, modelPath, languageCode, &result, error)) {
@@ -116,8 +115,12 @@ TextBlockList JuxOcrEngine::recognize(const QImage& image, const QString& modelP
     if (request.size() > OcrWorkerMessages::kMaxRequestBytes) {
         return recognizeInProcess(image, modelPath, languageCode, cancel, error);
     }
+    // The request holds the pixels now: a picture handed over (a queued run's) goes while the
+    // worker reads.
+    image = QImage();
     QByteArray answer;
-    switch (OcrWorkerProcess::exchange(worker, request, cancel, OcrWorkerMessages::kMaxAnswerBytes, &answer)) {
+    switch (
+        OcrWorkerProcess::exchange(worker, request, cancel, OcrWorkerMessages::kMaxAnswerBytes, &answer)) {
     case OcrWorkerProcess::Outcome::Cancelled:
         *error = JuxOcrError(JuxOcrError::Cancelled, QString());
         return {};
@@ -165,9 +168,9 @@ TextBlockList JuxOcrEngine::recognizeInProcess(const QImage& image, const QStrin
     // image the same default), and tesseract keeps its own assumption, as the program does.
     static const int defaultDotsPerMeter = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
     const int dpi = int(std::lround(image.dotsPerMeterX() * 0.0254));
-    run.sourceDpi = image.dotsPerMeterX() != defaultDotsPerMeter && dpi >= kMinSourceDpi && dpi <= kMaxSourceDpi
-                        ? dpi
-                        : 0;
+    run.sourceDpi =
+        image.dotsPerMeterX() != defaultDotsPerMeter && dpi >= kMinSourceDpi && dpi <= kMaxSourceDpi ? dpi
+                                                                                                     : 0;
     run.ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
     run.languageCode = languageCode;
     run.cancel = cancel;

@@ -36,7 +36,7 @@ public:
     static constexpr int kMinSourceDpi = 70;
     static constexpr int kMaxSourceDpi = 2400;
 
-    static TextBlockList recognize(const QImage& image, const QString& modelPath, const QString& languageCode,
+    static TextBlockList recognize(QImage image, const QString& modelPath, const QString& languageCode,
                                    const std::atomic_bool* cancel, JuxOcrError* error);
     // The same run on the calling thread, in this process: what the worker itself does.
     static TextBlockList recognizeInProcess(const QImage& image, const QString& modelPath,

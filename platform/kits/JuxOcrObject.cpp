@@ -119,9 +119,9 @@ bool JuxOcrObject::start(PictureReader picture, const JuxOcrParams& params)
         [shared, picture, model, language] {
             JuxOcrError error;
             // A run cancelled while it waited reads and unpacks nothing.
-            const QImage image = shared->cancelled.load() ? QImage() : picture();
+            QImage image = shared->cancelled.load() ? QImage() : picture();
             const TextBlockList result =
-                JuxOcrEngine::recognize(image, model, language, &shared->cancelled, &error);
+                JuxOcrEngine::recognize(std::move(image), model, language, &shared->cancelled, &error);
             {
                 QMutexLocker locker(&shared->lock);
                 if (shared->owner && !shared->cancelled.load()) {

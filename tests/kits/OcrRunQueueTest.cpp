@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <sched.h>
 #include <unistd.h>
@@ -254,6 +256,42 @@ TEST(OcrRunQueue, WaitingRunsHoldTheirPicturesSmallAndHandThemOnWhole)
         EXPECT_EQ(sent, images.at(size_t(i))) << i;
     }
     runs.clear();
+    ASSERT_TRUE(QTest::qWaitFor([] { return JuxOcr::OcrRunQueue::instance().running() == 0; }, 60000));
+}
+
+// A running recognition's picture leaves memory once the worker has its request: only the
+// request holds the pixels while the worker reads them.
+TEST(OcrRunQueue, ARunsPictureGoesOnceTheWorkerHasItsRequest)
+{
+    const QueueLimits limits(1, 1);
+    HeldWorkers workers;
+    static std::atomic_bool freed{false};
+    freed = false;
+    const QImage text =
+        renderTextImage({QStringLiteral("Handed over")}).convertToFormat(QImage::Format_RGB32);
+    auto* pixels = static_cast<uchar*>(std::malloc(size_t(text.sizeInBytes())));
+    ASSERT_NE(pixels, nullptr);
+    std::memcpy(pixels, text.constBits(), size_t(text.sizeInBytes()));
+    std::unique_ptr<JuxOcr::JuxOcrObject> run;
+    {
+        const QImage owned(
+            pixels, text.width(), text.height(), text.bytesPerLine(), text.format(),
+            [](void* data) {
+                std::free(data);
+                freed = true;
+            },
+            pixels);
+        run = std::make_unique<JuxOcr::JuxOcrObject>(owned, paramsNamed(QStringLiteral("handed")),
+                                                     JuxOcr::OcrModeLayout);
+        ASSERT_FALSE(run->hasError());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workers.holding() == 1; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return freed.load(); }, 60000))
+        << "the picture stayed while the worker ran";
+    EXPECT_EQ(workers.imageOf(QStringLiteral("handed")), text);
+    workers.releaseOne();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workers.holding() == 0; }, 60000));
+    run.reset();
     ASSERT_TRUE(QTest::qWaitFor([] { return JuxOcr::OcrRunQueue::instance().running() == 0; }, 60000));
 }
 

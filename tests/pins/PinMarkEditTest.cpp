@@ -9,12 +9,14 @@
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/items/magnifier/EditItemMagnifier.h"
 #include "editor/items/magnifier/MarkMagnifierConfig.h"
+#include "pins/MouseThroughCtrl.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/ScaleOpacityIndicateItem.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "support/LogCapture.h"
 #include "support/ScreenDpi.h"
+#include "support/ShownPlaces.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QAbstractButton>
@@ -30,6 +32,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <sys/resource.h>
 
@@ -170,6 +173,50 @@ TEST_F(PinMarkEdit, MarkBarSitsBesideThePinWithSaveAndDone)
     EXPECT_FALSE(p->actionShowMarkBar()->isChecked());
     EXPECT_TRUE(QFileInfo::exists(p->marksFilePath())) << "an empty canvas is written too";
     EXPECT_TRUE(waitFor([bar = QPointer<ActionsBar>(bar)]() { return bar.isNull(); }));
+}
+
+// Every bar a pin opens is shown where it stays: its window is mapped at its place beside the
+// pin, not at a first place and moved right after, which a window manager may not follow (the
+// mark bar stayed at the screen's corner, its buttons out of the user's reach).
+TEST_F(PinMarkEdit, EveryBarOfAPinIsShownWhereItStays)
+{
+    GlobalSettings::instance().pin.showMouseThroughToolBar = true;
+    LocalStorage.set(QStringLiteral("MouseThroughCtrl.NoShowGuide"), true);
+    const struct
+    {
+        const char* name;
+        std::function<void(PinWindowPixmap*)> open;
+        std::function<QWidget*(PinWindowPixmap*)> bar;
+    } bars[] = {
+        {"the mark bar", [](PinWindowPixmap* p) { p->setMarkEnable(true); },
+         [](PinWindowPixmap* p) -> QWidget* { return p->markBar(); }},
+        {"the mouse-through bar", [](PinWindowPixmap* p) { p->setMousePenetration(true); },
+         [](PinWindowPixmap* p) -> QWidget* {
+             return p->mouseThroughCtrl() ? p->mouseThroughCtrl()->bar() : nullptr;
+         }},
+    };
+    for (const auto& c : bars) {
+        SCOPED_TRACE(c.name);
+        PinWindowPixmap* p = pin();
+        ASSERT_NE(p, nullptr);
+        settle();
+        const velmo::test::ShownPlaces places;
+        c.open(p);
+        QWidget* bar = c.bar(p);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(waitFor([bar] { return bar->isVisible(); }));
+        settle();
+        const QRect shown = places.firstShownAt(bar);
+        ASSERT_FALSE(shown.isNull()) << "the bar's window was not shown";
+        EXPECT_EQ(shown.topLeft(), bar->geometry().topLeft()) << "moved after it was shown";
+        EXPECT_GT(
+            QRect(shown.topLeft(), bar->size()).intersected(p->geometry().adjusted(-80, -80, 80, 80)).width(),
+            0)
+            << "not beside the pin";
+        p->destoryPinNoConfirm();
+        settle();
+    }
+    LocalStorage.remove(QStringLiteral("MouseThroughCtrl.NoShowGuide"));
 }
 
 // At 144 and 192 dpi the mark bar kept its buttons at their size at 96 while the rest of the

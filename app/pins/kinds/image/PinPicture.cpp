@@ -93,7 +93,11 @@ void PinPicture::takePack(quint64 generation, const PixelPack& pack)
 {
     mPacking = false;
     if (generation != mGeneration) {
-        // The picture changed meanwhile; its own wait packs it.
+        // The picture changed meanwhile. Its own wait packs it, or, where that wait ended while
+        // this pack was on its way, it packs now.
+        if (!mIdle.isActive()) {
+            onIdle();
+        }
         return;
     }
     const qsizetype pixelBytes = qsizetype(mSize.width()) * mSize.height() * 4;

@@ -35,6 +35,8 @@ public:
     bool isPacked() const { return mPixmap.isNull() && !mPack.isNull(); }
     // A pack is being made on its thread.
     bool isPacking() const { return mPacking; }
+    // The wait after the last use still runs.
+    bool isWaitingIdle() const { return mIdle.isActive(); }
     // How long the pixels wait unused before they are packed (tests shorten it).
     void setIdleMs(int ms) { mIdle.setInterval(ms); }
 

@@ -2,6 +2,8 @@
 // the next one; a picture that changes while it packs is never replaced by the old one's pack.
 #include "pins/kinds/image/PinPicture.h"
 
+#include "support/GlobalPoolHold.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -9,6 +11,8 @@
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -89,6 +93,24 @@ TEST(PinPicture, APictureChangedWhilePackingKeepsTheNewPixels)
     EXPECT_EQ(picture->pixmap().toImage(), changed.toImage());
     picture->setIdleMs(20);
     ASSERT_TRUE(waitFor([&] { return picture->isPacked(); }));
+    EXPECT_EQ(picture->pixmap().toImage(), changed.toImage());
+}
+
+// The new content's wait ends while the earlier content's pack is still on its way (the pool
+// busy): the new content packs once that pack is back.
+TEST(PinPicture, ANewPictureWhoseWaitEndedWhileTheOldPackedPacksAfter)
+{
+    auto hold = std::make_unique<velmo::test::GlobalPoolHold>();
+    const std::shared_ptr<PinPicture> picture = PinPicture::create(screenLike(qRgb(0, 0, 0)));
+    picture->setIdleMs(0);
+    ASSERT_TRUE(waitFor([&] { return picture->isPacking(); }));
+    const QPixmap changed = screenLike(qRgb(0, 0, 255));
+    picture->set(changed);
+    // The new content's wait ends with the pool still held: nothing can start then.
+    ASSERT_TRUE(waitFor([&] { return !picture->isWaitingIdle(); }));
+    EXPECT_TRUE(picture->isPacking());
+    hold.reset();
+    ASSERT_TRUE(waitFor([&] { return picture->isPacked(); })) << "the new content never packed";
     EXPECT_EQ(picture->pixmap().toImage(), changed.toImage());
 }
 
