@@ -41,6 +41,7 @@ PixelPack PixelPack::pack(const QImage& image)
         qWarning() << "[PixelPack::pack] Out of memory packing" << image.size();
         return PixelPack();
     }
+    pack.mPixelBytes = image.sizeInBytes();
     pack.mFormat = image.format();
     pack.mRatio = image.devicePixelRatio();
     pack.mDotsX = image.dotsPerMeterX();

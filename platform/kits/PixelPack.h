@@ -22,11 +22,15 @@ public:
 
     bool isNull() const { return mData.isEmpty(); }
     qsizetype bytes() const { return mData.size(); }
+    // Worth holding in place of the pixels: at most half their bytes. Noise packs worse, and then
+    // the pixels are kept rather than paying an unpack for little memory.
+    bool worthKeeping() const { return !isNull() && bytes() <= mPixelBytes / 2; }
     // Null when the pack is null or memory runs out. Any thread.
     QImage unpack() const;
 
 private:
     QByteArray mData;
+    qsizetype mPixelBytes = 0;
     QImage::Format mFormat = QImage::Format_Invalid;
     qreal mRatio = 1.0;
     int mDotsX = 0;

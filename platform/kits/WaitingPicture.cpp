@@ -16,7 +16,7 @@ void WaitingPicture::pack()
     }
     // Outside the lock: taking the picture meanwhile does not wait for the coder.
     PixelPack pack = PixelPack::pack(image);
-    if (pack.isNull() || pack.bytes() > image.sizeInBytes() / 2) {
+    if (!pack.worthKeeping()) {
         return;
     }
     QMutexLocker lock(&mMutex);

@@ -110,14 +110,23 @@ INSTANTIATE_TEST_SUITE_P(Formats, PackedPictures, testing::ValuesIn(kCases),
                              return std::string(info.param.name);
                          });
 
-// A screen's picture takes a fraction of its pixels' memory; noise does not, which is for the
-// caller to weigh.
-TEST(PixelPack, AScreenPicturePacksSmall)
+// A screen's picture takes a fraction of its pixels' memory and is worth keeping in their place;
+// noise throughout is not, in any layout.
+TEST(PixelPack, AScreenPicturePacksSmallAndNoiseIsNotWorthKeeping)
 {
     const QImage screen = picture({"screen", QImage::Format_RGB32, false, 1.0, false});
     const PixelPack pack = PixelPack::pack(screen);
     ASSERT_FALSE(pack.isNull());
     EXPECT_LT(pack.bytes(), screen.sizeInBytes() / 4);
+    EXPECT_TRUE(pack.worthKeeping());
+    for (const PackCase& c : kCases) {
+        if (c.noise) {
+            const PixelPack noisy = PixelPack::pack(picture(c));
+            ASSERT_FALSE(noisy.isNull()) << c.name;
+            EXPECT_FALSE(noisy.worthKeeping()) << c.name;
+        }
+    }
+    EXPECT_FALSE(PixelPack().worthKeeping());
 }
 
 // Layouts the pack would not keep exactly, and nothing, make no pack.

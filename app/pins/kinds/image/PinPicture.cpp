@@ -100,8 +100,7 @@ void PinPicture::takePack(quint64 generation, const PixelPack& pack)
         }
         return;
     }
-    const qsizetype pixelBytes = qsizetype(mSize.width()) * mSize.height() * 4;
-    if (pack.isNull() || pack.bytes() > pixelBytes / 2) {
+    if (!pack.worthKeeping()) {
         mKeepPixels = true;
         return;
     }

@@ -484,13 +484,12 @@ QPixmap PinWindowPixmap::loadSourcePixmap()
     if (!mUnwrittenSource.isNull()) {
         return mUnwrittenSource;
     }
-    QString path = getSaveFilePath(QStringLiteral("png"));
-    if (!QFile::exists(path)) {
-        path = getSaveFilePath(QStringLiteral("webp"));
-        if (!QFile::exists(path)) {
-            setInitError(QStringLiteral("image file %1 not exists").arg(describePathForLog(path)), false);
-            return QPixmap();
-        }
+    const QString path = storedSourceFile();
+    if (path.isEmpty()) {
+        setInitError(QStringLiteral("image file %1 not exists")
+                         .arg(describePathForLog(getSaveFilePath(QStringLiteral("png")))),
+                     false);
+        return QPixmap();
     }
     QImage image = std::exchange(mPreparedSource, QImage());
     if (image.isNull()) {
@@ -512,13 +511,31 @@ QPixmap PinWindowPixmap::loadSourcePixmap()
     return pixmap;
 }
 
+QString PinWindowPixmap::storedSourcePath(const QString& basename)
+{
+    // A source stored as WebP is read too, where no PNG of it is there.
+    for (const QString& extension : {QStringLiteral("png"), QStringLiteral("webp")}) {
+        const QString path = dataFilePath(basename, extension);
+        if (!path.isEmpty() && QFile::exists(path)) {
+            return path;
+        }
+    }
+    return QString();
+}
+
+QString PinWindowPixmap::storedSourceFile()
+{
+    const QString path = storedSourcePath(dataItem.saveBasename());
+    if (!path.isEmpty()) {
+        addRelatedFile(path);
+    }
+    return path;
+}
+
 QImage PinWindowPixmap::readStoredSource(const PinDataItem& item)
 {
-    QString path = dataFilePath(item.saveBasename(), QStringLiteral("png"));
-    if (!path.isEmpty() && !QFile::exists(path)) {
-        path = dataFilePath(item.saveBasename(), QStringLiteral("webp"));
-    }
-    if (path.isEmpty() || !QFile::exists(path)) {
+    const QString path = storedSourcePath(item.saveBasename());
+    if (path.isEmpty()) {
         return QImage();
     }
     bool aboveCap = false;

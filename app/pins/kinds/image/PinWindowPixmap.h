@@ -88,6 +88,10 @@ public:
     QImage sourceImageForRecognition();
     // Reads the stored source file on any thread; empty while the source is not written yet.
     JuxOcr::JuxOcrObject::PictureReader storedSourceReader();
+    // The stored source's file ("<name>.png", else "<name>.webp"); empty when neither is there.
+    static QString storedSourcePath(const QString& basename);
+    // The same for this pin, kept among its files.
+    QString storedSourceFile();
     // A stored source file, null above the pixel cap (`aboveCap`) or when it does not read. Any thread.
     static QImage readSourceFile(const QString& path, bool* aboveCap);
     // The "Recognition" submenu, inserted before `before`.

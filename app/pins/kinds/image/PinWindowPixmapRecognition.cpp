@@ -31,12 +31,9 @@ JuxOcr::JuxOcrObject::PictureReader PinWindowPixmap::storedSourceReader()
     if (!mUnwrittenSource.isNull()) {
         return {};
     }
-    QString path = getSaveFilePath(QStringLiteral("png"));
-    if (!QFile::exists(path)) {
-        path = getSaveFilePath(QStringLiteral("webp"));
-        if (!QFile::exists(path)) {
-            return {};
-        }
+    const QString path = storedSourceFile();
+    if (path.isEmpty()) {
+        return {};
     }
     const double ratio = imageDevicePixelRatio(1.0);
     return [path, ratio] {

@@ -347,3 +347,61 @@ TEST_F(ImagePinTest, EveryReadOfAnIdlePinsPictureGivesThePinnedPixels)
     }
     ASSERT_TRUE(waitFor([&] { return pin->picture().isPacked(); }));
 }
+
+// A pin's source is stored as PNG, or found as WebP where only that is there: the restored
+// pin, a load of its source and a recognition's reader all find the same picture.
+TEST_F(ImagePinTest, EveryReadOfAStoredSourceFindsItAsPngOrAsWebp)
+{
+    QImage source(64, 48, QImage::Format_RGB32);
+    source.fill(qRgb(200, 40, 40));
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            source.setPixel(x, y, qRgb(30, 120, 220));
+        }
+    }
+    const auto near = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        const QImage x = a.convertToFormat(QImage::Format_RGB32);
+        const QImage y = b.convertToFormat(QImage::Format_RGB32);
+        for (int row = 0; row < x.height(); ++row) {
+            for (int column = 0; column < x.width(); ++column) {
+                const QRgb p = x.pixel(column, row);
+                const QRgb q = y.pixel(column, row);
+                if (std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8 ||
+                    std::abs(qBlue(p) - qBlue(q)) > 8) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    for (const char* stored : {"png", "webp"}) {
+        SCOPED_TRACE(stored);
+        PinWindowPixmap* pin = pinImage(source);
+        ASSERT_NE(pin, nullptr);
+        const QString png = pngOf(pin);
+        ASSERT_TRUE(waitFor([&] { return QFile::exists(png); }));
+        if (QLatin1String(stored) == QLatin1String("webp")) {
+            QString webp = png;
+            webp.replace(webp.size() - 3, 3, QStringLiteral("webp"));
+            ASSERT_TRUE(source.save(webp, "WEBP", 100));
+            ASSERT_TRUE(QFile::remove(png));
+        }
+        pin->saveData();
+        settle();
+        PinWindowRoute* next = restart();
+        ASSERT_EQ(next->pins().size(), 1);
+        auto* restored = qobject_cast<PinWindowPixmap*>(next->pins().first());
+        ASSERT_NE(restored, nullptr);
+        EXPECT_TRUE(near(restored->pixmap().toImage(), source)) << "the restored pin";
+        EXPECT_TRUE(near(restored->loadSourcePixmap().toImage(), source)) << "a load of the source";
+        const JuxOcr::JuxOcrObject::PictureReader reader = restored->storedSourceReader();
+        ASSERT_TRUE(bool(reader)) << "a recognition's reader";
+        EXPECT_TRUE(near(reader(), source)) << "a recognition's reader";
+        restored->destoryPinNoConfirm();
+        settle();
+        ASSERT_TRUE(waitFor([&] { return next->pins().isEmpty(); }));
+    }
+}
