@@ -80,6 +80,12 @@ void ActionsBarLayer::insertItem(QWidget* widget, QWidget* before)
     }
     mRow->insertWidget(position, widget, Qt::AlignHCenter);
     mItems.append(widget);
+    // Counted in the bar's size while the bar is still hidden, so that its owner can size and
+    // place it before it is shown (its show would show the item anyway). One hidden on purpose
+    // stays hidden; a shown bar shows a new item itself once the item is laid out.
+    if (!isVisible() && !(widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide))) {
+        widget->show();
+    }
 }
 
 bool ActionsBarLayer::takeItem(QWidget* widget)

@@ -15,6 +15,7 @@
 #include "support/LogCapture.h"
 #include "support/ScreenDpi.h"
 #include "support/ScreenOverride.h"
+#include "support/ShownPlaces.h"
 #include "support/WholeTexts.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -614,6 +615,25 @@ TEST_P(ImageEditWindowOnASmallScreen, TheToolBarAndTheTitleKeepToTheScreen)
     EXPECT_TRUE(fits) << "bar " << where(placed) << ", body " << where(body);
     const QStringList cut = velmo::test::cutTexts(window->titleBar());
     EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral("\n")));
+}
+
+// The window and its tool bar are each shown where they stay: a window manager may leave a
+// window moved right after its map where it was mapped, which put the bar off the screen's corner.
+TEST_P(ImageEditWindowOnASmallScreen, TheWindowAndItsToolBarAreShownWhereTheyStay)
+{
+    const velmo::test::ShownPlaces places;
+    open(rowIndexedImage(400, 300));
+    ASSERT_NE(window->actionsBar(), nullptr);
+    ActionsBar* bar = window->actionsBar();
+    const QRect screen(0, 0, 1024, 600);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            return bar->isVisible() && screen.contains(bar->calcRealGlobalGeometry());
+        },
+        5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(places.movedSinceShown({window.data(), bar}).join(QStringLiteral("; ")), QString());
 }
 
 // A tool's settings open a row more on the bar, more when the screen's width wraps them: the

@@ -16,6 +16,7 @@
 #include "support/ImageTools.h"
 #include "support/MsgBoxAnswerer.h"
 #include "support/QuietSeam.h"
+#include "support/ShownPlaces.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <gtest/gtest.h>
@@ -133,11 +134,24 @@ protected:
     // The pins and notices the window reaches, unwatched: no pin is made.
     QuietSeam<PinSeam> quietPins;
     QuietSeam<NotificationSeam> quietNotices;
+    // Before the window: it is shown in SetUp.
+    velmo::test::ShownPlaces shownPlaces;
     QPointer<LongShotWidget> window;
     QTemporaryDir dir;
 };
 
 } // namespace
+
+// The window and its bar are each shown where they stay: a window manager may leave a window
+// moved right after its map where it was mapped.
+TEST_F(LongShotWindow, TheWindowAndItsBarAreShownWhereTheyStay)
+{
+    ASSERT_NE(window->actionBar(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->actionBar()->isVisible(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownPlaces.movedSinceShown({window.data(), window->actionBar()}).join(QStringLiteral("; ")),
+              QString());
+}
 
 TEST_F(LongShotWindow, HandScrollingBuildsTheWholePage)
 {

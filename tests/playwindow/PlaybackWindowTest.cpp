@@ -10,6 +10,7 @@
 #include "recording/RecordingScratch.h"
 #include "support/FileDialogDriver.h"
 #include "support/MsgBoxAnswerer.h"
+#include "support/ShownPlaces.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -35,6 +36,20 @@ int countOf(const QString& text, const QString& pattern)
 }
 
 } // namespace
+
+// The window and its bar are each shown where they stay: a window manager may leave a window
+// moved right after its map where it was mapped.
+TEST_F(PlaybackWindowTest, TheWindowAndItsBarAreShownWhereTheyStay)
+{
+    const velmo::test::ShownPlaces places;
+    open(0);
+    ASSERT_NE(window(), nullptr);
+    ASSERT_NE(window()->actionBar(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->actionBar()->isVisible(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(places.movedSinceShown({window(), window()->actionBar()}).join(QStringLiteral("; ")),
+              QString());
+}
 
 TEST_F(PlaybackWindowTest, SaveWritesEachOfferedFormat)
 {

@@ -29,6 +29,7 @@
 #include "support/MsgBoxAnswerer.h"
 #include "support/ScreenDpi.h"
 #include "support/ScreenOverride.h"
+#include "support/ShownPlaces.h"
 #include "support/fakes/FakeCameraCapture.h"
 #include "support/fakes/FakeVideoCaptureDevices.h"
 
@@ -118,6 +119,19 @@ protected:
     QTemporaryDir mStore;
     JuxMovieConfig::Record mConfigBefore;
 };
+
+// The frame and its bar are each shown where they stay: a window manager may leave a window
+// moved right after its map where it was mapped.
+TEST_F(RecordWindowX11, TheFrameAndItsBarAreShownWhereTheyStay)
+{
+    const velmo::test::ShownPlaces places;
+    ScreenRecordWindow* window = open(QRect(200, 150, 400, 300));
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->actionBar(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->actionBar()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(places.movedSinceShown({window, window->actionBar()}).join(QStringLiteral("; ")), QString());
+}
 
 TEST_F(RecordWindowX11, PauseFreezesTheTimeAndResumesTheSameRecordingThenStopPlaysItBackInPlace)
 {

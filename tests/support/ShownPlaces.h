@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,6 +25,28 @@ public:
     {
         const QWindow* window = widget ? widget->windowHandle() : nullptr;
         return window ? m_places.value(window) : QRect();
+    }
+
+    // Each of the windows that was not shown, or stands elsewhere than where it was shown.
+    QStringList movedSinceShown(const QList<const QWidget*>& widgets) const
+    {
+        QStringList moved;
+        for (const QWidget* widget : widgets) {
+            const QString name =
+                widget ? QString::fromLatin1(widget->metaObject()->className()) : QStringLiteral("null");
+            const QRect first = firstShownAt(widget);
+            if (first.isNull()) {
+                moved << name + QStringLiteral(" was not shown");
+            } else if (first.topLeft() != widget->geometry().topLeft()) {
+                moved << QStringLiteral("%1 shown at %2,%3, now at %4,%5")
+                             .arg(name)
+                             .arg(first.x())
+                             .arg(first.y())
+                             .arg(widget->geometry().x())
+                             .arg(widget->geometry().y());
+            }
+        }
+        return moved;
     }
 
 protected:

@@ -254,7 +254,7 @@ void ImageEditWindow::initActionsBar()
     bar->prepareReAdjustSize(true);
     bar->setPosMode(PosModeAuto);
     bar->installEventFilter(this);
-    bar->show();
+    // Shown with the window, once it has its place beside it.
     SetWindowTopmost(bar, isTopmost());
 }
 
