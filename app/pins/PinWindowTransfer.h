@@ -210,6 +210,8 @@ private:
     double mCurrentPixelRatio = 1;
     double mInitialPixelRatio = 1;
     bool mPixelRatioChangeRunning = false;
+    // Counts layouts, so one that another ran inside of stops there.
+    quint64 mLayoutCount = 0;
     // A place reported before the window showed was not taken (see moveEvent).
     bool mPlaceToConfirm = false;
     QPointer<QWindow> mWatchedWindow;

@@ -149,7 +149,13 @@ void PinWindowTransfer::layoutWindow()
     refreshWindowMargin();
     const QRectF content = contentRect();
     const int m = windowMargin();
+    const quint64 layout = ++mLayoutCount;
     setGeometry(content.adjusted(-m, -m, m, m).toRect());
+    // The move can land the pin on another ratio and zoom it, laying it out again inside: that
+    // layout stands, this one's size and margin are stale.
+    if (layout != mLayoutCount) {
+        return;
+    }
     if (view()) {
         view()->setSceneRect(displayedRegion());
         view()->setTransform(viewTransform());

@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QGraphicsScene>
 #include <QMap>
@@ -265,6 +266,8 @@ TEST_F(PinScreenRatio, MarginAndGlowFollowANewRatio)
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->windowMargin(), 15);
     const QRect picture(p->view()->mapToGlobal(QPoint(0, 0)), p->view()->size());
+    // Under the pointer the pin would zoom about it (below).
+    QCursor::setPos(p->geometry().bottomRight() + QPoint(40, 40));
     {
         const velmo::test::ScopedScreenDpi twice(192);
         p->setCenterPos(p->centerPos());
@@ -275,6 +278,37 @@ TEST_F(PinScreenRatio, MarginAndGlowFollowANewRatio)
     p->setCenterPos(p->centerPos());
     EXPECT_EQ(p->windowMargin(), 15);
     EXPECT_DOUBLE_EQ(glowReach(p), 15);
+}
+
+// Under the pointer a pin meeting another ratio zooms about it, and its picture fills the window
+// the zoom gave it: the zoom lays the pin out inside the move of the layout that met the ratio,
+// which then sized the picture for the old scale.
+TEST_F(PinScreenRatio, PinUnderThePointerZoomsAboutItOnANewRatio)
+{
+    const velmo::test::ScopedScreenDpi dpi(96);
+    PinWindowPixmap* p = pin();
+    ASSERT_NE(p, nullptr);
+    const QPoint pointer = p->view()->mapToGlobal(QPoint(50, 40));
+    QCursor::setPos(pointer);
+    const QPointF under = p->view()->mapToScene(p->view()->mapFromGlobal(pointer));
+    const auto expectPictureFillsItsWindow = [&](double scale) {
+        const int m = p->windowMargin();
+        EXPECT_NEAR(p->scale(), scale, 1e-9);
+        EXPECT_EQ(p->view()->geometry(), QRect(QPoint(m, m), p->contentRect().size().toSize()));
+        EXPECT_EQ(p->geometry().size(), p->view()->size() + QSize(2 * m, 2 * m));
+        const QPointF now = p->view()->mapToScene(p->view()->mapFromGlobal(pointer));
+        EXPECT_NEAR(now.x(), under.x(), 1.0);
+        EXPECT_NEAR(now.y(), under.y(), 1.0);
+    };
+    {
+        const velmo::test::ScopedScreenDpi twice(192);
+        p->setCenterPos(p->centerPos());
+        EXPECT_EQ(p->windowMargin(), 30);
+        expectPictureFillsItsWindow(1 / 0.6);
+    }
+    p->setCenterPos(p->centerPos());
+    EXPECT_EQ(p->windowMargin(), 15);
+    expectPictureFillsItsWindow(1.0);
 }
 
 // The opacity slider on the mouse-through bar is 120 pixels at 96 dpi, as on the editor's bars;

@@ -1,6 +1,7 @@
 // Shared main of every test executable: an isolated home, the Qt application, then GoogleTest.
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QtPlugin>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,24 @@
 
 // The program's image formats (AVIF), as the program itself imports them.
 Q_IMPORT_PLUGIN(JuxImageFormatsPlugin)
+
+namespace {
+
+// The pointer goes back where each test found it: left over the place a later test opens a window
+// at, it changes what that test sees (a pin under it zooms about it when its ratio changes).
+class PointerKeeper : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo&) override { mPos = QCursor::pos(); }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        if (QCursor::pos() != mPos) {
+            QCursor::setPos(mPos);
+        }
+    }
+    QPoint mPos;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -57,7 +76,18 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         QApplication app(argc, argv);
+        // Only the offscreen pointer: on an X server the pointer is the server's, shared with
+        // whatever else runs on it.
+        PointerKeeper pointer;
+        ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+        const bool keepPointer = QGuiApplication::platformName() == QLatin1String("offscreen");
+        if (keepPointer) {
+            listeners.Append(&pointer);
+        }
         rc = RUN_ALL_TESTS();
+        if (keepPointer) {
+            listeners.Release(&pointer);
+        }
         // The offscreen clipboard keeps its content in a static of Qt's, past the application; a
         // window system's clipboard gives it up with the application, as this does.
         QApplication::clipboard()->clear();
