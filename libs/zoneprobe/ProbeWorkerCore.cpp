@@ -2,6 +2,8 @@
 
 #include "zoneprobe/ZoneProbe.h"
 
+#include "platform/common/QuitOrder.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -50,7 +52,8 @@ void waitForProbeLoopsAtQuit()
 ProbeWorkerCore::ProbeWorkerCore(const ZoneProbeParams& params) : m_params(params)
 {
     static std::once_flag registered;
-    std::call_once(registered, [] { qAddPostRoutine(waitForProbeLoopsAtQuit); });
+    // Before the platform backends end: a loop may still read the window system.
+    std::call_once(registered, [] { velmo::platform::QuitOrder::addThreadWait(waitForProbeLoopsAtQuit); });
 }
 
 bool ProbeWorkerCore::waitForRunningLoops(int ms)

@@ -2,6 +2,8 @@
 
 #include "zoneprobe/ProbeWorkerCore.h"
 
+#include "platform/common/QuitOrder.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSet>
@@ -135,7 +137,7 @@ void ZoneProbeThreadWarp::StopAndDeleteLater()
     d->stop();
     if (!gRoutineAdded) {
         gRoutineAdded = true;
-        qAddPostRoutine(deleteRetiring);
+        velmo::platform::QuitOrder::addThreadWait(deleteRetiring);
     }
     retiring().insert(this);
     if (isFinished()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/common/QuitOrder.h"
+
 #include <QCoreApplication>
 
 #include <atomic>
@@ -45,7 +47,7 @@ public:
                 m_keptPastTheApplication = true;
             } else {
                 sSlot = this;
-                qAddPostRoutine(&BackendSlot::endWithTheApplication);
+                QuitOrder::addBackendEnd(&BackendSlot::endWithTheApplication);
             }
             m_real.store(m_default.get(), std::memory_order_release);
         }
