@@ -192,9 +192,10 @@ void WindowsAbovePins::onPinsRaised(quint64 active)
             }
         }
     }
+    // Those the desktop does not list yet are the newest: above the others.
     for (const QPointer<QWidget>& window : qAsConst(mLifted)) {
         if (window && window != activeWindow && !ordered.contains(window)) {
-            ordered.prepend(window);
+            ordered.append(window);
         }
     }
     for (QWidget* window : qAsConst(ordered)) {

@@ -71,7 +71,8 @@ QSet<quint64> JuxWindowNotify::pinTopmostWindows() const
 int JuxWindowNotify::reraisePinTopmost()
 {
     // Raised from the lowest to the highest as they are stacked now, so that the pins keep their
-    // order among themselves; those the desktop does not list go first.
+    // order among themselves. Those the desktop does not list yet go last: a pin just made is
+    // active before the window manager lists it, and raised first it went under the older pins.
     QSet<quint64> pins = pinTopmostWindows();
     if (pins.isEmpty()) {
         return 0;
@@ -83,7 +84,7 @@ int JuxWindowNotify::reraisePinTopmost()
             ordered << it->id;
         }
     }
-    ordered = QList<quint64>(pins.cbegin(), pins.cend()) + ordered;
+    ordered += QList<quint64>(pins.cbegin(), pins.cend());
     int raised = 0;
     velmo::platform::WindowStateService& service = velmo::platform::WindowStateService::instance();
     for (const quint64 window : qAsConst(ordered)) {

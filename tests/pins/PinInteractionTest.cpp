@@ -629,6 +629,26 @@ TEST_F(PinInteractionTest, RaisingThePinsAgainKeepsTheirStacking)
     EXPECT_EQ(windows.raised(), bottomFirst);
 }
 
+// A pin just made is active before the window manager lists it: raised again then, it stays above
+// the pins made before it, which keep their order.
+TEST_F(PinInteractionTest, RaisingThePinsAgainKeepsANewPinTheDesktopDoesNotListYetOnTop)
+{
+    velmo::test::FakeWindowStateService windows;
+    velmo::test::FakeDesktopModel desktop;
+    desktop.install();
+    QList<quint64> bottomFirst;
+    for (int i = 0; i < 3; ++i) {
+        PinWindowPixmap* p = pin();
+        ASSERT_NE(p, nullptr);
+        bottomFirst << quint64(p->winId());
+        desktop.addWindow(bottomFirst.last(), QRect(10 + 20 * i, 10, 100, 80));
+    }
+    PinWindowPixmap* made = pin();
+    ASSERT_NE(made, nullptr);
+    emit JuxWindowNotify::instance()->sigActiveWindowChanged(quint64(made->winId()));
+    EXPECT_EQ(windows.raised(), bottomFirst + QList<quint64>{quint64(made->winId())});
+}
+
 // The pins are raised again when a window becomes active; the group dialog's own activation must
 // not leave it beneath them.
 TEST_F(PinInteractionTest, CreateGroupDialogStaysAboveTheStayOnTopPins)
@@ -652,6 +672,30 @@ TEST_F(PinInteractionTest, CreateGroupDialogStaysAboveTheStayOnTopPins)
     dialog.hide();
     emit JuxWindowNotify::instance()->sigActiveWindowChanged(0x1234);
     EXPECT_EQ(windows.raised().last(), pinId) << "a closed dialog is left alone";
+}
+
+// Windows above the pins, lifted again after the pins' raise, keep their order, and one shown so
+// lately that the desktop does not list it yet stays above the older ones.
+TEST_F(PinInteractionTest, WindowsAboveThePinsKeepANewOneTheDesktopDoesNotListYetOnTop)
+{
+    velmo::test::FakeWindowStateService windows;
+    velmo::test::FakeDesktopModel desktop;
+    desktop.install();
+    WindowsAbovePins above;
+    PinWindowBase::setStaysOnTopQuestion([](QWidget*, const QString&, const QString&) { return false; });
+    ASSERT_NE(pin(), nullptr);
+    PinGroupCreateDialog older;
+    PinGroupCreateDialog newer;
+    older.show();
+    newer.show();
+    const quint64 olderId = quint64(older.winId());
+    const quint64 newerId = quint64(newer.winId());
+    settle();
+    desktop.addWindow(olderId, QRect(10, 10, 200, 100));
+    emit JuxWindowNotify::instance()->sigPinsRaised(0);
+    const QList<quint64> raised = windows.raised();
+    ASSERT_TRUE(raised.contains(olderId) && raised.contains(newerId));
+    EXPECT_LT(raised.lastIndexOf(olderId), raised.lastIndexOf(newerId));
 }
 
 TEST(PinShakeTest, RunsCountMovesOfAtLeastTheThreshold)
