@@ -899,26 +899,8 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                                  QStringLiteral("JuxTranslateDialog"));
         settings.open = clickToOpen(QStringLiteral("translateSettingsButton"), "JuxTranslateDialog");
         add(settings);
-        for (const auto& [name, title] :
-             {std::pair<const char*, const char*>{"defaultSource", "Default source language"},
-              {"defaultTarget", "Default target language"}}) {
-            CatalogEntry sub;
-            sub.name = settings.name + QLatin1Char('.') + l1(name);
-            sub.kind = CatalogKind::Popup;
-            sub.parent = settings.name;
-            sub.is = [](const ShownWindow& w) {
-                return w.popup && w.objectName == QLatin1String("translateSettingsSubMenu");
-            };
-            const QString item = l1(title);
-            sub.viaItem = item;
-            sub.open = [item](CatalogSteps& steps) {
-                return steps.hoverWidget([&](const ShownWidget& w) {
-                    return w.role == QLatin1String("MenuItem") && TranslatedTexts::says(w.name, item) &&
-                           ProgramWidgets::clickable(w);
-                });
-            };
-            add(sub);
-        }
+        add(submenuEntry(settings.name, "defaultSource", "", "Default source language"));
+        add(submenuEntry(settings.name, "defaultTarget", "", "Default target language"));
     }
 
     // The text recognition result of a shot.
