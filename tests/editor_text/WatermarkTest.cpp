@@ -6,7 +6,14 @@
 #include "editor/items/watermark/WatermarkItem.h"
 #include "editor/items/watermark/WatermarkLineEdit.h"
 
+#include "support/ScreenDpi.h"
+
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
 #include <QToolButton>
 
 #include <cmath>
@@ -231,6 +238,41 @@ TEST(WatermarkInputDialogFormats, ElevenOfferedAndOldFormsMended)
     LocalStorage.set(WatermarkInputDialog::kLastFormatKey, QStringLiteral("$bogus$"));
     WatermarkInputDialog fallback{QString()};
     EXPECT_EQ(fallback.selectedTimeFormat(), WatermarkInputDialog::kDefaultFormat);
+}
+
+// The dialog opens centred on the pointer, at the screen's scale, and whole on the screen
+// wherever the pointer is: at each corner, each edge and the middle, at two ratios.
+TEST(WatermarkInputDialogPlace, CentredOnThePointerAndWholeOnTheScreen)
+{
+    QTemporaryDir dir;
+    LocalStorage.init(dir.filePath(QStringLiteral("LocalStorage.data")));
+    for (const qreal dpi : {96.0, 192.0}) {
+        const ScopedScreenDpi scale(dpi);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QList<QPoint> pointers{area.topLeft(),    QPoint(area.center().x(), area.top()), area.topRight(),
+                                     QPoint(area.left(), area.center().y()),  area.center(),
+                                     QPoint(area.right(), area.center().y()), area.bottomLeft(),
+                                     QPoint(area.center().x(), area.bottom()), area.bottomRight()};
+        for (const QPoint& pointer : pointers) {
+            SCOPED_TRACE(QStringLiteral("%1 dpi, pointer at %2,%3").arg(dpi).arg(pointer.x()).arg(pointer.y()).toStdString());
+            QCursor::setPos(pointer);
+            WatermarkInputDialog dialog{QString()};
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            const QRect shown = dialog.geometry();
+            // The frame's width is known only once the window is framed: it may reach past the
+            // edge by as much, which the window manager's placement takes up.
+            const QMargins frame = dialog.windowHandle()->frameMargins();
+            EXPECT_TRUE(area.marginsAdded(frame).contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                              << shown.height() << " outside " << area.width() << "x"
+                                              << area.height();
+            EXPECT_GE(shown.width(), qRound(350 * dpi / 96)) << "not at the screen's scale";
+            EXPECT_GE(shown.height(), qRound(150 * dpi / 96)) << "not at the screen's scale";
+            if (pointer == area.center()) {
+                EXPECT_LE((shown.center() - pointer).manhattanLength(), 2) << "not centred on the pointer";
+            }
+        }
+    }
 }
 
 TEST(WatermarkLineEditDisplay, FirstLineWithEllipsisOrPlaceholder)

@@ -1,8 +1,10 @@
 #include "editor/items/watermark/WatermarkInputDialog.h"
 
 #include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/JuxLocalStorage.h"
+#include "widget/LayoutHelpers.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -68,11 +70,14 @@ WatermarkInputDialog::WatermarkInputDialog(const QString& text) : QDialog(nullpt
 
     // No owner window to take a sheet from: the theme's own, following it.
     JuxStyleTheme::instance()->appleCommonStyleTo(this);
+    // Centred on the pointer, at the program's own scale (Qt's is off), and whole on the
+    // pointer's screen: near an edge it would stand partly off it.
     const QPoint cursor = QCursor::pos();
+    const double ratio = getPixelRatio(cursor);
+    resize(QSize(int(350 * ratio), int(150 * ratio)).expandedTo(minimumSizeHint()));
     QScreen* screen = QGuiApplication::screenAt(cursor);
-    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
-    resize(int(350 * ratio), int(150 * ratio));
-    move(cursor - QPoint(width() / 2, height() / 2));
+    move(JuxWidget::BoundTopLeftToScreen(cursor - QPoint(width() / 2, height() / 2), size(),
+                                         screen ? screen : QGuiApplication::primaryScreen(), 0));
 }
 
 QVector<TimeFormatEntry> WatermarkInputDialog::timeFormats()
