@@ -129,7 +129,8 @@ QSize JuxFormulaRecDialog::minimumDialogSize(bool showOriginal) const
 
 QSize JuxFormulaRecDialog::loadingSize() const
 {
-    return QSize(S(1080), S(690));
+    // A fixed size: larger than a small screen, the window manager could not fit it either.
+    return limitedToScreen(QSize(S(1080), S(690)));
 }
 
 bool JuxFormulaRecDialog::originalShown() const

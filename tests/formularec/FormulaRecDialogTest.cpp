@@ -137,7 +137,7 @@ TEST_F(FormulaWindow, EditingKeepsTheLastGoodFormula)
     // The fake engine refuses this command as the real one refuses an unclosed brace.
     editor()->setPlainText(QStringLiteral("\\frac{a}{\\undefined}"));
     EXPECT_TRUE(errorLabel()->isVisible());
-    EXPECT_EQ(errorLabel()->height(), qRound(20 * dialog->loadingSize().width() / 1080.0));
+    EXPECT_EQ(errorLabel()->height(), qRound(20 * dialog->pixelRatio()));
     EXPECT_EQ(second->latexFormula(), QStringLiteral("x^2"));
     EXPECT_TRUE(page("latexEditorFrame")->property("invalid").toBool());
 
