@@ -104,7 +104,18 @@ const TestWindowRecord* TestWindowRecord::instance()
 
 QJsonArray TestWindowRecord::shows() const
 {
-    return mShows;
+    // Qt makes a native window again at its map when its stay-on-top flag changed since it was
+    // made: a mapped window is named by the native window it has now.
+    QJsonArray shows = mShows;
+    for (int i = 0; i < shows.size(); ++i) {
+        QJsonObject show = shows.at(i).toObject();
+        const QWindow* window = mMappedWindows.value(show.value(QStringLiteral("seq")).toInt());
+        if (window && window->handle()) {
+            show.insert(QStringLiteral("id"), double(window->winId()));
+            shows.replace(i, show);
+        }
+    }
+    return shows;
 }
 
 QJsonObject TestWindowRecord::describe(const QWidget* window)
@@ -161,6 +172,10 @@ QJsonObject TestWindowRecord::describe(const QWidget* window)
 
 bool TestWindowRecord::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && watched->isWindowType()) {
+        noteMapPlace(static_cast<const QWindow*>(watched));
+        return false;
+    }
     if (event->type() != QEvent::Show || !watched->isWidgetType()) {
         return false;
     }
@@ -170,9 +185,36 @@ bool TestWindowRecord::eventFilter(QObject* watched, QEvent* event)
     }
     QJsonObject show = describe(widget);
     show.insert(QStringLiteral("seq"), ++mCount);
+    if (const QWindow* handle = widget->windowHandle()) {
+        mUnmapped.insert(handle, mCount);
+    }
     mShows.append(show);
     while (mShows.size() > kMaxShows) {
+        mMappedWindows.remove(mShows.first().toObject().value(QStringLiteral("seq")).toInt());
         mShows.removeFirst();
     }
     return false;
+}
+
+void TestWindowRecord::noteMapPlace(const QWindow* window)
+{
+    // A native window hears of its show after its widget's show has run, just before the window
+    // system maps it: the place it is mapped at is the one the program asked for.
+    const auto pending = mUnmapped.find(window);
+    if (pending == mUnmapped.end()) {
+        return;
+    }
+    const int seq = pending.value();
+    mUnmapped.erase(pending);
+    for (int i = mShows.size() - 1; i >= 0; --i) {
+        QJsonObject show = mShows.at(i).toObject();
+        if (show.value(QStringLiteral("seq")).toInt() != seq) {
+            continue;
+        }
+        const QRect r = window->geometry();
+        show.insert(QStringLiteral("mappedAt"), QJsonArray{r.x(), r.y(), r.width(), r.height()});
+        mShows.replace(i, show);
+        mMappedWindows.insert(seq, const_cast<QWindow*>(window));
+        return;
+    }
 }

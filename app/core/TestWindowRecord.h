@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 // Every top-level window the program showed, in order, for the test query's answer: a window
 // test that opened one window finds what else came with it (a popup it did not list, a question)
@@ -15,7 +18,8 @@ public:
     // Nothing before install().
     static const TestWindowRecord* instance();
 
-    // The shows so far, the oldest first (at most the last kMaxShows).
+    // The shows so far, the oldest first (at most the last kMaxShows), each with the place its
+    // native window was mapped at once mapped ("mappedAt").
     QJsonArray shows() const;
     // What the answers say of a top-level window: class, title, object name, type, whether it
     // is a popup, its native window, the window it belongs to (its owner, and the root of its
@@ -30,6 +34,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void noteMapPlace(const QWindow* window);
+
     QJsonArray mShows;
+    // The show of each window whose native window has not been mapped for it yet.
+    QHash<const QWindow*, int> mUnmapped;
+    // The window of each show that was mapped, while it lives.
+    QHash<int, QPointer<QWindow>> mMappedWindows;
     int mCount = 0;
 };

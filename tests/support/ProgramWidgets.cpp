@@ -73,6 +73,17 @@ ProgramWidgets::ProgramWidgets(QString folder, std::function<void(const QString&
 {
 }
 
+QRect ProgramWidgets::lastMappedAt(const ShownWindow& window) const
+{
+    QRect mapped;
+    for (const WindowShow& show : m_shows) {
+        if (window.id && show.window.id == window.id && show.mappedAt.isValid()) {
+            mapped = show.mappedAt;
+        }
+    }
+    return mapped;
+}
+
 std::optional<QList<ShownWidget>> ProgramWidgets::read()
 {
     const QString name = QStringLiteral("widgets-%1").arg(++m_asked);
@@ -107,7 +118,11 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
     m_shows.clear();
     for (const QJsonValue& v : answer.value(QStringLiteral("shows")).toArray()) {
         const QJsonObject o = v.toObject();
-        m_shows.append({o.value(QStringLiteral("seq")).toInt(), windowOf(o)});
+        const QJsonArray mapped = o.value(QStringLiteral("mappedAt")).toArray();
+        m_shows.append({o.value(QStringLiteral("seq")).toInt(), windowOf(o),
+                        mapped.size() == 4 ? QRect(mapped.at(0).toInt(), mapped.at(1).toInt(),
+                                                   mapped.at(2).toInt(), mapped.at(3).toInt())
+                                           : QRect()});
     }
     m_innermostEscape =
         answer.value(QStringLiteral("innermostEscape")).toObject().value(QStringLiteral("class")).toString();

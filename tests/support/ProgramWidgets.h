@@ -100,6 +100,7 @@ struct WindowShow
 {
     int seq = 0;
     ShownWindow window;
+    QRect mappedAt; // where its native window was mapped: the place the program asked for
 };
 
 // Finds widgets of a running copy of the program through the program itself: a start with
@@ -123,6 +124,8 @@ public:
     // and what Escape would close now (a class name, empty when nothing).
     QList<HeldPopup> popups() const { return m_popups; }
     QList<WindowShow> windowShows() const { return m_shows; }
+    // Where the window's native window was last mapped (in the last answer); null if never.
+    QRect lastMappedAt(const ShownWindow& window) const;
     QString innermostEscape() const { return m_innermostEscape; }
 
     // Waits until an element matches; the first that did, nothing when none did in time.

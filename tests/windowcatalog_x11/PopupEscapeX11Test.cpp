@@ -199,6 +199,9 @@ TEST_P(PopupEscape, EveryPopupClosesAloneOnEscapeAboveThePins)
             const QRect place = framePlace(*shown);
             EXPECT_TRUE(area.contains(place))
                 << "at " << rectText(place) << " outside the work area " << rectText(area);
+            // No window manager places a popup: it is mapped where it is to stand.
+            EXPECT_EQ(rectText(widgets.lastMappedAt(*shown)), rectText(shown->rect))
+                << "mapped elsewhere than where it stands";
             // Once the window manager has taken it (a panel that is a window of its own) and the
             // program has handled its showing.
             for (const ShownWindow& pin : opened) {

@@ -1,8 +1,8 @@
 // Every top-level window and dialog the program opens (the window catalogue's windows), opened
 // while a stay-on-top pin covers the middle of the screen, stands above that pin and inside the
-// screen's work area, frame and all: on a small screen (1024x600), a common one (1920x1080) and a
-// large one at twice the density (3840x2160, Xft.dpi 192). Each window on each screen is a case
-// of its own, on an X server of the case's own with openbox.
+// screen's work area, frame and all, and was mapped inside it: on a small screen (1024x600), a
+// common one (1920x1080) and a large one at twice the density (3840x2160, Xft.dpi 192). Each
+// window on each screen is a case of its own, on an X server of the case's own with openbox.
 #include "CatalogVelmo.h"
 #include "CatalogX11Support.h"
 #include "support/WindowManagerSession.h"
@@ -123,6 +123,13 @@ TEST_P(WindowAbovePins, OpensAboveAStayOnTopPinInsideTheWorkArea)
     ASSERT_TRUE(window && place.isValid()) << qPrintable(names(shownWindows(steps.widgets())));
     const QRect area = workArea();
     EXPECT_TRUE(area.contains(place)) << "at " << rectText(place) << ", the work area " << rectText(area);
+    // Inside it already where the program mapped it: the window manager's placement only hid a
+    // window placed off the screen, and no window manager, or another, leaves it there.
+    const QRect mapped = steps.widgets().lastMappedAt(*window);
+    EXPECT_TRUE(mapped.isValid()) << "no map recorded of "
+                                  << velmo::test::describeWindow(*window).toStdString();
+    EXPECT_TRUE(!mapped.isValid() || area.contains(mapped))
+        << "mapped at " << rectText(mapped) << ", the work area " << rectText(area);
     // Nothing of it left blocked by a question box that has closed: it would drop every click.
     EXPECT_TRUE(window->staleBlocked.isEmpty()) << velmo::test::describeWindow(*window).toStdString() << ": "
                                                 << qPrintable(window->staleBlocked.join(' '));
