@@ -16,6 +16,8 @@
 #include <QWindow>
 #include <private/qguiapplication_p.h>
 
+#include <iterator>
+
 namespace {
 
 TestWindowRecord* gWindowRecord = nullptr;
@@ -185,6 +187,11 @@ bool TestWindowRecord::eventFilter(QObject* watched, QEvent* event)
     }
     QJsonObject show = describe(widget);
     show.insert(QStringLiteral("seq"), ++mCount);
+    // Its native window is mapped within this show, after any show it makes itself: a show
+    // older than those ones was not mapped and its window may be gone.
+    for (auto it = mUnmapped.begin(); it != mUnmapped.end();) {
+        it = it.value() < mCount - kMaxNestedShows ? mUnmapped.erase(it) : std::next(it);
+    }
     if (const QWindow* handle = widget->windowHandle()) {
         mUnmapped.insert(handle, mCount);
     }

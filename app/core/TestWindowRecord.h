@@ -29,6 +29,8 @@ public:
     static QJsonObject describeWidget(const QWidget* widget);
 
     static constexpr int kMaxShows = 2000;
+    // Shows made from within a show before its window is mapped, at most.
+    static constexpr int kMaxNestedShows = 16;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
