@@ -165,10 +165,10 @@ CatalogEntry submenuEntry(const QString& parent, const char* name, const char* m
     e.parent = parent;
     const QString object = l1(menuObject);
     const QString entry = QString::fromUtf8(item);
-    // Without an object name: the menu titled as its entry.
+    // The menu titled as its entry: submenus that share an object name are told apart.
     e.is = [object, entry](const ShownWindow& w) {
-        return w.popup &&
-               (object.isEmpty() ? TranslatedTexts::says(w.menuTitle, entry) : w.objectName == object);
+        return w.popup && TranslatedTexts::says(w.menuTitle, entry) &&
+               (object.isEmpty() || w.objectName == object);
     };
     e.viaItem = entry;
     const Match shown = e.is;
@@ -899,8 +899,10 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                                  QStringLiteral("JuxTranslateDialog"));
         settings.open = clickToOpen(QStringLiteral("translateSettingsButton"), "JuxTranslateDialog");
         add(settings);
-        add(submenuEntry(settings.name, "defaultSource", "", "Default source language"));
-        add(submenuEntry(settings.name, "defaultTarget", "", "Default target language"));
+        add(submenuEntry(settings.name, "defaultSource", "translateSettingsSubMenu",
+                         "Default source language"));
+        add(submenuEntry(settings.name, "defaultTarget", "translateSettingsSubMenu",
+                         "Default target language"));
     }
 
     // The text recognition result of a shot.
