@@ -130,6 +130,12 @@ TEST_P(WindowAbovePins, OpensAboveAStayOnTopPinInsideTheWorkArea)
                                   << velmo::test::describeWindow(*window).toStdString();
     EXPECT_TRUE(!mapped.isValid() || area.contains(mapped))
         << "mapped at " << rectText(mapped) << ", the work area " << rectText(area);
+    // So was every other window the program mapped on the way: bars, panels, notices.
+    for (const velmo::test::WindowShow& show : steps.widgets().windowShows()) {
+        EXPECT_TRUE(!show.mappedAt.isValid() || area.contains(show.mappedAt))
+            << velmo::test::describeWindow(show.window).toStdString() << " mapped at "
+            << rectText(show.mappedAt);
+    }
     // Nothing of it left blocked by a question box that has closed: it would drop every click.
     EXPECT_TRUE(window->staleBlocked.isEmpty()) << velmo::test::describeWindow(*window).toStdString() << ": "
                                                 << qPrintable(window->staleBlocked.join(' '));
