@@ -13,6 +13,7 @@
 #include "utils/JuxLocalStorage.h"
 
 #include "support/Readability.h"
+#include "support/ScreenDpi.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 
@@ -256,14 +257,18 @@ TEST_F(SettingsWindow, MaximisedWindowReopensMaximised)
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
 }
 
+// A new density comes from the screen: the window reads its screen's again whenever it is framed
+// (by a window manager another test may start on the shared display), so one set on the window
+// alone would not stay.
 TEST_F(SettingsWindow, ANewDensityRebuildsRowsAtTheNewScale)
 {
     ConfigurationWindow* window = open();
     const ConfigItemWidget* before = window->pageRows().first();
     window->applyPixelRatio(window->pixelRatio()); // the same ratio: nothing rebuilt
     EXPECT_EQ(window->pageRows().first(), before);
-    window->applyPixelRatio(1.5);
-    EXPECT_DOUBLE_EQ(window->pixelRatio(), 1.5);
+    const velmo::test::ScopedScreenDpi denser(144);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(window->pixelRatio(), 1.5); }, kWindowDeadlineMs))
+        << window->pixelRatio();
     ASSERT_FALSE(window->pageRows().isEmpty());
     EXPECT_DOUBLE_EQ(window->pageRows().first()->rowPixelRatio(), 1.5);
     auto* combo = window->findChild<QComboBox*>();
@@ -284,8 +289,9 @@ TEST_F(SettingsWindow, ANewDensityWaitsForTheDialogOverThePageThenRebuildsIt)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QApplication::activeModalWidget() == dialog; }, kWindowDeadlineMs));
     QSignalSpy made(window, &ConfigurationWindow::sigPageShown);
-    window->applyPixelRatio(1.5);
-    EXPECT_DOUBLE_EQ(window->pixelRatio(), 1.5);
+    const velmo::test::ScopedScreenDpi denser(144);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(window->pixelRatio(), 1.5); }, kWindowDeadlineMs))
+        << window->pixelRatio();
     ASSERT_FALSE(dialog.isNull()) << "the dialog went with its page";
     EXPECT_EQ(window->pageRows().first(), row);
     EXPECT_EQ(made.count(), 0);
