@@ -118,11 +118,8 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
     m_shows.clear();
     for (const QJsonValue& v : answer.value(QStringLiteral("shows")).toArray()) {
         const QJsonObject o = v.toObject();
-        const QJsonArray mapped = o.value(QStringLiteral("mappedAt")).toArray();
-        m_shows.append({o.value(QStringLiteral("seq")).toInt(), windowOf(o),
-                        mapped.size() == 4 ? QRect(mapped.at(0).toInt(), mapped.at(1).toInt(),
-                                                   mapped.at(2).toInt(), mapped.at(3).toInt())
-                                           : QRect()});
+        m_shows.append(
+            {o.value(QStringLiteral("seq")).toInt(), windowOf(o), rectOf(o.value(QStringLiteral("mappedAt")))});
     }
     m_innermostEscape =
         answer.value(QStringLiteral("innermostEscape")).toObject().value(QStringLiteral("class")).toString();

@@ -3,6 +3,7 @@
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "systemutils/WindowStateUtils.h"
+#include "utils/GeometryUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/LayoutHelpers.h"
 
@@ -11,13 +12,11 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -75,9 +74,8 @@ WatermarkInputDialog::WatermarkInputDialog(const QString& text) : QDialog(nullpt
     const QPoint cursor = QCursor::pos();
     const double ratio = getPixelRatio(cursor);
     resize(QSize(int(350 * ratio), int(150 * ratio)).expandedTo(minimumSizeHint()));
-    QScreen* screen = QGuiApplication::screenAt(cursor);
     move(JuxWidget::BoundTopLeftToScreen(cursor - QPoint(width() / 2, height() / 2), size(),
-                                         screen ? screen : QGuiApplication::primaryScreen(), 0));
+                                         JuxScreenAt(cursor), 0));
 }
 
 QVector<TimeFormatEntry> WatermarkInputDialog::timeFormats()
