@@ -4,7 +4,9 @@
 // second-instance message, `flameshot gui` reaches the flameshot daemon over D-Bus. The clock
 // stops when a window covering the screen has been mapped (MapNotify) and then painted into
 // (Damage), seen on a connection of the benchmark's own; Escape closes the overlay before the
-// next shot. Counters: *_map_ms and *_ms (painted) as means per shot after each tool's first
+// next shot. Each shot waits until the last commands have exited and both programs are all
+// but idle (`settle`), but Velmo's first, which comes right after its start.
+// Counters: *_map_ms and *_ms (painted) as means per shot after each tool's first
 // shot (*_first_ms), and velmo_per_flameshot, the ratio of the painted means (below 1: Velmo is
 // faster).
 // BM_CommandToOverlayShown/0 runs without a window manager, /1 under openbox (started by the
@@ -23,6 +25,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -127,6 +130,17 @@ public:
         posix_spawn_file_actions_destroy(&actions);
     }
 
+    // False when one still runs after `timeoutMs`.
+    bool waitExited(int timeoutMs)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                reap();
+                return m_children.empty();
+            },
+            timeoutMs);
+    }
+
 private:
     void reap()
     {
@@ -146,6 +160,42 @@ Spawner& spawner()
 {
     static Spawner instance;
     return instance;
+}
+
+// A shot meets the machine as a user's hotkey does: the last commands have exited and both
+// programs have been all but idle (kQuietShare of a core) for kQuietMs. Started as soon as the
+// other tool's overlay was gone, a shot met that tool still ending on the same cores (a
+// `flameshot gui` process took tens of ms of processor after its overlay had gone, Velmo its
+// closed overlay and next spare window) and timed that work as its own.
+constexpr double kQuietShare = 0.05;
+constexpr int kQuietMs = 100;
+constexpr int kSettleTimeoutMs = 5000;
+
+void settle(const std::vector<qint64>& programs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    spawner().waitExited(kSettleTimeoutMs);
+    const auto busyMs = [&] {
+        double ms = 0;
+        for (const qint64 pid : programs) {
+            ms += velmo::test::processorMs(pid);
+        }
+        return ms;
+    };
+    double mark = busyMs();
+    qint64 markAt = clock.elapsed();
+    while (clock.elapsed() < kSettleTimeoutMs) {
+        QTest::qWait(10);
+        const double now = busyMs();
+        const qint64 at = clock.elapsed();
+        if (now - mark > kQuietShare * double(at - markAt)) {
+            mark = now;
+            markAt = at;
+        } else if (at - markAt >= kQuietMs) {
+            return;
+        }
+    }
 }
 
 // Escape closes the overlay at once, as flameshot's does, instead of asking first.
@@ -203,6 +253,7 @@ public:
     }
 
     bool isReady() const { return m_ready; }
+    qint64 pid() const { return m_primary.processId(); }
     // Its hotkeys are registered by the delayed part of the start.
     bool waitHotkeys() const
     {
@@ -269,6 +320,7 @@ public:
 
     bool isInstalled() const { return !m_program.isEmpty(); }
     bool isReady() const { return m_ready; }
+    qint64 pid() const { return m_daemon.processId(); }
     void shoot() const { spawner().start(m_program, {QStringLiteral("gui")}, m_env); }
 
 private:
@@ -373,6 +425,10 @@ void overlayBesideFlameshot(benchmark::State& state, Trigger trigger)
     for (int attempt = 0; !velmoFirstShown && trigger == Trigger::Hotkey && attempt < 10; ++attempt) {
         velmoFirstShown = velmoShot(&velmoFirst, 3000);
     }
+    const std::vector<qint64> programs{velmo.pid(), flameshot.pid()};
+    if (velmoFirstShown) {
+        settle(programs);
+    }
     if (!velmoFirstShown || !timeShot(
                                 watch, input, [&] { flameshot.shoot(); }, &flameshotFirst)) {
         state.SkipWithError("an overlay did not appear or did not close");
@@ -383,10 +439,12 @@ void overlayBesideFlameshot(benchmark::State& state, Trigger trigger)
     for (auto _ : state) {
         OverlayWatch::Shown v;
         OverlayWatch::Shown f;
+        settle(programs);
         if (!velmoShot(&v)) {
             state.SkipWithError("Velmo's overlay did not appear or did not close");
             return;
         }
+        settle(programs);
         if (!timeShot(
                 watch, input, [&] { flameshot.shoot(); }, &f)) {
             state.SkipWithError("flameshot's overlay did not appear or did not close");

@@ -91,20 +91,9 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-// Processor time of every thread of a process since it started, in ms: on a loaded machine the
-// time to a served command is mostly waiting for a core, this is the work it took.
-double processorMs(qint64 pid)
-{
-    double ns = 0;
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile in(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
-        if (in.open(QIODevice::ReadOnly)) {
-            ns += in.readAll().split(' ').value(0).toDouble();
-        }
-    }
-    return ns / 1e6;
-}
+// On a loaded machine the time to a served command is mostly waiting for a core; this is the
+// work it took.
+using velmo::test::processorMs;
 
 QList<qint64> processesOf(const QString& program)
 {

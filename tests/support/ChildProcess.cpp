@@ -88,6 +88,19 @@ QProcessEnvironment envWithPrivateHome(QProcessEnvironment env, const QString& r
     return env;
 }
 
+double processorMs(qint64 pid)
+{
+    double ns = 0;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile in(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
+        if (in.open(QIODevice::ReadOnly)) {
+            ns += in.readAll().split(' ').value(0).toDouble();
+        }
+    }
+    return ns / 1e6;
+}
+
 QList<qint64> processesRunning(const QString& program)
 {
     QList<qint64> pids;

@@ -39,6 +39,9 @@ QProcessEnvironment envWithPrivateHome(QProcessEnvironment env, const QString& r
 // started them.
 QList<qint64> processesRunning(const QString& program);
 
+// Processor time of every thread of a process since it started, in ms (0 once it is gone).
+double processorMs(qint64 pid);
+
 // The processes `parent` started whose name (as /proc gives it, at most 15 characters) starts
 // with `name`, each with its number of threads.
 struct ChildThreads
