@@ -56,6 +56,7 @@ ScreenShotWindow::ScreenShotWindow(ScreenShotBgLayer* bgLayer, QWidget* parent) 
     if (mTranslucent) {
         setAttribute(Qt::WA_TranslucentBackground);
     }
+    paintOnlyTheView(manager);
     SetWindowTopmost(this, true);
     setStyleSheet(QStringLiteral("QMainWindow{background: transparent;}"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -89,6 +90,7 @@ void ScreenShotWindow::refreshScreenShot()
 {
     JuxScreenManager* manager = JuxScreenManager::instance();
     const QRect r = manager ? manager->wholeRect() : QRect();
+    paintOnlyTheView(manager);
     if (r != geometry()) {
         // The store is resized: its old pages are not to be faulted in meanwhile.
         finishFaultIn();
@@ -108,6 +110,14 @@ void ScreenShotWindow::refreshScreenShot()
     }
     mView->setGeometry(0, 0, r.width(), r.height());
     mView->setFocus(Qt::OtherFocusReason);
+}
+
+void ScreenShotWindow::paintOnlyTheView(JuxScreenManager* manager)
+{
+    // Where the screens cover the window the view paints every pixel, and a fill of the whole
+    // window before it was one more full-screen write per paint (33 MB at 4K). Where they leave
+    // gaps the fill clears them.
+    setAttribute(Qt::WA_NoSystemBackground, !mTranslucent && screensCoverWholeRect(manager));
 }
 
 void ScreenShotWindow::prepareBackingStore()

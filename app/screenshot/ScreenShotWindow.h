@@ -10,6 +10,7 @@
 
 #include <thread>
 
+class JuxScreenManager;
 class ScreenShotBgLayer;
 class ScreenShotView;
 class QTimer;
@@ -70,6 +71,7 @@ private:
     bool mStoreReleased = false;
     std::thread mFaultIn;
     QImage* storeImage();
+    void paintOnlyTheView(JuxScreenManager* manager);
 
     void closeAfterMenuDismissal();
 };

@@ -70,19 +70,27 @@ QImage JuxScreenGXDI::captureToImage(const QSize& fallbackSize)
 // Every frame of a long screenshot comes through here: the routine steps log at debug level only.
 QImage JuxScreenGXDI::grabWindowImage(int x, int y, int width, int height)
 {
-    qDebug() << "[JuxScreenGXDI::grabWindowImage] Full-screen image capture started"
+    return grabImage(x, y, width, height, nullptr);
+}
+
+QImage JuxScreenGXDI::grabImage(int x, int y, int width, int height, bool* captured)
+{
+    qDebug() << "[JuxScreenGXDI::grabImage] Full-screen image capture started"
             << "screenGeometry=" << mGeometry;
     const QImage image = captureToImage(mGeometry.size());
-    qDebug() << "[JuxScreenGXDI::grabWindowImage] Full-screen image capture finished"
+    qDebug() << "[JuxScreenGXDI::grabImage] Full-screen image capture finished"
             << "imageSize=" << image.size() << "isNull=" << image.isNull();
     if (image.isNull()) {
-        qWarning() << "[JuxScreenGXDI::grabWindowImage] High-performance capture failed, using compatibility "
+        qWarning() << "[JuxScreenGXDI::grabImage] High-performance capture failed, using compatibility "
                       "capture";
         return grabWindowByQt(mGeometry.center(), x, y, width, height).toImage();
     }
+    if (captured) {
+        *captured = true;
+    }
     const QRect requested(x, y, width, height);
     if (requested.isEmpty()) {
-        qDebug() << "[JuxScreenGXDI::grabWindowImage] Image capture finished without cropping";
+        qDebug() << "[JuxScreenGXDI::grabImage] Image capture finished without cropping";
         return image;
     }
     const QRect part = requested.intersected(image.rect());
@@ -90,13 +98,13 @@ QImage JuxScreenGXDI::grabWindowImage(int x, int y, int width, int height)
         return QImage();
     }
     if (part.size() == image.size()) {
-        qDebug() << "[JuxScreenGXDI::grabWindowImage] Image capture finished without cropping";
+        qDebug() << "[JuxScreenGXDI::grabImage] Image capture finished without cropping";
         return image;
     }
-    qDebug() << "[JuxScreenGXDI::grabWindowImage] Image crop started"
+    qDebug() << "[JuxScreenGXDI::grabImage] Image crop started"
             << "cropRect=" << part;
     const QImage cropped = image.copy(part);
-    qDebug() << "[JuxScreenGXDI::grabWindowImage] Image crop finished"
+    qDebug() << "[JuxScreenGXDI::grabImage] Image crop finished"
             << "imageSize=" << cropped.size() << "isNull=" << cropped.isNull();
     return cropped;
 }
@@ -106,7 +114,12 @@ QPixmap JuxScreenGXDI::grabWindow(int x, int y, int width, int height)
     qDebug() << "[JuxScreenGXDI::grabWindow] Capture started"
             << "screenGeometry=" << mGeometry << "region=" << QRect(x, y, width, height);
     try {
-        QImage image = grabWindowImage(x, y, width, height);
+        bool captured = false;
+        QImage image = grabImage(x, y, width, height, &captured);
+        // The capture is opaque: as RGB32, QPixmap takes it over without scanning 8 MB for alpha.
+        if (captured && image.format() == QImage::Format_ARGB32_Premultiplied) {
+            image.reinterpretAsFormat(QImage::Format_RGB32);
+        }
         qDebug() << "[JuxScreenGXDI::grabWindow] Pixmap conversion started"
                 << "imageSize=" << image.size() << "isNull=" << image.isNull();
         const QPixmap pixmap = QPixmap::fromImage(std::move(image)); // takes the memory over

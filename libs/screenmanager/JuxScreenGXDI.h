@@ -30,6 +30,8 @@ public:
 
 private:
     QImage captureToImage(const QSize& fallbackSize);
+    // `captured`: set when the picture came from the capture, whose pixels are all opaque.
+    QImage grabImage(int x, int y, int width, int height, bool* captured);
     QPixmap grabWindowByQt(const QPoint& screenPoint, int x, int y, int width, int height);
 
     std::unique_ptr<JuxWinCaptureStatic> mCapture;

@@ -16,6 +16,7 @@
 #include "support/fakes/FakeMonitorSystem.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QBackingStore>
 #include <QCursor>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -232,6 +233,52 @@ TEST_F(Overlay, TheWindowIsSeeThroughOnlyWhereTheScreensLeaveAGap)
         ScreenShotWindow window(ScreenShotView::prepareScreenShotBgLayer(false));
         EXPECT_EQ(window.isTranslucent(), c.seeThrough) << c.layout;
         EXPECT_EQ(window.testAttribute(Qt::WA_TranslucentBackground), c.seeThrough) << c.layout;
+    }
+}
+
+// The window leaves out its own background fill, as the view paints every pixel of it: so it
+// does whatever the screens were when the window was made ahead of its shot.
+TEST_F(Overlay, APaintCoversEveryPixelWhateverTheScreensWereWhenTheWindowWasMade)
+{
+    struct Case
+    {
+        const char* change;
+        QRect made;
+        QRect shot;
+    };
+    const QRect sideBySide(64, 0, 64, 48);
+    const QRect shorter(64, 0, 64, 24);
+    const std::vector<Case> cases{
+        {"side by side both times", sideBySide, sideBySide},
+        {"a gap came", sideBySide, shorter},
+        {"a gap both times", shorter, shorter},
+        {"the gap went", shorter, sideBySide},
+    };
+    for (const Case& c : cases) {
+        monitors.monitorList[1].geometry = c.made;
+        JuxScreenManager::release();
+        JuxScreenManager::init({&engine, nullptr});
+        ScreenShotWindow window(ScreenShotView::prepareScreenShotBgLayer(false));
+        monitors.monitorList[1].geometry = c.shot;
+        JuxScreenManager::release();
+        JuxScreenManager::init({&engine, nullptr});
+        window.view()->bgLayer()->syncScreens(true);
+        window.refreshScreenShot();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << c.change;
+        // What the last paint left in the store is marked; the next paint must cover all of it.
+        auto* store = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+        ASSERT_NE(store, nullptr) << c.change;
+        store->fill(qRgba(1, 254, 3, 200));
+        const QRgb marker = store->pixel(0, 0);
+        window.repaint();
+        int unpainted = 0;
+        for (int y = 0; y < store->height(); ++y) {
+            for (int x = 0; x < store->width(); ++x) {
+                unpainted += store->pixel(x, y) == marker;
+            }
+        }
+        EXPECT_EQ(unpainted, 0) << c.change;
     }
 }
 
