@@ -3,7 +3,8 @@
 // `Velmo -r 'velmo.screenShot(ShotAction.Copy)'` reaches the running Velmo through its
 // second-instance message, `flameshot gui` reaches the flameshot daemon over D-Bus. The clock
 // stops when a window covering the screen has been mapped (MapNotify) and then painted into
-// (Damage), seen on a connection of the benchmark's own; Escape closes the overlay before the
+// (Damage; under a window manager by the tool inside the frame, not the frame's own as it maps),
+// seen on a connection of the benchmark's own; Escape closes the overlay before the
 // next shot. Each shot waits until the last commands have exited and both programs are all
 // but idle (`settle`), but Velmo's first, which comes right after its start.
 // Counters: *_map_ms and *_ms (painted) as means per shot after each tool's first

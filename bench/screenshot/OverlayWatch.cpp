@@ -121,15 +121,20 @@ xcb_window_t OverlayWatch::follow(const xcb_generic_event_t* event)
     }
     case XCB_REPARENT_NOTIFY: {
         // A window manager puts a new window into a frame of its own: its drawing then counts
-        // for the frame that is mapped.
+        // for the frame that is mapped, the frame's own not (the server damages a frame as it
+        // maps it, before the tool inside has drawn anything).
         const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
         track(reparent->window, reparent->parent);
+        if (reparent->parent != m_root) {
+            m_frames.insert(reparent->parent);
+        }
         return 0;
     }
     case XCB_DESTROY_NOTIFY: {
         const xcb_window_t window = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
         m_tracked.erase(window);
         m_parents.erase(window);
+        m_frames.erase(window);
         return window;
     }
     case XCB_UNMAP_NOTIFY:
@@ -159,6 +164,12 @@ bool OverlayWatch::counts(xcb_window_t window) const
     return large;
 }
 
+bool OverlayWatch::isToolDrawing(const xcb_generic_event_t* event) const
+{
+    const xcb_drawable_t drawable = reinterpret_cast<const xcb_damage_notify_event_t*>(event)->drawable;
+    return isWithin(drawable, m_shown) && !m_frames.count(drawable);
+}
+
 bool OverlayWatch::waitShown(Clock::time_point start, int timeoutMs, Shown* shown)
 {
     const Clock::time_point deadline = start + std::chrono::milliseconds(timeoutMs);
@@ -174,8 +185,7 @@ bool OverlayWatch::waitShown(Clock::time_point start, int timeoutMs, Shown* show
                 m_shown = map->window;
                 shown->mappedMs = at;
             }
-        } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY && m_shown &&
-                   isWithin(reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable, m_shown)) {
+        } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY && m_shown && isToolDrawing(event)) {
             // Events come in the server's order: this drawing happened after the map.
             shown->paintedMs = msSince(start);
             free(event);

@@ -88,6 +88,8 @@ private:
     void track(xcb_window_t window, xcb_window_t parent);
     void trackTree(xcb_window_t window);
     bool isWithin(xcb_window_t window, xcb_window_t top) const;
+    // A damage of the shown window or one inside it, a window manager's frame excluded.
+    bool isToolDrawing(const xcb_generic_event_t* event) const;
     // Keeps the tracked windows up to date; the window an unmap or destroy event is about, else 0.
     xcb_window_t follow(const xcb_generic_event_t* event);
 
@@ -101,5 +103,6 @@ private:
     bool m_open = false;
     std::set<xcb_window_t> m_tracked;
     std::map<xcb_window_t, xcb_window_t> m_parents;
+    std::set<xcb_window_t> m_frames;
     xcb_window_t m_shown = 0;
 };
