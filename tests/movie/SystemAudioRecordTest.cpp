@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 #include "support/fakes/FakeSoundServer.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,7 +99,8 @@ TEST_F(SystemAudioRecord, SilenceKeepsTimeWhileNothingPlaysAndNotWhilePaused)
         int readWaitMs;
     };
     // Integer streams wait 200 ms per read, float ones 100 ms; both write 100 ms of silence per
-    // 100 ms of nothing... at least half of it, whatever the machine's load.
+    // 100 ms of nothing... at least half of it, whatever the machine's load, and never more than
+    // the time that passed.
     for (const Case c : {Case{1, 16, 200}, Case{3, 32, 100}}) {
         SCOPED_TRACE(c.tag);
         FakeSoundServer::Script script = playing(0);
@@ -108,6 +110,8 @@ TEST_F(SystemAudioRecord, SilenceKeepsTimeWhileNothingPlaysAndNotWhilePaused)
         server.setScript(script);
         JuxSystemAudioRecord recorder(target, nullptr);
         const int readsBefore = server.reads();
+        QElapsedTimer recording;
+        recording.start();
         ASSERT_TRUE(recorder.start());
         // A second of reads that found nothing.
         ASSERT_TRUE(
@@ -119,12 +123,15 @@ TEST_F(SystemAudioRecord, SilenceKeepsTimeWhileNothingPlaysAndNotWhilePaused)
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.reads() >= readsAtPause + 3; }, 10000));
         const qint64 afterPause = QFileInfo(JuxSystemAudioRecord::segmentPath(target, 0)).size();
         recorder.stop();
+        const qint64 recordedMs = recording.elapsed();
         const WavContents wav = readWav(target);
         const int perSecond = int(pcmFormat(2, 8000, c.bits, c.tag).bytesPerSecond());
         EXPECT_TRUE(wav.sizesMatchFile());
         EXPECT_EQ(wav.format.formatTag, c.tag);
         EXPECT_GE(wav.samples().size(), perSecond / 2);
-        EXPECT_LE(wav.samples().size(), perSecond * 2);
+        // The opening silence and a read's worth of the timers' rounding beyond the time that passed:
+        // a loaded machine stretches the second of reads, the test's thread seeing it late.
+        EXPECT_LE(wav.samples().size(), perSecond * (recordedMs + 200) / 1000) << recordedMs << " ms";
         EXPECT_EQ(wav.samples().count('\0'), wav.samples().size());
         // A paused recorder writes nothing: at most the opening silence and one silence per read
         // before the pause (the one under way when it paused included), none for the paused reads.
