@@ -9,7 +9,6 @@
 #include "screenshot/ScreenShotView.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
-#include "utils/PageResidency.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -21,8 +20,6 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWindow>
-
-#include <system_error>
 
 namespace {
 
@@ -166,28 +163,18 @@ QImage* ScreenShotWindow::storeImage()
 
 void ScreenShotWindow::faultInBackingStore()
 {
-    if (!mStoreReleased || mFaultIn.joinable()) {
+    if (!mStoreReleased || mFaultIn.running()) {
         return;
     }
     mStoreReleased = false;
-    QImage* pixels = storeImage();
-    if (!pixels) {
-        return;
-    }
-    uchar* bits = pixels->bits();
-    const size_t bytes = size_t(pixels->sizeInBytes());
-    try {
-        mFaultIn = std::thread([bits, bytes] { PageResidency::faultIn(bits, bytes); });
-    } catch (const std::system_error&) {
-        PageResidency::faultIn(bits, bytes);
+    if (QImage* pixels = storeImage()) {
+        mFaultIn.start(pixels->bits(), size_t(pixels->sizeInBytes()));
     }
 }
 
 void ScreenShotWindow::finishFaultIn()
 {
-    if (mFaultIn.joinable()) {
-        mFaultIn.join();
-    }
+    mFaultIn.finish();
 }
 
 void ScreenShotWindow::setShown()

@@ -8,7 +8,8 @@
 #include <QTimer>
 #include <QVector>
 
-#include <thread>
+#include "utils/ParallelFaultIn.h"
+
 
 class JuxScreenManager;
 class ScreenShotBgLayer;
@@ -69,7 +70,7 @@ private:
     bool mMenuDismissed = false;
     bool mTranslucent = true;
     bool mStoreReleased = false;
-    std::thread mFaultIn;
+    ParallelFaultIn mFaultIn;
     QImage* storeImage();
     void paintOnlyTheView(JuxScreenManager* manager);
 

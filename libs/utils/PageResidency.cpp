@@ -11,8 +11,6 @@
 
 namespace PageResidency {
 
-namespace {
-
 size_t pageSize()
 {
 #if defined(Q_OS_LINUX)
@@ -22,6 +20,8 @@ size_t pageSize()
     return 4096;
 #endif
 }
+
+namespace {
 
 // The whole pages inside the range; empty when there are none.
 bool wholePages(void* address, size_t bytes, uintptr_t* begin, size_t* length)

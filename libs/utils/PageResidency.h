@@ -9,6 +9,8 @@
 // a full-screen store costs tens of milliseconds of faults on a virtual machine.
 namespace PageResidency {
 
+JUXUTILS_EXPORT size_t pageSize();
+
 // Frees the whole pages inside [address, address + bytes); they read as zeros afterwards. False
 // where the memory is not shared memory or the system has no such call.
 JUXUTILS_EXPORT bool release(void* address, size_t bytes);
