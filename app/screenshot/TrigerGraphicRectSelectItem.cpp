@@ -411,8 +411,8 @@ void TrigerGraphicRectSelectItem::repaintAround(const QRectF& oldRect, const QRe
     if (!scene()) {
         return;
     }
-    // The mask changes everywhere between the two rectangles; the frame, anchors and labels
-    // reach a margin beyond them.
+    // The mask changes only inside the two rectangles, also where one of them is null (a window
+    // offered where none was): the frame, anchors and labels reach a margin beyond them.
     const double m = std::max(24.0, std::max(1.0, mBorderWidth) * 5) + mRoundRadius;
     if (mShowAuxiliary) {
         scene()->update(mapRectToScene(mBounds));
@@ -425,9 +425,6 @@ void TrigerGraphicRectSelectItem::repaintAround(const QRectF& oldRect, const QRe
         area = oldRect;
     }
     scene()->update(mapRectToScene(area.adjusted(-m, -m, m, m)));
-    if (oldRect.isNull() != newRect.isNull()) {
-        scene()->update(mapRectToScene(mBounds));
-    }
 }
 
 void TrigerGraphicRectSelectItem::updateShape()

@@ -84,6 +84,12 @@ protected:
     }
 
     // Both monitors side by side; a fixture may set other sizes and pictures in its constructor.
+    void useMonitorSize(QSize size)
+    {
+        monitorSize = size;
+        pictureA = overlayPattern(size, 10);
+        pictureB = overlayPattern(size, 90);
+    }
     QSize monitorSize = QSize(64, 48);
     QTemporaryDir storeDir;
     FakeMonitorSystem monitors;

@@ -222,9 +222,7 @@ class OverlayTipsOnASmallScreen : public OverlayTips
 protected:
     OverlayTipsOnASmallScreen()
     {
-        monitorSize = QSize(1024, 600);
-        pictureA = overlayPattern(monitorSize, 10);
-        pictureB = overlayPattern(monitorSize, 90);
+        useMonitorSize(QSize(1024, 600));
     }
 };
 

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace velmo::test;
 
 namespace {
@@ -279,6 +282,92 @@ TEST_F(Overlay, APaintCoversEveryPixelWhateverTheScreensWereWhenTheWindowWasMade
             }
         }
         EXPECT_EQ(unpainted, 0) << c.change;
+    }
+}
+
+// Larger screens than the fixture's, so that a selection's margins leave most of them out.
+class OverlayRepaint : public OverlayFixture
+{
+protected:
+    OverlayRepaint()
+    {
+        useMonitorSize(QSize(400, 300));
+    }
+};
+
+// What a change of the selection has the window repaint is all it changes: after each step the
+// store holds what a paint of the whole window gives.
+TEST_F(OverlayRepaint, EachChangeOfTheSelectionRepaintsAllItChanges)
+{
+    ScreenShotWindow window(ScreenShotView::prepareScreenShotBgLayer(false));
+    window.view()->bgLayer()->syncScreens(true);
+    window.refreshScreenShot();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TrigerGraphicRectSelectItem* selection = window.view()->selectItem();
+    ASSERT_EQ(selection->status(), TrigerGraphicRectSelectItem::StatusPreset);
+    auto* store = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    ASSERT_NE(store, nullptr);
+    auto settle = [] {
+        for (int round = 0; round < 5; ++round) {
+            QCoreApplication::processEvents();
+        }
+    };
+    qulonglong sequence = 0;
+    // The detector's answer for where the pointer is, once the pointer's own move has landed.
+    auto offer = [&](const QRect& rect) {
+        QCursor::setPos(rect.isNull() ? QPoint(790, 290) : rect.center());
+        settle();
+        const QPoint at = QCursor::pos() - selection->origin();
+        selection->onZoneProbeRect(rect, at, ++sequence, 0, 0, 0);
+    };
+    auto drag = [&](QPointF from, QPointF to) {
+        selection->leftMousePressEvent(from);
+        selection->leftMouseMoveEvent((from + to) / 2);
+        selection->leftMouseMoveEvent(to);
+        selection->leftMouseReleaseEvent(to);
+    };
+    // Where the selection is to be once a step has landed: exactly, or (a moved rectangle) of
+    // its size beyond a point.
+    auto is = [](QRectF expected) { return [expected](QRectF r) { return r == expected; }; };
+    auto movedBeyond = [](QPointF corner, QSizeF size) {
+        return [corner, size](QRectF r) { return r.size() == size && r.x() > corner.x() && r.y() >= corner.y(); };
+    };
+    struct Step
+    {
+        const char* change;
+        std::function<void()> act;
+        std::function<bool(QRectF)> reached;
+    };
+    const std::vector<Step> steps{
+        {"a window offered where none was", [&] { offer(QRect(100, 60, 120, 80)); }, is(QRectF(100, 60, 120, 80))},
+        {"another window offered", [&] { offer(QRect(500, 150, 200, 100)); }, is(QRectF(500, 150, 200, 100))},
+        {"none offered", [&] { offer(QRect()); }, is(QRectF())},
+        {"a window again", [&] { offer(QRect(300, 20, 60, 40)); }, is(QRectF(300, 20, 60, 40))},
+        {"a rectangle drawn", [&] { drag(QPointF(40, 200), QPointF(140, 260)); }, is(QRectF(40, 200, 101, 61))},
+        {"the rectangle moved", [&] { drag(QPointF(90, 230), QPointF(590, 130)); },
+         movedBeyond(QPointF(500, 80), QSizeF(101, 61))},
+        {"the rectangle dropped", [&] { selection->rightMouseReleaseEvent(QPointF(0, 0)); }, is(QRectF())},
+        {"a window where the rectangle was dropped", [&] { offer(QRect(620, 200, 90, 70)); },
+         is(QRectF(620, 200, 90, 70))},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        // The offered window may be reached by an animation: its end is waited for.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return step.reached(selection->rect()); }))
+            << step.change << " " << selection->rect().x() << "," << selection->rect().y() << " "
+            << selection->rect().width() << "x" << selection->rect().height();
+        settle();
+        const QImage incremental = store->copy();
+        window.repaint();
+        const QImage whole = store->copy();
+        int stale = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                stale += incremental.pixel(x, y) != whole.pixel(x, y);
+            }
+        }
+        EXPECT_EQ(stale, 0) << step.change;
     }
 }
 
