@@ -29,18 +29,51 @@ unsigned needsBelow(const CatalogEntry& root)
     return needs;
 }
 
-std::vector<std::string> roots()
+// A root with many windows below it is looked at in parts of at most this many entries, each by
+// a program of its own: the settings' 126 took 22 of the 25 minutes a ctest entry may take
+// under the sanitizers, one after another.
+constexpr int kEntriesPerPart = 32;
+
+// The root first, then what is below it, without the states (they are opened on the way).
+QList<const CatalogEntry*> lookedAt(const CatalogEntry& root)
 {
-    std::vector<std::string> names;
-    for (const CatalogEntry& entry : velmo::test::programWindowCatalog()) {
-        if (entry.parent.isEmpty()) {
-            names.push_back(entry.name.toStdString());
+    QList<const CatalogEntry*> entries;
+    entries << &root;
+    for (const CatalogEntry* below : velmo::test::catalogEntriesBelow(root.name)) {
+        if (below->kind != CatalogKind::State) {
+            entries << below;
         }
     }
-    return names;
+    return entries;
 }
 
-using CatalogueCase = std::tuple<GridPoint, std::string>;
+int partsOf(const CatalogEntry& root)
+{
+    return (lookedAt(root).size() + kEntriesPerPart - 1) / kEntriesPerPart;
+}
+
+struct RootPart
+{
+    std::string root;
+    int part = 0;
+    int parts = 1;
+};
+
+std::vector<RootPart> rootParts()
+{
+    std::vector<RootPart> list;
+    for (const CatalogEntry& entry : velmo::test::programWindowCatalog()) {
+        if (entry.parent.isEmpty()) {
+            const int parts = partsOf(entry);
+            for (int part = 0; part < parts; ++part) {
+                list.push_back({entry.name.toStdString(), part, parts});
+            }
+        }
+    }
+    return list;
+}
+
+using CatalogueCase = std::tuple<GridPoint, RootPart>;
 
 class CatalogueWindowCheck : public ::testing::TestWithParam<CatalogueCase>
 {
@@ -48,11 +81,15 @@ class CatalogueWindowCheck : public ::testing::TestWithParam<CatalogueCase>
 
 std::string catalogueCaseName(const ::testing::TestParamInfo<CatalogueCase>& info)
 {
-    std::string root = std::get<1>(info.param);
+    const RootPart& part = std::get<1>(info.param);
+    std::string root = part.root;
     for (char& c : root) {
         if (!std::isalnum(static_cast<unsigned char>(c))) {
             c = '_';
         }
+    }
+    if (part.parts > 1) {
+        root += "_part" + std::to_string(part.part + 1) + "of" + std::to_string(part.parts);
     }
     return std::string(std::get<0>(info.param).name) + "_" + root;
 }
@@ -65,7 +102,8 @@ QString kindOf(const CatalogEntry& entry)
 TEST_P(CatalogueWindowCheck, EveryCatalogueWindowShowsWholeInsideTheScreenAndFollowsTheTheme)
 {
     const GridPoint& point = std::get<0>(GetParam());
-    const CatalogEntry* root = velmo::test::findCatalogEntry(QString::fromStdString(std::get<1>(GetParam())));
+    const RootPart& part = std::get<1>(GetParam());
+    const CatalogEntry* root = velmo::test::findCatalogEntry(QString::fromStdString(part.root));
     ASSERT_NE(root, nullptr);
     VELMO_SKIP_CATALOG_WITHOUT_IMPORTS(needsBelow(*root));
     windowcheck::CheckDesktop desktop(point);
@@ -78,12 +116,10 @@ TEST_P(CatalogueWindowCheck, EveryCatalogueWindowShowsWholeInsideTheScreenAndFol
     windowcheck::WindowCheckRun run(program.copy(), point,
                                     [&desktop](uint scheme) { return desktop.setScheme(scheme); });
     velmo::test::CatalogSteps steps(program);
-    QList<const CatalogEntry*> entries{root};
-    entries += velmo::test::catalogEntriesBelow(root->name);
+    const QList<const CatalogEntry*> entries =
+        lookedAt(*root).mid(part.part * kEntriesPerPart, kEntriesPerPart);
+    ASSERT_FALSE(entries.isEmpty());
     for (const CatalogEntry* entry : entries) {
-        if (entry->kind == CatalogKind::State) {
-            continue;
-        }
         if (!steps.open(*entry)) {
             run.notOpened(entry->name + QStringLiteral(": ") + steps.error());
             steps.closeAll();
@@ -101,7 +137,8 @@ TEST_P(CatalogueWindowCheck, EveryCatalogueWindowShowsWholeInsideTheScreenAndFol
     }
     steps.closeAll();
     program.quit();
-    std::cout << point.name << " " << qPrintable(root->name) << ": " << run.looks(QStringLiteral("window"))
+    std::cout << point.name << " " << qPrintable(root->name) << " (part " << part.part + 1 << " of "
+              << part.parts << "): " << run.looks(QStringLiteral("window"))
               << " windows and dialogs, " << run.looks(QStringLiteral("menu")) << " popups looked at"
               << std::endl;
     EXPECT_TRUE(run.faults().isEmpty()) << run.faults().size() << " faults (pictures in "
@@ -127,11 +164,11 @@ std::vector<GridPoint> otherGridPoints()
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueWindowCheck,
-                         ::testing::Combine(::testing::ValuesIn(smallestGerman()), ::testing::ValuesIn(roots())),
+                         ::testing::Combine(::testing::ValuesIn(smallestGerman()), ::testing::ValuesIn(rootParts())),
                          catalogueCaseName);
 INSTANTIATE_TEST_SUITE_P(DISABLED_WholeCatalogueGrid, CatalogueWindowCheck,
                          ::testing::Combine(::testing::ValuesIn(otherGridPoints()),
-                                            ::testing::ValuesIn(roots())),
+                                            ::testing::ValuesIn(rootParts())),
                          catalogueCaseName);
 
 } // namespace
