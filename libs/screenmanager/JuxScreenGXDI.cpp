@@ -3,7 +3,6 @@
 #include "screenmanager/JuxScreenQt.h"
 #include "utils/JuxBugReport.h"
 #include "utils/GeometryUtils.h"
-#include "utils/LargePixelBuffer.h"
 
 #include "wincapture/JuxScreenInfoManager.h"
 #include "wincapture/JuxWinCaptureStatic.h"
@@ -45,9 +44,7 @@ QImage JuxScreenGXDI::captureToImage(const QSize& fallbackSize)
         return width > 0 && height > 0 ? QSize(width, height) : fallback;
     };
     const QSize size = expectedSize(fallbackSize);
-    // A screen's picture on huge pages: a few faults where small pages cost 2,000 at 1920x1080
-    // and 8,000 at 3840x2160, each shot anew once the idle memory has gone back.
-    QImage image = LargePixelBuffer::image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull() && !mCapture->captureToQImage(image)) {
         image = QImage();
     }
@@ -55,7 +52,7 @@ QImage JuxScreenGXDI::captureToImage(const QSize& fallbackSize)
     if (after.isValid() && after != image.size()) {
         // The monitor changed size during the capture: one more try at the new size.
         qWarning() << "[JuxScreenGXDI::captureToImage] Capture size changed, retrying with size:" << after;
-        QImage retry = LargePixelBuffer::image(after, QImage::Format_ARGB32_Premultiplied);
+        QImage retry(after, QImage::Format_ARGB32_Premultiplied);
         if (retry.isNull()) {
             return QImage();
         }

@@ -15,8 +15,7 @@
 // of its heap) is kept for the next picture of about its size. Smaller ones are plain heap memory.
 namespace LargePixelBuffer {
 
-// A full-HD screen (7.9 MiB) is one of them.
-constexpr size_t kLargeBytes = size_t(6) << 20;
+constexpr size_t kLargeBytes = size_t(8) << 20;
 
 // Uninitialised memory of at least `bytes` bytes (a reused buffer may hold an earlier picture),
 // freed with release(); null when memory runs out. Any thread.
