@@ -10,7 +10,6 @@
 
 #include "utils/ParallelFaultIn.h"
 
-
 class JuxScreenManager;
 class ScreenShotBgLayer;
 class ScreenShotView;

@@ -21,9 +21,6 @@ size_t pageSize()
 #endif
 }
 
-namespace {
-
-// The whole pages inside the range; empty when there are none.
 bool wholePages(void* address, size_t bytes, uintptr_t* begin, size_t* length)
 {
     const uintptr_t page = pageSize();
@@ -40,6 +37,8 @@ bool wholePages(void* address, size_t bytes, uintptr_t* begin, size_t* length)
     *length = size_t(end - first);
     return true;
 }
+
+namespace {
 
 // madvise over the whole pages of the range; false where there are none or it failed.
 bool advise(void* address, size_t bytes, int advice)

@@ -3,6 +3,7 @@
 #include "utils/JuxUtilsGlobal.h"
 
 #include <cstddef>
+#include <cstdint>
 
 // Pages of shared memory (a window's backing store, which the display server maps too) given
 // back while they wait, and faulted in again in one call before they are written: page by page,
@@ -10,6 +11,9 @@
 namespace PageResidency {
 
 JUXUTILS_EXPORT size_t pageSize();
+// The whole pages inside [address, address + bytes) as [*begin, *begin + *length); false when
+// there are none.
+JUXUTILS_EXPORT bool wholePages(void* address, size_t bytes, uintptr_t* begin, size_t* length);
 
 // Frees the whole pages inside [address, address + bytes); they read as zeros afterwards. False
 // where the memory is not shared memory or the system has no such call.

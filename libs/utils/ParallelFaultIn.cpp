@@ -3,7 +3,6 @@
 #include "utils/PageResidency.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <system_error>
 
 namespace {
@@ -22,19 +21,12 @@ ParallelFaultIn::~ParallelFaultIn()
 void ParallelFaultIn::start(void* address, size_t bytes)
 {
     finish();
-    const uintptr_t page = PageResidency::pageSize();
-    const uintptr_t begin = reinterpret_cast<uintptr_t>(address);
-    if (!address || bytes == 0 || begin > UINTPTR_MAX - bytes) {
-        return;
-    }
     // Chunks start on page boundaries, so that none leaves a page between two of them out.
-    const uintptr_t first = (begin + page - 1) & ~(page - 1);
-    const uintptr_t end = (begin + bytes) & ~(page - 1);
-    if (end <= first) {
+    uintptr_t first = 0;
+    if (!PageResidency::wholePages(address, bytes, &first, &mBytes)) {
         return;
     }
     mBegin = reinterpret_cast<unsigned char*>(first);
-    mBytes = size_t(end - first);
     mNext.store(0);
     try {
         mThread = std::thread([this] { work(); });
