@@ -130,6 +130,13 @@ TEST_P(WindowAbovePins, OpensAboveAStayOnTopPinInsideTheWorkArea)
                                   << velmo::test::describeWindow(*window).toStdString();
     EXPECT_TRUE(!mapped.isValid() || area.contains(mapped))
         << "mapped at " << rectText(mapped) << ", the work area " << rectText(area);
+    // A dialog is mapped at the size it keeps: one that grows while the window manager frames it
+    // jumps before the user's eyes, and its resize can carry a place the toolkit has not caught up
+    // with. (A window may grow later with what it shows: a recognition's result.)
+    if (mEntry->kind == CatalogKind::Dialog && mapped.isValid()) {
+        EXPECT_EQ(mapped.size(), window->rect.size())
+            << "mapped at " << rectText(mapped) << ", now " << rectText(window->rect);
+    }
     // So was every other window the program mapped on the way: bars, panels, notices.
     for (const velmo::test::WindowShow& show : steps.widgets().windowShows()) {
         EXPECT_TRUE(!show.mappedAt.isValid() || area.contains(show.mappedAt))

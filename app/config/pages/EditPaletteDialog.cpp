@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace EditPaletteDialogImpl {
@@ -94,11 +93,10 @@ EditPaletteDialog::EditPaletteDialog(QWidget* parent)
     vLayout->addWidget(mBtnRestore, 0, Qt::AlignRight);
     connect(mBtnRestore, &QPushButton::clicked, this, &EditPaletteDialog::restoreDefault);
     SetWindowTopmost(this, true, JuxWindowTypeDefault);
-    QTimer::singleShot(0, this, [this] {
-        AppleStyleParams style;
-        style.withCommonWindowQss = true;
-        JuxStyleTheme::instance()->appleStyleTo(this, style);
-    });
+    // Styled before its show, so that it is mapped at the size it keeps.
+    AppleStyleParams style;
+    style.withCommonWindowQss = true;
+    JuxStyleTheme::instance()->appleStyleTo(this, style);
 }
 
 void EditPaletteDialog::onLayoutChanged(int index)
