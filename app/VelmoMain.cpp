@@ -6,6 +6,7 @@
 #include "core/AppStartup.h"
 #include "core/InstanceMessage.h"
 #include "core/InputTransparencyRepair.h"
+#include "core/WindowPlaceOnShow.h"
 #include "core/MainApplication.h"
 #include "core/ModalBlockRepair.h"
 #include "core/TestPointerRecord.h"
@@ -127,6 +128,7 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
 
     ModalBlockRepair::install();
     InputTransparencyRepair::install();
+    WindowPlaceOnShow::install();
     ComboPopupWidth::install();
     ComboPopupBackdrop::install();
     // Only a start by a test or benchmark times its loop's turns (velmoTest.loopTurns) and keeps

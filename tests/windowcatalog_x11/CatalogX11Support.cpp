@@ -89,6 +89,17 @@ QRect framePlace(const ShownWindow& w)
     return place;
 }
 
+bool asksForPlace(const ShownWindow& w)
+{
+    const velmo::test::XcbClient c;
+    if (!c.ok() || !w.id) {
+        return false;
+    }
+    // WM_SIZE_HINTS' flags: USPosition 1, PPosition 4.
+    const QList<quint32> hints = c.values(w.id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    return !hints.isEmpty() && (hints.first() & (1u | 4u)) != 0;
+}
+
 QString names(const QList<ShownWindow>& windows)
 {
     QStringList list;

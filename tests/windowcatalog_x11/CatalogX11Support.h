@@ -25,6 +25,9 @@ int stackingOf(const ShownWindow& w);
 QRect workArea();
 // The window's place with its window manager's frame, as the X server has it.
 QRect framePlace(const ShownWindow& w);
+// Whether the program asked for the window's place (a position in its size hints, which the
+// window manager keeps), rather than leaving it to the window manager's own placing.
+bool asksForPlace(const ShownWindow& w);
 QString names(const QList<ShownWindow>& windows);
 std::string rectText(const QRect& r);
 

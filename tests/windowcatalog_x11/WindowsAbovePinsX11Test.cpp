@@ -137,6 +137,10 @@ TEST_P(WindowAbovePins, OpensAboveAStayOnTopPinInsideTheWorkArea)
         EXPECT_EQ(mapped.size(), window->rect.size())
             << "mapped at " << rectText(mapped) << ", now " << rectText(window->rect);
     }
+    // Placed by the program: where a window manager places it is its own choice (the screen's
+    // corner under openbox beside a pin), and without one it stays at the screen's corner.
+    EXPECT_TRUE(asksForPlace(*window)) << velmo::test::describeWindow(*window).toStdString()
+                                       << " was left to the window manager to place";
     // So was every other window the program mapped on the way: bars, panels, notices.
     for (const velmo::test::WindowShow& show : steps.widgets().windowShows()) {
         EXPECT_TRUE(!show.mappedAt.isValid() || area.contains(show.mappedAt))
