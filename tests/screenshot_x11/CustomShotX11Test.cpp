@@ -13,8 +13,6 @@ namespace {
 
 using namespace shotx11;
 
-constexpr quint32 kCustomShotCtrl = 0xffe3;
-constexpr quint32 kCustomShotKeyC = 0x63;
 constexpr quint32 kCustomShotEscape = 0xff1b;
 
 class CustomShotProgram : public ProgramOnOwnServer
@@ -104,20 +102,9 @@ TEST_F(CustomShotProgram, StartSelectsExactlyTheTypedAreaAndKeepsIt)
     ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
         << qPrintable(velmo.log().right(3000));
     ASSERT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow"))) << qPrintable(velmo.shown().lastTree());
-    clearClipboard();
-    input.key(kCustomShotCtrl, true);
-    input.key(kCustomShotKeyC, true);
-    input.key(kCustomShotKeyC, false);
-    input.key(kCustomShotCtrl, false);
-    input.sync();
-    QImage copied;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            copied = clipboardPng();
-            return !copied.isNull();
-        },
-        8000))
-        << qPrintable(velmo.log().right(3000));
+    // Typed at a person's pace after the click on Start, as the program's copy macro rule needs.
+    const QImage copied = copyWithCtrlC();
+    ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.size(), QSize(800, 600));
     EXPECT_EQ(copied, desktop.copy(QRect(100, 100, 800, 600)));
 
