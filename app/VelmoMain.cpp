@@ -128,7 +128,6 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
 
     ModalBlockRepair::install();
     InputTransparencyRepair::install();
-    WindowPlaceOnShow::install();
     ComboPopupWidth::install();
     ComboPopupBackdrop::install();
     // Only a start by a test or benchmark times its loop's turns (velmoTest.loopTurns) and keeps
@@ -140,6 +139,9 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
         TestPointerRecord::install();
         TestWindowRecord::install();
     }
+    // After the test channel's records: the filter installed last sees a show first, so the
+    // records read the place it gives.
+    WindowPlaceOnShow::install();
     initAppStartup();
     logSkippedPlatformSteps();
     qInfo().noquote() << "[main] Velmo" << QCoreApplication::applicationVersion() << "starting";
