@@ -1,5 +1,6 @@
 #include "core/WindowPlaceOnShow.h"
 
+#include "platform/desktop/WindowStateService.h"
 #include "widget/ScreenPlacement.h"
 
 #include <QApplication>
@@ -61,6 +62,35 @@ void WindowPlaceOnShow::place(QWidget* widget, QWindow* window)
             widget->move(ScreenPlacement::keptInside(wanted, area));
         }
     }
+    keepRoomForFrame(widget, window);
     // Marks the place as asked for even where it is the one the window has.
     window->setX(window->x());
+}
+
+void WindowPlaceOnShow::keepRoomForFrame(QWidget* widget, QWindow* window)
+{
+    if (widget->windowFlags().testFlag(Qt::FramelessWindowHint) || !window->frameMargins().isNull()) {
+        return;
+    }
+    const QRect inside = widget->geometry();
+    const QRect area = ScreenPlacement::workAreaAt(inside.center(), widget);
+    if (area.isEmpty() || !area.contains(inside)) {
+        return;
+    }
+    // Asked only of a window whose frame could leave the area: the answer costs round trips.
+    constexpr int kFrameReach = 64;
+    if (area.adjusted(kFrameReach, kFrameReach, -kFrameReach, -kFrameReach).contains(inside)) {
+        return;
+    }
+    const std::optional<QMargins> margins =
+        velmo::platform::WindowStateService::instance().frameExtents(window->winId());
+    if (!margins || margins->isNull()) {
+        return;
+    }
+    const QRect frame = inside.marginsAdded(*margins);
+    // A window as large as the area fits itself once framed.
+    if (area.contains(frame) || frame.width() > area.width() || frame.height() > area.height()) {
+        return;
+    }
+    widget->move(widget->pos() + ScreenPlacement::keptInside(frame, area) - frame.topLeft());
 }

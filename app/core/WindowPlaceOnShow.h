@@ -10,7 +10,8 @@ class QWindow;
 // the screen's top left). A window shown with no place of its own is centred on the pointer's
 // screen; and every one tells the window system that its place is the program's, which Qt leaves
 // out where the place asked for is the one the window had already (a dialog as large as the
-// screen, centred by Qt at 0,0).
+// screen, centred by Qt at 0,0). A framed window keeps room for the frame the window manager
+// will give it, so that it is mapped where it stays once framed.
 class WindowPlaceOnShow : public QObject
 {
     Q_OBJECT
@@ -26,4 +27,5 @@ protected:
 
 private:
     static void place(QWidget* widget, QWindow* window);
+    static void keepRoomForFrame(QWidget* widget, QWindow* window);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRegion>
 #include <QtGlobal>
@@ -45,6 +46,13 @@ public:
     // Where the window system has the window's top left on the screen now; the toolkit learns of
     // a window manager's placing from events it may not yet have read, or read out of turn.
     virtual std::optional<QPoint> screenPosition(WindowId window)
+    {
+        Q_UNUSED(window);
+        return std::nullopt;
+    }
+    // The frame the window manager puts around the window, asked of it before the window is
+    // mapped (it answers on the window itself); none without a window manager that tells in time.
+    virtual std::optional<QMargins> frameExtents(WindowId window)
     {
         Q_UNUSED(window);
         return std::nullopt;

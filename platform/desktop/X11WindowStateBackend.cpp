@@ -2,13 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QRect>
+#include <QThread>
 #include <QX11Info>
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -134,26 +138,29 @@ void X11WindowStateBackend::setAtomList(quint32 window, quint32 property, const 
                         static_cast<uint32_t>(atoms.size()), atoms.constData());
 }
 
+// A client message about the window to the window manager, through the root window.
+void X11WindowStateBackend::sendToWindowManager(quint32 window, quint32 type, const std::array<quint32, 5>& data)
+{
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof(event));
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(QX11Info::connection(), 0, rootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+}
+
 // A mapped window's state belongs to the window manager and is changed by asking it; a window
 // that is not mapped carries its wish in the property, which the manager reads when mapping.
 void X11WindowStateBackend::changeNetWmState(quint32 window, bool add, quint32 stateAtom)
 {
-    xcb_connection_t* conn = QX11Info::connection();
     const quint32 netWmState = atom("_NET_WM_STATE");
     if (isMapped(window)) {
-        xcb_client_message_event_t event;
-        std::memset(&event, 0, sizeof(event));
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window;
-        event.type = netWmState;
-        event.data.data32[0] = add ? kNetWmStateAdd : kNetWmStateRemove;
-        event.data.data32[1] = stateAtom;
-        event.data.data32[2] = 0;
-        event.data.data32[3] = kSourceApplication;
-        xcb_send_event(conn, 0, rootWindow(),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&event));
+        sendToWindowManager(window, netWmState,
+                            {add ? kNetWmStateAdd : kNetWmStateRemove, stateAtom, 0, kSourceApplication, 0});
     } else {
         QVector<quint32> atoms = atomList(window, netWmState);
         const bool present = atoms.contains(stateAtom);
@@ -216,17 +223,7 @@ void X11WindowStateBackend::applyOnAllDesktops(quint32 window, bool onAll)
     const quint32 netWmDesktop = atom("_NET_WM_DESKTOP");
     if (onAll) {
         if (isMapped(window)) {
-            xcb_client_message_event_t event;
-            std::memset(&event, 0, sizeof(event));
-            event.response_type = XCB_CLIENT_MESSAGE;
-            event.format = 32;
-            event.window = window;
-            event.type = netWmDesktop;
-            event.data.data32[0] = kAllDesktops;
-            event.data.data32[1] = kSourceApplication;
-            xcb_send_event(conn, 0, rootWindow(),
-                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char*>(&event));
+            sendToWindowManager(window, netWmDesktop, {kAllDesktops, kSourceApplication, 0, 0, 0});
         } else {
             xcb_change_property(conn, XCB_PROP_MODE_REPLACE, window, netWmDesktop, XCB_ATOM_CARDINAL, 32, 1,
                                 &kAllDesktops);
@@ -296,17 +293,8 @@ bool X11WindowStateBackend::cancelMoveResize(WindowId window)
         return false;
     }
     constexpr quint32 kMoveResizeCancel = 11; // _NET_WM_MOVERESIZE_CANCEL
-    xcb_client_message_event_t event;
-    std::memset(&event, 0, sizeof(event));
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = static_cast<quint32>(window);
-    event.type = atom("_NET_WM_MOVERESIZE");
-    event.data.data32[2] = kMoveResizeCancel;
-    event.data.data32[4] = kSourceApplication;
-    xcb_send_event(QX11Info::connection(), 0, rootWindow(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
+    sendToWindowManager(static_cast<quint32>(window), atom("_NET_WM_MOVERESIZE"),
+                        {0, 0, kMoveResizeCancel, 0, kSourceApplication});
     xcb_flush(QX11Info::connection());
     return true;
 }
@@ -355,6 +343,43 @@ std::optional<QPoint> X11WindowStateBackend::screenPosition(WindowId window)
         return std::nullopt;
     }
     return QPoint(place->dst_x, place->dst_y);
+}
+
+std::optional<QMargins> X11WindowStateBackend::frameExtents(WindowId window)
+{
+    xcb_connection_t* conn = connection("frameExtents");
+    const auto id = static_cast<quint32>(window);
+    if (!conn || !windowExists(id)) {
+        return std::nullopt;
+    }
+    const quint32 extents = atom("_NET_FRAME_EXTENTS");
+    if (!hasProperty(id, extents)) {
+        const quint32 request = atom("_NET_REQUEST_FRAME_EXTENTS");
+        if (!atomList(rootWindow(), atom("_NET_SUPPORTED")).contains(request)) {
+            return std::nullopt;
+        }
+        sendToWindowManager(id, request, {0, 0, 0, 0, 0});
+        xcb_flush(conn);
+        // The answer is a property set on the window; a window manager that is slow to give it
+        // leaves the window to be fitted once framed.
+        constexpr int kAnswerWaitMs = 50;
+        QElapsedTimer waited;
+        waited.start();
+        while (!hasProperty(id, extents)) {
+            if (waited.elapsed() >= kAnswerWaitMs) {
+                return std::nullopt;
+            }
+            QThread::usleep(200);
+        }
+    }
+    auto reply = takeReply(
+        xcb_get_property_reply(conn, xcb_get_property(conn, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 16) {
+        return std::nullopt;
+    }
+    // left, right, top, bottom
+    const auto* v = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
 WindowStateService::WindowId X11WindowStateBackend::topLevelWindowAt(const QPoint& globalPos)

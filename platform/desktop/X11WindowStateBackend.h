@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QVector>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -30,6 +31,7 @@ public:
     bool cancelMoveResize(WindowId window) override;
     WindowId topLevelWindowAt(const QPoint& globalPos) override;
     std::optional<QPoint> screenPosition(WindowId window) override;
+    std::optional<QMargins> frameExtents(WindowId window) override;
     bool setSkipTaskbar(WindowId window, bool skip) override;
     bool setInputTransparent(WindowId window, bool transparent) override;
     bool setInputRegion(WindowId window, const std::optional<QRegion>& region) override;
@@ -66,6 +68,7 @@ private:
     void setAtomList(quint32 window, quint32 property, const QVector<quint32>& atoms);
     bool setShapeRegion(WindowId window, quint8 kind, const std::optional<QRegion>& region,
                         const char* caller);
+    void sendToWindowManager(quint32 window, quint32 type, const std::array<quint32, 5>& data);
     void changeNetWmState(quint32 window, bool add, quint32 stateAtom);
     void applyKeepAbove(quint32 window, bool above);
     void applySkipTaskbar(quint32 window, bool skip);

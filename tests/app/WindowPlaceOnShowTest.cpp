@@ -1,5 +1,7 @@
 // A window shown with no place of its own is centred on the pointer's screen; one the program
 // placed stays where it was put, and bars, popups and full-screen windows are not the rule's.
+// (The room kept for a frame is checked under a window manager: the offscreen platform draws a
+// frame of its own on every window.)
 #include "core/WindowPlaceOnShow.h"
 
 #include <QCursor>

@@ -1,5 +1,6 @@
 // Where the window system has a window, read from the X server: after the window manager placed
-// it and after another program moved it, before the toolkit has been told.
+// it and after another program moved it, before the toolkit has been told. The frame the window
+// manager gives a window, asked of it before the window is mapped.
 #include "platform/desktop/WindowStateService.h"
 
 #include "support/WindowManagerSession.h"
@@ -38,6 +39,40 @@ TEST(WindowPosition, IsWhereTheXServerHasTheWindow)
     EXPECT_EQ(service.screenPosition(window.winId()), QPoint(640, 480));
 
     EXPECT_EQ(service.screenPosition(0x7ffffff), std::nullopt) << "a window that does not exist";
+}
+
+TEST(FrameExtents, AreTheFrameTheWindowGetsOnceMapped)
+{
+    ASSERT_TRUE(WindowManagerSession::shared().isRunning()) << qPrintable(WindowManagerSession::shared().error());
+    auto& service = WindowStateService::instance();
+    struct Case
+    {
+        const char* name;
+        Qt::WindowFlags flags;
+        bool framed;
+    };
+    const Case cases[] = {
+        {"a window", Qt::Window, true},
+        {"a dialog", Qt::Dialog, true},
+        {"a frameless window", Qt::Window | Qt::FramelessWindowHint, false},
+    };
+    for (const Case& c : cases) {
+        QWidget window(nullptr, c.flags);
+        window.resize(300, 200);
+        window.move(100, 100);
+        window.winId();
+        const std::optional<QMargins> before = service.frameExtents(window.winId());
+        ASSERT_TRUE(before.has_value()) << c.name << ": openbox answers before the map";
+        EXPECT_EQ(!before->isNull(), c.framed) << c.name;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WindowManagerSession::manages(window.winId()); }, 30000));
+        // The frame drawn: the window's place on the server against its frame's.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.windowHandle()->frameMargins() == *before; }, 30000))
+            << c.name << ": asked " << before->left() << "," << before->top() << "," << before->right() << ","
+            << before->bottom();
+    }
+    EXPECT_EQ(service.frameExtents(0x7ffffff), std::nullopt) << "a window that does not exist";
 }
 
 } // namespace

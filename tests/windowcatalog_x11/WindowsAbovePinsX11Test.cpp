@@ -130,12 +130,12 @@ TEST_P(WindowAbovePins, OpensAboveAStayOnTopPinInsideTheWorkArea)
                                   << velmo::test::describeWindow(*window).toStdString();
     EXPECT_TRUE(!mapped.isValid() || area.contains(mapped))
         << "mapped at " << rectText(mapped) << ", the work area " << rectText(area);
-    // A dialog is mapped at the size it keeps: one that grows while the window manager frames it
-    // jumps before the user's eyes, and its resize can carry a place the toolkit has not caught up
-    // with. (A window may grow later with what it shows: a recognition's result.)
+    // A dialog is mapped where it stays, at the size it keeps, its frame's room kept: one that
+    // moves or grows once framed jumps before the user's eyes, and a resize then can carry a place
+    // the toolkit has not caught up with. (A window may grow later with what it shows: a
+    // recognition's result.)
     if (mEntry->kind == CatalogKind::Dialog && mapped.isValid()) {
-        EXPECT_EQ(mapped.size(), window->rect.size())
-            << "mapped at " << rectText(mapped) << ", now " << rectText(window->rect);
+        EXPECT_EQ(rectText(mapped), rectText(window->rect)) << "mapped, and where it stands now";
     }
     // Placed by the program: where a window manager places it is its own choice (the screen's
     // corner under openbox beside a pin), and without one it stays at the screen's corner.
