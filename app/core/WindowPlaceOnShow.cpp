@@ -74,7 +74,10 @@ void WindowPlaceOnShow::keepRoomForFrame(QWidget* widget, QWindow* window)
     }
     const QRect inside = widget->geometry();
     const QRect area = ScreenPlacement::workAreaAt(inside.center(), widget);
-    if (area.isEmpty() || !area.contains(inside)) {
+    // A window as wide or as high as the area has no room for any frame: it fits itself once
+    // framed (asked now, the frame would be known to it before the window manager draws it).
+    if (area.isEmpty() || !area.contains(inside) || inside.width() >= area.width() ||
+        inside.height() >= area.height()) {
         return;
     }
     // Asked only of a window whose frame could leave the area: the answer costs round trips.
@@ -88,7 +91,6 @@ void WindowPlaceOnShow::keepRoomForFrame(QWidget* widget, QWindow* window)
         return;
     }
     const QRect frame = inside.marginsAdded(*margins);
-    // A window as large as the area fits itself once framed.
     if (area.contains(frame) || frame.width() > area.width() || frame.height() > area.height()) {
         return;
     }
