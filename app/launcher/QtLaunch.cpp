@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -20,12 +21,31 @@ namespace {
 // the program under a heavy load can take seconds.
 constexpr int kStartingInstanceWaitMs = 30000;
 
+// The program library beside this one, as built or installed: this library has no run path of
+// its own, so a bare name would be looked for only where the library path says.
+void* openProgramLibrary()
+{
+    constexpr const char* kName = "libVelmoMain.so";
+    constexpr int kFlags = RTLD_LAZY | RTLD_GLOBAL;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&openProgramLibrary), &info) != 0 && info.dli_fname) {
+        std::string path(info.dli_fname);
+        const std::string::size_type slash = path.rfind('/');
+        if (slash != std::string::npos) {
+            path.resize(slash + 1);
+            if (void* handle = dlopen((path + kName).c_str(), kFlags)) {
+                return handle;
+            }
+        }
+    }
+    return dlopen(kName, kFlags);
+}
+
 int runProgram(int argc, char** argv, QLockFile* instanceLock)
 {
-    // Found beside this program (its run path) or where the library path says. Bound lazily, as
-    // a program's own libraries are: binding its tens of thousands of calls up front took about
-    // a third of the loading time, most of them for functions a start never calls.
-    void* handle = dlopen("libVelmoMain.so", RTLD_LAZY | RTLD_GLOBAL);
+    // Bound lazily, as a program's own libraries are: binding its tens of thousands of calls up
+    // front took about a third of the loading time, most of them for functions a start never calls.
+    void* handle = openProgramLibrary();
     if (!handle) {
         std::fprintf(stderr, "Velmo cannot load its program library: %s\n", dlerror());
         return 1;

@@ -92,6 +92,18 @@ bool VelmoCopy::storeSetting(const QString& key, int value)
     return file.write(QJsonDocument(conf).toJson()) > 0;
 }
 
+bool VelmoCopy::placeLibrariesBeside()
+{
+    const QDir bin(velmo::test::TestEnvironment::binDir());
+    const QStringList libraries =
+        bin.entryList({QStringLiteral("*.so"), QStringLiteral("*.so.*")}, QDir::Files);
+    bool all = !libraries.isEmpty();
+    for (const QString& name : libraries) {
+        all = QFile::link(bin.filePath(name), mProgramDir + QLatin1Char('/') + name) && all;
+    }
+    return all;
+}
+
 bool VelmoCopy::start(const QStringList& args, const QStringList& wrapper)
 {
     mLogStart = log().size();

@@ -34,6 +34,9 @@ public:
     bool storeSetting(const QString& key, int value);
     const QProcessEnvironment& env() const { return mEnv; }
 
+    // Lays the copy out as the build folder is, every library of the program beside it (links),
+    // for a start with no library path.
+    bool placeLibrariesBeside();
     // The folder the first instance is started in (the test's own when empty).
     void setWorkingDirectory(const QString& folder) { mWorkingDirectory = folder; }
     // `wrapper` (a program and its arguments) starts the copy, e.g. under strace.

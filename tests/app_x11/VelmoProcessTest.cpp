@@ -65,6 +65,25 @@ TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
     EXPECT_TRUE(velmo.log().contains(QStringLiteral("[info] Qt: [main] Velmo")));
 }
 
+// As `make run` starts it: the program with its libraries beside it and no library path (the
+// Qt side of the launcher, loaded by the program, then loads the program library from beside
+// itself; looked for by its bare name, it was found only where a library path pointed).
+TEST(VelmoProgram, StartsFromItsFolderWithNoLibraryPath)
+{
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    ASSERT_TRUE(velmo.placeLibrariesBeside());
+    velmo.unsetEnv(QStringLiteral("LD_LIBRARY_PATH"));
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(velmo.waitRunning()) << qPrintable(velmo.log());
+    const ChildResult sent = velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.quit()")});
+    EXPECT_EQ(sent.exitCode, 0) << qPrintable(sent.err);
+    ASSERT_TRUE(velmo.primary().waitForFinished(15000));
+    EXPECT_EQ(velmo.primary().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(velmo.primary().exitCode(), 0);
+    EXPECT_TRUE(velmo.log().contains(QStringLiteral("[main] Velmo ended")));
+}
+
 // What only some commands need stays out of the start: the text-recognition engine with the 29
 // libraries it links, OpenGL (Mesa and LLVM), which no window of the program uses, OpenCV with
 // TBB and LAPACK, the smart tools with ONNX Runtime, libavif with its AV1 coders, the animation
