@@ -74,15 +74,10 @@ void WindowPlaceOnShow::keepRoomForFrame(QWidget* widget, QWindow* window)
     }
     const QRect inside = widget->geometry();
     const QRect area = ScreenPlacement::workAreaAt(inside.center(), widget);
-    // A window as wide or as high as the area has no room for any frame: it fits itself once
-    // framed (asked now, the frame would be known to it before the window manager draws it).
-    if (area.isEmpty() || !area.contains(inside) || inside.width() >= area.width() ||
-        inside.height() >= area.height()) {
-        return;
-    }
     // Asked only of a window whose frame could leave the area: the answer costs round trips.
     constexpr int kFrameReach = 64;
-    if (area.adjusted(kFrameReach, kFrameReach, -kFrameReach, -kFrameReach).contains(inside)) {
+    if (area.isEmpty() ||
+        area.adjusted(kFrameReach, kFrameReach, -kFrameReach, -kFrameReach).contains(inside)) {
         return;
     }
     const std::optional<QMargins> margins =
@@ -90,9 +85,15 @@ void WindowPlaceOnShow::keepRoomForFrame(QWidget* widget, QWindow* window)
     if (!margins || margins->isNull()) {
         return;
     }
-    const QRect frame = inside.marginsAdded(*margins);
-    if (area.contains(frame) || frame.width() > area.width() || frame.height() > area.height()) {
-        return;
+    // A window sized to the area gives way to its frame now, down to its least size: fitted once
+    // framed, it would be mapped with its title bar off the screen and shrink before the eyes.
+    const QSize room = area.size().shrunkBy(*margins);
+    const QSize client = inside.size().boundedTo(room).expandedTo(widget->minimumSize());
+    if (client != inside.size()) {
+        widget->resize(client);
     }
-    widget->move(widget->pos() + ScreenPlacement::keptInside(frame, area) - frame.topLeft());
+    const QRect frame = QRect(widget->geometry().topLeft(), widget->size()).marginsAdded(*margins);
+    if (!area.contains(frame)) {
+        widget->move(widget->pos() + ScreenPlacement::keptInside(frame, area) - frame.topLeft());
+    }
 }

@@ -11,7 +11,8 @@ class QWindow;
 // screen; and every one tells the window system that its place is the program's, which Qt leaves
 // out where the place asked for is the one the window had already (a dialog as large as the
 // screen, centred by Qt at 0,0). A framed window keeps room for the frame the window manager
-// will give it, so that it is mapped where it stays once framed.
+// will give it (one sized to the work area gives way to it), so that it is mapped where it stays
+// once framed.
 class WindowPlaceOnShow : public QObject
 {
     Q_OBJECT

@@ -603,6 +603,10 @@ void ConfigurationWindow::moveEvent(QMoveEvent* event)
 void ConfigurationWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    // Made room for its frame before the map: still a size of the window's own choosing.
+    if (mOwnSize.isValid() && !testAttribute(Qt::WA_Mapped)) {
+        mOwnSize = size();
+    }
     checkFrameMargins();
 }
 

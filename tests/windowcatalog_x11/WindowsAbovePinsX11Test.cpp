@@ -130,6 +130,13 @@ TEST_P(WindowAbovePins, OpensAboveAStayOnTopPinInsideTheWorkArea)
                                   << velmo::test::describeWindow(*window).toStdString();
     EXPECT_TRUE(!mapped.isValid() || area.contains(mapped))
         << "mapped at " << rectText(mapped) << ", the work area " << rectText(area);
+    // With the frame it has now, the place it was mapped at lies inside the area too: a window
+    // sized to the area and fitted only once framed is mapped with its title bar off the screen.
+    const QMargins frame(window->rect.left() - place.left(), window->rect.top() - place.top(),
+                         place.right() - window->rect.right(), place.bottom() - window->rect.bottom());
+    EXPECT_TRUE(!mapped.isValid() || area.contains(mapped.marginsAdded(frame)))
+        << "mapped at " << rectText(mapped) << " with a frame of " << frame.left() << "," << frame.top()
+        << "," << frame.right() << "," << frame.bottom() << ", the work area " << rectText(area);
     // A dialog is mapped where it stays, at the size it keeps, its frame's room kept: one that
     // moves or grows once framed jumps before the user's eyes, and a resize then can carry a place
     // the toolkit has not caught up with. (A window may grow later with what it shows: a
