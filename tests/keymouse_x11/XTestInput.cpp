@@ -3,11 +3,33 @@
 #include "platform/desktop/x11/X11EventLoop.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <xcb/xtest.h>
 
 #include <cstdlib>
+
+namespace {
+
+// The program takes a Ctrl+C within 300 ms of a mouse button's release for a keystroke macro's
+// ("Ignore copy keystroke macros", on by default) and ignores it: a person's is slower.
+constexpr qint64 kCopyAfterReleaseMs = 400;
+
+// Shared by every connection of the process: a click sent through one, the keys through another.
+struct TypedSoFar
+{
+    QElapsedTimer sinceRelease;
+    bool controlDown = false;
+};
+
+TypedSoFar& typedSoFar()
+{
+    static TypedSoFar typed;
+    return typed;
+}
+
+} // namespace
 
 XTestInput::XTestInput()
 {
@@ -43,6 +65,19 @@ quint8 XTestInput::keycode(quint32 keysym) const
 
 void XTestInput::key(quint32 keysym, bool down)
 {
+    TypedSoFar& typed = typedSoFar();
+    constexpr quint32 kControlL = 0xffe3;
+    constexpr quint32 kControlR = 0xffe4;
+    if (keysym == kControlL || keysym == kControlR) {
+        typed.controlDown = down;
+    } else if (down && typed.controlDown && (keysym == 'c' || keysym == 'C') &&
+               typed.sinceRelease.isValid()) {
+        // No outcome to wait for: the gap itself is the input.
+        const qint64 left = kCopyAfterReleaseMs - typed.sinceRelease.elapsed();
+        if (left > 0) {
+            QTest::qWait(int(left));
+        }
+    }
     xcb_test_fake_input(m_conn, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode(keysym), XCB_CURRENT_TIME,
                         XCB_NONE, 0, 0, 0);
     sync();
@@ -53,6 +88,12 @@ void XTestInput::button(int button, bool down)
     xcb_test_fake_input(m_conn, down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, quint8(button),
                         XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     sync();
+    // The wheel's buttons make no release of a button to the program.
+    constexpr int kFirstWheelButton = 4;
+    constexpr int kLastWheelButton = 7;
+    if (!down && (button < kFirstWheelButton || button > kLastWheelButton)) {
+        typedSoFar().sinceRelease.start();
+    }
 }
 
 void XTestInput::moveTo(const QPoint& pos)

@@ -20,6 +20,7 @@
 #include "support/fakes/FakeGraphicsCapture.h"
 #include "support/fakes/FakeWindowMirrorSystem.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QGraphicsPixmapItem>
@@ -30,8 +31,14 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSet>
+#include <QShortcut>
 #include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
 
+#include <qpa/qwindowsysteminterface.h>
+
+#include <cctype>
 #include <memory>
 
 namespace winroi_test {
@@ -655,6 +662,108 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StampedCase{"typed half a second after the click", 5000, 5500, 5550, false},
                       StampedCase{"macro right after the click", 5000, 5100, 5150, true},
                       StampedCase{"click without a time of its own", 0, 5100, 5150, false}));
+
+// A macro's Ctrl+C goes the whole way Qt delivers a key: to a widget's own key handling, or to a
+// shortcut of its window (a QShortcut, an action's), which Qt offers it to before any key press.
+enum class CopyReceiver
+{
+    KeyPress,
+    Shortcut,
+    Action,
+};
+
+struct ReachCase
+{
+    const char* name;
+    CopyReceiver receiver;
+    ulong controlStamp; // the click's release is at 5000
+    bool copied;
+};
+
+class CopyKeyWidget : public QWidget
+{
+public:
+    int copies = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Copy)) {
+            ++copies;
+        }
+        QWidget::keyPressEvent(event);
+    }
+};
+
+class SyntheticFilterReachTest : public ::testing::TestWithParam<ReachCase>
+{
+};
+
+TEST_P(SyntheticFilterReachTest, AMacrosCopyReachesNoReceiverAndATypedOneReachesEach)
+{
+    const ReachCase& c = GetParam();
+    const bool saved = GlobalSettings::instance().system.ignoreCopyMacros;
+    GlobalSettings::instance().system.ignoreCopyMacros = true;
+    JuxSyntheticEventFilter filter;
+    qApp->installEventFilter(&filter);
+    CopyKeyWidget window;
+    window.setFocusPolicy(Qt::StrongFocus);
+    window.resize(200, 100);
+    int shortcuts = 0;
+    if (c.receiver == CopyReceiver::Shortcut) {
+        auto* shortcut = new QShortcut(QKeySequence::Copy, &window);
+        QObject::connect(shortcut, &QShortcut::activated, [&shortcuts] { ++shortcuts; });
+    } else if (c.receiver == CopyReceiver::Action) {
+        auto* action = new QAction(&window);
+        action->setShortcut(QKeySequence::Copy);
+        window.addAction(action);
+        QObject::connect(action, &QAction::triggered, [&shortcuts] { ++shortcuts; });
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.setFocus();
+    QWindow* handle = window.windowHandle();
+    const QPointF at(20, 20);
+    using Sync = QWindowSystemInterface::SynchronousDelivery;
+    QWindowSystemInterface::handleMouseEvent<Sync>(handle, 4990, at, handle->mapToGlobal(at.toPoint()),
+                                                   Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Sync>(handle, 5000, at, handle->mapToGlobal(at.toPoint()),
+                                                   Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    QWindowSystemInterface::handleKeyEvent<Sync>(handle, c.controlStamp, QEvent::KeyPress, Qt::Key_Control,
+                                                 Qt::ControlModifier);
+    QWindowSystemInterface::handleKeyEvent<Sync>(handle, c.controlStamp + 50, QEvent::KeyPress, Qt::Key_C,
+                                                 Qt::ControlModifier, QStringLiteral("\x03"));
+    QWindowSystemInterface::handleKeyEvent<Sync>(handle, c.controlStamp + 60, QEvent::KeyRelease, Qt::Key_C,
+                                                 Qt::ControlModifier, QStringLiteral("\x03"));
+    QWindowSystemInterface::handleKeyEvent<Sync>(handle, c.controlStamp + 70, QEvent::KeyRelease,
+                                                 Qt::Key_Control, Qt::NoModifier);
+    const int reached = c.receiver == CopyReceiver::KeyPress ? window.copies : shortcuts;
+    EXPECT_EQ(reached, c.copied ? 1 : 0) << c.name;
+    // Nothing of a swallowed copy reaches the other receivers either.
+    if (c.receiver != CopyReceiver::KeyPress) {
+        EXPECT_EQ(window.copies, 0) << c.name;
+    }
+    qApp->removeEventFilter(&filter);
+    GlobalSettings::instance().system.ignoreCopyMacros = saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Receivers, SyntheticFilterReachTest,
+                         ::testing::Values(ReachCase{"key press macro", CopyReceiver::KeyPress, 5100, false},
+                                           ReachCase{"key press typed", CopyReceiver::KeyPress, 5500, true},
+                                           ReachCase{"shortcut macro", CopyReceiver::Shortcut, 5100, false},
+                                           ReachCase{"shortcut typed", CopyReceiver::Shortcut, 5500, true},
+                                           ReachCase{"action macro", CopyReceiver::Action, 5100, false},
+                                           ReachCase{"action typed", CopyReceiver::Action, 5500, true}),
+                         [](const ::testing::TestParamInfo<ReachCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
+                                     ch = '_';
+                                 }
+                             }
+                             return name;
+                         });
 
 TEST(SyntheticFilterInstallTest, InstalledOnceOnTheApplication)
 {

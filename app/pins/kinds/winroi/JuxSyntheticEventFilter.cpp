@@ -31,6 +31,13 @@ qint64 JuxSyntheticEventFilter::inputTime(const QEvent* event)
     return stamp != 0 ? qint64(stamp) : JuxSyntheticEventFilterDetail::gClock();
 }
 
+bool JuxSyntheticEventFilter::isMacroCopy(const QKeyEvent* key, qint64 t) const
+{
+    return key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier) && mLastRelease != 0 &&
+           t >= mLastRelease && t - mLastRelease <= 300 && mLastControl != 0 &&
+           qAbs(t - mLastControl) <= 100 && mLastControl - mLastRelease <= 300;
+}
+
 bool JuxSyntheticEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (!GlobalSettings::instance().system.ignoreCopyMacros) {
@@ -39,6 +46,14 @@ bool JuxSyntheticEventFilter::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonRelease) {
         mLastRelease = inputTime(event);
+    } else if (type == QEvent::ShortcutOverride) {
+        // A Ctrl+C that a shortcut would take comes as this, and no key press follows: taken here,
+        // Qt delivers it as a key press, which is then swallowed below.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (isMacroCopy(key, inputTime(event))) {
+            event->accept();
+            return true;
+        }
     } else if (type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const qint64 t = inputTime(event);
@@ -46,9 +61,7 @@ bool JuxSyntheticEventFilter::eventFilter(QObject* watched, QEvent* event)
             mLastControl = t;
         } else if (key->key() == Qt::Key_C) {
             mLastC = t;
-            if ((key->modifiers() & Qt::ControlModifier) && mLastRelease != 0 && t >= mLastRelease &&
-                t - mLastRelease <= 300 && mLastControl != 0 && qAbs(t - mLastControl) <= 100 &&
-                mLastControl - mLastRelease <= 300) {
+            if (isMacroCopy(key, t)) {
                 qWarning()
                     << "[JuxSyntheticEventFilter::eventFilter] Synthetic Ctrl+C event detected and filtered";
                 return true;
