@@ -15,10 +15,31 @@ namespace {
 // As long as InstanceChannel waits for each step of a hand-over (kArgumentsSendTimeoutMs).
 constexpr int kSendTimeoutMs = 100;
 
+// The launcher library beside this program. By its bare name it would be found through the run
+// path of whoever calls the loader, which is not this program where a sanitizer's runtime stands
+// in for the loader's entry.
+void* openLauncherLibrary()
+{
+    constexpr const char* kName = "libVelmoLauncher.so";
+    constexpr int kFlags = RTLD_NOW | RTLD_LOCAL;
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    if (length > 0) {
+        std::string path(self, size_t(length));
+        const std::string::size_type slash = path.rfind('/');
+        if (slash != std::string::npos) {
+            path.resize(slash + 1);
+            if (void* handle = dlopen((path + kName).c_str(), kFlags)) {
+                return handle;
+            }
+        }
+    }
+    return dlopen(kName, kFlags);
+}
+
 int launchWithQt(int argc, char** argv)
 {
-    // Found beside this program (its run path) or where the library path says.
-    void* handle = dlopen("libVelmoLauncher.so", RTLD_NOW | RTLD_LOCAL);
+    void* handle = openLauncherLibrary();
     if (!handle) {
         std::fprintf(stderr, "Velmo cannot load its launcher library: %s\n", dlerror());
         return 1;
