@@ -5,30 +5,53 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace velmo::test {
 
-FileMode fileModeOf(const QString& path)
+namespace {
+
+// Empty when the entry is not there (any more).
+std::optional<FileMode> lookAt(const QString& path)
 {
     struct stat st = {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        return std::nullopt;
+    }
     FileMode e;
     e.path = path;
-    if (::lstat(QFile::encodeName(path).constData(), &st) == 0) {
-        e.mode = st.st_mode & 07777;
-        e.folder = S_ISDIR(st.st_mode);
-        e.link = S_ISLNK(st.st_mode);
-    }
+    e.mode = st.st_mode & 07777;
+    e.folder = S_ISDIR(st.st_mode);
+    e.link = S_ISLNK(st.st_mode);
     return e;
+}
+
+} // namespace
+
+FileMode fileModeOf(const QString& path)
+{
+    FileMode missing;
+    missing.path = path;
+    return lookAt(path).value_or(missing);
 }
 
 QList<FileMode> fileModesBelow(const QString& path)
 {
-    QList<FileMode> out{fileModeOf(path)};
+    // A running program's files come and go (a store's temporary file renamed over the store): one
+    // gone between its listing and its look is no longer kept, and is left out.
+    QList<FileMode> out;
+    const auto add = [&out](const QString& entry) {
+        if (const std::optional<FileMode> e = lookAt(entry)) {
+            out << *e;
+        }
+    };
+    add(path);
     QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        out << fileModeOf(it.next());
+        add(it.next());
     }
     return out;
 }

@@ -17,7 +17,7 @@ struct FileMode
 };
 
 FileMode fileModeOf(const QString& path);
-// The entry and everything below it.
+// The entry and everything below it, as far as it is still there when looked at.
 QList<FileMode> fileModesBelow(const QString& path);
 // Writes the file (its folders made as needed) and gives it the mode; false when that failed.
 bool writeFileWithMode(const QString& path, const QByteArray& content, unsigned mode);
