@@ -3,6 +3,7 @@
 // becomes the running instance and loads the program itself, with its user interface and every
 // library.
 #include "base/ArgumentsMessage.h"
+#include "launcher/LibraryBeside.h"
 #include "platform/kits/InstanceChannel.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <string>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -25,20 +25,9 @@ constexpr int kStartingInstanceWaitMs = 30000;
 // its own, so a bare name would be looked for only where the library path says.
 void* openProgramLibrary()
 {
-    constexpr const char* kName = "libVelmoMain.so";
-    constexpr int kFlags = RTLD_LAZY | RTLD_GLOBAL;
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&openProgramLibrary), &info) != 0 && info.dli_fname) {
-        std::string path(info.dli_fname);
-        const std::string::size_type slash = path.rfind('/');
-        if (slash != std::string::npos) {
-            path.resize(slash + 1);
-            if (void* handle = dlopen((path + kName).c_str(), kFlags)) {
-                return handle;
-            }
-        }
-    }
-    return dlopen(kName, kFlags);
+    const bool found = dladdr(reinterpret_cast<void*>(&openProgramLibrary), &info) != 0;
+    return openLibraryBeside(found ? info.dli_fname : nullptr, "libVelmoMain.so", RTLD_LAZY | RTLD_GLOBAL);
 }
 
 int runProgram(int argc, char** argv, QLockFile* instanceLock)

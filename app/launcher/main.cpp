@@ -2,6 +2,7 @@
 // line over; only when that is not done here is the Qt launcher loaded, which waits for an
 // instance that is starting or makes this process the running one.
 #include "launcher/HandOver.h"
+#include "launcher/LibraryBeside.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,21 +21,10 @@ constexpr int kSendTimeoutMs = 100;
 // in for the loader's entry.
 void* openLauncherLibrary()
 {
-    constexpr const char* kName = "libVelmoLauncher.so";
-    constexpr int kFlags = RTLD_NOW | RTLD_LOCAL;
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
-    if (length > 0) {
-        std::string path(self, size_t(length));
-        const std::string::size_type slash = path.rfind('/');
-        if (slash != std::string::npos) {
-            path.resize(slash + 1);
-            if (void* handle = dlopen((path + kName).c_str(), kFlags)) {
-                return handle;
-            }
-        }
-    }
-    return dlopen(kName, kFlags);
+    self[length > 0 ? length : 0] = '\0';
+    return openLibraryBeside(length > 0 ? self : nullptr, "libVelmoLauncher.so", RTLD_NOW | RTLD_LOCAL);
 }
 
 int launchWithQt(int argc, char** argv)
