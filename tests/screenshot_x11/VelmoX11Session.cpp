@@ -30,8 +30,6 @@ namespace {
 constexpr qint64 kReadyCheckRepeatMs = 3000;
 // Only a program that cannot start at all meets this.
 constexpr int kStartMs = velmo::test::ProgramWidgets::kDeadlineMs;
-// More than the program's 300 ms between a click and a Ctrl+C it takes for a macro's.
-constexpr int kAfterClickMs = 400;
 }
 
 QString run(const QString& program, const QStringList& args)
@@ -662,11 +660,9 @@ void ProgramOnOwnServer::settle()
 QImage ProgramOnOwnServer::copyWithCtrlC()
 {
     clearClipboard();
-    // Typed at a person's pace after the last click: a Ctrl+C within 300 ms (of input time) of a
-    // mouse button's release is a keystroke macro's to the program, which ignores it ("Ignore copy
-    // keystroke macros", on by default). No outcome to wait for: the gap itself is the input.
-    QTest::qWait(kAfterClickMs);
-    // The clipboard is waited for, generously: the wait only runs out when the copy is missing.
+    // The sender keeps a person's gap after the last click (a faster Ctrl+C is a keystroke macro's,
+    // which the program ignores by default). The clipboard is waited for, generously: the wait
+    // only runs out when the copy is missing.
     sendChord(keysym::kControlL, keysym::letter('c'));
     const QImage image = waitForClipboardPng(30000);
     EXPECT_FALSE(image.isNull()) << qPrintable(velmo.log().right(3000));
