@@ -170,9 +170,11 @@ void ScreenShotView::prepareAhead()
 
 void ScreenShotView::prepareInfoBarsAhead()
 {
-    if (!ScreenShotViewDetail::infoBarsOf(this)) {
-        new ShotInfoBars(this);
+    ShotInfoBars* bars = ScreenShotViewDetail::infoBarsOf(this);
+    if (!bars) {
+        bars = new ShotInfoBars(this);
     }
+    bars->prepareFirstShow();
 }
 
 void ScreenShotView::prepareShortcutTipsAhead()

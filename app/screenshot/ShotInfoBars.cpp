@@ -183,6 +183,18 @@ void ShotInfoBars::onStatusChanged(int status)
     updateVisible(true);
 }
 
+void ShotInfoBars::prepareFirstShow()
+{
+    // The bar's style sheet at the pointer's screen's scale (passed down to every child) and its
+    // first show (its native window): 3 to 4 ms after the overlay's show, done while it waits.
+    if (!mInfoBar || !mInfoBarProxy || mInfoBarProxy->isVisible()) {
+        return;
+    }
+    mInfoBar->setScale(getPixelRatio(QCursor::pos()));
+    mInfoBarProxy->setVisible(true);
+    mInfoBarProxy->setVisible(false);
+}
+
 void ShotInfoBars::updateVisible(bool show)
 {
     if (!mInfoBar || !mView) {

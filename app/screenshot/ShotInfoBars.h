@@ -34,6 +34,8 @@ public:
     // A new shot starts without the button bar; the next chosen area makes a fresh one.
     void dropButtonBar();
     void updateVisible(bool show);
+    // The bar's first show, while the prepared overlay is hidden.
+    void prepareFirstShow();
     void updatePos();
     // Forces the next updatePos to place the bars even when nothing seems to have changed.
     void invalidatePos() { mPosValid = false; }
