@@ -1,6 +1,5 @@
 #include "launcher/HandOver.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -51,11 +50,11 @@ bool validUtf8(const unsigned char* s)
     return true;
 }
 
-void appendBigEndian(std::string* out, uint32_t value)
+bool appendBigEndian(LaunchBuffer* out, uint32_t value)
 {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out->push_back(char((value >> shift) & 0xff));
-    }
+    const char bytes[4] = {char((value >> 24) & 0xff), char((value >> 16) & 0xff), char((value >> 8) & 0xff),
+                           char(value & 0xff)};
+    return out->append(bytes, sizeof bytes);
 }
 
 void setTimeout(int fd, int option, int ms)
@@ -77,22 +76,28 @@ struct Socket
 
 } // namespace
 
-std::string socketPath(const char* runtimeDir)
+bool socketPath(const char* runtimeDir, LaunchBuffer* path)
 {
+    path->clear();
     struct stat st
     {
     };
     if (!runtimeDir || runtimeDir[0] != '/' || stat(runtimeDir, &st) != 0 || !S_ISDIR(st.st_mode) ||
         st.st_uid != getuid() || (st.st_mode & 07777) != 0700) {
-        return {};
+        return false;
     }
-    return std::string(runtimeDir) + '/' + kSocketName;
+    if (!path->append(runtimeDir) || !path->push('/') || !path->append(kSocketName)) {
+        path->clear();
+        return false;
+    }
+    return true;
 }
 
-bool encodeArguments(int argc, char** argv, std::string* json)
+bool encodeArguments(int argc, char** argv, LaunchBuffer* json)
 {
     static const char kHex[] = "0123456789abcdef";
-    json->assign("[");
+    json->clear();
+    json->push('[');
     for (int i = 0; i < argc; ++i) {
         const unsigned char* arg = reinterpret_cast<const unsigned char*>(argv[i]);
         if (!validUtf8(arg)) {
@@ -102,41 +107,48 @@ bool encodeArguments(int argc, char** argv, std::string* json)
         for (; *arg; ++arg) {
             const unsigned char c = *arg;
             if (c == '"' || c == '\\') {
-                json->push_back('\\');
-                json->push_back(char(c));
+                json->push('\\');
+                json->push(char(c));
             } else if (c < 0x20) {
                 json->append("\\u00");
-                json->push_back(kHex[c >> 4]);
-                json->push_back(kHex[c & 0xf]);
+                json->push(kHex[c >> 4]);
+                json->push(kHex[c & 0xf]);
             } else {
-                json->push_back(char(c));
+                json->push(char(c));
             }
         }
-        json->push_back('"');
+        json->push('"');
     }
-    json->push_back(']');
-    return true;
+    json->push(']');
+    return !json->failed();
 }
 
-std::string frame(uint32_t senderId, const std::string& message)
+bool frame(uint32_t senderId, const char* message, size_t size, LaunchBuffer* out)
 {
-    std::string out;
-    out.reserve(12 + message.size());
-    appendBigEndian(&out, kMagic);
-    appendBigEndian(&out, senderId);
-    appendBigEndian(&out, uint32_t(message.size()));
-    out += message;
-    return out;
+    out->clear();
+    if (size > kMaxMessage) {
+        return false;
+    }
+    appendBigEndian(out, kMagic);
+    appendBigEndian(out, senderId);
+    appendBigEndian(out, uint32_t(size));
+    out->append(message, size);
+    return !out->failed();
 }
 
-Result send(const std::string& path, uint32_t senderId, const std::string& message, int timeoutMs)
+Result send(const char* path, uint32_t senderId, const char* message, size_t size, int timeoutMs)
 {
     sockaddr_un address{};
-    if (path.empty() || path.size() >= sizeof address.sun_path || message.size() > kMaxMessage) {
+    const size_t pathSize = path ? std::strlen(path) : 0;
+    if (pathSize == 0 || pathSize >= sizeof address.sun_path || size > kMaxMessage) {
+        return Result::NotTried;
+    }
+    LaunchBuffer bytes;
+    if (!frame(senderId, message, size, &bytes)) {
         return Result::NotTried;
     }
     address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    std::memcpy(address.sun_path, path, pathSize + 1);
     Socket socket;
     socket.fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket.fd < 0) {
@@ -147,7 +159,6 @@ Result send(const std::string& path, uint32_t senderId, const std::string& messa
     if (connect(socket.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         return Result::NotTried;
     }
-    const std::string bytes = frame(senderId, message);
     for (size_t sent = 0; sent < bytes.size();) {
         const ssize_t n = ::send(socket.fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) {
@@ -161,7 +172,7 @@ Result send(const std::string& path, uint32_t senderId, const std::string& messa
     pollfd wait{socket.fd, POLLIN, 0};
     int ready = 0;
     do {
-        ready = poll(&wait, 1, std::max(timeoutMs, kAnswerWaitMs));
+        ready = poll(&wait, 1, timeoutMs > kAnswerWaitMs ? timeoutMs : kAnswerWaitMs);
     } while (ready < 0 && errno == EINTR);
     char ack = 0;
     if (ready != 1 || read(socket.fd, &ack, 1) != 1 || ack != kAck) {

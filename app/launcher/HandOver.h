@@ -1,7 +1,9 @@
 #pragma once
 
+#include "launcher/LaunchBuffer.h"
+
+#include <cstddef>
 #include <cstdint>
-#include <string>
 
 // A later start hands its command line to the running instance without Qt: loading Qt Core and
 // Network (with ICU) took about two thirds of such a start, which a hotkey tool pays on every
@@ -24,17 +26,17 @@ constexpr int kAnswerWaitMs = 5000;
 constexpr const char* kSocketName = "single-cf42d308fde86954.sock";
 
 // The socket in `runtimeDir` (XDG_RUNTIME_DIR) when Qt would take that folder as it is (an
-// absolute folder of this user, for this user alone); empty otherwise.
-std::string socketPath(const char* runtimeDir);
+// absolute folder of this user, for this user alone); false, with `path` empty, otherwise.
+bool socketPath(const char* runtimeDir, LaunchBuffer* path);
 
 // The arguments as a JSON array of strings; false when one is no valid UTF-8 (Qt would replace
-// its bytes, this path leaves such a line to it).
-bool encodeArguments(int argc, char** argv, std::string* json);
+// its bytes, this path leaves such a line to it) or the memory ran out.
+bool encodeArguments(int argc, char** argv, LaunchBuffer* json);
 
-std::string frame(uint32_t senderId, const std::string& message);
+bool frame(uint32_t senderId, const char* message, size_t size, LaunchBuffer* out);
 
 // Sends `message` to the instance at `path`, each step waiting up to `timeoutMs` and the answer
 // at least kAnswerWaitMs.
-Result send(const std::string& path, uint32_t senderId, const std::string& message, int timeoutMs);
+Result send(const char* path, uint32_t senderId, const char* message, size_t size, int timeoutMs);
 
 } // namespace HandOver

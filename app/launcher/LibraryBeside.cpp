@@ -1,17 +1,19 @@
 #include "launcher/LibraryBeside.h"
 
-#include <string>
+#include <climits>
+#include <cstdio>
+#include <cstring>
 
 #include <dlfcn.h>
 
 void* openLibraryBeside(const char* besideFile, const char* name, int flags)
 {
     if (besideFile) {
-        std::string path(besideFile);
-        const std::string::size_type slash = path.rfind('/');
-        if (slash != std::string::npos) {
-            path.resize(slash + 1);
-            if (void* handle = dlopen((path + name).c_str(), flags)) {
+        const char* slash = std::strrchr(besideFile, '/');
+        char path[PATH_MAX];
+        const int folder = slash ? int(slash - besideFile) + 1 : 0;
+        if (slash && std::snprintf(path, sizeof path, "%.*s%s", folder, besideFile, name) < int(sizeof path)) {
+            if (void* handle = dlopen(path, flags)) {
                 return handle;
             }
         }

@@ -1,12 +1,11 @@
-// The program's entry point, without Qt. A start while Velmo already runs only hands its command
-// line over; only when that is not done here is the Qt launcher loaded, which waits for an
-// instance that is starting or makes this process the running one.
+// The program's entry point, without Qt or the C++ runtime. A start while Velmo already runs only
+// hands its command line over; only when that is not done here is the Qt launcher loaded, which
+// waits for an instance that is starting or makes this process the running one.
 #include "launcher/HandOver.h"
 #include "launcher/LibraryBeside.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -43,14 +42,14 @@ int launchWithQt(int argc, char** argv)
     return launch(argc, argv);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The exit code when the running instance was reached; -1 when the Qt launcher is to go on.
+int handOver(int argc, char** argv)
 {
-    std::string message;
-    const std::string path = HandOver::socketPath(std::getenv("XDG_RUNTIME_DIR"));
-    if (!path.empty() && HandOver::encodeArguments(argc, argv, &message)) {
-        switch (HandOver::send(path, uint32_t(getpid()), message, kSendTimeoutMs)) {
+    LaunchBuffer path;
+    LaunchBuffer message;
+    if (HandOver::socketPath(std::getenv("XDG_RUNTIME_DIR"), &path) &&
+        HandOver::encodeArguments(argc, argv, &message)) {
+        switch (HandOver::send(path.data(), uint32_t(getpid()), message.data(), message.size(), kSendTimeoutMs)) {
         case HandOver::Result::HandedOver:
             return 0;
         case HandOver::Result::NotHandedOver:
@@ -61,5 +60,13 @@ int main(int argc, char** argv)
             break;
         }
     }
-    return launchWithQt(argc, argv);
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int handedOver = handOver(argc, argv);
+    return handedOver >= 0 ? handedOver : launchWithQt(argc, argv);
 }

@@ -84,6 +84,38 @@ TEST(VelmoProgram, StartsFromItsFolderWithNoLibraryPath)
     EXPECT_TRUE(velmo.log().contains(QStringLiteral("[main] Velmo ended")));
 }
 
+// A later start only hands its command line over: the loader brings in the C library alone,
+// neither Qt nor the program's libraries nor the C++ runtime (which with libm and libgcc_s took
+// about as long again as the whole hand-over).
+TEST(VelmoProgram, ALaterStartHandsOverWithTheCLibraryAlone)
+{
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(velmo.waitRunning());
+    velmo.setEnv(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    const ChildResult sent = velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.quit()")});
+    velmo.unsetEnv(QStringLiteral("LD_DEBUG"));
+    EXPECT_EQ(sent.exitCode, 0) << qPrintable(sent.err);
+    ASSERT_TRUE(velmo.primary().waitForFinished(15000));
+    EXPECT_EQ(velmo.primary().exitCode(), 0);
+    QStringList allowed{QStringLiteral("ld-linux-x86-64.so.2"), QStringLiteral("libc.so.6")};
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtimes are linked into every program of such a build, with the C++ runtime.
+    allowed << QStringLiteral("libasan.so.8") << QStringLiteral("libubsan.so.1") << QStringLiteral("libstdc++.so.6")
+            << QStringLiteral("libm.so.6") << QStringLiteral("libgcc_s.so.1");
+#endif
+    const QRegularExpression init(QStringLiteral(R"(calling init: (\S+))"));
+    QStringList loaded;
+    for (auto match = init.globalMatch(sent.err); match.hasNext();) {
+        loaded << QFileInfo(match.next().captured(1)).fileName();
+    }
+    EXPECT_TRUE(loaded.contains(QStringLiteral("libc.so.6"))) << qPrintable(sent.err);
+    for (const QString& library : std::as_const(loaded)) {
+        EXPECT_TRUE(allowed.contains(library)) << qPrintable(library);
+    }
+}
+
 // What only some commands need stays out of the start: the text-recognition engine with the 29
 // libraries it links, OpenGL (Mesa and LLVM), which no window of the program uses, OpenCV with
 // TBB and LAPACK, the smart tools with ONNX Runtime, libavif with its AV1 coders, the animation

@@ -1,10 +1,13 @@
 // Fuzz target: what a later start hands the running instance: the channel's frame and the
 // arguments message inside it. A header is read only when whole, ours and of a bounded length;
 // a frame read is the frame the sender writes for it, and an argument list read is the list the
-// sender encodes for it.
+// sender encodes for it. The launcher's own encoder takes the input's bytes as a command line
+// (NUL between arguments): what it encodes reads back as the same text, and it refuses exactly
+// the lines with an argument that is no valid UTF-8.
 #include "FuzzSupport.h"
 
 #include "base/ArgumentsMessage.h"
+#include "launcher/HandOver.h"
 #include "platform/kits/InstanceChannel.h"
 
 #include <QStringList>
@@ -41,6 +44,29 @@ void checkArguments(const QByteArray& message)
     argv.push_back(nullptr);
     const QByteArray encoded = EncodeArgumentsMessage(int(args.size()), argv.data());
     VELMO_FUZZ_CHECK(DecodeArgumentsMessage(encoded) == args);
+    LaunchBuffer launched;
+    VELMO_FUZZ_CHECK(HandOver::encodeArguments(int(args.size()), argv.data(), &launched));
+    VELMO_FUZZ_CHECK(DecodeArgumentsMessage(QByteArray(launched.data(), int(launched.size()))) == args);
+}
+
+void checkLauncherLine(const QByteArray& bytes)
+{
+    QList<QByteArray> storage = bytes.split('\0');
+    std::vector<char*> argv;
+    QStringList expected;
+    bool allUtf8 = true;
+    for (QByteArray& arg : storage) {
+        argv.push_back(arg.data());
+        const QString text = QString::fromUtf8(arg);
+        allUtf8 = allUtf8 && text.toUtf8() == arg;
+        expected << text;
+    }
+    LaunchBuffer json;
+    const bool encoded = HandOver::encodeArguments(int(argv.size()), argv.data(), &json);
+    VELMO_FUZZ_CHECK(encoded == allUtf8);
+    if (encoded) {
+        VELMO_FUZZ_CHECK(DecodeArgumentsMessage(QByteArray(json.data(), int(json.size()))) == expected);
+    }
 }
 
 } // namespace
@@ -54,6 +80,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = velmo_fuzz::inputBytes(data, size);
+    checkLauncherLine(bytes);
     quint32 id = 0;
     quint32 length = 0;
     const bool header = InstanceChannel::readFrameHeader(bytes, &id, &length);

@@ -588,6 +588,15 @@ protected:
         QCoreApplication::setApplicationName(m_name);
     }
     std::string runtime() const { return QFile::encodeName(dir.path()).toStdString(); }
+    std::string handOverPath() const
+    {
+        LaunchBuffer path;
+        return HandOver::socketPath(runtime().c_str(), &path) ? std::string(path.data(), path.size()) : std::string();
+    }
+    static HandOver::Result sendTo(const std::string& path, uint32_t id, const std::string& message, int timeoutMs)
+    {
+        return HandOver::send(path.c_str(), id, message.data(), message.size(), timeoutMs);
+    }
 
 private:
     QByteArray m_runtime;
@@ -596,7 +605,7 @@ private:
 
 TEST_F(LauncherHandOver, NamesTheSocketTheRunningInstanceListensOn)
 {
-    EXPECT_EQ(QString::fromStdString(HandOver::socketPath(runtime().c_str())), InstanceChannel::serverName());
+    EXPECT_EQ(QString::fromStdString(handOverPath()), InstanceChannel::serverName());
 }
 
 // A folder Qt would not take as it is (it would fall back to another or mend it) is left to
@@ -611,7 +620,9 @@ TEST_F(LauncherHandOver, LeavesAFolderQtWouldNotTakeAsItIsToTheChannel)
     const std::string missing = runtime() + "/missing";
     const char* folders[] = {nullptr, "", "relative/run", missing.c_str(), open.c_str()};
     for (const char* folder : folders) {
-        EXPECT_EQ(HandOver::socketPath(folder), std::string()) << (folder ? folder : "(unset)");
+        LaunchBuffer path;
+        EXPECT_FALSE(HandOver::socketPath(folder, &path)) << (folder ? folder : "(unset)");
+        EXPECT_TRUE(path.empty()) << (folder ? folder : "(unset)");
     }
 }
 
@@ -630,11 +641,11 @@ TEST_F(LauncherHandOver, EncodesEveryArgumentAsTheJsonQtReads)
     for (std::string& arg : copies) {
         argv.push_back(arg.data());
     }
-    std::string json;
+    LaunchBuffer json;
     ASSERT_TRUE(HandOver::encodeArguments(int(argv.size()), argv.data(), &json));
     QJsonParseError error{};
-    const QJsonArray array = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error).array();
-    ASSERT_EQ(error.error, QJsonParseError::NoError) << json;
+    const QJsonArray array = QJsonDocument::fromJson(QByteArray(json.data(), int(json.size())), &error).array();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.data();
     ASSERT_EQ(array.size(), int(args.size()));
     for (size_t i = 0; i < args.size(); ++i) {
         EXPECT_EQ(array.at(int(i)).toString(), QString::fromStdString(args[i])) << i;
@@ -649,7 +660,7 @@ TEST_F(LauncherHandOver, LeavesArgumentsThatAreNoUtf8ToTheChannel)
         std::string arg = text;
         char program[] = "Velmo";
         char* argv[] = {program, arg.data()};
-        std::string json;
+        LaunchBuffer json;
         EXPECT_FALSE(HandOver::encodeArguments(2, argv, &json)) << QByteArray(text).toHex().constData();
     }
 }
@@ -660,7 +671,7 @@ TEST_F(LauncherHandOver, TheRunningInstanceReceivesTheFrameAndAnswers)
     ASSERT_EQ(HandOver::kAck, InstanceChannel::kAck);
     ASSERT_EQ(HandOver::kMaxMessage, InstanceChannel::kMaxMessage);
     ASSERT_EQ(HandOver::kAnswerWaitMs, InstanceChannel::kAnswerWaitMs);
-    const std::string path = HandOver::socketPath(runtime().c_str());
+    const std::string path = handOverPath();
     ListenerOnThread running(QString::fromStdString(path));
     ASSERT_TRUE(running.listening);
     QList<QPair<quint32, QByteArray>> received;
@@ -668,8 +679,8 @@ TEST_F(LauncherHandOver, TheRunningInstanceReceivesTheFrameAndAnswers)
                      [&](quint32 id, const QByteArray& message) { received.append({id, message}); });
     // Larger than one socket buffer, so the listener reads it in pieces.
     const std::string big = std::string("[\"Velmo\",\"-r\",\"x\"]").append(300000, ' ');
-    EXPECT_EQ(HandOver::send(path, 77, "[\"Velmo\"]", 2000), HandOver::Result::HandedOver);
-    EXPECT_EQ(HandOver::send(path, 78, big, 2000), HandOver::Result::HandedOver);
+    EXPECT_EQ(sendTo(path, 77, "[\"Velmo\"]", 2000), HandOver::Result::HandedOver);
+    EXPECT_EQ(sendTo(path, 78, big, 2000), HandOver::Result::HandedOver);
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, 5000));
     EXPECT_EQ(received.at(0), qMakePair(77u, QByteArray("[\"Velmo\"]")));
     EXPECT_EQ(received.at(1), qMakePair(78u, QByteArray::fromStdString(big)));
@@ -679,21 +690,21 @@ TEST_F(LauncherHandOver, TheRunningInstanceReceivesTheFrameAndAnswers)
 // message sent and not answered is never "nobody there", or the command would run twice.
 TEST_F(LauncherHandOver, TellsNobodyThereFromNoAnswer)
 {
-    const std::string path = HandOver::socketPath(runtime().c_str());
-    EXPECT_EQ(HandOver::send(path, 1, "[]", 100), HandOver::Result::NotTried);
+    const std::string path = handOverPath();
+    EXPECT_EQ(sendTo(path, 1, "[]", 100), HandOver::Result::NotTried);
     {
         FakeInstance silent(QString::fromStdString(path), false);
         ASSERT_TRUE(silent.listening());
         QElapsedTimer waited;
         waited.start();
-        EXPECT_EQ(HandOver::send(path, 2, "[\"unanswered\"]", 100), HandOver::Result::NotHandedOver);
+        EXPECT_EQ(sendTo(path, 2, "[\"unanswered\"]", 100), HandOver::Result::NotHandedOver);
         EXPECT_GE(waited.elapsed(), InstanceChannel::kAnswerWaitMs - 100);
         silent.finish();
         EXPECT_EQ(silent.payload(), QByteArray("[\"unanswered\"]"));
     }
     {
         FakeInstance answering(QString::fromStdString(path), true);
-        EXPECT_EQ(HandOver::send(path, 3, "[\"answered\"]", 100), HandOver::Result::HandedOver);
+        EXPECT_EQ(sendTo(path, 3, "[\"answered\"]", 100), HandOver::Result::HandedOver);
         answering.finish();
         EXPECT_EQ(answering.sender(), 3u);
     }
