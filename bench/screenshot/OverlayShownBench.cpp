@@ -15,6 +15,9 @@
 // BM_HotkeyToOverlayShown: the same, Velmo's shot started by its own screenshot hotkey (Ctrl+1,
 // pressed through XTest; the clock starts before the key goes out) beside flameshot, which has no
 // hotkey of its own: a desktop's hotkey daemon runs `flameshot gui`, timed as above.
+// BM_CommandToOverlayShownAfterIdle: the command's shots with both programs left idle for
+// kAfterIdleMs before each, as a user takes one shot now and then: the memory Velmo gives back
+// when idle (the capture's shared segment, the last picture's pages) is fresh again at the shot.
 // VELMO_BENCH_PROGRAM=<path of another build's Velmo> measures that build instead.
 #include "support/ChildProcess.h"
 #include "support/PrivateBus.h"
@@ -56,6 +59,8 @@ constexpr quint32 kEscape = 0xff1b;
 constexpr quint32 kControlL = 0xffe3;
 constexpr quint32 kDigitOne = 0x31;
 constexpr int kShownTimeoutMs = 15000;
+// Past the 3 s after which Velmo gives back the capture's segment and its idle memory.
+constexpr int kAfterIdleMs = 4000;
 
 // Times one command until its overlay is shown, then closes it with Escape. `afterShown` runs
 // first (the keys of a hotkey let go).
@@ -370,7 +375,7 @@ private:
     quint8 m_digit;
 };
 
-void overlayBesideFlameshot(benchmark::State& state, Trigger trigger)
+void overlayBesideFlameshot(benchmark::State& state, Trigger trigger, int idleMs = 0)
 {
     std::unique_ptr<velmo::test::WindowManagerSession> windowManager;
     if (state.range(0) == 1) {
@@ -441,11 +446,17 @@ void overlayBesideFlameshot(benchmark::State& state, Trigger trigger)
         OverlayWatch::Shown v;
         OverlayWatch::Shown f;
         settle(programs);
+        if (idleMs > 0) {
+            QTest::qWait(idleMs);
+        }
         if (!velmoShot(&v)) {
             state.SkipWithError("Velmo's overlay did not appear or did not close");
             return;
         }
         settle(programs);
+        if (idleMs > 0) {
+            QTest::qWait(idleMs);
+        }
         if (!timeShot(
                 watch, input, [&] { flameshot.shoot(); }, &f)) {
             state.SkipWithError("flameshot's overlay did not appear or did not close");
@@ -469,7 +480,18 @@ void BM_HotkeyToOverlayShown(benchmark::State& state)
     overlayBesideFlameshot(state, Trigger::Hotkey);
 }
 
+void BM_CommandToOverlayShownAfterIdle(benchmark::State& state)
+{
+    overlayBesideFlameshot(state, Trigger::Command, kAfterIdleMs);
+}
+
 } // namespace
 
 BENCHMARK(BM_CommandToOverlayShown)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_HotkeyToOverlayShown)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CommandToOverlayShownAfterIdle)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
