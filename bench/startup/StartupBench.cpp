@@ -361,6 +361,22 @@ bool bothReady(benchmark::State& state, VelmoCopy& velmo, FlameshotDaemon& flame
     return firstStart(state, velmo);
 }
 
+// VELMO_BENCH_SMAPS_DIR=<folder>: each program's /proc/<pid>/smaps where its memory is read (idle
+// after a start; idle before and after the day), to see what it is made of.
+void keepSmaps(qint64 pid, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VELMO_BENCH_SMAPS_DIR");
+    if (!folder.isEmpty()) {
+        // A file of /proc has no size: QFile::copy would copy nothing.
+        QDir().mkpath(folder);
+        QFile in(QStringLiteral("/proc/%1/smaps").arg(pid));
+        QFile out(QDir(folder).filePath(name));
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            out.write(in.readAll());
+        }
+    }
+}
+
 void BM_StartToFirstCommandAndIdleMemory(benchmark::State& state)
 {
     QTemporaryDir root;
@@ -378,10 +394,12 @@ void BM_StartToFirstCommandAndIdleMemory(benchmark::State& state)
         const double v = velmo.startAndServe({}, &pid, &vCpu);
         QThread::msleep(kIdleAfterMs);
         const Memory vm = memoryOf(pid);
+        keepSmaps(pid, QStringLiteral("velmo-start-%1").arg(velmoMs.size() + 1));
         velmo.end();
         const double f = flameshot.startAndServe(&pid, &fCpu);
         QThread::msleep(kIdleAfterMs);
         const Memory fm = memoryOf(pid);
+        keepSmaps(pid, QStringLiteral("flameshot-start-%1").arg(flameshotMs.size() + 1));
         flameshot.stop();
         if (v < 0 || f < 0) {
             state.SkipWithError(v < 0 ? "Velmo did not serve the command" : "flameshot did not answer");
@@ -942,22 +960,6 @@ bool flameshotDay(EventLoopProbe& probe, FlameshotDaemon& flameshot, qint64 daem
         }
     }
     return closeAll(probe, isFlameshot, windowsAdded(probe, isFlameshot, before));
-}
-
-// VELMO_BENCH_SMAPS_DIR=<folder>: each program's /proc/<pid>/smaps at both moments, to see what
-// stays.
-void keepSmaps(qint64 pid, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("VELMO_BENCH_SMAPS_DIR");
-    if (!folder.isEmpty()) {
-        // A file of /proc has no size: QFile::copy would copy nothing.
-        QDir().mkpath(folder);
-        QFile in(QStringLiteral("/proc/%1/smaps").arg(pid));
-        QFile out(QDir(folder).filePath(name));
-        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            out.write(in.readAll());
-        }
-    }
 }
 
 void BM_DayOfUseBesideFlameshot(benchmark::State& state)

@@ -44,6 +44,7 @@ struct JuxWin32CaptureCoreStatic::Impl
     bool prepareCapture();
     bool createCaptureSession(const std::string& stage);
     bool captureFrame();
+    bool stillPossible() const;
     bool grabStill(ImageBuffer* buffer);
     void createStagingTexture();
     void createShaderTempTexture();
@@ -334,11 +335,16 @@ bool JuxWin32CaptureCoreStatic::Impl::captureFrame()
     }
 }
 
+bool JuxWin32CaptureCoreStatic::Impl::stillPossible() const
+{
+    return params.targetKind == 0 && passes.empty() && !params.captureCursor && poolFormat == outputFormat;
+}
+
 bool JuxWin32CaptureCoreStatic::Impl::grabStill(ImageBuffer* buffer)
 {
     // A plain monitor picture needs no session: where the system reads one at once, the session's
     // start and its wait for a fresh frame are skipped.
-    if (params.targetKind != 0 || !passes.empty() || params.captureCursor || poolFormat != outputFormat) {
+    if (!stillPossible()) {
         return false;
     }
     if (!buffer->data || buffer->width != captureSize.width() || buffer->height != captureSize.height() ||
@@ -434,6 +440,27 @@ void JuxWin32CaptureCoreStatic::captureToBuffer(ImageBuffer* buffer)
         throw std::runtime_error("Failed to capture frame");
     }
     d->copyToBuffer(buffer);
+}
+
+std::shared_ptr<uint8_t> JuxWin32CaptureCoreStatic::captureShared(int* stride)
+{
+    requireImpl(d.get());
+    std::lock_guard<std::mutex> lock(d->captureMutex);
+    if (!stride || !d->stillPossible()) {
+        return nullptr;
+    }
+    try {
+        qsizetype rowBytes = 0;
+        std::shared_ptr<uchar> pixels = GraphicsCapture::instance().grabMonitorStillShared(
+            static_cast<MonitorHandle>(d->params.handle), d->outputFormat, d->captureSize, &rowBytes);
+        if (pixels && rowBytes > 0 && rowBytes <= INT32_MAX) {
+            *stride = static_cast<int>(rowBytes);
+            return pixels;
+        }
+    } catch (const CaptureError& e) {
+        debugLine("WARNING - " + captureErrorText(e, "captureShared"));
+    }
+    return nullptr;
 }
 
 void JuxWin32CaptureCoreStatic::getExpectedImageSize(int* width, int* height, int* stride,

@@ -44,6 +44,11 @@ QImage JuxScreenGXDI::captureToImage(const QSize& fallbackSize)
         return width > 0 && height > 0 ? QSize(width, height) : fallback;
     };
     const QSize size = expectedSize(fallbackSize);
+    // Over the memory the server read the screen into: no second pass, no fresh picture.
+    QImage shared = mCapture->captureSharedImage();
+    if (!shared.isNull() && shared.size() == size) {
+        return shared;
+    }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull() && !mCapture->captureToQImage(image)) {
         image = QImage();

@@ -301,6 +301,37 @@ bool JuxWinCaptureStatic::captureToQImage(QImage& image)
     return captured;
 }
 
+QImage JuxWinCaptureStatic::captureSharedImage()
+{
+    QMutexLocker lock(&mCaptureMutex);
+    if (mDestroying || !mCore) {
+        return QImage();
+    }
+    int width = 0;
+    int height = 0;
+    int bytesPerPixel = 0;
+    int stride = 0;
+    mCore->getExpectedImageSize(&width, &height, nullptr, &bytesPerPixel);
+    if (width <= 0 || height <= 0 || bytesPerPixel != 4) {
+        return QImage();
+    }
+    std::shared_ptr<uint8_t> pixels = mCore->captureShared(&stride);
+    if (!pixels || stride < width * 4) {
+        return QImage();
+    }
+    // The image holds the memory until its last copy goes.
+    auto* holder = new std::shared_ptr<uint8_t>(std::move(pixels));
+    QImage image(
+        holder->get(), width, height, stride, QImage::Format_ARGB32_Premultiplied,
+        [](void* info) { delete static_cast<std::shared_ptr<uint8_t>*>(info); }, holder);
+    if (image.isNull()) {
+        delete holder;
+        return QImage();
+    }
+    restartPrepareTimer();
+    return image;
+}
+
 void JuxWinCaptureStatic::getExpectedImageSize(int* width, int* height, int* stride, int* bytesPerPixel)
 {
     qDebug().noquote() << "[JuxWinCaptureStatic::getExpectedImageSize] Image size query requested";

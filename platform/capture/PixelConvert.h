@@ -25,7 +25,8 @@ VELMOPLATFORMCAPTURE_EXPORT void storeTexel(CapturePixelFormat format, uchar* te
 
 // Converts a row of 32-bit BGRA pixels (as X11 and QImage::Format_ARGB32_Premultiplied hold them)
 // into `target`'s format. The float format receives the sRGB values decoded to linear light.
-// `forceOpaque` sets alpha to 1, for sources whose fourth byte carries no alpha.
+// `forceOpaque` sets alpha to 1, for sources whose fourth byte carries no alpha. For the 8-bit
+// formats `target` may be `source` (a conversion in place).
 VELMOPLATFORMCAPTURE_EXPORT void convertBgraRow(const uchar* source, uchar* target, int width,
                                                 CapturePixelFormat targetFormat, bool forceOpaque);
 

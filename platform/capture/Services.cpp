@@ -152,6 +152,12 @@ bool GraphicsCapture::grabMonitorStill(MonitorHandle, CapturePixelFormat, uchar*
     return false;
 }
 
+std::shared_ptr<uchar> GraphicsCapture::grabMonitorStillShared(MonitorHandle, CapturePixelFormat,
+                                                               const QSize&, qsizetype*)
+{
+    return nullptr;
+}
+
 void GraphicsCapture::releaseStillBuffers() {}
 
 GraphicsCapture& GraphicsCapture::instance()

@@ -295,6 +295,57 @@ TEST_F(StaticCore, APlainMonitorPictureIsReadAtOnceWhereTheSystemOffersIt)
     }
 }
 
+// Where the system shares its still, the core hands that memory over with its rows' length; a
+// picture the session makes (its cursor, a pass) is not handed over.
+TEST_F(StaticCore, APlainMonitorPictureIsHandedOverWhereTheSystemSharesIt)
+{
+    capture.offersSharedStills = true;
+    capture.padding = 8;
+    struct Case
+    {
+        const char* name;
+        bool cursor;
+        int pixelFormat;
+        bool pass;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"picture as a QImage holds it", false, 2, false, true},
+        {"picture with red and blue swapped", false, 0, false, true},
+        {"cursor drawn in by the session", true, 2, false, false},
+        {"picture through a pass", false, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int shared = capture.sharedStillsGrabbed;
+        auto p = params();
+        p.captureCursor = c.cursor;
+        p.pixelFormat = c.pixelFormat;
+        if (c.pass) {
+            p.shaderPasses.push_back(toneMappingPass(ToneMapping::Constants()));
+        }
+        JuxWin32CaptureCoreStatic core(p);
+        int stride = 0;
+        const std::shared_ptr<uint8_t> memory = core.captureShared(&stride);
+        EXPECT_EQ(capture.sharedStillsGrabbed - shared, c.shared ? 1 : 0);
+        if (!c.shared) {
+            EXPECT_FALSE(memory);
+            continue;
+        }
+        ASSERT_TRUE(memory);
+        EXPECT_EQ(stride, 40 * 4 + 8);
+        const QImage got(memory.get(), 40, 30, stride, QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(c.pixelFormat == 0 ? got.rgbSwapped() : got, picture);
+    }
+    // A system without a shared still answers null, and no row length.
+    capture.offersSharedStills = false;
+    JuxWin32CaptureCoreStatic core(params());
+    int stride = -1;
+    EXPECT_FALSE(core.captureShared(&stride));
+    EXPECT_EQ(stride, -1);
+    EXPECT_FALSE(core.captureShared(nullptr));
+}
+
 TEST_F(StaticCore, AResizedMonitorGoesThroughTheSessionOnceThenIsReadAtOnceAgain)
 {
     capture.offersStills = true;

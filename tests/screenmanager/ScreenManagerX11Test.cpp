@@ -22,7 +22,11 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace velmo;
 using velmo::test::PatternWindow;
@@ -79,6 +83,15 @@ protected:
 
     static QString paintRoot(const QByteArray& display)
     {
+        return fillRoot(
+            display,
+            {{0x00ff00, {0, 0, 1300, 700}}, {0xff0000, {0, 0, 640, 480}}, {0x0000ff, {660, 0, 640, 600}}});
+    }
+
+    // Fills rectangles of the root window, in order, and returns once the server has drawn them.
+    static QString fillRoot(const QByteArray& display,
+                            std::initializer_list<std::pair<quint32, xcb_rectangle_t>> fills)
+    {
         xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
         if (xcb_connection_has_error(c)) {
             xcb_disconnect(c);
@@ -87,16 +100,23 @@ protected:
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         const xcb_gcontext_t gc = xcb_generate_id(c);
         xcb_create_gc(c, gc, screen->root, 0, nullptr);
-        auto fill = [&](quint32 colour, xcb_rectangle_t r) {
+        for (const auto& [colour, r] : fills) {
             xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &colour);
             xcb_poly_fill_rectangle(c, screen->root, gc, 1, &r);
-        };
-        fill(0x00ff00, {0, 0, 1300, 700});
-        fill(0xff0000, {0, 0, 640, 480});
-        fill(0x0000ff, {660, 0, 640, 600});
+        }
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
         xcb_disconnect(c);
         return {};
+    }
+
+    static platform::MonitorHandle monitorAt(const QRect& geometry)
+    {
+        for (const platform::MonitorRecord& m : platform::MonitorSystem::instance().monitors()) {
+            if (m.geometry == geometry) {
+                return m.handle;
+            }
+        }
+        return 0;
     }
 
     static const JuxScreen* named(const char* name)
@@ -182,6 +202,108 @@ TEST_F(TwoMonitorDesktop, WholeDesktop)
     EXPECT_EQ(all.pixel(1299, 599), qRgb(0, 0, 255));
     EXPECT_EQ(qAlpha(all.pixel(100, 500)), 0);
     EXPECT_EQ(qAlpha(all.pixel(650, 100)), 0);
+}
+
+namespace {
+
+// Every pixel of a still of `size` rows `stride` apart is `colour` and opaque.
+::testing::AssertionResult allPixels(const uchar* pixels, const QSize& size, qsizetype stride, QRgb colour)
+{
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels + y * stride);
+        for (int x = 0; x < size.width(); ++x) {
+            if (row[x] != (colour | 0xff000000u)) {
+                return ::testing::AssertionFailure()
+                       << std::hex << row[x] << " at " << std::dec << x << "," << y;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// A still handed over in the server's memory is the same picture as the one copied out of it,
+// and stays the caller's: never read into while it is held, valid past the release of the
+// capture's buffers.
+TEST_F(TwoMonitorDesktop, StillsInTheServersMemoryStayTheHolders)
+{
+    using platform::CapturePixelFormat;
+    platform::GraphicsCapture& capture = platform::GraphicsCapture::instance();
+    const QRect a(0, 0, 640, 480);
+    const platform::MonitorHandle monitor = monitorAt(a);
+    ASSERT_NE(monitor, 0u);
+    const xcb_rectangle_t whole{0, 0, 640, 480};
+    ASSERT_EQ(fillRoot(server->display(), {{0xff0000, whole}}), QString());
+
+    qsizetype stride = 0;
+    std::shared_ptr<uchar> red =
+        capture.grabMonitorStillShared(monitor, CapturePixelFormat::B8G8R8A8, a.size(), &stride);
+    ASSERT_TRUE(red);
+    ASSERT_EQ(stride, 640 * 4);
+    // The root's fourth byte is no alpha: the handed-over picture is opaque as the copy is.
+    EXPECT_TRUE(allPixels(red.get(), a.size(), stride, qRgb(255, 0, 0)));
+    std::vector<uchar> copied(size_t(stride) * 480);
+    ASSERT_TRUE(
+        capture.grabMonitorStill(monitor, CapturePixelFormat::B8G8R8A8, copied.data(), a.size(), stride));
+    EXPECT_EQ(std::memcmp(copied.data(), red.get(), copied.size()), 0);
+
+    ASSERT_EQ(fillRoot(server->display(), {{0xffff00, whole}}), QString());
+    std::shared_ptr<uchar> yellow =
+        capture.grabMonitorStillShared(monitor, CapturePixelFormat::B8G8R8A8, a.size(), &stride);
+    ASSERT_TRUE(yellow);
+    EXPECT_NE(yellow.get(), red.get());
+    EXPECT_TRUE(allPixels(yellow.get(), a.size(), stride, qRgb(255, 255, 0)));
+    EXPECT_TRUE(allPixels(red.get(), a.size(), stride, qRgb(255, 0, 0))) << "a held still was read into";
+
+    // Let go, its memory is read into again; the one still held is not.
+    uchar* const redMemory = red.get();
+    red.reset();
+    ASSERT_EQ(fillRoot(server->display(), {{0x00ffff, whole}}), QString());
+    std::shared_ptr<uchar> cyan =
+        capture.grabMonitorStillShared(monitor, CapturePixelFormat::B8G8R8A8, a.size(), &stride);
+    ASSERT_TRUE(cyan);
+    EXPECT_EQ(cyan.get(), redMemory);
+    EXPECT_TRUE(allPixels(cyan.get(), a.size(), stride, qRgb(0, 255, 255)));
+    EXPECT_TRUE(allPixels(yellow.get(), a.size(), stride, qRgb(255, 255, 0)));
+
+    // What the idle program gives back leaves the held pictures as they are.
+    capture.releaseStillBuffers();
+    EXPECT_TRUE(allPixels(cyan.get(), a.size(), stride, qRgb(0, 255, 255)));
+    EXPECT_TRUE(allPixels(yellow.get(), a.size(), stride, qRgb(255, 255, 0)));
+    ASSERT_EQ(fillRoot(server->display(), {{0xff00ff, whole}}), QString());
+    std::shared_ptr<uchar> magenta =
+        capture.grabMonitorStillShared(monitor, CapturePixelFormat::B8G8R8A8, a.size(), &stride);
+    ASSERT_TRUE(magenta);
+    EXPECT_TRUE(allPixels(magenta.get(), a.size(), stride, qRgb(255, 0, 255)));
+    EXPECT_TRUE(allPixels(cyan.get(), a.size(), stride, qRgb(0, 255, 255)));
+
+    // A size the monitor does not have, or a format of another width, is refused.
+    EXPECT_FALSE(
+        capture.grabMonitorStillShared(monitor, CapturePixelFormat::B8G8R8A8, QSize(640, 479), &stride));
+    EXPECT_FALSE(
+        capture.grabMonitorStillShared(monitor, CapturePixelFormat::R16G16B16A16Float, a.size(), &stride));
+    ASSERT_EQ(paintRoot(server->display()), QString());
+}
+
+// The screen's picture is the one the server's memory holds, kept whole while the next is taken.
+TEST_F(TwoMonitorDesktop, ScreenPicturesOutliveTheNextShot)
+{
+    JuxScreen* screen = nullptr;
+    for (JuxScreen* s : JuxScreenManager::instance()->screenList()) {
+        screen = s->name() == QLatin1String("A") ? s : screen;
+    }
+    ASSERT_NE(screen, nullptr);
+    const QImage first = screen->grabWindow(0, 0, -1, -1).toImage();
+    ASSERT_EQ(first.size(), QSize(640, 480));
+    ASSERT_EQ(fillRoot(server->display(), {{0x00ffff, {0, 0, 640, 480}}}), QString());
+    const QImage second = screen->grabWindow(0, 0, -1, -1).toImage();
+    ASSERT_EQ(paintRoot(server->display()), QString());
+    ASSERT_EQ(second.size(), QSize(640, 480));
+    for (const QPoint& p : {QPoint(0, 0), QPoint(639, 479), QPoint(320, 240)}) {
+        EXPECT_EQ(first.pixel(p), qRgb(255, 0, 0)) << p.x() << "," << p.y();
+        EXPECT_EQ(second.pixel(p), qRgb(0, 255, 255)) << p.x() << "," << p.y();
+    }
 }
 
 namespace {

@@ -66,6 +66,25 @@ TEST_F(WinCaptureStatic, PreparedCaptureIntoAnImage)
                                             "finished prepared=true")));
 }
 
+// The picture over the system's shared memory holds that memory: it outlives the capture.
+TEST_F(WinCaptureStatic, ASharedStillBecomesAnImageThatHoldsItsMemory)
+{
+    QImage image;
+    {
+        JuxWinCaptureStatic c(info);
+        EXPECT_TRUE(c.captureSharedImage().isNull()) << "the system shares no still";
+        capture.offersSharedStills = true;
+        capture.padding = 12;
+        image = c.captureSharedImage();
+        EXPECT_EQ(capture.sharedStillsGrabbed.load(), 1);
+        EXPECT_EQ(capture.sessionsStarted.load(), 0);
+    }
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(image.bytesPerLine(), 32 * 4 + 12);
+    EXPECT_EQ(image, picture);
+}
+
 TEST_F(WinCaptureStatic, InvalidBuffersAreRefusedBeforeLocking)
 {
     JuxWinCaptureStatic c(info);

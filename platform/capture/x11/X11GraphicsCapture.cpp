@@ -95,6 +95,23 @@ std::shared_ptr<CaptureSession> X11GraphicsCapture::createSession(const std::sha
     return std::make_shared<ProducerSession>(std::move(producer), pool);
 }
 
+X11ImageGrabber* X11GraphicsCapture::stillGrabber(MonitorHandle monitor, const QSize& size, QRect* geometry)
+{
+    X11Connection* c = connection();
+    if (!c || c->bitsPerPixel(24) != 32 || !c->imageIsLsbFirst()) {
+        return nullptr;
+    }
+    const std::optional<QRect> place = X11MonitorSystem::monitorGeometry(*c, monitor);
+    if (!place || place->size() != size) {
+        return nullptr;
+    }
+    if (!m_stillGrabber) {
+        m_stillGrabber = std::make_unique<X11ImageGrabber>(*c);
+    }
+    *geometry = *place;
+    return m_stillGrabber.get();
+}
+
 bool X11GraphicsCapture::grabMonitorStill(MonitorHandle monitor, CapturePixelFormat format, uchar* data,
                                           const QSize& size, qsizetype stride)
 {
@@ -102,19 +119,10 @@ bool X11GraphicsCapture::grabMonitorStill(MonitorHandle monitor, CapturePixelFor
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    X11Connection* c = connection();
-    if (!c || c->bitsPerPixel(24) != 32 || !c->imageIsLsbFirst()) {
-        return false;
-    }
-    const std::optional<QRect> geometry = X11MonitorSystem::monitorGeometry(*c, monitor);
-    if (!geometry || geometry->size() != size) {
-        return false;
-    }
+    QRect geometry;
+    X11ImageGrabber* grabber = stillGrabber(monitor, size, &geometry);
     // The root window holds what every monitor shows; its fourth byte is no alpha.
-    if (!m_stillGrabber) {
-        m_stillGrabber = std::make_unique<X11ImageGrabber>(*c);
-    }
-    const uchar* pixels = m_stillGrabber->grab(c->root(), *geometry);
+    const uchar* pixels = grabber ? grabber->grab(m_connection->root(), geometry) : nullptr;
     if (!pixels) {
         return false;
     }
@@ -123,6 +131,31 @@ bool X11GraphicsCapture::grabMonitorStill(MonitorHandle monitor, CapturePixelFor
         PixelConvert::convertBgraRow(pixels + y * rowBytes, data + y * stride, size.width(), format, true);
     }
     return true;
+}
+
+std::shared_ptr<uchar> X11GraphicsCapture::grabMonitorStillShared(MonitorHandle monitor,
+                                                                  CapturePixelFormat format,
+                                                                  const QSize& size, qsizetype* stride)
+{
+    if (!stride || size.isEmpty() || bytesPerPixel(format) != 4) {
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QRect geometry;
+    X11ImageGrabber* grabber = stillGrabber(monitor, size, &geometry);
+    std::shared_ptr<uchar> pixels = grabber ? grabber->grabShared(m_connection->root(), geometry) : nullptr;
+    if (!pixels) {
+        return nullptr;
+    }
+    // In place: the copy into a picture of its own was a second pass over every pixel, into
+    // fresh memory after an idle release.
+    const qsizetype rowBytes = qsizetype(size.width()) * 4;
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* row = pixels.get() + y * rowBytes;
+        PixelConvert::convertBgraRow(row, row, size.width(), format, true);
+    }
+    *stride = rowBytes;
+    return pixels;
 }
 
 void X11GraphicsCapture::releaseStillBuffers()

@@ -26,10 +26,15 @@ public:
                                                   const std::shared_ptr<FramePool>& pool) override;
     bool grabMonitorStill(MonitorHandle monitor, CapturePixelFormat format, uchar* data, const QSize& size,
                           qsizetype stride) override;
+    std::shared_ptr<uchar> grabMonitorStillShared(MonitorHandle monitor, CapturePixelFormat format,
+                                                  const QSize& size, qsizetype* stride) override;
     void releaseStillBuffers() override;
 
 private:
     X11Connection* connection();
+    // The still grabber and the monitor's place on the root window; null where a still cannot be
+    // read as 32-bit pixels of `size`. Called with the mutex held.
+    X11ImageGrabber* stillGrabber(MonitorHandle monitor, const QSize& size, QRect* geometry);
 
     QByteArray m_displayName;
     std::mutex m_mutex;

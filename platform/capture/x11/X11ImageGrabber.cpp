@@ -9,8 +9,10 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace velmo::platform {
 
@@ -22,11 +24,22 @@ X11ImageGrabber::X11ImageGrabber(X11Connection& connection)
 X11ImageGrabber::~X11ImageGrabber()
 {
     releaseSegment();
+    for (const TargetSegment& t : m_targets) {
+        detachFromServer(t.seg);
+    }
+    // The pictures still held keep their mapping; the server lets go of its side now.
+    for (const SharedSegment& s : m_shared) {
+        detachFromServer(s.seg);
+    }
     if (!m_connection.hasError()) {
-        for (const TargetSegment& t : m_targets) {
-            xcb_shm_detach(m_connection.get(), t.seg);
-        }
         xcb_flush(m_connection.get());
+    }
+}
+
+void X11ImageGrabber::detachFromServer(quint32 seg)
+{
+    if (!m_connection.hasError()) {
+        xcb_shm_detach(m_connection.get(), seg);
     }
 }
 
@@ -104,9 +117,7 @@ void X11ImageGrabber::detachUnusedTargets()
 {
     for (auto it = m_targets.begin(); it != m_targets.end();) {
         if (it->memory.expired()) {
-            if (!m_connection.hasError()) {
-                xcb_shm_detach(m_connection.get(), it->seg);
-            }
+            detachFromServer(it->seg);
             it = m_targets.erase(it);
         } else {
             ++it;
@@ -162,6 +173,47 @@ X11ImageGrabber::IntoResult X11ImageGrabber::readIntoSegment(xcb_drawable_t draw
     // Shared memory refused (for example a server on another machine): the plain road from now on.
     m_shmUsable = false;
     return IntoResult::NotPossible;
+}
+
+std::shared_ptr<uchar> X11ImageGrabber::grabShared(xcb_drawable_t drawable, const QRect& rect)
+{
+    if (!m_shmUsable || rect.isEmpty()) {
+        return nullptr;
+    }
+    const size_t bytes = static_cast<size_t>(rect.width()) * static_cast<size_t>(rect.height()) * 4;
+    // Of the segments nobody else holds, one of this size is read into again (its pages are in
+    // place on both sides); the others go.
+    constexpr size_t kNone = SIZE_MAX;
+    size_t reuse = kNone;
+    for (size_t i = 0; i < m_shared.size();) {
+        if (m_shared[i].memory.use_count() != 1) {
+            ++i;
+        } else if (reuse == kNone && m_shared[i].size == bytes) {
+            reuse = i++;
+        } else {
+            detachFromServer(m_shared[i].seg);
+            m_shared.erase(m_shared.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    if (reuse == kNone) {
+        void* address = nullptr;
+        quint32 seg = 0;
+        if (!attachSegment(bytes, &address, &seg)) {
+            return nullptr;
+        }
+        std::shared_ptr<uchar> memory(static_cast<uchar*>(address), [](uchar* p) { shmdt(p); });
+        m_shared.push_back(SharedSegment{seg, bytes, std::move(memory)});
+        reuse = m_shared.size() - 1;
+    }
+    const SharedSegment& segment = m_shared[reuse];
+    switch (readIntoSegment(drawable, rect, segment.seg, bytes)) {
+    case IntoResult::Done:
+        return segment.memory;
+    case IntoResult::Unreadable:
+    case IntoResult::NotPossible: // shared memory refused: grab() takes the plain road
+        break;
+    }
+    return nullptr;
 }
 
 uchar* X11ImageGrabber::grab(xcb_drawable_t drawable, const QRect& rect)

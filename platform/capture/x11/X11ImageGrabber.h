@@ -27,6 +27,11 @@ public:
     // next grab. Null when the drawable cannot be read (gone, unmapped, outside).
     uchar* grab(xcb_drawable_t drawable, const QRect& rect);
     bool usesSharedMemory() const { return m_shmAddress != nullptr; }
+    // The pixels of `rect` in a segment that goes with the returned pointer, for a caller that
+    // keeps them: rows `rect.width() * 4` bytes apart, valid while the pointer lives, this
+    // grabber's end included. A segment whose last holder has let it go is read into again. Null
+    // without shared memory or when the drawable cannot be read.
+    std::shared_ptr<uchar> grabShared(xcb_drawable_t drawable, const QRect& rect);
 
     enum class IntoResult { Done, Unreadable, NotPossible };
     // Reads `rect` straight into the target's memory, which becomes a shared-memory segment of
@@ -41,12 +46,20 @@ private:
         std::weak_ptr<uchar> memory;
     };
 
+    struct SharedSegment
+    {
+        quint32 seg = 0;
+        size_t size = 0;
+        std::shared_ptr<uchar> memory; // held here too: free again when this is the only holder
+    };
+
     bool ensureSegment(size_t bytes);
     void releaseSegment();
     // A fresh segment the server has attached; false when either side refuses.
     bool attachSegment(size_t bytes, void** address, quint32* seg);
     bool ownsMemoryOf(const FrameStorage& target) const;
     void detachUnusedTargets();
+    void detachFromServer(quint32 seg);
     // The server's answer to reading into a segment: Done, or why not.
     IntoResult readIntoSegment(xcb_drawable_t drawable, const QRect& rect, quint32 seg, size_t bytes);
 
@@ -57,6 +70,7 @@ private:
     quint32 m_shmSeg = 0;
     std::vector<uchar> m_copy;
     std::vector<TargetSegment> m_targets;
+    std::vector<SharedSegment> m_shared;
 };
 
 } // namespace velmo::platform

@@ -391,6 +391,30 @@ bool FakeGraphicsCapture::grabMonitorStill(MonitorHandle monitor, CapturePixelFo
     return true;
 }
 
+std::shared_ptr<uchar> FakeGraphicsCapture::grabMonitorStillShared(MonitorHandle monitor,
+                                                                   CapturePixelFormat format,
+                                                                   const QSize& size, qsizetype* stride)
+{
+    std::shared_ptr<FakeSurface> surface;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        surface = m_monitors.value(monitor);
+    }
+    if (!offersSharedStills || !surface || surface->size() != size || bytesPerPixel(format) != 4) {
+        return nullptr;
+    }
+    FrameStorage frame;
+    frame.size = size;
+    frame.format = format;
+    frame.stride = 4 * size.width() + padding;
+    frame.bytes.resize(static_cast<size_t>(frame.stride) * size.height());
+    surface->draw(frame);
+    auto memory = std::make_shared<std::vector<uchar>>(std::move(frame.bytes));
+    *stride = frame.stride;
+    ++sharedStillsGrabbed;
+    return std::shared_ptr<uchar>(memory, memory->data());
+}
+
 std::shared_ptr<CaptureItem> FakeGraphicsCapture::createItemForWindow(WindowId window)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

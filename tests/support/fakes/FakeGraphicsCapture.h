@@ -120,6 +120,11 @@ public:
     // Answered only while offersStills is set (most tests check the session road).
     bool grabMonitorStill(platform::MonitorHandle monitor, platform::CapturePixelFormat format, uchar* data,
                           const QSize& size, qsizetype stride) override;
+    // Answered only while offersSharedStills is set: the picture in memory of the fake's own,
+    // rows `padding` bytes longer than the pixels.
+    std::shared_ptr<uchar> grabMonitorStillShared(platform::MonitorHandle monitor,
+                                                  platform::CapturePixelFormat format, const QSize& size,
+                                                  qsizetype* stride) override;
 
     // What the sessions were told last.
     struct Options
@@ -141,6 +146,9 @@ public:
     std::atomic<int> itemsCreated{0};
     std::atomic<bool> offersStills{false};
     std::atomic<int> stillsGrabbed{0};
+    std::atomic<bool> offersSharedStills{false};
+    std::atomic<int> sharedStillsGrabbed{0};
+    std::atomic<int> padding{0};
     std::atomic<int> framesRead{0}; // reads a session paced by its reader was told of
 
 private:
