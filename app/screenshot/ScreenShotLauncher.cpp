@@ -1,14 +1,14 @@
 #include "screenshot/ScreenShotLauncher.h"
 
+#include "base/IdleMemoryRelease.h"
+#include "base/ThreadWorker.h"
 #include "base/TurnQueue.h"
 #include "base/seams/AppEventsSeam.h"
 #include "base/seams/ApplicationSeam.h"
-#include "base/IdleMemoryRelease.h"
-#include "base/seams/ScreenshotSeam.h"
-#include "desktopbar/JuxDesktopBar.h"
-#include "screenshot/WechatCaptureTips.h"
 #include "base/seams/CaptureWindowsSeam.h"
 #include "base/seams/PinSeam.h"
+#include "base/seams/ScreenshotSeam.h"
+#include "desktopbar/JuxDesktopBar.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/JuxAbstractShot.h"
@@ -17,11 +17,14 @@
 #include "screenshot/ScreenShotPrechecks.h"
 #include "screenshot/ScreenShotWindow.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
+#include "screenshot/WechatCaptureTips.h"
 #include "screenshot/custom/CustomScreenshot.h"
 #include "screenshot/custom/CustomShotRectUtils.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
 #include "widget/JuxCountdownDialog.h"
+
+#include "platform/capture/GraphicsCapture.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -248,10 +251,25 @@ void ScreenShotLauncher::buildSpareWindow()
                               }
                           },
                           [spare] { spare->ensurePolished(); },
-                          [spare] {
+                          [spare, withBars] {
                               spare->prepareBackingStore();
+                              if (withBars) {
+                                  prepareStillBuffers();
+                              }
                               qInfo() << "[ScreenShotLauncher::buildSpareWindow] Next screenshot window prepared";
                           }});
+}
+
+void ScreenShotLauncher::prepareStillBuffers()
+{
+    // The memory the next screens' pictures are read into, as after a shot: off this thread (the
+    // display server's first read into it holds the caller some 15 ms at 1920x1080, 60 at 4K),
+    // and given back with the rest when the program idles, the release counted from its end.
+    ThreadWorker::instance()->run([] {
+        velmo::platform::GraphicsCapture::instance().prepareStillBuffers();
+        QMetaObject::invokeMethod(
+            qApp, [] { IdleMemoryRelease::schedule(); }, Qt::QueuedConnection);
+    });
 }
 
 void ScreenShotLauncher::runSpareSteps(const QPointer<ScreenShotWindow>& spare, QList<std::function<void()>> steps)

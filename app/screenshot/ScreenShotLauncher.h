@@ -57,6 +57,7 @@ private:
     void coverPlaybackWindow(ScreenShotWindow* window);
     void scheduleSpareWindow();
     void buildSpareWindow();
+    static void prepareStillBuffers();
     // One step a turn of the event loop while `spare` is still the spare window.
     void runSpareSteps(const QPointer<ScreenShotWindow>& spare, QList<std::function<void()>> steps);
     bool logResult(bool success, const QString& detail);

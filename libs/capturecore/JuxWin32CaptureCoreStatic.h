@@ -36,7 +36,7 @@ public:
     bool releaseCapture();
     // Throws std::invalid_argument / std::runtime_error with the reason on every failure.
     void captureToBuffer(ImageBuffer* buffer);
-    // The picture in memory the system shares, handed over rather than copied into a buffer:
+    // The picture in the memory the system read it into, handed over rather than copied into a buffer:
     // `*stride` bytes a row, the expected size and format. Null where the system has no such
     // picture at once (a pass, the cursor, a window); captureToBuffer then. Never throws.
     std::shared_ptr<uint8_t> captureShared(int* stride);

@@ -44,7 +44,7 @@ QImage JuxScreenGXDI::captureToImage(const QSize& fallbackSize)
         return width > 0 && height > 0 ? QSize(width, height) : fallback;
     };
     const QSize size = expectedSize(fallbackSize);
-    // Over the memory the server read the screen into: no second pass, no fresh picture.
+    // Over the memory the screen was read into: no second pass, no fresh picture.
     QImage shared = mCapture->captureSharedImage();
     if (!shared.isNull() && shared.size() == size) {
         return shared;

@@ -39,8 +39,8 @@ public:
     bool captureToBuffer(ImageBuffer* buffer);
     // The caller sizes the image (getExpectedImageSize); on failure it becomes a null image.
     bool captureToQImage(QImage& image);
-    // A premultiplied ARGB32 picture over memory the system shares, taken over without a copy;
-    // a null image where there is none (captureToQImage then).
+    // A premultiplied ARGB32 picture over the memory the capture read it into, taken over
+    // without a copy; a null image where there is none (captureToQImage then).
     QImage captureSharedImage();
     // Outputs stay as they were when there is no core.
     void getExpectedImageSize(int* width, int* height, int* stride, int* bytesPerPixel);

@@ -31,13 +31,16 @@ public:
     // has no such read or the monitor is not `size` now; callers then go through a session.
     virtual bool grabMonitorStill(MonitorHandle monitor, CapturePixelFormat format, uchar* data,
                                   const QSize& size, qsizetype stride);
-    // The same picture in memory the backend shares with the display server, handed over instead
-    // of copied out: rows `*stride` bytes apart in an 8-bit `format`, valid while the pointer
-    // lives (past releaseStillBuffers too). Null where the backend has no such memory; callers
-    // then use grabMonitorStill.
+    // The same picture in memory the backend keeps for it, handed over instead of copied out:
+    // rows `*stride` bytes apart in an 8-bit `format`, valid while the pointer lives (past
+    // releaseStillBuffers too). Null where the backend has no such memory; callers then use
+    // grabMonitorStill.
     virtual std::shared_ptr<uchar> grabMonitorStillShared(MonitorHandle monitor, CapturePixelFormat format,
                                                           const QSize& size, qsizetype* stride);
-    // Frees what is kept between stills to make the next one quicker (a screen-sized buffer).
+    // Makes ready what makes the next still of every monitor quicker (memory the display server
+    // writes into, its pages in place), kept until releaseStillBuffers.
+    virtual void prepareStillBuffers();
+    // Frees what is kept between stills to make the next one quicker (screen-sized buffers).
     virtual void releaseStillBuffers();
 };
 

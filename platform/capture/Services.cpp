@@ -158,6 +158,8 @@ std::shared_ptr<uchar> GraphicsCapture::grabMonitorStillShared(MonitorHandle, Ca
     return nullptr;
 }
 
+void GraphicsCapture::prepareStillBuffers() {}
+
 void GraphicsCapture::releaseStillBuffers() {}
 
 GraphicsCapture& GraphicsCapture::instance()

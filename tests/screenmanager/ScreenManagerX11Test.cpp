@@ -14,6 +14,7 @@
 #include "ScreenManagerFixture.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -90,7 +91,7 @@ protected:
 
     // Fills rectangles of the root window, in order, and returns once the server has drawn them.
     static QString fillRoot(const QByteArray& display,
-                            std::initializer_list<std::pair<quint32, xcb_rectangle_t>> fills)
+                            const std::vector<std::pair<quint32, xcb_rectangle_t>>& fills)
     {
         xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
         if (xcb_connection_has_error(c)) {
@@ -223,30 +224,48 @@ namespace {
 
 } // namespace
 
-// A still handed over in the server's memory is the same picture as the one copied out of it,
-// and stays the caller's: never read into while it is held, valid past the release of the
-// capture's buffers.
-TEST_F(TwoMonitorDesktop, StillsInTheServersMemoryStayTheHolders)
+// A still handed over is the same picture as the one copied out in one read (every row in its
+// place, on a monitor away from the screen's corner too), and stays the caller's: never read into
+// while it is held, valid past the release of the capture's buffers.
+TEST_F(TwoMonitorDesktop, HandedOverStillsAreWholeAndStayTheHolders)
 {
     using platform::CapturePixelFormat;
     platform::GraphicsCapture& capture = platform::GraphicsCapture::instance();
+    qsizetype stride = 0;
+    for (const QRect& m : {QRect(0, 0, 640, 480), QRect(660, 0, 640, 600)}) {
+        SCOPED_TRACE(m.x());
+        const platform::MonitorHandle monitor = monitorAt(m);
+        ASSERT_NE(monitor, 0u);
+        // A stripe a row high every 7 rows and one a column wide: a row read into the wrong place,
+        // or a column shifted, shows.
+        std::vector<std::pair<quint32, xcb_rectangle_t>> fills{{0x102030, {0, 0, 1300, 700}}};
+        for (int y = 0; y < m.height(); y += 7) {
+            fills.push_back({quint32(0x010203 * (y % 80)), {int16_t(m.x()), int16_t(y), 640, 1}});
+        }
+        fills.push_back({0x00ff80, {int16_t(m.x() + 5), 0, 1, 600}});
+        ASSERT_EQ(fillRoot(server->display(), fills), QString());
+        std::shared_ptr<uchar> striped =
+            capture.grabMonitorStillShared(monitor, CapturePixelFormat::B8G8R8A8, m.size(), &stride);
+        ASSERT_TRUE(striped);
+        ASSERT_EQ(stride, 640 * 4);
+        std::vector<uchar> copied(size_t(stride) * size_t(m.height()));
+        ASSERT_TRUE(
+            capture.grabMonitorStill(monitor, CapturePixelFormat::B8G8R8A8, copied.data(), m.size(), stride));
+        EXPECT_EQ(std::memcmp(copied.data(), striped.get(), copied.size()), 0);
+        const auto* row7 = reinterpret_cast<const QRgb*>(striped.get() + 7 * stride);
+        EXPECT_EQ(row7[0], qRgb(7, 14, 21));
+        EXPECT_EQ(row7[5], qRgb(0, 255, 128));
+    }
+
     const QRect a(0, 0, 640, 480);
     const platform::MonitorHandle monitor = monitorAt(a);
-    ASSERT_NE(monitor, 0u);
     const xcb_rectangle_t whole{0, 0, 640, 480};
     ASSERT_EQ(fillRoot(server->display(), {{0xff0000, whole}}), QString());
-
-    qsizetype stride = 0;
     std::shared_ptr<uchar> red =
         capture.grabMonitorStillShared(monitor, CapturePixelFormat::B8G8R8A8, a.size(), &stride);
     ASSERT_TRUE(red);
-    ASSERT_EQ(stride, 640 * 4);
     // The root's fourth byte is no alpha: the handed-over picture is opaque as the copy is.
     EXPECT_TRUE(allPixels(red.get(), a.size(), stride, qRgb(255, 0, 0)));
-    std::vector<uchar> copied(size_t(stride) * 480);
-    ASSERT_TRUE(
-        capture.grabMonitorStill(monitor, CapturePixelFormat::B8G8R8A8, copied.data(), a.size(), stride));
-    EXPECT_EQ(std::memcmp(copied.data(), red.get(), copied.size()), 0);
 
     ASSERT_EQ(fillRoot(server->display(), {{0xffff00, whole}}), QString());
     std::shared_ptr<uchar> yellow =
@@ -286,7 +305,101 @@ TEST_F(TwoMonitorDesktop, StillsInTheServersMemoryStayTheHolders)
     ASSERT_EQ(paintRoot(server->display()), QString());
 }
 
-// The screen's picture is the one the server's memory holds, kept whole while the next is taken.
+namespace {
+
+// Whether `p` lies in a System V shared-memory segment mapped into this process.
+bool inSharedSegment(const void* p)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const auto at = reinterpret_cast<quintptr>(p);
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        const QList<QByteArray> range = fields.value(0).split('-');
+        if (range.size() == 2 && range[0].toULongLong(nullptr, 16) <= at &&
+            at < range[1].toULongLong(nullptr, 16)) {
+            return fields.size() > 5 && fields[5].startsWith("/SYSV");
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// A still of fresh memory is read through the connection; once the capture's buffers are made
+// ready, every monitor's next still is read into a segment the server writes into, and a segment
+// still held is never read into again.
+TEST_F(TwoMonitorDesktop, PreparedStillsAreReadIntoSegments)
+{
+    using platform::CapturePixelFormat;
+    platform::GraphicsCapture& capture = platform::GraphicsCapture::instance();
+    const QRect a(0, 0, 640, 480);
+    const QRect b(660, 0, 640, 600);
+    const platform::MonitorHandle monitorA = monitorAt(a);
+    const platform::MonitorHandle monitorB = monitorAt(b);
+    ASSERT_NE(monitorA, 0u);
+    ASSERT_NE(monitorB, 0u);
+    qsizetype stride = 0;
+    capture.releaseStillBuffers();
+    ASSERT_EQ(fillRoot(server->display(), {{0x123456, {0, 0, 1300, 700}}}), QString());
+    std::shared_ptr<uchar> fresh =
+        capture.grabMonitorStillShared(monitorA, CapturePixelFormat::B8G8R8A8, a.size(), &stride);
+    ASSERT_TRUE(fresh);
+    EXPECT_FALSE(inSharedSegment(fresh.get()));
+    EXPECT_TRUE(allPixels(fresh.get(), a.size(), stride, qRgb(0x12, 0x34, 0x56)));
+    fresh.reset();
+
+    capture.prepareStillBuffers();
+    ASSERT_EQ(fillRoot(server->display(), {{0x00ff00, {0, 0, 1300, 700}}}), QString());
+    std::shared_ptr<uchar> green =
+        capture.grabMonitorStillShared(monitorA, CapturePixelFormat::B8G8R8A8, a.size(), &stride);
+    ASSERT_TRUE(green);
+    EXPECT_TRUE(inSharedSegment(green.get()));
+    // Converted in place: opaque, and red and blue where the format wants them.
+    EXPECT_TRUE(allPixels(green.get(), a.size(), stride, qRgb(0, 255, 0)));
+    std::shared_ptr<uchar> greenB =
+        capture.grabMonitorStillShared(monitorB, CapturePixelFormat::B8G8R8A8, b.size(), &stride);
+    ASSERT_TRUE(greenB);
+    EXPECT_TRUE(inSharedSegment(greenB.get())) << "the second monitor's was not made ready";
+    std::shared_ptr<uchar> swapped =
+        capture.grabMonitorStillShared(monitorB, CapturePixelFormat::R8G8B8A8, b.size(), &stride);
+    ASSERT_TRUE(swapped);
+    EXPECT_TRUE(allPixels(swapped.get(), b.size(), stride, qRgb(0, 255, 0)));
+
+    ASSERT_EQ(fillRoot(server->display(), {{0xff0000, {0, 0, 1300, 700}}}), QString());
+    std::shared_ptr<uchar> red =
+        capture.grabMonitorStillShared(monitorA, CapturePixelFormat::R8G8B8A8, a.size(), &stride);
+    ASSERT_TRUE(red);
+    EXPECT_NE(red.get(), green.get());
+    EXPECT_TRUE(allPixels(red.get(), a.size(), stride, qRgb(0, 0, 255)))
+        << "red and blue in R8G8B8A8's order";
+    EXPECT_TRUE(allPixels(green.get(), a.size(), stride, qRgb(0, 255, 0))) << "a held segment was read into";
+
+    // The next shot, all let go: each monitor's segment is read into again, one monitor's grab
+    // leaving the other's in place.
+    green.reset();
+    greenB.reset();
+    swapped.reset();
+    red.reset();
+    ASSERT_EQ(fillRoot(server->display(), {{0x0000ff, {0, 0, 1300, 700}}}), QString());
+    std::shared_ptr<uchar> blue =
+        capture.grabMonitorStillShared(monitorA, CapturePixelFormat::B8G8R8A8, a.size(), &stride);
+    std::shared_ptr<uchar> blueB =
+        capture.grabMonitorStillShared(monitorB, CapturePixelFormat::B8G8R8A8, b.size(), &stride);
+    ASSERT_TRUE(blue);
+    ASSERT_TRUE(blueB);
+    EXPECT_TRUE(inSharedSegment(blue.get()));
+    EXPECT_TRUE(inSharedSegment(blueB.get()));
+
+    capture.releaseStillBuffers();
+    EXPECT_TRUE(allPixels(blue.get(), a.size(), stride, qRgb(0, 0, 255)));
+    EXPECT_TRUE(allPixels(blueB.get(), b.size(), stride, qRgb(0, 0, 255)));
+    ASSERT_EQ(paintRoot(server->display()), QString());
+}
+
+// The screen's picture is the one handed over, kept whole while the next is taken.
 TEST_F(TwoMonitorDesktop, ScreenPicturesOutliveTheNextShot)
 {
     JuxScreen* screen = nullptr;

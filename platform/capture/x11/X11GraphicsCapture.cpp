@@ -143,19 +143,29 @@ std::shared_ptr<uchar> X11GraphicsCapture::grabMonitorStillShared(MonitorHandle 
     std::lock_guard<std::mutex> lock(m_mutex);
     QRect geometry;
     X11ImageGrabber* grabber = stillGrabber(monitor, size, &geometry);
-    std::shared_ptr<uchar> pixels = grabber ? grabber->grabShared(m_connection->root(), geometry) : nullptr;
+    std::shared_ptr<uchar> pixels =
+        grabber ? grabber->grabKept(m_connection->root(), geometry, format) : nullptr;
     if (!pixels) {
         return nullptr;
     }
-    // In place: the copy into a picture of its own was a second pass over every pixel, into
-    // fresh memory after an idle release.
     const qsizetype rowBytes = qsizetype(size.width()) * 4;
-    for (int y = 0; y < size.height(); ++y) {
-        uchar* row = pixels.get() + y * rowBytes;
-        PixelConvert::convertBgraRow(row, row, size.width(), format, true);
-    }
     *stride = rowBytes;
     return pixels;
+}
+
+void X11GraphicsCapture::prepareStillBuffers()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    X11Connection* c = connection();
+    if (!c) {
+        return;
+    }
+    for (const MonitorRecord& monitor : X11MonitorSystem::listMonitors(*c)) {
+        QRect geometry;
+        if (X11ImageGrabber* grabber = stillGrabber(monitor.handle, monitor.geometry.size(), &geometry)) {
+            grabber->prepareKept(m_connection->root(), geometry);
+        }
+    }
 }
 
 void X11GraphicsCapture::releaseStillBuffers()

@@ -28,6 +28,7 @@ public:
                           qsizetype stride) override;
     std::shared_ptr<uchar> grabMonitorStillShared(MonitorHandle monitor, CapturePixelFormat format,
                                                   const QSize& size, qsizetype* stride) override;
+    void prepareStillBuffers() override;
     void releaseStillBuffers() override;
 
 private:
@@ -39,7 +40,8 @@ private:
     QByteArray m_displayName;
     std::mutex m_mutex;
     std::unique_ptr<X11Connection> m_connection;
-    // Kept between stills: a fresh shared segment costs a page fault per page on both sides.
+    // Kept between stills: fresh memory costs a page fault per page, a fresh shared segment on
+    // both sides.
     std::unique_ptr<X11ImageGrabber> m_stillGrabber;
 };
 

@@ -1,13 +1,17 @@
 #include "platform/capture/x11/X11ImageGrabber.h"
 
 #include "platform/capture/CapturedFrame.h"
+#include "platform/capture/PixelConvert.h"
 #include "platform/capture/x11/X11Connection.h"
 #include "platform/capture/x11/XcbReply.h"
 
 #include <xcb/shm.h>
 
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <cstdlib>
@@ -28,8 +32,10 @@ X11ImageGrabber::~X11ImageGrabber()
         detachFromServer(t.seg);
     }
     // The pictures still held keep their mapping; the server lets go of its side now.
-    for (const SharedSegment& s : m_shared) {
-        detachFromServer(s.seg);
+    for (const KeptBuffer& k : m_kept) {
+        if (k.seg != 0) {
+            detachFromServer(k.seg);
+        }
     }
     if (!m_connection.hasError()) {
         xcb_flush(m_connection.get());
@@ -175,45 +181,146 @@ X11ImageGrabber::IntoResult X11ImageGrabber::readIntoSegment(xcb_drawable_t draw
     return IntoResult::NotPossible;
 }
 
-std::shared_ptr<uchar> X11ImageGrabber::grabShared(xcb_drawable_t drawable, const QRect& rect)
+size_t X11ImageGrabber::sweepKept(size_t bytes, bool segment)
 {
-    if (!m_shmUsable || rect.isEmpty()) {
+    // One free buffer of each kind and size stays (a monitor each); one of a size no monitor has
+    // any more goes with the idle release.
+    size_t found = SIZE_MAX;
+    for (size_t i = 0; i < m_kept.size();) {
+        const KeptBuffer& k = m_kept[i];
+        const auto sameFree = [&k](const KeptBuffer& other) {
+            return other.memory.use_count() == 1 && other.size == k.size && (other.seg != 0) == (k.seg != 0);
+        };
+        if (k.memory.use_count() != 1) {
+            ++i;
+        } else if (std::any_of(m_kept.begin(), m_kept.begin() + static_cast<std::ptrdiff_t>(i), sameFree)) {
+            if (k.seg != 0) {
+                detachFromServer(k.seg);
+            }
+            m_kept.erase(m_kept.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            if (k.size == bytes && (k.seg != 0) == segment) {
+                found = i;
+            }
+            ++i;
+        }
+    }
+    return found;
+}
+
+std::shared_ptr<uchar> X11ImageGrabber::grabKept(xcb_drawable_t drawable, const QRect& rect,
+                                                 CapturePixelFormat format)
+{
+    if (rect.isEmpty() || bytesPerPixel(format) != 4) {
         return nullptr;
     }
     const size_t bytes = static_cast<size_t>(rect.width()) * static_cast<size_t>(rect.height()) * 4;
-    // Of the segments nobody else holds, one of this size is read into again (its pages are in
-    // place on both sides); the others go.
-    constexpr size_t kNone = SIZE_MAX;
-    size_t reuse = kNone;
-    for (size_t i = 0; i < m_shared.size();) {
-        if (m_shared[i].memory.use_count() != 1) {
-            ++i;
-        } else if (reuse == kNone && m_shared[i].size == bytes) {
-            reuse = i++;
-        } else {
-            detachFromServer(m_shared[i].seg);
-            m_shared.erase(m_shared.begin() + static_cast<std::ptrdiff_t>(i));
+    const size_t rowBytes = static_cast<size_t>(rect.width()) * 4;
+    // A segment read into before has its pages in place on both sides: the server's copy into it
+    // is the quickest read there is.
+    if (const size_t ready = sweepKept(bytes, true); ready != SIZE_MAX && m_shmUsable) {
+        const KeptBuffer& segment = m_kept[ready];
+        switch (readIntoSegment(drawable, rect, segment.seg, bytes)) {
+        case IntoResult::Done:
+            for (int y = 0; y < rect.height(); ++y) {
+                uchar* row = segment.memory.get() + y * rowBytes;
+                PixelConvert::convertBgraRow(row, row, rect.width(), format, true);
+            }
+            return segment.memory;
+        case IntoResult::Unreadable:
+            return nullptr;
+        case IntoResult::NotPossible:
+            break;
         }
     }
-    if (reuse == kNone) {
-        void* address = nullptr;
-        quint32 seg = 0;
-        if (!attachSegment(bytes, &address, &seg)) {
+    size_t own = sweepKept(bytes, false);
+    if (own == SIZE_MAX) {
+        // Mapped, not from the heap: it goes back to the system with its last holder.
+        void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) {
             return nullptr;
         }
-        std::shared_ptr<uchar> memory(static_cast<uchar*>(address), [](uchar* p) { shmdt(p); });
-        m_shared.push_back(SharedSegment{seg, bytes, std::move(memory)});
-        reuse = m_shared.size() - 1;
+        std::shared_ptr<uchar> memory(static_cast<uchar*>(mapped), [bytes](uchar* p) { munmap(p, bytes); });
+        m_kept.push_back(KeptBuffer{0, bytes, std::move(memory)});
+        own = m_kept.size() - 1;
     }
-    const SharedSegment& segment = m_shared[reuse];
-    switch (readIntoSegment(drawable, rect, segment.seg, bytes)) {
-    case IntoResult::Done:
-        return segment.memory;
-    case IntoResult::Unreadable:
-    case IntoResult::NotPossible: // shared memory refused: grab() takes the plain road
-        break;
+    const KeptBuffer& buffer = m_kept[own];
+    return readBandsInto(drawable, rect, buffer.memory.get(), format) ? buffer.memory : nullptr;
+}
+
+bool X11ImageGrabber::prepareKept(xcb_drawable_t drawable, const QRect& rect)
+{
+    if (!m_shmUsable || rect.isEmpty()) {
+        return false;
     }
-    return nullptr;
+    const size_t bytes = static_cast<size_t>(rect.width()) * static_cast<size_t>(rect.height()) * 4;
+    if (sweepKept(bytes, true) != SIZE_MAX) {
+        return false;
+    }
+    void* address = nullptr;
+    quint32 seg = 0;
+    if (!attachSegment(bytes, &address, &seg)) {
+        return false;
+    }
+    std::shared_ptr<uchar> memory(static_cast<uchar*>(address), [](uchar* p) { shmdt(p); });
+    // The server's pages come in with a read into it, this side's by touching them.
+    if (readIntoSegment(drawable, rect, seg, bytes) != IntoResult::Done) {
+        detachFromServer(seg);
+        return false;
+    }
+#ifdef MADV_POPULATE_WRITE
+    const bool populated = madvise(memory.get(), bytes, MADV_POPULATE_WRITE) == 0;
+#else
+    const bool populated = false;
+#endif
+    if (!populated) {
+        volatile uchar* pages = memory.get();
+        for (size_t at = 0; at < bytes; at += 4096) {
+            pages[at] = pages[at];
+        }
+    }
+    m_kept.push_back(KeptBuffer{seg, bytes, std::move(memory)});
+    return true;
+}
+
+// Through the connection: fresh memory (after a start or an idle release) is then faulted in by
+// this process alone, where a fresh segment took the server's faults and ours, twice the time.
+// Bands keep each answer small and let the server send one while the last is converted.
+bool X11ImageGrabber::readBandsInto(xcb_drawable_t drawable, const QRect& rect, uchar* target,
+                                    CapturePixelFormat format)
+{
+    constexpr int kBandBytes = 512 * 1024;
+    xcb_connection_t* c = m_connection.get();
+    const size_t rowBytes = static_cast<size_t>(rect.width()) * 4;
+    const int bandRows = std::max(1, kBandBytes / rect.width() / 4);
+    std::vector<xcb_get_image_cookie_t> cookies;
+    for (int y = 0; y < rect.height(); y += bandRows) {
+        cookies.push_back(xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable,
+                                        static_cast<int16_t>(rect.x()), static_cast<int16_t>(rect.y() + y),
+                                        static_cast<uint16_t>(rect.width()),
+                                        static_cast<uint16_t>(std::min(bandRows, rect.height() - y)), ~0u));
+    }
+    bool read = true;
+    for (size_t i = 0; i < cookies.size(); ++i) {
+        if (!read) {
+            xcb_discard_reply(c, cookies[i].sequence);
+            continue;
+        }
+        const int y = static_cast<int>(i) * bandRows;
+        const int rows = std::min(bandRows, rect.height() - y);
+        XcbReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(c, cookies[i], nullptr));
+        if (!reply || static_cast<size_t>(xcb_get_image_data_length(reply.get())) < rowBytes * rows) {
+            read = false;
+            continue;
+        }
+        const uchar* pixels = xcb_get_image_data(reply.get());
+        for (int r = 0; r < rows; ++r) {
+            // The fourth byte of the root's pixels is no alpha.
+            PixelConvert::convertBgraRow(pixels + r * rowBytes, target + (y + r) * rowBytes, rect.width(),
+                                         format, true);
+        }
+    }
+    return read;
 }
 
 uchar* X11ImageGrabber::grab(xcb_drawable_t drawable, const QRect& rect)

@@ -125,6 +125,7 @@ public:
     std::shared_ptr<uchar> grabMonitorStillShared(platform::MonitorHandle monitor,
                                                   platform::CapturePixelFormat format, const QSize& size,
                                                   qsizetype* stride) override;
+    void prepareStillBuffers() override { ++stillBuffersPrepared; }
 
     // What the sessions were told last.
     struct Options
@@ -149,6 +150,7 @@ public:
     std::atomic<bool> offersSharedStills{false};
     std::atomic<int> sharedStillsGrabbed{0};
     std::atomic<int> padding{0};
+    std::atomic<int> stillBuffersPrepared{0};
     std::atomic<int> framesRead{0}; // reads a session paced by its reader was told of
 
 private:
