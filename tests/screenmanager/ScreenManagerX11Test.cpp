@@ -307,12 +307,12 @@ TEST_F(TwoMonitorDesktop, HandedOverStillsAreWholeAndStayTheHolders)
 
 namespace {
 
-// Whether `p` lies in a System V shared-memory segment mapped into this process.
-bool inSharedSegment(const void* p)
+// The path column of the mapping `p` lies in ("" for anonymous memory), or "unmapped".
+QByteArray mappingAt(const void* p)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly)) {
-        return false;
+        return "unreadable";
     }
     const auto at = reinterpret_cast<quintptr>(p);
     for (const QByteArray& line : maps.readAll().split('\n')) {
@@ -320,10 +320,16 @@ bool inSharedSegment(const void* p)
         const QList<QByteArray> range = fields.value(0).split('-');
         if (range.size() == 2 && range[0].toULongLong(nullptr, 16) <= at &&
             at < range[1].toULongLong(nullptr, 16)) {
-            return fields.size() > 5 && fields[5].startsWith("/SYSV");
+            return fields.value(5);
         }
     }
-    return false;
+    return "unmapped";
+}
+
+// Whether `p` lies in a System V shared-memory segment mapped into this process.
+bool inSharedSegment(const void* p)
+{
+    return mappingAt(p).startsWith("/SYSV");
 }
 
 } // namespace
@@ -349,9 +355,12 @@ TEST_F(TwoMonitorDesktop, PreparedStillsAreReadIntoSegments)
     ASSERT_TRUE(fresh);
     EXPECT_FALSE(inSharedSegment(fresh.get()));
     EXPECT_TRUE(allPixels(fresh.get(), a.size(), stride, qRgb(0x12, 0x34, 0x56)));
+    const uchar* freshAt = fresh.get();
     fresh.reset();
 
+    // The segment made ready replaces the let-go memory of the same size: not both kept.
     capture.prepareStillBuffers();
+    EXPECT_NE(mappingAt(freshAt), QByteArray()) << "the fresh still's memory is kept beside the segment";
     ASSERT_EQ(fillRoot(server->display(), {{0x00ff00, {0, 0, 1300, 700}}}), QString());
     std::shared_ptr<uchar> green =
         capture.grabMonitorStillShared(monitorA, CapturePixelFormat::B8G8R8A8, a.size(), &stride);

@@ -279,6 +279,12 @@ bool X11ImageGrabber::prepareKept(xcb_drawable_t drawable, const QRect& rect)
             pages[at] = pages[at];
         }
     }
+    // The segment is read into from now on: a let-go buffer of this size would only stay resident.
+    m_kept.erase(std::remove_if(m_kept.begin(), m_kept.end(),
+                                [bytes](const KeptBuffer& k) {
+                                    return k.seg == 0 && k.size == bytes && k.memory.use_count() == 1;
+                                }),
+                 m_kept.end());
     m_kept.push_back(KeptBuffer{seg, bytes, std::move(memory)});
     return true;
 }
