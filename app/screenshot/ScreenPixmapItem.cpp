@@ -37,7 +37,7 @@ void ScreenPixmapItem::setPixmap(const QPixmap& pixmap)
     update();
 }
 
-void ScreenPixmapItem::syncPixmap(JuxScreen* screen)
+void ScreenPixmapItem::syncPixmap(JuxScreen* screen, QImage still)
 {
     qInfo().noquote() << QStringLiteral(
                              "[ScreenPixmapItem::syncPixmap] Screen capture started geometry=%1,%2 %3x%4")
@@ -45,7 +45,11 @@ void ScreenPixmapItem::syncPixmap(JuxScreen* screen)
                              .arg(mRect.y())
                              .arg(mRect.width())
                              .arg(mRect.height());
-    mPixmap = screen ? screen->grabWindow(0, 0, -1, -1) : QPixmap();
+    if (!still.isNull()) {
+        mPixmap = QPixmap::fromImage(std::move(still)); // takes the memory over
+    } else {
+        mPixmap = screen ? screen->grabWindow(0, 0, -1, -1) : QPixmap();
+    }
     qInfo().noquote()
         << QStringLiteral(
                "[ScreenPixmapItem::syncPixmap] Screen capture finished geometry=%1,%2 %3x%4 isNull=%5")

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QGraphicsItem>
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 
@@ -22,7 +23,8 @@ public:
     QPixmap& pixmap() { return mPixmap; }
     void setPixmap(const QPixmap& pixmap);
 
-    void syncPixmap(JuxScreen* screen);
+    // The screen's picture now, or `still` where one was read for it already (JuxScreenStills).
+    void syncPixmap(JuxScreen* screen, QImage still = QImage());
     QByteArray dump() const;
     void load(const QByteArray& bytes);
 

@@ -3,9 +3,12 @@
 #include "screenmanager/JuxCursorPixmap.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"
+#include "screenmanager/JuxScreenStills.h"
 #include "screenshot/ScreenMouseItem.h"
 #include "screenshot/ScreenPixmapItem.h"
 #include "utils/VariantBytes.h"
+
+#include <QDebug>
 
 ScreenShotBgLayer::ScreenShotBgLayer()
 {
@@ -60,10 +63,57 @@ void ScreenShotBgLayer::syncScreens(bool grab)
         }
     }
     setPos(-manager->wholeRect().topLeft());
-    if (grab && mMouse) {
+    if (grab) {
+        takeCursor();
+    }
+}
+
+void ScreenShotBgLayer::takeCursor()
+{
+    if (mMouse) {
         mMouse->resetCursor();
         mMouse->setCursor(JuxCursorPixmap::GetCursor(QRect()));
     }
+}
+
+void ScreenShotBgLayer::beginGrab()
+{
+    finishGrab();
+    syncScreens(false);
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    if (!manager) {
+        return;
+    }
+    mGrabbed = manager->screenList();
+    qInfo().noquote() << QStringLiteral(
+                             "[ScreenShotBgLayer::beginGrab] Screen capture started on its own thread "
+                             "screenCount=%1")
+                             .arg(mGrabbed.size());
+    mStills = std::make_unique<JuxScreenStills>(mGrabbed);
+    takeCursor();
+}
+
+void ScreenShotBgLayer::finishGrab()
+{
+    if (!mStills) {
+        return;
+    }
+    QVector<QImage> stills = mStills->take();
+    mStills.reset();
+    const QList<JuxScreen*> grabbed = std::move(mGrabbed);
+    mGrabbed.clear();
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    if (!manager || manager->screenList() != grabbed) {
+        // The screens changed meanwhile: their pictures are read again, as they are now.
+        qWarning()
+            << "[ScreenShotBgLayer::finishGrab] Screens changed during the capture, reading them again";
+        syncScreens(true);
+        return;
+    }
+    for (int i = 0; i < grabbed.size(); ++i) {
+        ensureItem(i)->syncPixmap(grabbed.at(i), std::move(stills[i]));
+    }
+    qInfo() << "[ScreenShotBgLayer::finishGrab] Screen capture finished";
 }
 
 void ScreenShotBgLayer::setHistoryItem(QGraphicsItem* item)

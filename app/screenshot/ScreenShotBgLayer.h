@@ -4,6 +4,10 @@
 #include <QGraphicsItem>
 #include <QList>
 
+#include <memory>
+
+class JuxScreen;
+class JuxScreenStills;
 class ScreenMouseItem;
 class ScreenPixmapItem;
 
@@ -20,6 +24,10 @@ public:
 
     // Items follow the screen list (never removed); with grab every screen is captured again.
     void syncScreens(bool grab);
+    // syncScreens(true) in two halves: the screens are read on a thread of their own from
+    // beginGrab (the cursor at once) until finishGrab, which gives them to the items.
+    void beginGrab();
+    void finishGrab();
     void createMouseItem();
     ScreenMouseItem* mouseItem() const { return mMouse; }
     const QList<ScreenPixmapItem*>& screenItems() const { return mScreens; }
@@ -38,7 +46,11 @@ public:
 private:
     ScreenPixmapItem* ensureItem(int index);
 
+    void takeCursor();
+
     QList<ScreenPixmapItem*> mScreens;
+    QList<JuxScreen*> mGrabbed;
+    std::unique_ptr<JuxScreenStills> mStills;
     ScreenMouseItem* mMouse = nullptr;
     QGraphicsItem* mHistoryItem = nullptr;
 };

@@ -173,12 +173,20 @@ void ScreenShotLauncher::initScreenShotWindow()
         mWindow = window;
         qInfo() << "[Velmo::initScreenShotWindow] Screenshot window taken from the prepared one";
     } else {
-        ScreenShotBgLayer* layer = ScreenShotWindow::prepareScreenShotBgLayer();
-        qInfo() << "[Velmo::initScreenShotWindow] Screenshot background prepared";
-        const bool menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
-        menuOpen = menuOpen && !menuDismissed;
+        // No window made ahead: the screens are read on a thread of their own while it is made,
+        // with its info bars and key tips.
+        ScreenShotBgLayer* layer = ScreenShotView::prepareScreenShotBgLayer(false);
+        layer->beginGrab();
         mWindow = new ScreenShotWindow(layer);
         qInfo() << "[Velmo::initScreenShotWindow] Screenshot window constructed";
+        if (mWindow->view()) {
+            mWindow->view()->prepareAhead();
+        }
+        layer->finishGrab();
+        qInfo() << "[Velmo::initScreenShotWindow] Screenshot background prepared";
+        // Dismissed only now: an open menu is in the picture.
+        const bool menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
+        menuOpen = menuOpen && !menuDismissed;
     }
     if (menuOpen) {
         mWindow->waitForMenuDismissal(menuThread);

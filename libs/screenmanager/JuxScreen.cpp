@@ -5,6 +5,11 @@ JuxScreen::JuxScreen(const JuxScreen& other) = default;
 JuxScreen& JuxScreen::operator=(const JuxScreen& other) = default;
 JuxScreen::~JuxScreen() = default;
 
+QImage JuxScreen::grabStill()
+{
+    return QImage();
+}
+
 QString JuxScreen::rectText(const QRect& r)
 {
     return QStringLiteral("(%1, %2, %3, %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());

@@ -20,6 +20,10 @@ public:
     virtual QString toString() const;
     virtual QPixmap grabWindow(int x, int y, int width, int height) = 0;
     virtual QImage grabWindowImage(int x, int y, int width, int height) = 0;
+    // The whole screen's picture, read on any thread, as grabWindow(0, 0, -1, -1) would make it
+    // (opaque captures as RGB32). Null where this screen reads only on the GUI thread or the read
+    // failed: grabWindow then reads it there, with its fallbacks.
+    virtual QImage grabStill();
     virtual ~JuxScreen();
 
     QString name() const { return mName; }

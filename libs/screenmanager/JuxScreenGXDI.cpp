@@ -114,6 +114,28 @@ QImage JuxScreenGXDI::grabImage(int x, int y, int width, int height, bool* captu
     return cropped;
 }
 
+void JuxScreenGXDI::markOpaque(QImage& image)
+{
+    if (image.format() == QImage::Format_ARGB32_Premultiplied) {
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    }
+}
+
+QImage JuxScreenGXDI::grabStill()
+{
+    // The capture's own read only: Qt's fallback grab is for the GUI thread.
+    try {
+        QImage image = captureToImage(mGeometry.size());
+        markOpaque(image);
+        return image;
+    } catch (const std::exception& e) {
+        qWarning() << "[JuxScreenGXDI::grabStill] Capture failed:" << e.what();
+    } catch (...) {
+        qWarning() << "[JuxScreenGXDI::grabStill] Capture failed";
+    }
+    return QImage();
+}
+
 QPixmap JuxScreenGXDI::grabWindow(int x, int y, int width, int height)
 {
     qDebug() << "[JuxScreenGXDI::grabWindow] Capture started"
@@ -121,9 +143,8 @@ QPixmap JuxScreenGXDI::grabWindow(int x, int y, int width, int height)
     try {
         bool captured = false;
         QImage image = grabImage(x, y, width, height, &captured);
-        // The capture is opaque: as RGB32, QPixmap takes it over without scanning 8 MB for alpha.
-        if (captured && image.format() == QImage::Format_ARGB32_Premultiplied) {
-            image.reinterpretAsFormat(QImage::Format_RGB32);
+        if (captured) {
+            markOpaque(image);
         }
         qDebug() << "[JuxScreenGXDI::grabWindow] Pixmap conversion started"
                 << "imageSize=" << image.size() << "isNull=" << image.isNull();

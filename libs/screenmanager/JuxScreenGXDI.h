@@ -22,6 +22,7 @@ public:
     QString toString() const override;
     QPixmap grabWindow(int x, int y, int width, int height) override;
     QImage grabWindowImage(int x, int y, int width, int height) override;
+    QImage grabStill() override;
 
     JuxWinCaptureStatic* capture() const { return mCapture.get(); }
 
@@ -32,6 +33,8 @@ private:
     QImage captureToImage(const QSize& fallbackSize);
     // `captured`: set when the picture came from the capture, whose pixels are all opaque.
     QImage grabImage(int x, int y, int width, int height, bool* captured);
+    // As RGB32 QPixmap takes an opaque picture over without scanning it for alpha.
+    static void markOpaque(QImage& image);
     QPixmap grabWindowByQt(const QPoint& screenPoint, int x, int y, int width, int height);
 
     std::unique_ptr<JuxWinCaptureStatic> mCapture;

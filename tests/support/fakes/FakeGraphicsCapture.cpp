@@ -403,6 +403,9 @@ std::shared_ptr<uchar> FakeGraphicsCapture::grabMonitorStillShared(MonitorHandle
     if (!offersSharedStills || !surface || surface->size() != size || bytesPerPixel(format) != 4) {
         return nullptr;
     }
+    if (beforeSharedStill) {
+        beforeSharedStill();
+    }
     FrameStorage frame;
     frame.size = size;
     frame.format = format;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -150,6 +151,8 @@ public:
     std::atomic<bool> offersSharedStills{false};
     std::atomic<int> sharedStillsGrabbed{0};
     std::atomic<int> padding{0};
+    // Called on the reading thread before each shared still is drawn; set before the reads start.
+    std::function<void()> beforeSharedStill;
     std::atomic<int> stillBuffersPrepared{0};
     std::atomic<int> framesRead{0}; // reads a session paced by its reader was told of
 
