@@ -49,6 +49,11 @@ void JuxLocalStorage::close()
     m_settings = nullptr;
 }
 
+QString JuxLocalStorage::fileName() const
+{
+    return m_settings ? m_settings->fileName() : QString();
+}
+
 QVariant JuxLocalStorage::get(const QString& key, const QVariant& defaultValue) const
 {
     if (!m_settings) {

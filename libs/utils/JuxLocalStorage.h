@@ -22,6 +22,8 @@ public:
     // The store is written and closed when the application object ends (or by close()).
     void init(QString filePath);
     void close();
+    // The file the store is open on; empty while it is closed.
+    QString fileName() const;
 
     QVariant get(const QString& key, const QVariant& defaultValue) const;
     QVariant operator[](const QString& key) const;

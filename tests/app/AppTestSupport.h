@@ -2,10 +2,10 @@
 
 #include "base/seams/NotificationSeam.h"
 #include "base/seams/ScreenshotSeam.h"
+#include "support/StoreFolder.h"
 
 #include <QList>
 #include <QString>
-#include <QTemporaryDir>
 
 // Seams that record what the application core asked of them.
 class RecordingScreenshotSeam : public ScreenshotSeam
@@ -39,5 +39,5 @@ public:
     QString path() const;
 
 private:
-    QTemporaryDir mDir;
+    velmo::test::StoreFolder mDir;
 };

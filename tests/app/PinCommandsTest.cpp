@@ -5,6 +5,7 @@
 #include "base/seams/PinSeam.h"
 #include "base/seams/UsageTrackSeam.h"
 #include "core/Velmo.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
@@ -162,7 +162,7 @@ protected:
         return *fake;
     }
 
-    QTemporaryDir mDir;
+    velmo::test::StoreFolder mDir;
     Recorder recorder;
     OverlaySeam noOverlay;
     std::unique_ptr<FakePins> fake;

@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 
 #include "configuration/ConfStorage.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ protected:
         return QDir(ScreenshotHistory::folderPath()).entryList(QDir::Files, QDir::Name);
     }
 
-    QTemporaryDir storeDir;
+    velmo::test::StoreFolder storeDir;
 };
 
 TEST_F(HistoryTest, EntriesRoundTripInTheirFiles)

@@ -11,13 +11,13 @@
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 #include "support/QuietSeam.h"
+#include "support/StoreFolder.h"
 #include "support/fakes/FakeGraphicsCapture.h"
 #include "support/fakes/FakeMonitorSystem.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCursor>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ protected:
         pictureB = overlayPattern(size, 90);
     }
     QSize monitorSize = QSize(64, 48);
-    QTemporaryDir storeDir;
+    velmo::test::StoreFolder storeDir;
     FakeMonitorSystem monitors;
     FakeGraphicsCapture capture;
     std::shared_ptr<FakeSurface> surfaceA;

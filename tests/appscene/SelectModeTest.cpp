@@ -2,8 +2,8 @@
 // polygon drawing through the selection item's mouse steps, region edits that add to or cut from
 // a path or multi-window selection, and the exported image of a path selection.
 #include "OverlayDetectionSetting.h"
-#include "configuration/ConfStorage.h"
 #include "base/seams/ShotHandoffSeam.h"
+#include "configuration/ConfStorage.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotModeButton.h"
@@ -11,19 +11,19 @@
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 #include "support/LogCapture.h"
+#include "support/StoreFolder.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeGraphicsCapture.h"
 #include "support/fakes/FakeMonitorSystem.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QBuffer>
-#include <QPainter>
-#include <QStyleOptionGraphicsItem>
 #include <QCursor>
 #include <QGraphicsProxyWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
+#include <QStyleOptionGraphicsItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -98,7 +98,7 @@ protected:
         item->leftMouseDoubleClickEvent(vertices.last());
     }
 
-    QTemporaryDir storeDir;
+    velmo::test::StoreFolder storeDir;
     FakeMonitorSystem monitors;
     FakeGraphicsCapture capture;
     FakeDesktopModel desktop;
@@ -227,7 +227,7 @@ TEST_F(SelectModes, AppliedRectangleIsRememberedOtherModesOnlyAfterTheQuestion)
 
 TEST(KeepSelectMode, TheAnswerDecidesTheNextShotsMode)
 {
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
     LocalStorage.init(dir.filePath(QStringLiteral("LocalStorage.data")));
     struct Case
     {

@@ -3,8 +3,8 @@
 // size text in every display choice, and the info bar following the view's states.
 #include "screenshot/ShotInfoBar.h"
 #include "OverlayDetectionSetting.h"
-#include "configuration/ConfStorage.h"
 #include "base/seams/ShotHandoffSeam.h"
+#include "configuration/ConfStorage.h"
 #include "editor/TrigerGraphicsProxyWidget.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotBgLayer.h"
@@ -12,13 +12,13 @@
 #include "screenshot/ShotInfoBarPlacement.h"
 #include "screenshot/ShotInfoBars.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
+#include "support/StoreFolder.h"
 #include "support/fakes/FakeGraphicsCapture.h"
 #include "support/fakes/FakeMonitorSystem.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCursor>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -258,7 +258,7 @@ protected:
         JuxScreenManager::release();
     }
 
-    QTemporaryDir storeDir;
+    velmo::test::StoreFolder storeDir;
     velmo::test::FakeMonitorSystem monitors;
     velmo::test::FakeGraphicsCapture capture;
     int engine = 2;

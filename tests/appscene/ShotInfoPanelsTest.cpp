@@ -6,6 +6,7 @@
 #include "screenshot/FloatPanelShadow.h"
 #include "screenshot/FloatRectInfo.h"
 #include "screenshot/ShotInfoBar.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/ButtonWithFloatPanel.h"
 #include "widget/ColorRadioButton.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ class ShotInfoPanels : public ::testing::Test
 {
 protected:
     void SetUp() override { LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data"))); }
-    QTemporaryDir storeDir;
+    velmo::test::StoreFolder storeDir;
     ShotBarSettings& settings = ShotBarSettings::reset();
 };
 

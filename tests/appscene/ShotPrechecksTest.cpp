@@ -3,15 +3,16 @@
 // window painted into the frozen screens.
 #include "OverlayTestSupport.h"
 
-#include "screenshot/WechatCaptureTips.h"
-#include "screenshot/WechatCaptureTipsDialog.h"
 #include "base/seams/CaptureWindowsSeam.h"
 #include "base/seams/ScreenshotSeam.h"
 #include "screenshot/ScreenPixmapItem.h"
 #include "screenshot/ScreenShotLauncher.h"
 #include "screenshot/ScreenShotPrechecks.h"
-#include "support/LogCapture.h"
 #include "screenshot/ScreenShotWindow.h"
+#include "screenshot/WechatCaptureTips.h"
+#include "screenshot/WechatCaptureTipsDialog.h"
+#include "support/LogCapture.h"
+#include "support/StoreFolder.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeWindowStateService.h"
 
@@ -212,7 +213,7 @@ protected:
         WechatCaptureTips::setActiveWindowSource({});
     }
 
-    QTemporaryDir storeDir;
+    velmo::test::StoreFolder storeDir;
     FakeWindowStateService windows;
     QString process = QStringLiteral("C:/Program Files/Tencent/Weixin/Weixin.exe");
 };

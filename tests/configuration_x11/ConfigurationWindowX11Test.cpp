@@ -14,6 +14,7 @@
 
 #include "support/Readability.h"
 #include "support/ScreenDpi.h"
+#include "support/StoreFolder.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 
@@ -110,7 +111,7 @@ protected:
         return window->findChildren<QGroupBox*>(QStringLiteral("ConfigGroupBox")).size();
     }
 
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
     ConfStorage* store = ConfStorage::instance();
     ZuvConfManage manage;
     QString prefix;

@@ -4,16 +4,17 @@
 #include "CustomShotTestSupport.h"
 #include "OverlayTestSupport.h"
 
-#include "screenshot/custom/PresetShotRects.h"
 #include "notification/JuxMsgBox.h"
 #include "pins/ShotRectHistory.h"
 #include "screenshot/custom/CustomPresetDialog.h"
 #include "screenshot/custom/CustomScreenshot.h"
 #include "screenshot/custom/CustomScreenshotContent.h"
 #include "screenshot/custom/CustomShotLastParameters.h"
+#include "screenshot/custom/PresetShotRects.h"
 #include "screenshot/custom/ScreenshotParameters.h"
 #include "screenshot/custom/ScreenshotPresetForm.h"
 #include "screenshot/custom/ScreenshotPresetSelect.h"
+#include "support/StoreFolder.h"
 #include "widget2/DropdownItem.h"
 #include "widget2/NumberInput.h"
 #include "widget2/PushButton.h"
@@ -67,7 +68,7 @@ protected:
         QFile::remove(CustomShotLastParameters::filePath());
     }
     static ScreenshotParameters* editorOf(CustomScreenshot* w) { return w->content()->parametersEditor(); }
-    QTemporaryDir storeDir;
+    velmo::test::StoreFolder storeDir;
 };
 
 TEST_F(CustomScreenshotStandAlone, FirstOpeningShowsTheDefaultsAndASecondOnlyRaises)

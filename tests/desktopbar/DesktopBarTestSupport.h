@@ -1,11 +1,11 @@
 #pragma once
 
 #include "desktopbar/DesktopBarKeyLists.h"
+#include "support/StoreFolder.h"
 
 #include <QMouseEvent>
 #include <QPoint>
 #include <QRect>
-#include <QTemporaryDir>
 #include <QWidget>
 
 class QScreen;
@@ -53,7 +53,7 @@ public:
     QString path() const { return m_dir.filePath(QStringLiteral("LocalStorage.data")); }
 
 private:
-    QTemporaryDir m_dir;
+    velmo::test::StoreFolder m_dir;
 };
 
 } // namespace desktopbartest

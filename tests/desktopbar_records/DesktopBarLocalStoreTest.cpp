@@ -1,10 +1,10 @@
 // What a hand-edited or damaged "LocalStorage.data" may hold for the desktop bar, and the values
 // the bar takes from it.
 #include "desktopbar/DesktopBarLocalStore.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -158,7 +158,7 @@ protected:
         file.close();
         LocalStorage.init(path);
     }
-    QTemporaryDir mDir;
+    velmo::test::StoreFolder mDir;
     int mFiles = 0;
 };
 

@@ -2,17 +2,17 @@
 // on a damaged store.
 #include "core/UsageStatistics.h"
 #include "base/GlobalSettings.h"
-#include "core/Velmo.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "base/seams/UsageTrackSeam.h"
+#include "core/Velmo.h"
 #include "desktopbar/DesktopBarLocalStore.h"
+#include "support/StoreFolder.h"
 #include "support/TrackRecorder.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ protected:
         }
         return names;
     }
-    QTemporaryDir mDir;
+    velmo::test::StoreFolder mDir;
     GlobalSettings::System mSaved;
 };
 

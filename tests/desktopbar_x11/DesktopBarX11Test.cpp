@@ -10,35 +10,35 @@
 
 #include "XTestInput.h"
 #include "desktopbar_x11/dragsource/DragSourceRun.h"
+#include "platform/desktop/WindowStateService.h"
 #include "support/EventCount.h"
 #include "support/HeldProcess.h"
 #include "support/PointerSeen.h"
 #include "support/Readability.h"
 #include "support/ScreenShows.h"
+#include "support/StoreFolder.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
 #include "support/X11WindowTools.h"
 #include "support/XcbClient.h"
-#include "platform/desktop/WindowStateService.h"
 
 #include <xcb/shape.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTimer>
-#include <QToolTip>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QUrl>
-#include <QWindow>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QUrl>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -179,7 +179,7 @@ protected:
         ASSERT_TRUE(image.save(file)) << file.toStdString();
     }
 
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
     XTestInput xtest;
     velmo::test::CompositorSession compositor;
     QString shotDir;

@@ -1,25 +1,25 @@
 #include "EditorTestKinds.h"
 
 #include "base/GlobalSettings.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "configuration/ConfStorage.h"
 #include "core/Velmo.h"
-#include "base/seams/UsageTrackSeam.h"
+#include "editor/EditActions.h"
 #include "editor/InitMarkEdit.h"
-#include "utils/JuxLocalStorage.h"
 #include "editor/ShapeRectSelection.h"
 #include "editor/TrigerEditItemUnredo.h"
-#include "editor/EditActions.h"
 #include "editor/items/geometry/EditItemGeometry.h"
 #include "editor/items/geometry/GeometryActions.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxCursor.h"
+#include "utils/JuxLocalStorage.h"
 
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtMath>
 
 #include <cmath>
@@ -127,7 +127,7 @@ protected:
         return image;
     }
 
-    QTemporaryDir storeDir;
+    velmo::test::StoreFolder storeDir;
     TestCanvas canvas;
     RecordingUsage usage;
     qint64 now = 1700000000000;

@@ -7,12 +7,12 @@
 #include "editor/EditItemMeta.h"
 #include "editor/InitMarkEdit.h"
 #include "editor/SceneFocus.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,7 @@ protected:
         ASSERT_EQ(canvas.scene->isActive(), GetParam().active);
     }
 
-    QTemporaryDir mStore;
+    velmo::test::StoreFolder mStore;
 };
 
 TEST_P(MarksInARow, EachDragOfEveryPairOfToolsMakesAMarkOfItsOwn)

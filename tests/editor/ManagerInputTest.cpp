@@ -7,12 +7,12 @@
 #include "editor/items/geometry/EditItemGeometry.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
 #include "support/LogCapture.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ protected:
         return list;
     }
 
-    QTemporaryDir storeDir;
+    velmo::test::StoreFolder storeDir;
     TestCanvas canvas;
     TrigerGraphicEditManage* manage = nullptr;
     QPointF mLast;

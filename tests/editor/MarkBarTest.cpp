@@ -3,8 +3,8 @@
 // the option layer of the selected tool.
 #include "EditorTestKinds.h"
 
-#include "actionsbar/ActionsBar.h"
 #include "actions/BtnActionInfoWithConf.h"
+#include "actionsbar/ActionsBar.h"
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "editor/BtnActionGroup.h"
@@ -21,6 +21,7 @@
 #include "notification/JuxToastsMessage.h"
 #include "platform/kits/JuxIconButton.h"
 #include "support/LogCapture.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/DotLabelWidthFloatPanel.h"
 #include "widget/JuxPopupButton.h"
@@ -32,7 +33,6 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -281,7 +281,7 @@ protected:
         return values;
     }
 
-    QTemporaryDir storeDir;
+    velmo::test::StoreFolder storeDir;
 };
 
 } // namespace

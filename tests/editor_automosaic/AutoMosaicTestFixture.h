@@ -8,10 +8,10 @@
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/items/automosaic/EditItemAutoMosaic.h"
 #include "editor/items/automosaic/MarkAutoMosaicConfig.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QGraphicsRectItem>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ protected:
         return count;
     }
 
-    QTemporaryDir storeDir;
+    velmo::test::StoreFolder storeDir;
     TestCanvas canvas;
     qint64 now = 1000000;
 };

@@ -8,13 +8,13 @@
 #include "editor/InitMarkEdit.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/items/line/EditItemLine.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ protected:
 
     int recordCount() const { return canvas.manage->unredo()->records().size(); }
 
-    QTemporaryDir storeDir;
+    velmo::test::StoreFolder storeDir;
     TestCanvas canvas;
     qint64 now = 1700000000000;
 };

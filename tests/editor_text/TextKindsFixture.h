@@ -7,12 +7,12 @@
 #include "editor/InitMarkEdit.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/items/serial/EditItemSerial.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ protected:
 
     int recordCount() const { return canvas.manage->unredo()->records().size(); }
 
-    QTemporaryDir storeDir;
+    velmo::test::StoreFolder storeDir;
     TestCanvas canvas;
     qint64 now = 1700000000000;
 };

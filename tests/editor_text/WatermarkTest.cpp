@@ -7,6 +7,7 @@
 #include "editor/items/watermark/WatermarkLineEdit.h"
 
 #include "support/ScreenDpi.h"
+#include "support/StoreFolder.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -222,7 +223,7 @@ TEST_F(WatermarkTest, OptionSetCreatesUpdatesAndRemovesWithUndo)
 
 TEST(WatermarkInputDialogFormats, ElevenOfferedAndOldFormsMended)
 {
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
     LocalStorage.init(dir.filePath(QStringLiteral("LocalStorage.data")));
     EXPECT_EQ(WatermarkInputDialog::timeFormats().size(), 11);
     EXPECT_EQ(WatermarkInputDialog::shortNameForTimeFormat(QStringLiteral("$yyyyMMddHHmmss$")), QStringLiteral("Compact"));
@@ -244,7 +245,7 @@ TEST(WatermarkInputDialogFormats, ElevenOfferedAndOldFormsMended)
 // wherever the pointer is: at each corner, each edge and the middle, at two ratios.
 TEST(WatermarkInputDialogPlace, CentredOnThePointerAndWholeOnTheScreen)
 {
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
     LocalStorage.init(dir.filePath(QStringLiteral("LocalStorage.data")));
     for (const qreal dpi : {96.0, 192.0}) {
         const ScopedScreenDpi scale(dpi);

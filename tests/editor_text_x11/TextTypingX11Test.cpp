@@ -8,12 +8,12 @@
 #include "editor/items/text/TextOutlineCache.h"
 #include "platform/desktop/ForegroundInput.h"
 #include "saving/PaintFlags.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(canvas.view, 5000));
     }
 
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
     TestCanvas canvas;
 };
 

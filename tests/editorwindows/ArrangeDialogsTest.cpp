@@ -12,6 +12,7 @@
 #include "editor/arrange/EditItemIconLabel.h"
 #include "editor/arrange/EditItemOrderNotifier.h"
 #include "support/ScopedCatalogue.h"
+#include "support/StoreFolder.h"
 #include "support/WindowFit.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxStyledComboBox.h"
@@ -23,7 +24,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -272,7 +272,7 @@ protected:
         return lists;
     }
 
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
     QPointer<BtnEditItemGroupConfigWidget> dialog;
 };
 

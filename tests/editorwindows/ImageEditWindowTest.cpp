@@ -16,6 +16,7 @@
 #include "support/ScreenDpi.h"
 #include "support/ScreenOverride.h"
 #include "support/ShownPlaces.h"
+#include "support/StoreFolder.h"
 #include "support/WholeTexts.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -27,9 +28,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
-#include <QPushButton>
 #include <QPointer>
-#include <QTemporaryDir>
+#include <QPushButton>
 #include <QTest>
 #include <QThreadPool>
 #include <QUrl>
@@ -138,7 +138,7 @@ protected:
         QCoreApplication::sendEvent(window, &press);
     }
 
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
     RecordingToasts toasts;
     QPointer<ImageEditWindow> window;
 };

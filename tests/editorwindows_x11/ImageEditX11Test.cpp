@@ -1,14 +1,15 @@
 // The image edit window on an X server with openbox, its result read back with xclip.
+#include "actionsbar/ActionsBar.h"
 #include "configuration/ConfStorage.h"
 #include "editor/InitMarkEdit.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
+#include "editor/imageedit/ImageEditGraphicsView.h"
 #include "editor/imageedit/ImageEditStripMode.h"
 #include "editor/imageedit/ImageEditWindow.h"
-#include "actionsbar/ActionsBar.h"
-#include "editor/imageedit/ImageEditGraphicsView.h"
 #include "support/ChildProcess.h"
 #include "support/PointerSeen.h"
+#include "support/StoreFolder.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
 #include "utils/JuxLocalStorage.h"
@@ -18,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -74,7 +74,7 @@ protected:
         window->stripMode()->onCropClicked();
     }
 
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
     QPointer<ImageEditWindow> window;
 };
 

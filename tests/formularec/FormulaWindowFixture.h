@@ -10,6 +10,7 @@
 #include "notification/JuxToastsMessage.h"
 #include "support/LabelShows.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/StoreFolder.h"
 #include "support/fakes/FakeTypesetEngine.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -17,7 +18,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -118,7 +118,7 @@ protected:
         return texts;
     }
 
-    QTemporaryDir storeDir;
+    velmo::test::StoreFolder storeDir;
     FakeTypesetEngine engine;
     LoopbackHttpServer server;
     std::unique_ptr<JuxFormulaRecDialog> dialog;

@@ -5,12 +5,12 @@
 // sent requests must be gone before it is.
 #include "network/JuxNetwork.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 namespace formulaservicetest {
 
@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    QTemporaryDir mStoreDir;
+    velmo::test::StoreFolder mStoreDir;
     velmo::test::LoopbackHttpServer mServer;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
 #include "support/ImageTools.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,6 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -96,7 +96,7 @@ protected:
 
     QImage page;
     QPointer<LongShotWidget> window;
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
 };
 
 struct SuffixCase

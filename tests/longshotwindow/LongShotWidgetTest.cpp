@@ -17,6 +17,7 @@
 #include "support/MsgBoxAnswerer.h"
 #include "support/QuietSeam.h"
 #include "support/ShownPlaces.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,7 @@ protected:
     // Before the window: it is shown in SetUp.
     velmo::test::ShownPlaces shownPlaces;
     QPointer<LongShotWidget> window;
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
 };
 
 } // namespace

@@ -6,13 +6,13 @@
 #include "longshot/LongShotWidget.h"
 #include "utils/JuxLocalStorage.h"
 
+#include "support/StoreFolder.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ protected:
         LongShotWidget::setGrabberForTest({});
     }
 
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
     QPointer<LongShotWidget> window;
 };
 

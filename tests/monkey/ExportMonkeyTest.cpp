@@ -34,6 +34,7 @@
 #include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotEdit.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxImageViewDotGridItem.h"
 
@@ -637,7 +638,7 @@ protected:
                                [this](Rng& r) { mClock += r.between(20, 1500); }});
     }
 
-    QTemporaryDir mDir;
+    velmo::test::StoreFolder mDir;
     QTemporaryDir mSaved;
     ModalCloser mCloser;
     QPointer<ImageEditWindow> mWindow;

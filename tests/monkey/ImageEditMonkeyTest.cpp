@@ -6,8 +6,8 @@
 #include "MonkeyRun.h"
 
 #include "actions/ActionBarButtons.h"
-#include "configuration/ConfStorage.h"
 #include "base/seams/NotificationSeam.h"
+#include "configuration/ConfStorage.h"
 #include "editor/BtnEditItemGroup.h"
 #include "editor/EditItem.h"
 #include "editor/InitMarkEdit.h"
@@ -16,13 +16,13 @@
 #include "editor/imageedit/ImageEditGraphicsView.h"
 #include "editor/imageedit/ImageEditStripMode.h"
 #include "editor/imageedit/ImageEditWindow.h"
+#include "support/StoreFolder.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -124,7 +124,7 @@ protected:
     void step(Rng& rng);
     bool undoAllRedoAll();
 
-    QTemporaryDir mDir;
+    velmo::test::StoreFolder mDir;
     Toasts mToasts;
     ModalCloser mCloser;
     QPointer<ImageEditWindow> mWindow;

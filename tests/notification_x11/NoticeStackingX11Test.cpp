@@ -9,6 +9,7 @@
 #include "platform/desktop/JuxWindowNotify.h"
 #include "utils/JuxLocalStorage.h"
 
+#include "support/StoreFolder.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
 #include "support/X11WindowTools.h"
@@ -19,7 +20,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -197,7 +197,7 @@ protected:
         }
     }
 
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
 };
 
 TEST_F(NoticeStackingX11, NoticesStandAboveTheWindowThatCausedThem)

@@ -2,6 +2,7 @@
 
 #include "base/OcrDialogParams.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/StoreFolder.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -55,7 +56,7 @@ public:
     OcrLocalStorage();
 
 private:
-    QTemporaryDir mDir;
+    velmo::test::StoreFolder mDir;
 };
 
 } // namespace OcrTestSupport

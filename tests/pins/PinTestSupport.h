@@ -2,12 +2,12 @@
 
 #include "base/seams/NotificationSeam.h"
 #include "pins/PinDataItem.h"
+#include "support/StoreFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -57,7 +57,7 @@ protected:
     // Runs the event loop until done() holds or ms pass; done()'s last answer.
     static bool waitFor(const std::function<bool()>& done, int ms = 10000);
 
-    QTemporaryDir mDir;
+    velmo::test::StoreFolder mDir;
     PinToastRecorder mToasts;
 };
 

@@ -3,6 +3,7 @@
 #include "../playexport/ExportFixture.h"
 
 #include "recording/ScreenPlaybackWindow.h"
+#include "support/StoreFolder.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -42,7 +43,7 @@ protected:
     // Opens the window (the format is the one exported by its Save).
     void open(int format);
 
-    QTemporaryDir mStore;
+    velmo::test::StoreFolder mStore;
     ExportFixture fx{2};
     QPointer<ScreenPlaybackWindow> mWindow;
     int mFormatBefore = 0;

@@ -35,6 +35,7 @@
 
 #include "PictureOnlyRecording.h"
 #include "ServerMapLog.h"
+#include "support/StoreFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -116,7 +117,7 @@ protected:
                window->multiTrackRecorder()->isRecording();
     }
 
-    QTemporaryDir mStore;
+    velmo::test::StoreFolder mStore;
     JuxMovieConfig::Record mConfigBefore;
 };
 

@@ -20,6 +20,7 @@
 #include "PictureOnlyRecording.h"
 #include "support/ChildProcess.h"
 #include "support/PatternWindow.h"
+#include "support/StoreFolder.h"
 
 #include <QApplication>
 #include <QHash>
@@ -136,7 +137,7 @@ protected:
         RecordingScratch::cleanupNow();
     }
 
-    QTemporaryDir mStore;
+    velmo::test::StoreFolder mStore;
     JuxMovieConfig::Record mRecordBefore;
     JuxMovieConfig::Playback mPlaybackBefore;
 };

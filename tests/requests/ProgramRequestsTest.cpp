@@ -22,6 +22,7 @@
 #include "support/PackageSigner.h"
 #include "support/PeakMemory.h"
 #include "support/ScopedEnv.h"
+#include "support/StoreFolder.h"
 #include "support/TestEnvironment.h"
 #include "tablerec/JuxTableRecDialog.h"
 #include "translation/JuxTranslateDialog.h"
@@ -204,7 +205,7 @@ protected:
     }
 
     static LoopbackHttpServer* sServer;
-    QTemporaryDir mDir;
+    velmo::test::StoreFolder mDir;
     std::vector<std::unique_ptr<QObject>> mOwned;
     JuxUpgrade* mUpgrade = nullptr;
     int mUpgradeMode = 2; // asks before it downloads

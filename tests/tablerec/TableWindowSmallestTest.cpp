@@ -6,6 +6,7 @@
 
 #include "style/JuxStyleTheme.h"
 #include "support/ScreenOverride.h"
+#include "support/StoreFolder.h"
 #include "support/WholeTexts.h"
 #include "tablerec/JuxTableRecDialog.h"
 #include "tablerec/JuxTableRecExcelTableView.h"
@@ -19,7 +20,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -131,7 +131,7 @@ protected:
 
     qreal mDpi = 96;
     QString mFont;
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
     std::unique_ptr<velmo::test::ScreenOverride> mScreen;
 };
 

@@ -4,6 +4,7 @@
 #include "TableRecTestSupport.h"
 
 #include "support/ScreenOverride.h"
+#include "support/StoreFolder.h"
 #include "support/WholeTexts.h"
 #include "tablerec/JuxTableRecDialog.h"
 #include "utils/JuxLocalStorage.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -60,7 +60,7 @@ protected:
     }
 
     qreal mDpi = 96;
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
 };
 
 TEST_P(TableWindowWholeX11, CaptionsAndButtonsShowWhole)

@@ -2,6 +2,7 @@
 
 #include "base/seams/UsageTrackSeam.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/StoreFolder.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -59,7 +60,7 @@ public:
     RecordingUsage& usage() { return mUsage; }
 
 private:
-    QTemporaryDir mDir;
+    velmo::test::StoreFolder mDir;
     velmo::test::LoopbackHttpServer mServer;
     RecordingUsage mUsage;
 };

@@ -10,6 +10,7 @@
 #include "editor/InitMarkEdit.h"
 #include "editor/imageedit/ImageEditWindow.h"
 #include "screenmanager/JuxScreenManager.h"
+#include "support/StoreFolder.h"
 #include "translation/ImageTranslateResultWidget.h"
 #include "translation/JuxTranslateDialog.h"
 #include "utils/JuxLocalStorage.h"
@@ -17,7 +18,6 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -79,7 +79,7 @@ protected:
         return opened;
     }
 
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
     LoopbackService service;
     TranslationTestSupport::EnglishRecognition recognition;
     QPointer<ImageEditWindow> editWindow;

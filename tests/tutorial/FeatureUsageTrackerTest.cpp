@@ -1,13 +1,13 @@
 // The usage record: stored values of every shape, the first use stored once, every use
 // announced, values outside the features ignored.
 #include "tutorial/FeatureUsageTracker.h"
+#include "support/StoreFolder.h"
 #include "tutorial/TutorialHost.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ protected:
     // What a fresh reader finds in the file.
     QVariant storedOnDisk() const { return QSettings(m_file, QSettings::IniFormat).value(kKey); }
 
-    QTemporaryDir m_dir;
+    velmo::test::StoreFolder m_dir;
     QString m_file;
 };
 

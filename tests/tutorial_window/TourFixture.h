@@ -2,12 +2,12 @@
 
 // A fake host for the tutorial: a usage record in a temporary local store, counting switch
 // callables and a shortcut table. Everything is unregistered again on teardown.
+#include "support/StoreFolder.h"
 #include "tutorial/FeatureUsageTracker.h"
 #include "tutorial/TutorialHost.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QHash>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ protected:
         JuxTutorial::FeatureUsageTracker::instance()->onFeatureUsed(feature);
     }
 
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
     QHash<int, QKeySequence> shortcuts{
         {int(JuxTutorial::Screenshot), QKeySequence(QStringLiteral("Ctrl+Alt+A"))},
         {int(JuxTutorial::PinToScreen), QKeySequence(QStringLiteral("F3"))}};

@@ -3,6 +3,7 @@
 // closing page. With VELMO_TOUR_RENDER_DIR set each grab is also written there as PNG.
 #include "style/PixelRatio.h"
 #include "support/ScreenShows.h"
+#include "support/StoreFolder.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
 #include "tutorial/FeatureUsageTracker.h"
@@ -17,7 +18,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ protected:
         }
     }
 
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
 };
 
 TEST_F(TourOnScreen, PagesShowOnTheThemesSurfaceInsideTheScreen)

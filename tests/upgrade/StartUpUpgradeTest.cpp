@@ -1,11 +1,12 @@
 // The upgrade client in the program's start-up: the notice about the last upgrade, then the
 // automatic check, download and the tray's "Restart to update".
+#include "base/seams/NotificationSeam.h"
 #include "core/MainApplication.h"
 #include "core/Velmo.h"
-#include "base/seams/NotificationSeam.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PackageSigner.h"
 #include "support/ScopedEnv.h"
+#include "support/StoreFolder.h"
 #include "support/fakes/FakeGlobalInput.h"
 #include "support/fakes/FakeHotkeyService.h"
 #include "upgrade/JuxUpgrade.h"
@@ -18,7 +19,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ public:
 
 TEST(StartUp, TheDelayedStartUpReportsTheLastUpgradeAndPreparesTheNextOne)
 {
-    QTemporaryDir dir;
+    velmo::test::StoreFolder dir;
     ASSERT_TRUE(dir.isValid());
     velmo::test::FakeHotkeyService hotkeys;
     hotkeys.install();

@@ -32,7 +32,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QUrl>
@@ -172,7 +171,7 @@ protected:
         return lines;
     }
 
-    QTemporaryDir m_dir;
+    velmo::test::StoreFolder m_dir;
     LoopbackHttpServer m_server;
     RecordingNotifications m_notifications;
     std::unique_ptr<JuxUpgrade> m_upgrade;
@@ -833,3 +832,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, UpdateWindowAddress,
 } // namespace
 
 #include "UpgradeClientTest.moc"
+#include "support/StoreFolder.h"

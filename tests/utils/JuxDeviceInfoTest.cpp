@@ -3,6 +3,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/LogCapture.h"
+#include "support/StoreFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,9 +43,8 @@ protected:
         m_storeFile = m_dir.path() + QStringLiteral("/LocalStorage.data");
         LocalStorage.init(m_storeFile);
     }
-    void TearDown() override { LocalStorage.init(m_dir.path() + QStringLiteral("/closed.data")); }
 
-    QTemporaryDir m_dir;
+    velmo::test::StoreFolder m_dir;
     QString m_storeFile;
 };
 

@@ -3,13 +3,13 @@
 #include "utils/JuxLocalStorage.h"
 
 #include "support/LogCapture.h"
+#include "support/StoreFolder.h"
 
-#include <QSettings>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 using velmo::test::LogCapture;
@@ -42,11 +42,7 @@ protected:
         removeLoginData();
         qApp->setProperty("AppDistRegion", QVariant());
     }
-    void TearDown() override
-    {
-        removeLoginData();
-        LocalStorage.init(m_dir.path() + QStringLiteral("/closed.data"));
-    }
+    void TearDown() override { removeLoginData(); }
     void removeLoginData()
     {
         for (const char* suffix : {".bin", ".bin2", ".bin3"}) {
@@ -55,7 +51,7 @@ protected:
         }
     }
 
-    QTemporaryDir m_dir;
+    velmo::test::StoreFolder m_dir;
     QString m_cn, m_intl;
 };
 
