@@ -1,5 +1,7 @@
 #include "support/LateQObjects.h"
 
+#include "support/TestEnvironment.h"
+
 #include <QtCore/private/qhooks_p.h>
 
 #include <dlfcn.h>
@@ -107,6 +109,7 @@ void onQObjectRemoved(QObject* object)
         byName ? byName : "?", by ? by : "the exit handlers");
     backtrace_symbols_fd(frames, count, STDERR_FILENO);
     std::fflush(stderr);
+    TestEnvironment::removeHomeNow();
     _exit(kLateQObjectExitCode);
 }
 

@@ -5,6 +5,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
+#include <ftw.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace velmo::test {
@@ -15,16 +22,40 @@ std::unique_ptr<QTemporaryDir>& homeDir()
     static std::unique_ptr<QTemporaryDir> dir;
     return dir;
 }
+
+QString& homePath()
+{
+    static QString path;
+    return path;
+}
+
+// The owned home's path as bytes, for removeHomeNow().
+char gOwnHome[PATH_MAX];
+
+int removeEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    std::remove(path);
+    return 0;
+}
 } // namespace
 
 void TestEnvironment::isolateHome()
 {
-    auto& dir = homeDir();
-    if (dir) {
+    if (!homePath().isEmpty()) {
         return;
     }
+    if (inDeathTestChild()) {
+        homePath() = QFile::decodeName(qgetenv("HOME"));
+        return;
+    }
+    auto& dir = homeDir();
     dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/velmo-test-home-XXXXXX"));
     const QString root = dir->path();
+    homePath() = root;
+    const QByteArray encoded = QFile::encodeName(root);
+    if (encoded.size() < int(sizeof(gOwnHome))) {
+        std::memcpy(gOwnHome, encoded.constData(), size_t(encoded.size()) + 1);
+    }
     const struct
     {
         const char* var;
@@ -56,7 +87,21 @@ void TestEnvironment::isolateHome()
 
 QString TestEnvironment::home()
 {
-    return homeDir() ? homeDir()->path() : QString();
+    return homePath();
+}
+
+bool TestEnvironment::inDeathTestChild()
+{
+    return !GTEST_FLAG_GET(internal_run_death_test).empty();
+}
+
+void TestEnvironment::removeHomeNow()
+{
+    if (gOwnHome[0] != '/') {
+        return;
+    }
+    nftw(gOwnHome, removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+    gOwnHome[0] = '\0';
 }
 
 QString TestEnvironment::binDir()

@@ -47,9 +47,11 @@ int main(int argc, char** argv)
 
 #ifdef VELMO_TEST_X11
     // Each process gets an X server of its own, so x11 tests run side by side and none sees
-    // what another left on the screen. VELMO_TEST_SHARED_X11=1 keeps the one in DISPLAY.
+    // what another left on the screen. VELMO_TEST_SHARED_X11=1 keeps the one in DISPLAY, and a death
+    // test's child its parent's.
     velmo::test::OwnXServer ownX;
-    if (qEnvironmentVariableIsEmpty("VELMO_TEST_SHARED_X11")) {
+    if (qEnvironmentVariableIsEmpty("VELMO_TEST_SHARED_X11") &&
+        !velmo::test::TestEnvironment::inDeathTestChild()) {
         QString error;
         if (!ownX.start(&error)) {
             std::fprintf(stderr, "This test needs Xvfb: %s\n", qPrintable(error));
