@@ -51,6 +51,10 @@ void PinFixture::SetUp()
     // As the program does at start: pin properties of our own types can be written.
     RegisterStreamMetaTypes();
     LocalStorage.init(localStoragePath());
+    // What a pin's copy hands other programs as a file goes to the temp folder, and stays there.
+    const QString copies = mDir.filePath(QStringLiteral("copies"));
+    ASSERT_TRUE(QDir().mkpath(copies));
+    PinWindowPixmap::setExportFolder(copies);
     QDir data(dataDir());
     for (const QString& name : data.entryList(QDir::Files | QDir::Hidden)) {
         data.remove(name);
@@ -76,6 +80,7 @@ void PinFixture::TearDown()
     PinWindowBase::setConfirmFunction(nullptr);
     PinWindowPixmap::setSourceWriter(nullptr);
     PinWindowPixmap::setQuestionFunction(nullptr);
+    PinWindowPixmap::setExportFolder(QString());
     LocalStorage.remove(QStringLiteral("HideAllPinWindow"));
     LocalStorage.remove(QStringLiteral("LoadOnScreenPinError"));
     settle();
