@@ -1,9 +1,12 @@
 // A runtime without the API table the runner asks for, or a build without the runtime, leaves
 // the runner Failed for good: one construction, and every inference refused with a warning.
 #include "support/ChildProcess.h"
+#include "support/ScratchFolder.h"
 #include "support/TestEnvironment.h"
 
 #include "ModelFixtures.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -14,9 +17,12 @@ QStringList linesWith(const QString& out, const QString& fragment)
     return out.split(QLatin1Char('\n')).filter(fragment);
 }
 
-velmo::test::ChildResult runProbe(bool withoutTables)
+velmo::test::ChildResult runProbe(bool withoutTables, const QString& tempFolder = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!tempFolder.isEmpty()) {
+        env.insert(QStringLiteral("TMPDIR"), tempFolder);
+    }
     const QString bin = velmo::test::TestEnvironment::binDir();
     if (withoutTables) {
         env.insert(QStringLiteral("LD_PRELOAD"), bin + QStringLiteral("/libvelmo_fake_ortapibase.so"));
@@ -42,6 +48,19 @@ TEST(ModelRunnerStart, RuntimeWithTheTableRuns)
     ASSERT_EQ(atExit.size(), 1) << probe.out.toStdString();
     const QStringList counts = atExit.first().split(QLatin1Char(' '));
     EXPECT_LE(counts.value(3).toInt(), counts.value(5).toInt()) << atExit.first().toStdString();
+}
+
+// The runtime's telemetry writes an empty debug log and a session file into the temp folder as
+// the environment is made; a user's temp folder keeps neither after the program.
+TEST(ModelRunnerStart, TheRuntimeLeavesNothingInTheTempFolder)
+{
+    const velmo::test::ScratchFolder temp("temp");
+    const QString folder = QString::fromStdString(temp.path());
+    const velmo::test::ChildResult probe = runProbe(false, folder);
+    ASSERT_EQ(probe.exitCode, 0) << probe.err.toStdString();
+    ASSERT_EQ(linesWith(probe.out, QStringLiteral("result: 3.5")).size(), 2) << probe.out.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 TEST(ModelRunnerStart, RuntimeWithoutTheTableLeavesTheRunnerFailed)

@@ -84,6 +84,16 @@ protected:
         return dark;
     }
 
+    // A white 60x40 picture and its mask, 10,10 to 30,30, for the network path.
+    void writeSmallWhitePair() const
+    {
+        ASSERT_TRUE(dir.isValid());
+        QImage image(60, 40, QImage::Format_RGB888);
+        image.fill(Qt::white);
+        ASSERT_TRUE(image.save(path("image.png")));
+        writeMask(QStringLiteral("10,10 30,30"));
+        ASSERT_TRUE(QImage(path("mask.png")).copy(0, 0, 60, 40).save(path("mask.png")));
+    }
     // The mask's rectangle, 70,38 to 250,82.
     static constexpr int kMaskPixels = 181 * 45;
 
@@ -157,16 +167,31 @@ TEST_F(InpaintExample, RefusesMasksOfAnotherSizeAndBadArguments)
 }
 
 #if VELMO_HAVE_ONNXRUNTIME
+// The runtime's telemetry writes an empty debug log and a session file into the temp folder as
+// the network's environment is made; a user's temp folder keeps neither after the program.
+TEST_F(InpaintExample, TheNetworkLeavesNothingInTheTempFolder)
+{
+    ASSERT_NO_FATAL_FAILURE(writeSmallWhitePair());
+    const QString temp = path("temp");
+    ASSERT_TRUE(QDir().mkpath(temp));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temp);
+    const ChildResult r = example({path("image.png"), path("mask.png"), QStringLiteral("1"), path("out.png"),
+                                   QStringLiteral(VELMO_INPAINT_MODELS "/grey200.onnx")},
+                                  env);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_FALSE(r.out.contains(QStringLiteral("ONNX Runtime Exception"))) << r.out.toStdString();
+    ASSERT_FALSE(QImage(path("out.png")).isNull());
+    EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
 // A runtime without API table 23 leaves the program's table pointer null: the network path says
 // so and the result is transparent, instead of a crash.
 TEST_F(InpaintExample, ARuntimeWithoutOurTableGivesATransparentResult)
 {
-    ASSERT_TRUE(dir.isValid());
-    QImage image(60, 40, QImage::Format_RGB888);
-    image.fill(Qt::white);
-    ASSERT_TRUE(image.save(path("image.png")));
-    writeMask(QStringLiteral("10,10 30,30"));
-    ASSERT_TRUE(QImage(path("mask.png")).copy(0, 0, 60, 40).save(path("mask.png")));
+    ASSERT_NO_FATAL_FAILURE(writeSmallWhitePair());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LD_PRELOAD"),
