@@ -8,6 +8,7 @@
 #include "platform/desktop/SystemEventWatcher.h"
 #include "style/JuxStyleTheme.h"
 #include "support/LateQObjects.h"
+#include "support/TestEnvironment.h"
 #include "systemutils/ScreenCaptureProtection.h"
 #include "tutorial/FeatureUsageTracker.h"
 #include "utils/FormattedPath.h"
@@ -24,6 +25,9 @@
 
 int main(int argc, char** argv)
 {
+    // As every test process: not the user's home, and a runtime folder of its own (without one
+    // Qt would make one in the temp folder and leave it there).
+    velmo::test::TestEnvironment::isolateHome();
     QTemporaryDir folder;
     {
         QGuiApplication app(argc, argv);

@@ -7,6 +7,9 @@ gallery=$1
 work=$(mktemp -d)
 trap 'rm -r "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
+# A runtime folder of its own: without one Qt makes one in the temp folder and leaves it there.
+mkdir -m 0700 "$work/run"
+export XDG_RUNTIME_DIR="$work/run"
 # Tesseract's OpenMP threads spin while they wait: beside other tests on a busy machine its
 # readings took ten times as long on all of them as on one.
 export OMP_THREAD_LIMIT=1

@@ -8,6 +8,9 @@ gallery=$1
 work=$(mktemp -d)
 trap 'rm -r "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
+# A runtime folder of its own: without one Qt makes one in the temp folder and leaves it there.
+mkdir -m 0700 "$work/run"
+export XDG_RUNTIME_DIR="$work/run"
 
 fail() {
     echo "FAIL: $*" >&2
