@@ -15,11 +15,12 @@ namespace {
 
 QTemporaryDir* confFolder()
 {
-    static QTemporaryDir* dir = [] {
+    // An object, not one made with new: the folder goes at exit.
+    static QTemporaryDir dir([]() -> QString {
         const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        return new QTemporaryDir(base + QStringLiteral("/velmo-fuzz-conf-XXXXXX"));
-    }();
-    return dir;
+        return base + QStringLiteral("/velmo-fuzz-conf-XXXXXX");
+    }());
+    return &dir;
 }
 
 } // namespace

@@ -18,11 +18,12 @@ namespace {
 
 QTemporaryDir* folder()
 {
-    static QTemporaryDir* dir = [] {
+    // An object, not one made with new: the folder goes at exit.
+    static QTemporaryDir dir([]() -> QString {
         const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        return new QTemporaryDir(base + QStringLiteral("/velmo-fuzz-registry-XXXXXX"));
-    }();
-    return dir;
+        return base + QStringLiteral("/velmo-fuzz-registry-XXXXXX");
+    }());
+    return &dir;
 }
 
 void walk(const RegistryStore& store, const QString& key, int depth, int* budget)
