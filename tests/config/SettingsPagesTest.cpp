@@ -407,7 +407,11 @@ TEST_F(SettingsSaveRows, ALongPreviewIsElidedWithItsWholePathInTheTooltip)
     EXPECT_TRUE(shown.endsWith(QStringLiteral("shot.png"))) << shown.toStdString();
     EXPECT_EQ(preview->toolTip(), whole);
 
-    quick->pathEdit()->setText(QDir::home().filePath(QStringLiteral("a.png")));
+    // At the root: the home lies in the temp folder, whose name may be of any length.
+    const QString fits = QDir::rootPath() + QStringLiteral("a.png");
+    quick->pathEdit()->setText(fits);
+    ASSERT_EQ(preview->text(), fits);
+    ASSERT_LE(preview->fontMetrics().horizontalAdvance(fits), preview->width());
     EXPECT_EQ(preview->shownText(), preview->text());
     EXPECT_TRUE(preview->toolTip().isEmpty());
 }
