@@ -40,10 +40,16 @@ build: deps-test configure
 # A clean clone has no test timings, and ctest would start the longest program tests last, one
 # after another; the timings kept in tests/ctest-costs.txt order its first run (ctest keeps its
 # own from then on; refresh the file from a whole run's Testing/Temporary/CTestCostData.txt).
+# The tests, xvfb-run and the servers they start get a temp folder of this run's own (TMPDIR; a
+# run beside it has another); whatever is left there after ctest fails the run and is listed
+# (scripts/check-test-temp.sh).
 test: build
 	@costs=$(BUILD_DIR)/Testing/Temporary/CTestCostData.txt; if [ ! -s $$costs ]; then \
 		mkdir -p $$(dirname $$costs) && cp tests/ctest-costs.txt $$costs; fi
-	$(TEST_ENV) $(XVFB) ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure --timeout 300
+	@temp=$$(mktemp -d "$(abspath $(BUILD_DIR))/test-temp.XXXXXX") && rc=0 && \
+	echo "TMPDIR=$$temp" '$(TEST_ENV) $(XVFB) ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure --timeout 300' && \
+	{ TMPDIR=$$temp $(TEST_ENV) $(XVFB) ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure --timeout 300 \
+		|| rc=$$?; } && { ./scripts/check-test-temp.sh "$$temp" || rc=1; } && exit $$rc
 
 # The window check over its whole grid (tests/windowcheck_x11: every window, page and menu it
 # opens, in English, German and Chinese, on four screens, light and dark); `make test` runs two
