@@ -7,10 +7,7 @@
 
 namespace velmo::platform {
 
-OnnxRuntimeTempFiles::OnnxRuntimeTempFiles()
-    : mFolder(QDir::tempPath()), mHadSessionFile(QFileInfo::exists(sessionFile()))
-{
-}
+OnnxRuntimeTempFiles::OnnxRuntimeTempFiles() : mFolder(QDir::tempPath()) {}
 
 void OnnxRuntimeTempFiles::sweep() const
 {
@@ -18,11 +15,9 @@ void OnnxRuntimeTempFiles::sweep() const
     if (log.isFile() && !log.isSymLink() && log.size() == 0) {
         QFile::remove(log.filePath());
     }
-    if (!mHadSessionFile) {
-        const QFileInfo session(sessionFile());
-        if (session.isFile() && !session.isSymLink()) {
-            QFile::remove(session.filePath());
-        }
+    const QFileInfo session(sessionFile());
+    if (session.isFile() && !session.isSymLink()) {
+        QFile::remove(session.filePath());
     }
 }
 

@@ -8,9 +8,10 @@ namespace velmo::platform {
 
 // ONNX Runtime's telemetry writes two files into the temp folder whenever a process creates its
 // first runtime environment, and never removes them: an empty debug log "mat-debug-<pid>.log"
-// and a session file ".ses". Made just before an environment is created, sweep() just after it
-// removes what that creation left there: this process's log only while it is empty (one someone
-// asked for stays), the session file only when it was not there before.
+// and a session file ".ses", which it reads and writes anew each time. Made just before an
+// environment is created, sweep() just after it removes what that creation left there: this
+// process's log only while it is empty (one someone asked for stays), and the session file
+// (sparing one there before let it stay whenever two processes made theirs at once).
 class VELMOPLATFORMFILES_EXPORT OnnxRuntimeTempFiles
 {
 public:
@@ -23,7 +24,6 @@ public:
 
 private:
     QString mFolder;
-    bool mHadSessionFile = false;
 };
 
 } // namespace velmo::platform

@@ -40,7 +40,7 @@ TEST(OnnxRuntimeTempFiles, TheSweepRemovesOnlyWhatTheCreationMadeAndNobodyWroteT
     const Case cases[] = {
         {"the creation's empty log and new session file", {}, {{ownLog, {}}, {session, "1\nuid\n"}}, {}},
         {"a log with lines in it", {}, {{ownLog, "debug line\n"}}, {ownLog}},
-        {"a session file that was there before", {{session, "old\n"}}, {{session, "new\n"}}, {session}},
+        {"a session file there before, written anew", {{session, "old\n"}}, {{session, "new\n"}}, {}},
         {"another process's empty log", {{othersLog, {}}}, {{ownLog, {}}}, {othersLog}},
         {"nothing made", {}, {}, {}},
     };
