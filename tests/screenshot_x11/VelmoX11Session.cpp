@@ -521,8 +521,16 @@ QImage ProgramOnOwnServer::copyAndCloseImageEdit(const QString& windowId)
         10000);
     EXPECT_TRUE(barFound) << "no bar below the image edit window at " << editWindow.bottom()
                           << "; windows:" << qPrintable(seen);
-    const QPoint copyClose = barFound ? lastButtonIn(rootImage(input.conn(), input.root()), bar) : QPoint();
-    EXPECT_FALSE(copyClose.isNull()) << "no button on the bar";
+    // Mapped is not yet painted: on a busy machine the bar's buttons show a moment later.
+    QPoint copyClose;
+    const bool painted = barFound && QTest::qWaitFor(
+                                         [&] {
+                                             copyClose =
+                                                 lastButtonIn(rootImage(input.conn(), input.root()), bar);
+                                             return !copyClose.isNull();
+                                         },
+                                         10000);
+    EXPECT_TRUE(painted) << "no button on the bar";
     if (copyClose.isNull()) {
         return {};
     }
