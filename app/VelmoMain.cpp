@@ -4,16 +4,17 @@
 #include "base/ThreadWorker.h"
 #include "base/UpgradeHandoff.h"
 #include "core/AppStartup.h"
-#include "core/InstanceMessage.h"
 #include "core/InputTransparencyRepair.h"
-#include "core/WindowPlaceOnShow.h"
+#include "core/InstanceMessage.h"
 #include "core/MainApplication.h"
 #include "core/ModalBlockRepair.h"
 #include "core/TestPointerRecord.h"
 #include "core/TestWidgetQuery.h"
 #include "core/TestWindowRecord.h"
 #include "core/Velmo.h"
+#include "core/WindowPlaceOnShow.h"
 #include "ocr/OcrStartup.h"
+#include "platform/files/OnnxRuntimeTelemetry.h"
 #include "platform/kits/LoopTurnMeter.h"
 #include "platform/kits/SingleApplication.h"
 #include "screenmanager/JuxScreenManager.h"
@@ -56,6 +57,8 @@ void prepareEnvironment()
     // A write past the user's file size limit fails (EFBIG) and is told as a failed save, rather
     // than ending the program with whatever it held.
     ::signal(SIGXFSZ, SIG_IGN);
+    // Before any thread: the recognition and smart tools make runtime environments later.
+    velmo::platform::OnnxRuntimeTelemetry::turnOff();
 }
 
 // Qt compiles each regular expression to machine code before its first match: for the few short

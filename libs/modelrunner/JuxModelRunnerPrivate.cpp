@@ -1,7 +1,7 @@
 #include "modelrunner/JuxModelRunnerPrivate.h"
 
 #include "modelrunner/ModelSource.h"
-#include "platform/files/OnnxRuntimeTempFiles.h"
+#include "platform/files/OnnxRuntimeTelemetry.h"
 
 #include <QDebug>
 #include <QFile>
@@ -81,10 +81,9 @@ Ort::Env* JuxModelRunnerPrivate::createOnnxRuntimeEnv()
     // Nothing set on them: the global pools take the runtime's default sizes.
     const std::unique_ptr<OrtThreadingOptions, void (*)(OrtThreadingOptions*)> threadingOwner(
         threading, [](OrtThreadingOptions* options) { Ort::GetApi().ReleaseThreadingOptions(options); });
-    const velmo::platform::OnnxRuntimeTempFiles tempFiles;
-    auto* created = new Ort::Env(threading, &JuxModelRunnerPrivate::logSink, nullptr, ORT_LOGGING_LEVEL_WARNING,
-                                 "JuxModelRunnerPrivate");
-    tempFiles.sweep();
+    velmo::platform::OnnxRuntimeTelemetry::turnOff();
+    auto* created = new Ort::Env(threading, &JuxModelRunnerPrivate::logSink, nullptr,
+                                 ORT_LOGGING_LEVEL_WARNING, "JuxModelRunnerPrivate");
     if (!*created) {
         delete created;
         throw std::runtime_error("Failed to create ONNX Runtime environment.");

@@ -17,11 +17,15 @@ QStringList linesWith(const QString& out, const QString& fragment)
     return out.split(QLatin1Char('\n')).filter(fragment);
 }
 
-velmo::test::ChildResult runProbe(bool withoutTables, const QString& tempFolder = QString())
+// With `ownFolders`, the probe runs in a home and temp folder of that folder's, and without the
+// tests' telemetry switch: the runner is to turn it off itself.
+velmo::test::ChildResult runProbe(bool withoutTables, const QString& ownFolders = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!tempFolder.isEmpty()) {
-        env.insert(QStringLiteral("TMPDIR"), tempFolder);
+    if (!ownFolders.isEmpty()) {
+        env.insert(QStringLiteral("TMPDIR"), ownFolders + QStringLiteral("/temp"));
+        env.insert(QStringLiteral("HOME"), ownFolders + QStringLiteral("/home"));
+        env.remove(QStringLiteral("ORT_DISABLE_TELEMETRY"));
     }
     const QString bin = velmo::test::TestEnvironment::binDir();
     if (withoutTables) {
@@ -50,17 +54,20 @@ TEST(ModelRunnerStart, RuntimeWithTheTableRuns)
     EXPECT_LE(counts.value(3).toInt(), counts.value(5).toInt()) << atExit.first().toStdString();
 }
 
-// The runtime's telemetry writes an empty debug log and a session file into the temp folder as
-// the environment is made; a user's temp folder keeps neither after the program.
-TEST(ModelRunnerStart, TheRuntimeLeavesNothingInTheTempFolder)
+// The runtime's telemetry, where it runs, writes a device id and its events under the home, an
+// empty debug log and a session file into the temp folder, and uploads them: none of it.
+TEST(ModelRunnerStart, TheRuntimesTelemetryWritesNothingInTheHomeOrTheTempFolder)
 {
-    const velmo::test::ScratchFolder temp("temp");
-    const QString folder = QString::fromStdString(temp.path());
+    const velmo::test::ScratchFolder scratch("own");
+    const QString folder = QString::fromStdString(scratch.path());
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/temp")) &&
+                QDir().mkpath(folder + QStringLiteral("/home")));
     const velmo::test::ChildResult probe = runProbe(false, folder);
     ASSERT_EQ(probe.exitCode, 0) << probe.err.toStdString();
     ASSERT_EQ(linesWith(probe.out, QStringLiteral("result: 3.5")).size(), 2) << probe.out.toStdString();
-    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList());
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(folder + QStringLiteral("/temp")).entryList(everything), QStringList());
+    EXPECT_EQ(QDir(folder + QStringLiteral("/home")).entryList(everything), QStringList());
 }
 
 TEST(ModelRunnerStart, RuntimeWithoutTheTableLeavesTheRunnerFailed)

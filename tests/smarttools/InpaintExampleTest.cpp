@@ -167,24 +167,29 @@ TEST_F(InpaintExample, RefusesMasksOfAnotherSizeAndBadArguments)
 }
 
 #if VELMO_HAVE_ONNXRUNTIME
-// The runtime's telemetry writes an empty debug log and a session file into the temp folder as
-// the network's environment is made; a user's temp folder keeps neither after the program.
-TEST_F(InpaintExample, TheNetworkLeavesNothingInTheTempFolder)
+// The runtime's telemetry, where it runs, writes a device id and its events under the home, an
+// empty debug log and a session file into the temp folder, and uploads them: none of it, also
+// without the tests' own switch.
+TEST_F(InpaintExample, TheRuntimesTelemetryWritesNothingInTheHomeOrTheTempFolder)
 {
     ASSERT_NO_FATAL_FAILURE(writeSmallWhitePair());
     const QString temp = path("temp");
-    ASSERT_TRUE(QDir().mkpath(temp));
+    const QString home = path("home");
+    ASSERT_TRUE(QDir().mkpath(temp) && QDir().mkpath(home));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), temp);
+    env.insert(QStringLiteral("HOME"), home);
+    env.remove(QStringLiteral("ORT_DISABLE_TELEMETRY"));
     const ChildResult r = example({path("image.png"), path("mask.png"), QStringLiteral("1"), path("out.png"),
                                    QStringLiteral(VELMO_INPAINT_MODELS "/grey200.onnx")},
                                   env);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     ASSERT_FALSE(r.out.contains(QStringLiteral("ONNX Runtime Exception"))) << r.out.toStdString();
     ASSERT_FALSE(QImage(path("out.png")).isNull());
-    EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList());
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(temp).entryList(everything), QStringList());
+    EXPECT_EQ(QDir(home).entryList(everything), QStringList());
 }
 
 // A runtime without API table 23 leaves the program's table pointer null: the network path says

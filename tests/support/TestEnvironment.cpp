@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "platform/files/OnnxRuntimeTelemetry.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -83,6 +85,9 @@ void TestEnvironment::isolateHome()
     // Tesseract (the tests' and the program's) on one OpenMP thread: tests run side by side, and
     // its threads spin while they wait, so on a busy machine a reading took ten times as long.
     qputenv("OMP_THREAD_LIMIT", "1");
+    // ONNX Runtime's telemetry uploads beyond loopback: off in every test process, as the
+    // program turns it off in its own.
+    platform::OnnxRuntimeTelemetry::turnOff();
 }
 
 QString TestEnvironment::home()

@@ -1,6 +1,6 @@
 #include "smarttools/inpaint/MiGan.h"
 
-#include "platform/files/OnnxRuntimeTempFiles.h"
+#include "platform/files/OnnxRuntimeTelemetry.h"
 #include "smarttools/inpaint/InpaintImage.h"
 #include "smarttools/inpaint/InpaintImageUtils.h"
 #include "smarttools/inpaint/OrtApiTable.h"
@@ -112,11 +112,9 @@ QImage runNetwork(const QImage& crop, const QImage& cropMask, const InpaintOptio
     }
     OrtCall call(*VelmoOnnx::OrtApi);
     const ::OrtApi& api = call.api_;
-    const velmo::platform::OnnxRuntimeTempFiles tempFiles;
-    OrtStatus* created = api.CreateEnvWithCustomLogger(discardLog, nullptr, ORT_LOGGING_LEVEL_WARNING,
-                                                       "JuxInpaint", &call.env_);
-    tempFiles.sweep();
-    call.check(created);
+    velmo::platform::OnnxRuntimeTelemetry::turnOff();
+    call.check(api.CreateEnvWithCustomLogger(discardLog, nullptr, ORT_LOGGING_LEVEL_WARNING, "JuxInpaint",
+                                             &call.env_));
     call.check(api.SetLanguageProjection(call.env_, ORT_PROJECTION_CPLUSPLUS));
     call.check(api.CreateSessionOptions(&call.options_));
     call.check(api.SetSessionGraphOptimizationLevel(call.options_, ORT_ENABLE_ALL));
