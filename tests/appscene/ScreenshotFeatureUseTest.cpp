@@ -7,8 +7,10 @@
 #include "screenshot/ScreenShotWindow.h"
 #include "support/fakes/FakeDesktopModel.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace velmo::test;
 
@@ -50,7 +52,15 @@ TEST_F(ScreenshotFeatureUse, DirectShotsReportTheScreenshotOnlyWhenSomethingWasC
         SCOPED_TRACE(c.what);
         QSignalSpy features(Velmo::instance(), &Velmo::sigFeatureUsed);
         if (c.save) {
-            ScreenShotLauncher::instance()->directScreenShotAndSaveTo(c.area, outDir.filePath(QStringLiteral("direct.png")));
+            const QString saved = ScreenShotLauncher::instance()->directScreenShotAndSaveTo(
+                c.area, outDir.filePath(QStringLiteral("direct.png")));
+            // The file is written off the GUI thread: done before the folder goes, or the save
+            // makes the folder again after the test.
+            EXPECT_EQ(saved.isEmpty(), c.area.isEmpty());
+            if (!saved.isEmpty()) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved); }, 20000))
+                    << "never written";
+            }
         } else {
             ScreenShotLauncher::instance()->directScreenShot(c.area, kShotActionClose);
         }
