@@ -42,11 +42,12 @@ build: deps-test configure
 # own from then on; refresh the file from a whole run's Testing/Temporary/CTestCostData.txt).
 # The tests, xvfb-run and the servers they start get a temp folder of this run's own (TMPDIR; a
 # run beside it has another); whatever is left there after ctest fails the run and is listed
-# (scripts/check-test-temp.sh).
+# (scripts/check-test-temp.sh). It stays short: the sockets made below it (the program's single
+# instance, the tests' servers) take at most 107 bytes of path.
 test: build
 	@costs=$(BUILD_DIR)/Testing/Temporary/CTestCostData.txt; if [ ! -s $$costs ]; then \
 		mkdir -p $$(dirname $$costs) && cp tests/ctest-costs.txt $$costs; fi
-	@temp=$$(mktemp -d "$(abspath $(BUILD_DIR))/test-temp.XXXXXX") && rc=0 && \
+	@temp=$$(mktemp -d "$${TMPDIR:-/tmp}/velmo-tests.XXXXXX") && rc=0 && \
 	echo "TMPDIR=$$temp" '$(TEST_ENV) $(XVFB) ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure --timeout 300' && \
 	{ TMPDIR=$$temp $(TEST_ENV) $(XVFB) ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure --timeout 300 \
 		|| rc=$$?; } && { ./scripts/check-test-temp.sh "$$temp" || rc=1; } && exit $$rc
