@@ -35,7 +35,7 @@ VelmoCopy::VelmoCopy()
     QDir().mkpath(answers);
     mEnv.insert(QStringLiteral("VELMO_TEST_QUERY_DIR"), answers);
     mWidgets = std::make_unique<velmo::test::ProgramWidgets>(answers, [this](const QString& script) {
-        second({QStringLiteral("-r"), script});
+        return second({QStringLiteral("-r"), script});
     });
 }
 

@@ -81,7 +81,8 @@ public:
         const QString answers = mRoot.filePath(QStringLiteral("test-answers"));
         QDir().mkpath(answers);
         mEnv.insert(QStringLiteral("VELMO_TEST_QUERY_DIR"), answers);
-        mWidgets = std::make_unique<velmo::test::ProgramWidgets>(answers, [this](const QString& code) { script(code); });
+        mWidgets = std::make_unique<velmo::test::ProgramWidgets>(
+            answers, [this](const QString& code) { return script(code); });
     }
     ~PinProgram() { kill(); }
     // The running program's windows as it describes them, once it has handled the input sent.
@@ -140,11 +141,11 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         velmo::test::runChild(mProgram, {}, env, 15000);
     }
-    void script(const QString& code)
+    velmo::test::ChildResult script(const QString& code)
     {
         QProcessEnvironment env = mEnv;
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        velmo::test::runChild(mProgram, {QStringLiteral("-r"), code}, env, 15000);
+        return velmo::test::runChild(mProgram, {QStringLiteral("-r"), code}, env, 15000);
     }
     bool quit()
     {

@@ -75,7 +75,8 @@ VelmoUnderTest::VelmoUnderTest()
     const QString answers = mRoot.filePath(QStringLiteral("test-answers"));
     QDir().mkpath(answers);
     mEnv.insert(QStringLiteral("VELMO_TEST_QUERY_DIR"), answers);
-    mWidgets = std::make_unique<velmo::test::ProgramWidgets>(answers, [this](const QString& code) { script(code); });
+    mWidgets = std::make_unique<velmo::test::ProgramWidgets>(
+        answers, [this](const QString& code) { return script(code); });
 }
 
 VelmoUnderTest::~VelmoUnderTest()
@@ -145,11 +146,11 @@ bool VelmoUnderTest::quit()
     return mPrimary.waitForFinished(60000) && mPrimary.exitStatus() == QProcess::NormalExit;
 }
 
-void VelmoUnderTest::script(const QString& code)
+velmo::test::ChildResult VelmoUnderTest::script(const QString& code)
 {
     QProcessEnvironment env = mEnv;
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    runChild(mProgram, {QStringLiteral("-r"), code}, env, 15000);
+    return runChild(mProgram, {QStringLiteral("-r"), code}, env, 15000);
 }
 
 QString VelmoUnderTest::log() const
@@ -662,7 +663,7 @@ void ProgramOnOwnServer::chord(quint32 modifier, quint32 key)
 
 void ProgramOnOwnServer::settle()
 {
-    EXPECT_TRUE(velmo.shown().read().has_value()) << "the program did not answer";
+    EXPECT_TRUE(velmo.shown().read().has_value()) << qPrintable(velmo.shown().lastText());
 }
 
 QImage ProgramOnOwnServer::copyWithCtrlC()

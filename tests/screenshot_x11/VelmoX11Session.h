@@ -66,7 +66,8 @@ public:
     // on the same data.
     void kill();
     // Sends script code to the running program as a second instance does.
-    void script(const QString& code);
+    // How the start that handed the script over ended (exit code 0: handed over).
+    velmo::test::ChildResult script(const QString& code);
     QString log() const;
     // Where the portable copy keeps its Data and Config folders.
     QString programDir() const { return mProgramDir; }

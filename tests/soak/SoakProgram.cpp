@@ -31,8 +31,8 @@ SoakProgram::SoakProgram()
     const QString answers = mRoot.filePath(QStringLiteral("answers"));
     QDir().mkpath(answers);
     mEnv.insert(QStringLiteral("VELMO_TEST_QUERY_DIR"), answers);
-    mWidgets =
-        std::make_unique<velmo::test::ProgramWidgets>(answers, [this](const QString& code) { script(code); });
+    mWidgets = std::make_unique<velmo::test::ProgramWidgets>(
+        answers, [this](const QString& code) { return script(code); });
     mWidgets->setGiveUp([this] { return killed() || !running(); });
 }
 
@@ -81,14 +81,14 @@ void SoakProgram::kill()
     }
 }
 
-void SoakProgram::script(const QString& code)
+velmo::test::ChildResult SoakProgram::script(const QString& code)
 {
     if (killed() || !running()) {
-        return;
+        return {};
     }
     QProcessEnvironment env = mEnv;
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    velmo::test::runChild(mProgram, {QStringLiteral("-r"), code}, env, 15000);
+    return velmo::test::runChild(mProgram, {QStringLiteral("-r"), code}, env, 15000);
 }
 
 QList<QRect> SoakProgram::pinWindows() const

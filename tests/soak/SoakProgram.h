@@ -31,7 +31,7 @@ public:
 
     // Hands the code to the running copy as a second start does; returns once it was handed.
     // Nothing once it was killed: a second start would become a first one of its own.
-    void script(const QString& code);
+    velmo::test::ChildResult script(const QString& code);
     // Called before the kill: no more scripts, no more waits for the program's answers.
     void markKilled() { mKilled = true; }
     bool killed() const { return mKilled.load(); }

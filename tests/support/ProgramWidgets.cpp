@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,7 +69,7 @@ bool shows(const ShownWidget& w, const QString& text)
 
 } // namespace
 
-ProgramWidgets::ProgramWidgets(QString folder, std::function<void(const QString&)> ask)
+ProgramWidgets::ProgramWidgets(QString folder, std::function<ChildResult(const QString&)> ask)
     : m_folder(std::move(folder)), m_ask(std::move(ask))
 {
 }
@@ -86,13 +87,33 @@ QRect ProgramWidgets::lastMappedAt(const ShownWindow& window) const
 
 std::optional<QList<ShownWidget>> ProgramWidgets::read()
 {
-    const QString name = QStringLiteral("widgets-%1").arg(++m_asked);
-    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".json"));
-    m_ask(QStringLiteral("velmoTest.widgets('%1')").arg(name));
     const auto givenUp = [this] { return m_giveUp && m_giveUp(); };
-    if (!QTest::qWaitFor([&] { return QFile::exists(path) || givenUp(); }, kDeadlineMs) ||
-        !QFile::exists(path)) {
-        m_lastText = QStringLiteral("(the program did not answer the query)");
+    QElapsedTimer waited;
+    waited.start();
+    // A start that could not hand the query over says so (exit code 1, as a user's `-r` is
+    // told): it is asked again, under a new name. One handed over is waited for; so is one that
+    // ended otherwise (with no program running, a start becomes the program itself).
+    QString path;
+    for (int starts = 1;; ++starts) {
+        const QString name = QStringLiteral("widgets-%1").arg(++m_asked);
+        path = QDir(m_folder).filePath(name + QStringLiteral(".json"));
+        const ChildResult start = m_ask(QStringLiteral("velmoTest.widgets('%1')").arg(name));
+        if (start.crashed || start.exitCode != 1) {
+            break;
+        }
+        if (givenUp() || waited.hasExpired(kDeadlineMs)) {
+            m_lastText =
+                QStringLiteral("(the query was not handed over: %1 starts in %2 ms said so; the last "
+                               "one's errors: %3)")
+                    .arg(starts)
+                    .arg(waited.elapsed())
+                    .arg(start.err.right(500).trimmed());
+            return std::nullopt;
+        }
+    }
+    const int left = int(std::max<qint64>(kDeadlineMs - waited.elapsed(), 1000));
+    if (!QTest::qWaitFor([&] { return QFile::exists(path) || givenUp(); }, left) || !QFile::exists(path)) {
+        m_lastText = QStringLiteral("(the program did not answer the query in %1 ms)").arg(waited.elapsed());
         return std::nullopt;
     }
     QFile file(path);

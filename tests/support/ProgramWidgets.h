@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "support/ChildProcess.h"
+
 #include <functional>
 #include <optional>
 
@@ -111,8 +113,9 @@ class ProgramWidgets
 {
 public:
     // `folder` is the copy's VELMO_TEST_QUERY_DIR; `ask` hands script text to the running copy
-    // (as a second instance does).
-    ProgramWidgets(QString folder, std::function<void(const QString&)> ask);
+    // (as a second instance does) and returns how that start ended (exit code 1: the running
+    // copy did not take it).
+    ProgramWidgets(QString folder, std::function<ChildResult(const QString&)> ask);
     // A driver that may end the program meanwhile (the soak kills it) stops waiting for an
     // answer, and every wait below, once this says so.
     void setGiveUp(std::function<bool()> giveUp) { m_giveUp = std::move(giveUp); }
@@ -184,7 +187,7 @@ private:
     bool waitAnswer(const std::function<bool(const QList<ShownWidget>&)>& accept, int timeoutMs);
 
     QString m_folder;
-    std::function<void(const QString&)> m_ask;
+    std::function<ChildResult(const QString&)> m_ask;
     std::function<bool()> m_giveUp;
     int m_asked = 0;
     QString m_lastText;
