@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +12,11 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -20,12 +26,46 @@ namespace {
 // connect and a lock tried, some tens of microseconds.
 constexpr int kStartPollMs = 2;
 
+QString shortHash(const QByteArray& seed)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha1).toHex().left(16));
+}
+
 QString appKey(const QString& userData)
 {
     QByteArray seed = QCoreApplication::applicationName().toUtf8();
     seed += '\0';
     seed += userData.toUtf8();
-    return QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha1).toHex().left(16));
+    return shortHash(seed);
+}
+
+// What a local socket's path may take (sun_path without its closing zero).
+bool fitsSocketPath(const QString& path)
+{
+    return size_t(QFile::encodeName(path).size()) < sizeof(sockaddr_un::sun_path);
+}
+
+// "velmo-<uid>" in `base`, made for the user alone; empty when it is a link, another user's or
+// open to others.
+QString userFolderIn(const QString& base)
+{
+    const QString folder = base + QStringLiteral("/velmo-") + QString::number(getuid());
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        qWarning().noquote() << "[InstanceChannel::userFolderIn] cannot make the channel's folder:"
+                             << strerror(errno);
+        return QString();
+    }
+    struct stat st
+    {
+    };
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() ||
+        (st.st_mode & 077) != 0) {
+        qWarning().noquote()
+            << "[InstanceChannel::userFolderIn] the channel's folder is not the user's alone";
+        return QString();
+    }
+    return folder;
 }
 
 } // namespace
@@ -43,7 +83,26 @@ QString InstanceChannel::channelFolder()
 
 QString InstanceChannel::serverName(const QString& userData)
 {
-    return channelFolder() + QStringLiteral("/single-") + appKey(userData) + QStringLiteral(".sock");
+    const QString folder = channelFolder();
+    const QString key = appKey(userData);
+    const QString name = folder + QStringLiteral("/single-") + key + QStringLiteral(".sock");
+    if (fitsSocketPath(name)) {
+        return name;
+    }
+    // Below a deep runtime folder the socket could not be made: it goes to a short folder of the
+    // user's own, named after the folder it stands for (each session its own).
+    const QString shortName = QStringLiteral("/single-") +
+                              shortHash((folder + QLatin1Char('\0') + key).toUtf8()) +
+                              QStringLiteral(".sock");
+    for (const QString& base : {QDir::tempPath(), QStringLiteral("/tmp")}) {
+        const QString user = base + QStringLiteral("/velmo-") + QString::number(getuid());
+        if (fitsSocketPath(user + shortName)) {
+            const QString made = userFolderIn(base);
+            // A folder that is not the user's alone is not taken: the listen fails and says so.
+            return made.isEmpty() ? name : made + shortName;
+        }
+    }
+    return name;
 }
 
 QString InstanceChannel::lockPath(const QString& serverName)

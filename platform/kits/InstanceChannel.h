@@ -23,7 +23,9 @@ class VELMO_INSTANCECHANNEL_EXPORT InstanceChannel
 public:
     // The folder of the lock and the socket (readable by the user only).
     static QString channelFolder();
-    // The socket of the program named by QCoreApplication::applicationName() and `userData`.
+    // The socket of the program named by QCoreApplication::applicationName() and `userData`: in
+    // channelFolder(), or where its path there would be too long for a socket, in a short folder
+    // of the user's alone ("velmo-<uid>" in the temp folder or /tmp).
     static QString serverName(const QString& userData = QString());
 
     // The lock the running instance holds for its whole life; whoever takes it becomes the one

@@ -325,6 +325,37 @@ TEST(VelmoProgram, ACrowdOfSilentConnectionsLeavesItHearingTheNextStart)
     EXPECT_TRUE(velmo.waitLog(QStringLiteral("heard-after-the-crowd")));
 }
 
+// A runtime folder deep enough that the single-instance socket's path below it passes what a
+// socket's path may take (107 bytes): the program listens all the same (in a short folder of the
+// user's alone in its temp folder) and a later start hands over to it.
+TEST(VelmoProgram, UnderADeepRuntimeFolderItListensAndALaterStartHandsOver)
+{
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    QString deep = velmo.tempPath(QStringLiteral("run-deep"));
+    while (QFile::encodeName(deep).size() < 100) {
+        deep += QStringLiteral("/a-deeper-folder");
+    }
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(QFile::setPermissions(deep, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString temp = velmo.tempPath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    velmo.setEnv(QStringLiteral("XDG_RUNTIME_DIR"), deep);
+    velmo.setEnv(QStringLiteral("TMPDIR"), temp);
+    ASSERT_TRUE(velmo.start());
+    const QDir channel(temp + QStringLiteral("/velmo-") + QString::number(getuid()));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !channel.entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty(); },
+        velmo::test::ProgramWidgets::kDeadlineMs))
+        << qPrintable(velmo.log().right(3000));
+    const ChildResult sent =
+        velmo.second({QStringLiteral("-r"), QStringLiteral("console.warn('heard-below-deep')")});
+    EXPECT_EQ(sent.exitCode, 0) << qPrintable(sent.err);
+    EXPECT_TRUE(velmo.waitLog(QStringLiteral("heard-below-deep")));
+    EXPECT_EQ(velmo.primary().state(), QProcess::Running);
+    EXPECT_FALSE(velmo.quitAndReadLog().contains(QStringLiteral("Cannot listen for other instances")));
+}
+
 // A login script or a hotkey tool fires commands while the program is only starting: every
 // start either becomes the one running copy or hands its command to it, and every command runs
 // exactly once.

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include "support/LogCapture.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -226,6 +228,82 @@ TEST_F(InstanceChannelTest, ListenerAnswersWhileTheProgramsThreadIsBusy)
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, 5000));
     EXPECT_EQ(received.at(0), qMakePair(31u, QByteArray("first")));
     EXPECT_EQ(received.at(1), qMakePair(32u, QByteArray("second")));
+}
+
+// A runtime folder deep enough that a socket's path below it passes the 107 bytes a socket's
+// path may take, in a temp folder of the test's own.
+class DeepRuntimeFolder : public ::testing::Test
+{
+protected:
+    QString makeDeep(const QString& name) const
+    {
+        QString deep = temp.filePath(name);
+        while (QFile::encodeName(deep).size() < 100) {
+            deep += QStringLiteral("/a-deeper-folder");
+        }
+        EXPECT_TRUE(QDir().mkpath(deep));
+        EXPECT_TRUE(QFile::setPermissions(deep, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        return deep;
+    }
+    QString userFolder() const { return temp.filePath(QStringLiteral("velmo-%1").arg(getuid())); }
+
+    QTemporaryDir temp;
+    velmo::test::ScopedEnv tempPath{"TMPDIR", QFile::encodeName(temp.path()).constData()};
+};
+
+TEST_F(DeepRuntimeFolder, TheSocketGoesToAShortFolderOfTheUsersAloneAndIsHeardThere)
+{
+    const QString deep = makeDeep(QStringLiteral("one"));
+    velmo::test::ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(deep).constData());
+    ASSERT_GE(QFile::encodeName(deep + QStringLiteral("/single-0123456789abcdef.sock")).size(), 108);
+
+    const QString name = InstanceChannel::serverName();
+    EXPECT_LT(QFile::encodeName(name).size(), 108) << qPrintable(name);
+    EXPECT_EQ(QFileInfo(name).absolutePath(), userFolder());
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(userFolder()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_uid, getuid());
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(InstanceChannel::serverName(), name) << "every start names the same socket";
+    EXPECT_NE(InstanceChannel::serverName(QStringLiteral("other")), name);
+    {
+        const QString other = makeDeep(QStringLiteral("two"));
+        velmo::test::ScopedEnv otherRuntime("XDG_RUNTIME_DIR", QFile::encodeName(other).constData());
+        EXPECT_NE(InstanceChannel::serverName(), name) << "another session has its own";
+    }
+
+    QList<QByteArray> received;
+    ListenerOnThread running(name, [&](const QByteArray& message) { received.append(message); });
+    ASSERT_TRUE(running.listening);
+    std::unique_ptr<QLockFile> claimed;
+    EXPECT_EQ(InstanceChannel::sendOrClaim(name, 5, "handed over", 2000, 2000, &claimed),
+              InstanceChannel::HandedOver);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received == QList<QByteArray>{"handed over"}; }, 5000));
+}
+
+// A short folder that a link, another user or everyone may enter is not taken: the socket stays
+// where it cannot be made, and the program says it cannot listen, as it did before.
+TEST_F(DeepRuntimeFolder, AShortFolderOthersMayEnterOrALinkIsNotTaken)
+{
+    const QString deep = makeDeep(QStringLiteral("one"));
+    velmo::test::ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(deep).constData());
+    const QByteArray folder = QFile::encodeName(userFolder());
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    ASSERT_EQ(::chmod(folder.constData(), 0777), 0);
+    EXPECT_TRUE(InstanceChannel::serverName().startsWith(deep + QLatin1Char('/')));
+    ASSERT_EQ(::rmdir(folder.constData()), 0);
+
+    const QByteArray target = QFile::encodeName(temp.filePath(QStringLiteral("elsewhere")));
+    ASSERT_EQ(::mkdir(target.constData(), 0700), 0);
+    ASSERT_EQ(::symlink(target.constData(), folder.constData()), 0);
+    const QString name = InstanceChannel::serverName();
+    EXPECT_TRUE(name.startsWith(deep + QLatin1Char('/')));
+    ListenerOnThread running(name);
+    EXPECT_FALSE(running.listening);
+    EXPECT_TRUE(QDir(QFile::decodeName(target)).isEmpty());
 }
 
 TEST_F(InstanceChannelTest, ListenerDropsAFrameWithoutTheMarker)
