@@ -4,17 +4,9 @@
 # own fixture while starting about a fifth as many processes. A process whose tests all skipped
 # exits 77 (tests/support/TestMain.cpp): ctest shows the suite as skipped.
 # Inputs: TEST_EXECUTABLE, CTEST_FILE, TEST_WORKING_DIR, TEST_BINARY_DIR, TEST_LABEL, TEST_TIMEOUT.
-# "Text file busy": under load a process of the parallel build may still hold the just-linked
-# executable open for writing for a moment; it runs once that has gone (tried for up to 30 s).
-foreach(attempt RANGE 60)
-  execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
-    WORKING_DIRECTORY "${TEST_WORKING_DIR}"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE listing ERROR_VARIABLE errors TIMEOUT 60)
-  if(NOT rc MATCHES "busy")
-    break()
-  endif()
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.5)
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/VelmoRunBuilt.cmake)
+velmo_run_built(RESULT rc OUTPUT listing ERROR errors WORKING_DIRECTORY "${TEST_WORKING_DIR}"
+  COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests)
 if(NOT rc EQUAL 0)
   file(REMOVE "${CTEST_FILE}")
   message(FATAL_ERROR "Listing the tests of ${TEST_EXECUTABLE} failed (${rc}):\n${listing}\n${errors}")

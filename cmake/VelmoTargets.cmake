@@ -193,6 +193,12 @@ function(velmo_add_test)
     # time on two cores kept those about 60 % busy), so each counts as one processor.
     # Parameterised tests keep their parameter's name only: with the printed value (often raw
     # bytes) in it, a test's name held spaces that ctest cannot read back from its timings.
+    # CMake's discovery runs the program right after its link and gives up on "Text file busy":
+    # it comes after a step that waits until the program runs (the two run in this order).
+    add_custom_command(TARGET ${ARG_NAME} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${ARG_NAME}> -D ARGS=--gtest_list_tests -D QUIET=ON
+              -P ${PROJECT_SOURCE_DIR}/cmake/VelmoRunBuiltProgram.cmake
+      VERBATIM)
     gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${timeout}
       ENVIRONMENT "VELMO_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}" LABELS x11 SKIP_RETURN_CODE 77)
   else()
