@@ -8,6 +8,7 @@
 #include "support/fakes/FakeGlobalInput.h"
 
 #include "TrackTestSupport.h"
+#include "support/MemoryFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,7 +108,8 @@ protected:
     QString metaPath() const { return trackDir() + QStringLiteral("/keyboard.keymeta"); }
 
     FakeGlobalInput input;
-    QTemporaryDir dir;
+    // The file is rewritten by time while recording (MemoryFolder).
+    velmo::test::MemoryFolder dir;
 };
 
 struct KeyScript

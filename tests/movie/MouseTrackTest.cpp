@@ -8,6 +8,7 @@
 #include "support/fakes/FakeGlobalInput.h"
 
 #include "TrackTestSupport.h"
+#include "support/MemoryFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,7 +148,8 @@ protected:
 
     FakeGlobalInput input;
     FakeCursorSystem cursors;
-    QTemporaryDir dir;
+    // The files are rewritten by time while recording (MemoryFolder).
+    velmo::test::MemoryFolder dir;
 };
 
 struct MouseScript

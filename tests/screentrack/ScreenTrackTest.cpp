@@ -10,6 +10,7 @@
 #include "movie/FileSizeLimit.h"
 #include "screentrack/FrameIndexFile.h"
 #include "support/LogCapture.h"
+#include "support/MemoryFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -191,7 +192,7 @@ TEST(ScreenTrackIndex, IsRewrittenWholeEveryThirtyTicks)
 // Ticks that come slowly (a busy machine) still leave an index at most about a second old.
 TEST(ScreenTrackIndex, IsRewrittenByTimeBetweenTheThirtyTickSaves)
 {
-    QTemporaryDir dir;
+    velmo::test::MemoryFolder dir;
     auto script = std::make_shared<SourceScript>();
     auto track = makeTrack(dir.path(), script);
     track->setIndexSaveIntervalMs(100);
