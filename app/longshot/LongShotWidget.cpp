@@ -373,6 +373,7 @@ void LongShotWidget::startCapture()
     mSkippedFrames = 0;
     updateSkipNotice();
     mWheel.reset();
+    mTicksUnplaced = 0;
     mCaptureTimer.start(kCaptureInterval);
     if (auto* icon = qobject_cast<JuxIconButton*>(mStartStopButton)) {
         icon->setIconChar(QChar(0xE60E));

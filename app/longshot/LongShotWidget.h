@@ -33,6 +33,9 @@ class LongShotWidget : public DynamicShotWidget, public BuiltInShortcutTarget
     Q_OBJECT
 public:
     static constexpr int kCaptureInterval = 100;
+    // Ticks the automatic scroll waits for a grab that can be placed; a page that never fits (a
+    // repeating pattern, a video) scrolls on after them.
+    static constexpr int kWheelWaitTicks = 3;
     static constexpr int kFocusInterval = 1000;
     static constexpr int kMaxLength = 2000000;
     static constexpr int kSuperLongLength = 29000;
@@ -226,5 +229,8 @@ private:
     QString mTerminalAction;
     bool mDestroying = false;
     LongShotWheelPacer mWheel;
+    // Ticks since the last grab that was placed: the wheel waits a few, so that a grab torn while
+    // the view redrew is taken again of the same place, not a step further than a frame matches.
+    int mTicksUnplaced = 0;
     std::unique_ptr<LongShotHotkeyYield> mHotkeyYield;
 };

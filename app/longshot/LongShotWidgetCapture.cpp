@@ -78,7 +78,8 @@ void LongShotWidget::captureTick()
         return;
     }
     const QRect rect = shotRect();
-    if (mAutoScroll && mImagePreview && rect.contains(QCursor::pos())) {
+    const bool wheelWaits = mTicksUnplaced > 0 && mTicksUnplaced <= kWheelWaitTicks;
+    if (mAutoScroll && mImagePreview && !wheelWaits && rect.contains(QCursor::pos())) {
         const int logical = int(alongLength(rect) / getPixelRatio(rect.center()));
         // X11 wheels turn in whole notches: the units of each tick add up to one.
         const int notches = mWheel.addUnits(LongShotWheelPacer::unitsForViewLength(logical));
@@ -101,6 +102,8 @@ void LongShotWidget::captureTick()
         mMatchFailuresSince = 0;
     } else {
         const int result = mStitching->tryAddImage(frame, mAutoScroll ? 2 : 0, kMaxLength, mLimitReached);
+        const bool unplaced = result == JuxStitchResult::MatchFailed || result == JuxStitchResult::Ambiguous;
+        mTicksUnplaced = unplaced ? mTicksUnplaced + 1 : 0;
         applyStitchResult(result, frame);
         if (result == JuxStitchResult::AddedAtHead || result == JuxStitchResult::AddedAtEnd) {
             const int sign = result == JuxStitchResult::AddedAtEnd ? 1 : -1;

@@ -129,12 +129,15 @@ void Match(benchmark::State& state)
     for (auto _ : state) {
         cv::Mat previous;
         FrameSignature previousCells;
+        std::vector<uchar> moved;
         for (const QImage& frame : set.frames) {
             const auto start = Clock::now();
             const cv::Mat grey = DetectDisplacement::QImage2MatGray(frame, false, 512);
             FrameSignature cells(grey);
             if (!previous.empty()) {
-                const DisplacementVerdict verdict = DisplacementJudge::judge(previous, previousCells, grey, cells, 2);
+                const DisplacementVerdict verdict = DisplacementJudge::judge(
+                    previous, previousCells, grey, cells, 2, moved.empty() ? nullptr : &moved);
+                moved = DisplacementJudge::movedRows(previous, grey);
                 times.push_back(msSince(start));
                 right = right && verdict.kind == DisplacementVerdict::Moved && verdict.offset == -set.step;
             }

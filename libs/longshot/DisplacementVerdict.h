@@ -11,6 +11,9 @@ struct DisplacementVerdict
         Moved = 1,     // the content moved by `offset` rows, and no other offset fits nearly as well
         Ambiguous = 2, // more than one offset fits: placing the frame could put it in the wrong place
         NoMatch = 3,   // the content changed and no offset explains it
+        // Rows of the frame fit the reference at another place than `offset` (where they stood
+        // before, or a scroll step further): a grab torn while the view redrew. Grab again.
+        Torn = 4,
     };
     Kind kind = NoMatch;
     // Offset k in grey rows (row r of the reference shows row r + k of the current frame).
@@ -21,4 +24,8 @@ struct DisplacementVerdict
     float runnerUp = FLT_MAX;
     // 0..1: how well the offset fits and how far ahead of any other it is.
     float confidence = 0;
+    // Rows of the current frame that fit at another place than `offset` (for Torn): the first and
+    // one past the last.
+    int tornFirst = 0;
+    int tornEnd = 0;
 };

@@ -63,7 +63,7 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
         const int failure = matchFailure(maxLength, limitReached, length);
         return failure == JuxStitchResult::LengthLimit ? failure : int(JuxStitchResult::Ambiguous);
     }
-    if (mLastVerdict.kind == DisplacementVerdict::NoMatch) {
+    if (mLastVerdict.kind == DisplacementVerdict::NoMatch || mLastVerdict.kind == DisplacementVerdict::Torn) {
         return matchFailure(maxLength, limitReached, length);
     }
     const int k = mLastVerdict.kind == DisplacementVerdict::Moved ? mLastVerdict.offset : 0;

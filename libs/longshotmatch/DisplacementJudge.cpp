@@ -26,6 +26,14 @@ constexpr float kExactEnough = 0.05f;
 // Votes that settle an offset: this many cells, this many times those of any other offset.
 constexpr int kDecisiveVotes = 16;
 constexpr int kVoteLead = 4;
+// A row fits an offset when at most this share of its pixels differs there (a sparse text line
+// shifted differs in few).
+constexpr double kRowFit = 0.01;
+constexpr int kMinTornRows = 8;
+constexpr int kMinCheckedTornRows = 3;
+constexpr int kTearCandidates = 8;
+// A row with edges at this share of its columns has texture.
+constexpr double kRowTexture = 0.01;
 
 bool admitted(int k, int half, int mode)
 {
@@ -86,10 +94,10 @@ std::vector<int> voteOffsets(const FrameSignature& ref, const FrameSignature& cu
     return votes;
 }
 
-std::vector<int> votePeaks(std::vector<int> votes, int half)
+std::vector<int> votePeaks(std::vector<int> votes, int half, int count = kMaxCandidates)
 {
     std::vector<int> peaks;
-    while (int(peaks.size()) < kMaxCandidates) {
+    while (int(peaks.size()) < count) {
         const auto top = std::max_element(votes.begin(), votes.end());
         if (top == votes.end() || *top <= 0) {
             break;
@@ -130,6 +138,109 @@ double exactAgreement(const cv::Mat& ref, const cv::Mat& cur, int k)
     return double(cv::countNonZero(equal)) / double(equal.total());
 }
 
+// Share of the pixels of row y of `cur` that differ from row y - k of `ref`; -1 where that row
+// lies outside the reference.
+double rowMismatch(const cv::Mat& ref, const cv::Mat& cur, int y, int k)
+{
+    const int r = y - k;
+    if (r < 0 || r >= ref.rows) {
+        return -1;
+    }
+    const uchar* a = ref.ptr<uchar>(r);
+    const uchar* b = cur.ptr<uchar>(y);
+    int differing = 0;
+    for (int c = 0; c < cur.cols; ++c) {
+        differing += std::abs(int(a[c]) - int(b[c])) > 10 ? 1 : 0;
+    }
+    return double(differing) / double(cur.cols);
+}
+
+// Whether row y has something to tell places apart by: a plain row fits anywhere on its bar.
+bool textured(const cv::Mat& m, int y)
+{
+    const uchar* p = m.ptr<uchar>(y);
+    int edges = 0;
+    for (int c = 1; c < m.cols; ++c) {
+        edges += std::abs(int(p[c]) - int(p[c - 1])) > 10 ? 1 : 0;
+    }
+    return edges >= std::max(2, int(kRowTexture * m.cols));
+}
+
+// Rows that do not fit at k but exactly at another place the content could be: where they stood
+// in the reference (only rows that moved in the step before, as a fixed bar did not), or, for rows
+// that changed, another candidate's offset. A band of them is part of a grab taken while the view
+// redrew; rows that fit at k or have no texture may lie within it, any other row ends it (a
+// repeating table's rows that fit elsewhere lie between ones that do not).
+void markTornRows(const cv::Mat& ref, const cv::Mat& cur, int k, const std::vector<int>& others,
+                  const std::vector<uchar>* movedBefore, const cv::Rect& changedBox,
+                  DisplacementVerdict& verdict)
+{
+    int best = 0;
+    int bestFirst = 0;
+    int bestEnd = 0;
+    bool bestTorn = false;
+    int count = 0;
+    int checked = 0;
+    int first = 0;
+    for (int y = 0; y <= cur.rows; ++y) {
+        bool ends = y == cur.rows;
+        bool torn = false;
+        bool atKChecked = false;
+        if (!ends) {
+            // Rows that stayed at the edges may be fixed bars, whose rows in the reference tell
+            // nothing of the content that scrolled.
+            const bool acrossBar =
+                !changedBox.empty() && (y - k < changedBox.y || y - k >= changedBox.y + changedBox.height);
+            // Rows past the reference at k are the step's new rows: they can still be old ones left.
+            const double atK = acrossBar ? -1 : rowMismatch(ref, cur, y, k);
+            if (atK >= 0 && atK <= kRowFit) {
+                continue;
+            }
+            atKChecked = atK >= 0;
+            const double still = rowMismatch(ref, cur, y, 0);
+            // A plain row fits anywhere along its bar: it tells only where the step could check it.
+            if (!textured(cur, y) && !(atKChecked && still == 0)) {
+                continue;
+            }
+            // Without a step before, rows between changed ones that the step could check scroll: a
+            // fixed bar lies at an edge, and a new row may repeat an old one.
+            const bool moved =
+                movedBefore ? y < int(movedBefore->size()) && (*movedBefore)[size_t(y)] != 0
+                            : atKChecked && y > changedBox.y && y < changedBox.y + changedBox.height - 1;
+            // Rows left from the last frame are its very pixels; a table's next rows differ somewhere.
+            torn = moved && still == 0;
+            for (size_t i = 0; !torn && atKChecked && still > kRowFit && i < others.size(); ++i) {
+                const double m =
+                    std::abs(others[i] - k) > kNeighbourhood ? rowMismatch(ref, cur, y, others[i]) : -1;
+                torn = m >= 0 && m <= kRowFit;
+            }
+            ends = !torn;
+        }
+        if (torn) {
+            first = count == 0 ? y : first;
+            ++count;
+            checked += atKChecked ? 1 : 0;
+            continue;
+        }
+        // A few rows the step could check are enough: where it scrolled, those rows fit at k. New
+        // rows that equal old ones need a band, as a repeating page's do in places.
+        const bool isTorn = checked >= kMinCheckedTornRows || count >= std::max(kMinTornRows, cur.rows / 40);
+        if (ends && isTorn && count > best) {
+            best = count;
+            bestFirst = first;
+            bestEnd = y;
+            bestTorn = true;
+        }
+        count = 0;
+        checked = 0;
+    }
+    if (bestTorn) {
+        verdict.kind = DisplacementVerdict::Torn;
+        verdict.tornFirst = bestFirst;
+        verdict.tornEnd = bestEnd;
+    }
+}
+
 struct Scored
 {
     int k;
@@ -137,12 +248,36 @@ struct Scored
     int votes;
 };
 
+std::vector<int> offsetsOf(const std::vector<Scored>& scored)
+{
+    std::vector<int> offsets;
+    for (const Scored& s : scored) {
+        offsets.push_back(s.k);
+    }
+    return offsets;
+}
+
 } // namespace
 
 namespace DisplacementJudge {
 
-DisplacementVerdict judge(const cv::Mat& reference, const FrameSignature& referenceCells, const cv::Mat& current,
-                          const FrameSignature& currentCells, int mode)
+std::vector<uchar> movedRows(const cv::Mat& before, const cv::Mat& after)
+{
+    std::vector<uchar> moved;
+    if (before.empty() || before.size() != after.size() || before.type() != CV_8UC1 ||
+        after.type() != CV_8UC1) {
+        return moved;
+    }
+    moved.resize(size_t(after.rows));
+    for (int y = 0; y < after.rows; ++y) {
+        moved[size_t(y)] = rowMismatch(before, after, y, 0) > 0 ? 1 : 0;
+    }
+    return moved;
+}
+
+DisplacementVerdict judge(const cv::Mat& reference, const FrameSignature& referenceCells,
+                          const cv::Mat& current, const FrameSignature& currentCells, int mode,
+                          const std::vector<uchar>* movedBefore)
 {
     DisplacementVerdict verdict;
     if (reference.empty() || reference.type() != CV_8UC1 || current.type() != CV_8UC1
@@ -181,8 +316,21 @@ DisplacementVerdict judge(const cv::Mat& reference, const FrameSignature& refere
         const cv::Rect r = region(k);
         scored.push_back({k, DetectDisplacement::matchImageFast(reference(r), current(r), k, changed(r)), votes});
     };
-    if (!referenceCells.isEmpty() && referenceCells.rows() == currentCells.rows()
-        && referenceCells.bands() == currentCells.bands()) {
+    const bool withCells = !referenceCells.isEmpty() && referenceCells.rows() == currentCells.rows() &&
+                           referenceCells.bands() == currentCells.bands();
+    // Where parts of a torn grab may fit: the scored offsets and the cells' votes at any distance,
+    // as a view that redrew late may show a part from further than a step may go.
+    const auto tearOffsets = [&] {
+        std::vector<int> offsets = offsetsOf(scored);
+        if (withCells) {
+            const int all = reference.rows - 1;
+            for (int k : votePeaks(voteOffsets(referenceCells, currentCells, all, 2), all, kTearCandidates)) {
+                offsets.push_back(k);
+            }
+        }
+        return offsets;
+    };
+    if (withCells) {
         const std::vector<int> votes = voteOffsets(referenceCells, currentCells, half, mode);
         for (int k : votePeaks(votes, half)) {
             score(k, votes[size_t(k + half)]);
@@ -209,6 +357,7 @@ DisplacementVerdict judge(const cv::Mat& reference, const FrameSignature& refere
                     verdict.runnerUp = std::min(verdict.runnerUp, scored[i].score);
                 }
                 verdict.confidence = float(agreement) * (1.0f - float(otherVotes) / float(top.votes));
+                markTornRows(reference, current, top.k, tearOffsets(), movedBefore, box, verdict);
                 return verdict;
             }
         }
@@ -255,12 +404,15 @@ DisplacementVerdict judge(const cv::Mat& reference, const FrameSignature& refere
     verdict.confidence = fit * separation;
     verdict.kind = verdict.runnerUp >= 3 * best.score + 0.05f ? DisplacementVerdict::Moved
                                                               : DisplacementVerdict::Ambiguous;
+    if (verdict.kind == DisplacementVerdict::Moved) {
+        markTornRows(reference, current, best.k, tearOffsets(), movedBefore, box, verdict);
+    }
     return verdict;
 }
 
 DisplacementVerdict judge(const cv::Mat& reference, const cv::Mat& current, int mode)
 {
-    return judge(reference, FrameSignature(reference), current, FrameSignature(current), mode);
+    return judge(reference, FrameSignature(reference), current, FrameSignature(current), mode, nullptr);
 }
 
 } // namespace DisplacementJudge

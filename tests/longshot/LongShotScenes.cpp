@@ -200,6 +200,29 @@ Scene headerAndFooter(int lines)
     return scene;
 }
 
+Scene numberedNoise(int width, int height, int viewHeight)
+{
+    Scene scene;
+    scene.name = QStringLiteral("numbered noise");
+    scene.page = QImage(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(11);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<quint32*>(scene.page.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            line[x] = 0xFF000000u | (random.generate() & 0x00FFFFFFu);
+        }
+    }
+    QPainter p(&scene.page);
+    p.setPen(Qt::white);
+    p.setFont(pixelFont(QStringLiteral("DejaVu Sans"), 24));
+    for (int y = 0; y < height; y += 40) {
+        p.fillRect(QRect(10, y + 4, 120, 30), Qt::black);
+        p.drawText(QRect(10, y + 4, 120, 30), Qt::AlignCenter, QString::number(y / 40));
+    }
+    scene.viewContent = viewHeight;
+    return scene;
+}
+
 Scene imagePage(int width)
 {
     const QImage photos = tallFixture().scaledToWidth(width - 40, Qt::SmoothTransformation);

@@ -36,6 +36,8 @@ Scene narrowColumnTable(int rows, int viewHeight);
 Scene variedText(int width, int lines, int viewHeight);
 // Varied text under a fixed title bar and above a fixed status bar.
 Scene headerAndFooter(int lines);
+// Seeded colour noise with a number in a black box every 40 rows: no two places look alike.
+Scene numberedNoise(int width, int height, int viewHeight);
 // Photographs between captions and smooth colour bands.
 Scene imagePage(int width);
 // Ruled lines and one repeated sentence between two paragraphs of varied text: within the

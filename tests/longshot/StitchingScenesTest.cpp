@@ -141,3 +141,131 @@ TEST(StitchingJudge, CaretInATerminalIsNoMovement)
         EXPECT_EQ(engine.length(), scene.viewContent);
     }
 }
+
+namespace {
+
+// A grab taken while the view redrew: the page at `newer`, but its scrolled rows [from, to) still
+// at `older`.
+QImage tornFrame(const Scene& scene, int newer, int older, int from, int to)
+{
+    QImage frame = scene.frameAt(newer);
+    const int y = scene.headerRows() + from;
+    QPainter(&frame).drawImage(QPoint(0, y), scene.frameAt(older), QRect(0, y, frame.width(), to - from));
+    return frame;
+}
+
+// Where a grab still shows the older place: below the split (a repaint from the top), above it
+// (from the bottom), or a band of eight rows at it.
+enum class TearShape
+{
+    OldBelow,
+    OldAbove,
+    OldBand,
+};
+
+struct TearCase
+{
+    std::string name;
+    std::function<Scene()> make;
+    int step;
+    double split; // share of the view's rows above the tear
+    TearShape shape;
+    // The tear comes with the second grab, before any step was seen.
+    bool secondGrab;
+};
+
+void PrintTo(const TearCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::vector<TearCase> tearCases()
+{
+    const std::vector<std::pair<std::string, std::pair<std::function<Scene()>, int>>> scenes = {
+        {"Noise",
+         {[] {
+              Scene s = longshot_test::numberedNoise(800, 3000, 500);
+              s.header = s.page.copy(0, 0, 800, 60).mirrored(true, true);
+              return s;
+          },
+          120}},
+        {"VariedText", {[] { return longshot_test::variedText(800, 200, 400); }, 60}},
+        {"HeaderAndFooter", {[] { return longshot_test::headerAndFooter(160); }, 44}},
+        {"ImagePage", {[] { return longshot_test::imagePage(640); }, 50}},
+    };
+    const std::vector<std::pair<std::string, TearShape>> shapes = {{"OldBelow", TearShape::OldBelow},
+                                                                   {"OldAbove", TearShape::OldAbove},
+                                                                   {"OldBand", TearShape::OldBand}};
+    std::vector<TearCase> cases;
+    for (const auto& scene : scenes) {
+        for (int percent : {10, 20, 35, 50, 65, 80, 90}) {
+            for (const auto& shape : shapes) {
+                // At the second grab a part left at an edge is a fixed bar as far as can be told.
+                for (bool secondGrab : {false, true}) {
+                    if (secondGrab && shape.second != TearShape::OldBand) {
+                        continue;
+                    }
+                    cases.push_back({scene.first + "Split" + std::to_string(percent) + shape.first +
+                                         (secondGrab ? "AtTheSecondGrab" : ""),
+                                     scene.second.first, scene.second.second, percent / 100.0, shape.second,
+                                     secondGrab});
+                }
+            }
+        }
+    }
+    return cases;
+}
+
+class TornFrames : public ::testing::TestWithParam<TearCase>
+{
+};
+
+} // namespace
+
+// Whatever share of a grab is torn, where, and whether a step was seen before, what the long image
+// holds is always the page itself, and the clean frames that follow carry it to the page's end.
+TEST_P(TornFrames, AreNeverStitchedInto)
+{
+    const TearCase& c = GetParam();
+    const Scene scene = c.make();
+    const int rows = scene.headerRows() + scene.footerRows();
+    JuxStitching engine(1);
+    // The last frame's new rows are checked by the next one, which writes them again.
+    const int unchecked = (scene.viewContent + rows) / 2;
+    const auto holdsThePage = [&](const std::string& after) {
+        const int length = engine.length();
+        const int checked = std::max(0, length - unchecked);
+        const bool held = engine.toImage(0, checked) ==
+                          scene.expected(0, length - rows).copy(0, 0, scene.page.width(), checked);
+        EXPECT_TRUE(held) << "after " << after << ": " << length << " rows, verdict "
+                          << engine.lastVerdict().kind << " offset " << engine.lastVerdict().offset;
+        return held;
+    };
+    engine.tryAddImage(scene.frameAt(0), 0, 0, false);
+    const int older = c.secondGrab ? 0 : c.step;
+    if (!c.secondGrab) {
+        engine.tryAddImage(scene.frameAt(older), 0, 0, false);
+        ASSERT_TRUE(holdsThePage("the second clean frame"));
+    }
+    const int newer = older + c.step;
+    const int split = int(scene.viewContent * c.split);
+    const int from = c.shape == TearShape::OldAbove ? 0 : split;
+    const int to = c.shape == TearShape::OldBelow   ? scene.viewContent
+                   : c.shape == TearShape::OldAbove ? split
+                                                    : std::min(scene.viewContent, split + 8);
+    engine.tryAddImage(tornFrame(scene, newer, older, from, to), 0, 0, false);
+    ASSERT_TRUE(holdsThePage("the torn frame"));
+    const int last = scene.page.height() - scene.viewContent;
+    for (int top = newer; top <= last; top = std::min(last, top + c.step)) {
+        engine.tryAddImage(scene.frameAt(top), 0, 0, false);
+        ASSERT_TRUE(holdsThePage("the clean frame at " + std::to_string(top)));
+        if (top == last) {
+            break;
+        }
+    }
+    EXPECT_EQ(engine.length(), scene.page.height() + rows);
+    EXPECT_TRUE(engine.toImage(0, engine.length()) == scene.expected(0, scene.page.height()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tears, TornFrames, ::testing::ValuesIn(tearCases()),
+                         [](const ::testing::TestParamInfo<TearCase>& info) { return info.param.name; });

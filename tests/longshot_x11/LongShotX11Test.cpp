@@ -125,6 +125,28 @@ QSet<QString> velmoWindows()
 
 // The program's log lines of the long-shot window and its shortcuts; the capture's lines would
 // hide them.
+// The rows (columns across a horizontal shot) where two pictures of one size differ, as ranges.
+QString differingLines(const QImage& a, const QImage& b, bool horizontal)
+{
+    QStringList ranges;
+    const int lines = horizontal ? a.width() : a.height();
+    int from = -1;
+    for (int i = 0; i <= lines; ++i) {
+        bool differs = false;
+        if (i < lines) {
+            const QRect line = horizontal ? QRect(i, 0, 1, a.height()) : QRect(0, i, a.width(), 1);
+            differs = a.copy(line) != b.copy(line);
+        }
+        if (differs && from < 0) {
+            from = i;
+        } else if (!differs && from >= 0) {
+            ranges << QStringLiteral("%1-%2").arg(from).arg(i - 1);
+            from = -1;
+        }
+    }
+    return ranges.join(QLatin1Char(' '));
+}
+
 QString longShotLines(const QString& log)
 {
     QStringList lines = log.split(QLatin1Char('\n'));
@@ -305,7 +327,11 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
     }
     const QImage result = QImage(saved).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(result.size(), expected.size());
-    EXPECT_TRUE(result == expected);
+    EXPECT_TRUE(result == expected) << (result.size() == expected.size()
+                                            ? qPrintable(QStringLiteral("differing lines: ") +
+                                                         differingLines(result, expected, c.horizontal))
+                                            : "")
+                                    << qPrintable(longShotLines(velmo.log()).right(4000));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByHand, LongShotProgram,

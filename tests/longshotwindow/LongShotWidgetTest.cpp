@@ -18,6 +18,7 @@
 #include "support/QuietSeam.h"
 #include "support/ShownPlaces.h"
 #include "support/StoreFolder.h"
+#include "support/fakes/FakeDesktopModel.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +29,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -387,6 +390,57 @@ TEST_F(LongShotWindow, FramesThatDoNotMatchDisableCropping)
     window->captureTick();
     EXPECT_FALSE(window->isCropEnabled());
     EXPECT_EQ(window->stitchedLength(), length);
+}
+
+// A grab taken while the page redrew (its lower half still the last grab's place) is left out,
+// and the automatic scroll does not turn the wheel before the same place is grabbed whole: the
+// saved page is the page.
+TEST_F(LongShotWindow, AutoScrollWaitsOutATornGrab)
+{
+    velmo::test::FakeDesktopModel desktop;
+    desktop.install();
+    QCursor::setPos(QPoint(100 + document.width() / 2, 100 + kViewHeight / 2));
+    ASSERT_EQ(QCursor::pos(), QPoint(100 + document.width() / 2, 100 + kViewHeight / 2));
+    constexpr int kNotch = 40;
+    const int lastTop = document.height() - kViewHeight;
+    const auto scrolled = [&] {
+        int notches = 0;
+        for (const auto& wheel : desktop.wheels) {
+            notches += qAbs(wheel.delta) / 120;
+        }
+        return std::min(lastTop, notches * kNotch);
+    };
+    bool torn = false;
+    int lastGrabTop = 0;
+    LongShotWidget::setGrabberForTest([&](const QRect& rect) {
+        const int top = scrolled();
+        QImage frame = document.copy(0, top, rect.width(), rect.height());
+        if (!torn && top >= 200) {
+            torn = true;
+            const int half = rect.height() / 2;
+            QPainter(&frame).drawImage(QPoint(0, half), document,
+                                       QRect(0, lastGrabTop + half, rect.width(), rect.height() - half));
+        } else {
+            lastGrabTop = top;
+        }
+        return frame;
+    });
+    window->toggleAutoScroll();
+    ASSERT_TRUE(window->isAutoScrolling());
+    int wheelsAfterTear = -1;
+    for (int tick = 0; tick < 2000 && window->stitchedLength() < document.height(); ++tick) {
+        const bool wasTorn = torn;
+        window->captureTick();
+        if (torn && !wasTorn) {
+            wheelsAfterTear = desktop.wheels.size();
+            window->captureTick();
+            EXPECT_EQ(desktop.wheels.size(), wheelsAfterTear)
+                << "the wheel turned before the place was grabbed again";
+        }
+    }
+    ASSERT_TRUE(torn);
+    ASSERT_EQ(window->stitchedLength(), document.height());
+    EXPECT_TRUE(window->exportImage() == document);
 }
 
 TEST_F(LongShotWindow, ShortcutActionsFollowTheButtons)

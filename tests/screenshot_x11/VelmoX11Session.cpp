@@ -663,7 +663,10 @@ void ProgramOnOwnServer::chord(quint32 modifier, quint32 key)
 
 void ProgramOnOwnServer::settle()
 {
-    EXPECT_TRUE(velmo.shown().read().has_value()) << qPrintable(velmo.shown().lastText());
+    // The log's end shows what the program was doing while it did not answer.
+    EXPECT_TRUE(velmo.shown().read().has_value())
+        << qPrintable(velmo.shown().lastText()) << "\nThe program's log ends:\n"
+        << qPrintable(velmo.log().right(3000));
 }
 
 QImage ProgramOnOwnServer::copyWithCtrlC()

@@ -94,10 +94,13 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
     // told): it is asked again, under a new name. One handed over is waited for; so is one that
     // ended otherwise (with no program running, a start becomes the program itself).
     QString path;
+    ChildResult start;
+    qint64 handedOverAt = 0;
     for (int starts = 1;; ++starts) {
         const QString name = QStringLiteral("widgets-%1").arg(++m_asked);
         path = QDir(m_folder).filePath(name + QStringLiteral(".json"));
-        const ChildResult start = m_ask(QStringLiteral("velmoTest.widgets('%1')").arg(name));
+        start = m_ask(QStringLiteral("velmoTest.widgets('%1')").arg(name));
+        handedOverAt = waited.elapsed();
         if (start.crashed || start.exitCode != 1) {
             break;
         }
@@ -113,7 +116,18 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
     }
     const int left = int(std::max<qint64>(kDeadlineMs - waited.elapsed(), 1000));
     if (!QTest::qWaitFor([&] { return QFile::exists(path) || givenUp(); }, left) || !QFile::exists(path)) {
-        m_lastText = QStringLiteral("(the program did not answer the query in %1 ms)").arg(waited.elapsed());
+        // How the start ended tells a program that took the query and never ran it (exit code 0)
+        // from a start that hung or crashed.
+        const QString how = start.crashed ? QStringLiteral("crashed")
+                            : start.exitCode == -1
+                                ? QStringLiteral("did not end (%1)").arg(start.err.trimmed())
+                                : QStringLiteral("exit code %1").arg(start.exitCode);
+        m_lastText =
+            QStringLiteral("(the program did not answer the query in %1 ms; the start that asked: %2, "
+                           "after %3 ms)")
+                .arg(waited.elapsed())
+                .arg(how)
+                .arg(handedOverAt);
         return std::nullopt;
     }
     QFile file(path);
