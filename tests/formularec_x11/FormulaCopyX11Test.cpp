@@ -179,8 +179,7 @@ TEST_F(FormulaCopyX11, TheMenuOpensUnderTheButtonAndStaysWhileThePointerCrossesT
     ASSERT_TRUE(button && menu);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     const QPoint middle = dialog->mapToGlobal(QPoint(dialog->width() / 2, dialog->height() / 2));
-    QCursor::setPos(middle);
-    ASSERT_TRUE(velmo::test::waitUnderPointer(middle));
+    ASSERT_TRUE(velmo::test::pointAt(middle));
     EXPECT_FALSE(menu->isVisible());
 
     QCursor::setPos(button->mapToGlobal(button->rect().center()));
@@ -223,8 +222,7 @@ TEST_F(FormulaCopyX11, TheMenuOpensUnderTheButtonWhereTheScreenShowsIt)
         << "the window manager has not placed the window";
     ASSERT_NE(shown.topLeft(), QPoint(0, 0));
     const QPoint middle = shown.topLeft() + QPoint(shown.width() / 2, shown.height() / 2);
-    QCursor::setPos(middle);
-    ASSERT_TRUE(velmo::test::waitUnderPointer(middle));
+    ASSERT_TRUE(velmo::test::pointAt(middle));
     // The toolkit is told the window stands at the screen's corner; the server keeps it in place.
     QWindowSystemInterface::handleGeometryChange(dialog->windowHandle(), QRect(QPoint(0, 0), dialog->size()));
     QWindowSystemInterface::flushWindowSystemEvents();

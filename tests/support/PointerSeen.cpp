@@ -1,6 +1,7 @@
 #include "PointerSeen.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -41,6 +42,13 @@ bool PointerSeen::eventFilter(QObject* watched, QEvent* event)
         m_at = static_cast<QMouseEvent*>(event)->globalPos();
     }
     return false;
+}
+
+bool pointAt(const QPoint& global, int timeoutMs)
+{
+    QCursor::setPos(global + QPoint(1, 1));
+    QCursor::setPos(global);
+    return waitUnderPointer(global, timeoutMs);
 }
 
 } // namespace velmo::test

@@ -32,5 +32,9 @@ private:
 // Waits until the widget at `global` knows that the pointer is over it: its enter event has come,
 // which needs no mouse tracking.
 bool waitUnderPointer(const QPoint& global, int timeoutMs = 10000);
+// Moves the pointer to `global` and waits as waitUnderPointer does. It comes from a pixel beside:
+// a pointer already there (a new server's starts at the screen's middle) would move nowhere and
+// tell the window nothing, which then hears of it only from the crossing at its map.
+bool pointAt(const QPoint& global, int timeoutMs = 10000);
 
 } // namespace velmo::test
