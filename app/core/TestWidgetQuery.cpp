@@ -26,10 +26,12 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -254,12 +256,22 @@ bool TestWidgetQuery::widgets(const QString& name)
         return false;
     }
     // Answered from the event loop, once everything the window system sent before the question
-    // (the test's clicks and keys) has been handled.
+    // (the test's clicks and keys) has been handled. A key handled in that flush may open a dialog,
+    // whose own loop would hold the flush, and the answer, until the dialog closed: the answer is
+    // then written from inside that loop, with the dialog shown.
     QMetaObject::invokeMethod(
         this,
         [this, name] {
+            const auto written = std::make_shared<bool>(false);
+            const auto answer = [this, name, written] {
+                if (!*written) {
+                    *written = true;
+                    writeAnswer(name);
+                }
+            };
+            QTimer::singleShot(0, this, answer);
             QGuiApplication::sync();
-            writeAnswer(name);
+            answer();
         },
         Qt::QueuedConnection);
     return true;
