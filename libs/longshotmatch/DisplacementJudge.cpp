@@ -155,6 +155,25 @@ double rowMismatch(const cv::Mat& ref, const cv::Mat& cur, int y, int k)
     return double(differing) / double(cur.cols);
 }
 
+// rowMismatch for every row at once; -1 for rows outside the reference.
+std::vector<double> rowMismatches(const cv::Mat& ref, const cv::Mat& cur, int k)
+{
+    std::vector<double> shares(size_t(cur.rows), -1.0);
+    const int first = std::max(0, k);
+    const int last = std::min(cur.rows, ref.rows + k);
+    if (first >= last || cur.cols == 0) {
+        return shares;
+    }
+    cv::Mat diff;
+    cv::absdiff(cur.rowRange(first, last), ref.rowRange(first - k, last - k), diff);
+    cv::Mat counts;
+    cv::reduce(diff > 10, counts, 1, cv::REDUCE_SUM, CV_32S);
+    for (int i = 0; i < counts.rows; ++i) {
+        shares[size_t(first + i)] = double(counts.at<int>(i) / 255) / double(cur.cols);
+    }
+    return shares;
+}
+
 // Whether row y has something to tell places apart by: a plain row fits anywhere on its bar.
 bool textured(const cv::Mat& m, int y)
 {
@@ -175,6 +194,8 @@ void markTornRows(const cv::Mat& ref, const cv::Mat& cur, int k, const std::vect
                   const std::vector<uchar>* movedBefore, const cv::Rect& changedBox,
                   DisplacementVerdict& verdict)
 {
+    const std::vector<double> fitAtK = rowMismatches(ref, cur, k);
+    const std::vector<double> fitStill = rowMismatches(ref, cur, 0);
     int best = 0;
     int bestFirst = 0;
     int bestEnd = 0;
@@ -192,12 +213,12 @@ void markTornRows(const cv::Mat& ref, const cv::Mat& cur, int k, const std::vect
             const bool acrossBar =
                 !changedBox.empty() && (y - k < changedBox.y || y - k >= changedBox.y + changedBox.height);
             // Rows past the reference at k are the step's new rows: they can still be old ones left.
-            const double atK = acrossBar ? -1 : rowMismatch(ref, cur, y, k);
+            const double atK = acrossBar ? -1 : fitAtK[size_t(y)];
             if (atK >= 0 && atK <= kRowFit) {
                 continue;
             }
             atKChecked = atK >= 0;
-            const double still = rowMismatch(ref, cur, y, 0);
+            const double still = fitStill[size_t(y)];
             // A plain row fits anywhere along its bar: it tells only where the step could check it.
             if (!textured(cur, y) && !(atKChecked && still == 0)) {
                 continue;
@@ -268,9 +289,8 @@ std::vector<uchar> movedRows(const cv::Mat& before, const cv::Mat& after)
         after.type() != CV_8UC1) {
         return moved;
     }
-    moved.resize(size_t(after.rows));
-    for (int y = 0; y < after.rows; ++y) {
-        moved[size_t(y)] = rowMismatch(before, after, y, 0) > 0 ? 1 : 0;
+    for (double share : rowMismatches(before, after, 0)) {
+        moved.push_back(share > 0 ? 1 : 0);
     }
     return moved;
 }
@@ -318,20 +338,25 @@ DisplacementVerdict judge(const cv::Mat& reference, const FrameSignature& refere
     };
     const bool withCells = !referenceCells.isEmpty() && referenceCells.rows() == currentCells.rows() &&
                            referenceCells.bands() == currentCells.bands();
-    // Where parts of a torn grab may fit: the scored offsets and the cells' votes at any distance,
-    // as a view that redrew late may show a part from further than a step may go.
+    // One vote over every distance serves both: the step's candidates are the admitted part, and
+    // parts of a torn grab may fit further than a step may go (a view that redrew late).
+    const int all = reference.rows - 1;
+    const std::vector<int> allVotes =
+        withCells ? voteOffsets(referenceCells, currentCells, all, 2) : std::vector<int>();
     const auto tearOffsets = [&] {
         std::vector<int> offsets = offsetsOf(scored);
         if (withCells) {
-            const int all = reference.rows - 1;
-            for (int k : votePeaks(voteOffsets(referenceCells, currentCells, all, 2), all, kTearCandidates)) {
+            for (int k : votePeaks(allVotes, all, kTearCandidates)) {
                 offsets.push_back(k);
             }
         }
         return offsets;
     };
     if (withCells) {
-        const std::vector<int> votes = voteOffsets(referenceCells, currentCells, half, mode);
+        std::vector<int> votes(size_t(2 * half + 1), 0);
+        for (int k = -half; k <= half; ++k) {
+            votes[size_t(k + half)] = admitted(k, half, mode) ? allVotes[size_t(k + all)] : 0;
+        }
         for (int k : votePeaks(votes, half)) {
             score(k, votes[size_t(k + half)]);
         }

@@ -64,7 +64,8 @@ bool OpenCvFrameMatch::judge(const QImage& frame, DisplacementVerdict* verdict)
         mTornGrab = cv::Mat();
         mTornGrabs = 0;
     } else {
-        mTornGrab = mJudged.clone();
+        // Every judged grab gets a matrix of its own, never written again: sharing it is enough.
+        mTornGrab = mJudged;
         mTornFirst = verdict->tornFirst;
         mTornEnd = verdict->tornEnd;
     }
