@@ -41,10 +41,7 @@ VelmoCopy::VelmoCopy()
 
 VelmoCopy::~VelmoCopy()
 {
-    if (mPrimary.state() != QProcess::NotRunning) {
-        mPrimary.kill();
-        mPrimary.waitForFinished(5000);
-    }
+    mPrimary.killGroup();
 }
 
 void VelmoCopy::seedAction(const QString& title, const QString& script, const QString& key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ChildProcess.h"
+#include "support/GroupedProcess.h"
 #include "support/ProgramWidgets.h"
 
 #include <QProcess>
@@ -64,7 +65,7 @@ public:
     // A start that is not waited for, as a login script or a hotkey tool fires it.
     std::unique_ptr<QProcess> launch(const QStringList& args)
     {
-        auto process = std::make_unique<QProcess>();
+        auto process = std::make_unique<velmo::test::GroupedProcess>();
         process->setProcessEnvironment(mEnv);
         process->start(mProgram, args);
         return process;
@@ -82,7 +83,7 @@ private:
     QString mProgram;
     QString mRunDir;
     QProcessEnvironment mEnv;
-    QProcess mPrimary;
+    velmo::test::GroupedProcess mPrimary;
     int mLogStart = 0;
     std::unique_ptr<velmo::test::ProgramWidgets> mWidgets;
     QString mWorkingDirectory;

@@ -4,15 +4,20 @@
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
 #include "support/HeldProcess.h"
+#include "support/LingeringTool.h"
+#include "support/TestEnvironment.h"
 
 #include "XTestInput.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +252,54 @@ TEST(VelmoProgram, AQuitScriptEndsTheFirstInOrderWithBothStoresWritten)
     // Nobody answers now: a start that only delivers a message becomes the first instance.
     EXPECT_TRUE(velmo.start());
     EXPECT_TRUE(velmo.waitListening());
+}
+
+// Ended as a crash ends it, the copy takes what it started with it: a desktop tool still at work
+// would write into the home that goes with the copy.
+TEST(VelmoProgram, EndedAsACrashEndsItTheCopyTakesTheToolsItStartedWithIt)
+{
+    QTemporaryDir tools;
+    ASSERT_TRUE(tools.isValid());
+    // Every first start records the program as the handler of its links with it.
+    velmo::test::LingeringTool tool(tools.path(), QStringLiteral("xdg-mime"));
+    {
+        VelmoCopy velmo;
+        ASSERT_TRUE(velmo.ok());
+        velmo.setEnv(QStringLiteral("PATH"), tool.pathBefore(qEnvironmentVariable("PATH")));
+        ASSERT_TRUE(velmo.start());
+        ASSERT_TRUE(tool.waitStarted(60000)) << qPrintable(velmo.log().right(2000));
+        ASSERT_TRUE(tool.childRuns());
+    }
+    EXPECT_FALSE(tool.childRuns());
+}
+
+// In a test an address goes to no browser, which would reach beyond the machine: the desktop's
+// opener records it.
+TEST(TestProcess, AWebAddressItOpensIsRecordedAndReachesNoBrowser)
+{
+    const QString address = QStringLiteral("https://www.velmoapp.com/docs/start/quick-start?from=test");
+    ASSERT_TRUE(QDesktopServices::openUrl(QUrl(address)));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return velmo::test::TestEnvironment::openedAddresses().contains(address); }, 30000));
+}
+
+// The copy a test starts opens no address in a browser either: the test's opener records it.
+TEST(VelmoProgram, TheUserGuideItOpensInATestIsRecordedAndReachesNoBrowser)
+{
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(velmo.waitRunning());
+    const ChildResult sent = velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.openDoc()")});
+    EXPECT_EQ(sent.exitCode, 0) << qPrintable(sent.err);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            const QStringList opened = velmo::test::TestEnvironment::openedAddresses();
+            return std::any_of(opened.begin(), opened.end(), [](const QString& address) {
+                return address.endsWith(QStringLiteral("/docs/start/quick-start"));
+            });
+        },
+        30000));
 }
 
 TEST(VelmoProgram, ScriptsBeforeTheProgramIsReadyRunEachOnceInOrder)

@@ -1,8 +1,9 @@
 // The upgrade notice card of VelmoAuxiliary on a real X server with a window manager.
 #include "auxiliary/UpgradeDialog.h"
 #include "auxiliary/UpgradeLock.h"
-#include "support/PackageSigner.h"
 #include "support/ChildProcess.h"
+#include "support/GroupedProcess.h"
+#include "support/PackageSigner.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
@@ -74,7 +75,7 @@ bool sendShow()
 // What a Velmo started during an upgrade does: it sees the lock, asks for the card and ends.
 bool startVelmo()
 {
-    QProcess velmo;
+    velmo::test::GroupedProcess velmo;
     // The library path too: in a sanitized build the launcher's dlopen goes through the
     // sanitizer's interceptor, which does not search the launcher's run path.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

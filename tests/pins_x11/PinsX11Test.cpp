@@ -2,6 +2,7 @@
 // kill and after being closed; destroying it removes its row and files. Pins selected together
 // with Ctrl + click move and close together.
 #include "support/ChildProcess.h"
+#include "support/GroupedProcess.h"
 #include "support/ProgramInstance.h"
 #include "support/ProgramWidgets.h"
 #include "support/ReturningUser.h"
@@ -154,10 +155,7 @@ public:
     }
     void kill()
     {
-        if (mPrimary.state() != QProcess::NotRunning) {
-            mPrimary.kill();
-            mPrimary.waitForFinished(5000);
-        }
+        mPrimary.killGroup();
         // A killed program leaves its socket and lock behind; the next start must not wait on them.
         for (const QString& name : QDir(mRunDir).entryList(QDir::Files | QDir::System | QDir::Hidden)) {
             QFile::remove(mRunDir + QLatin1Char('/') + name);
@@ -187,7 +185,7 @@ private:
     QString mProgram;
     QString mRunDir;
     QProcessEnvironment mEnv;
-    QProcess mPrimary;
+    velmo::test::GroupedProcess mPrimary;
 };
 
 // The places of the program's visible windows: only pins and dialogs show in these tests.

@@ -81,18 +81,12 @@ VelmoUnderTest::VelmoUnderTest()
 
 VelmoUnderTest::~VelmoUnderTest()
 {
-    if (mPrimary.state() != QProcess::NotRunning) {
-        mPrimary.kill();
-        mPrimary.waitForFinished(5000);
-    }
+    mPrimary.killGroup();
 }
 
 void VelmoUnderTest::kill()
 {
-    if (mPrimary.state() != QProcess::NotRunning) {
-        mPrimary.kill();
-        mPrimary.waitForFinished(5000);
-    }
+    mPrimary.killGroup();
     // The socket of the killed instance stays behind; a new one must not be taken for it.
     for (const QString& name : QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System)) {
         QFile::remove(mRunDir + QLatin1Char('/') + name);

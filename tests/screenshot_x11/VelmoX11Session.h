@@ -3,6 +3,7 @@
 // The real program under an X server of the test's own, and what the tests read back from
 // that server: the root window's pixels, mapped full-screen windows and the clipboard.
 #include "XTestInput.h"
+#include "support/GroupedProcess.h"
 #include "support/ProgramWidgets.h"
 
 #include <QImage>
@@ -97,7 +98,8 @@ private:
     QString mHome;
     QString mRunDir;
     QProcessEnvironment mEnv;
-    QProcess mPrimary;
+    // Its group: what it started ends with it, before the folders go.
+    velmo::test::GroupedProcess mPrimary;
     bool mObeyPermissions = false;
     std::unique_ptr<velmo::test::ProgramWidgets> mWidgets;
 };

@@ -10,8 +10,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <csignal>
-
 namespace soak {
 
 void xdotool(const QStringList& args)
@@ -72,10 +70,7 @@ bool SoakProgram::start()
 void SoakProgram::kill()
 {
     mKilled = true;
-    if (mPrimary.state() != QProcess::NotRunning) {
-        ::kill(pid_t(mPrimary.processId()), SIGKILL);
-        mPrimary.waitForFinished(10000);
-    }
+    mPrimary.killGroup(10000);
     for (const QString& name : QDir(mRunDir).entryList(QDir::Files | QDir::System | QDir::Hidden)) {
         QFile::remove(mRunDir + QLatin1Char('/') + name);
     }

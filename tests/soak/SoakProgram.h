@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/GroupedProcess.h"
 #include "support/ProgramWidgets.h"
 
 #include <QProcess>
@@ -54,7 +55,7 @@ private:
     QString mProgram;
     QString mRunDir;
     QProcessEnvironment mEnv;
-    QProcess mPrimary;
+    velmo::test::GroupedProcess mPrimary;
     std::atomic<bool> mKilled{false};
     std::unique_ptr<velmo::test::ProgramWidgets> mWidgets;
 };

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,42 @@ int removeEntry(const char* path, const struct stat*, int, struct FTW*)
 {
     std::remove(path);
     return 0;
+}
+
+QString addressRecord()
+{
+    return homePath() + QStringLiteral("/opened-addresses");
+}
+
+// Every program of the test finds the desktop's opener first in "<home>/bin": it records web and
+// mail addresses and hands everything else (files, the tests' own handlers) to the real one.
+void guardAddresses(const QString& root)
+{
+    const QString real = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    const QString bin = root + QStringLiteral("/bin");
+    QDir().mkpath(bin);
+    QFile opener(bin + QStringLiteral("/xdg-open"));
+    if (!opener.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return;
+    }
+    const QString quotedRecord = QStringLiteral("'") + addressRecord() + QStringLiteral("'");
+    const QString handOver = real.isEmpty() ? QStringLiteral("exit 3")
+                                            : QStringLiteral("exec '") + real + QStringLiteral("' \"$@\"");
+    opener.write(
+        QStringLiteral(
+            "#!/bin/sh\n"
+            "case \"$1\" in\n"
+            "[Hh][Tt][Tt][Pp]:* | [Hh][Tt][Tt][Pp][Ss]:* | [Mm][Aa][Ii][Ll][Tt][Oo]:* | [Ff][Tt][Pp]:*)\n"
+            "    printf '%s\\n' \"$1\" >> %1\n"
+            "    exit 0 ;;\n"
+            "esac\n"
+            "%2\n")
+            .arg(quotedRecord, handOver)
+            .toUtf8());
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + (path.isEmpty() ? QByteArray() : ':' + path));
 }
 } // namespace
 
@@ -74,6 +111,8 @@ void TestEnvironment::isolateHome()
     }
     QFile::setPermissions(root + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                               QFileDevice::ExeOwner);
+    // Nor does an address handed to the desktop, which a browser would open.
+    guardAddresses(root);
     // Tests never leave the machine: the program's upgrade service (the only one it calls by
     // itself) is a loopback port where nothing listens, for this process and the programs it
     // starts. Tests that talk to the service point it at their own loopback server.
@@ -93,6 +132,15 @@ void TestEnvironment::isolateHome()
 QString TestEnvironment::home()
 {
     return homePath();
+}
+
+QStringList TestEnvironment::openedAddresses()
+{
+    QFile record(addressRecord());
+    if (!record.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 bool TestEnvironment::inDeathTestChild()

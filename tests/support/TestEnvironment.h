@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace velmo::test {
 
@@ -25,6 +26,9 @@ public:
 
     // The temporary home of this process (empty before isolateHome()).
     static QString home();
+    // The addresses (web, mail) this process and the programs it started handed to the desktop:
+    // recorded, never opened, as a browser would reach beyond the machine.
+    static QStringList openedAddresses();
 
     // The build tree's bin folder, where helper programs of the tests live.
     static QString binDir();
