@@ -217,7 +217,7 @@ void VelmoAction::onTrigger()
         ScriptSeam::current().runFile(script);
         break;
     default:
-        qCritical().noquote() << QStringLiteral("VelmoAction::onTrigger: unknown type: ") +
+        qCritical().noquote() << QStringLiteral("[VelmoAction::onTrigger] unknown type: ") +
                                      QString::number(type());
         break;
     }

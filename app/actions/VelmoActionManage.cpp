@@ -145,11 +145,11 @@ void VelmoActionManage::onCreateByConfStore(const QString& key, const QJsonValue
     QJsonObject record = value.toObject();
     assignIndex(&record);
     if (!record.value(QStringLiteral("title")).isString()) {
-        qCritical() << "VelmoActionManage::addAction: title is not string";
+        qCritical() << "[VelmoActionManage::onCreateByConfStore] title is not string";
         return;
     }
     if (!record.value(QStringLiteral("script")).isString()) {
-        qCritical() << "VelmoActionManage::addAction: script is not string";
+        qCritical() << "[VelmoActionManage::onCreateByConfStore] script is not string";
         return;
     }
     auto* action = new VelmoAction(record, this);

@@ -202,7 +202,8 @@ QByteArray renderClipboardImage(ClipFormat format, const QMimeData* mime)
                     // Qt writes "bmp" files; a DIB is that file without its 14-byte file header.
                     QImageWriter bmp(&buffer, "bmp");
                     if (!bmp.write(image)) {
-                        qCritical() << "QImageWriter cannot write DIB";
+                        qCritical()
+                            << "[QWindowsEnhance::renderClipboardImage] QImageWriter cannot write DIB";
                         return {};
                     }
                     return bytes.mid(14);

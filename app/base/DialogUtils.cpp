@@ -46,7 +46,7 @@ bool shouldAsk(const QString& key, int mask)
         return (store->get<int>(key) & mask) != 0;
     }
     if (!store->contains(key)) {
-        qCritical().noquote() << QStringLiteral("ConfStorage::get key not found: ") + key;
+        qCritical().noquote() << QStringLiteral("[shouldAsk] ConfStorage::get key not found: ") + key;
         return false;
     }
     return store->get<bool>(key);

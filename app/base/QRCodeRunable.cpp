@@ -16,7 +16,7 @@ QRCodeRunable::~QRCodeRunable() = default;
 void QRCodeRunable::run()
 {
     if (mImage.isNull()) {
-        qWarning() << "QRCodeRunable: Image is null!";
+        qWarning() << "[QRCodeRunable::run] Image is null";
         emit finished(QString());
         return;
     }

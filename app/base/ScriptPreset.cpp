@@ -99,6 +99,7 @@ const ScriptPreset* findScriptPreset(const char* title, const ScriptPreset* tabl
             }
         }
     }
-    qCritical().noquote() << QStringLiteral("Can not find preset: ") + QString::fromUtf8(title ? title : "");
+    qCritical().noquote() << QStringLiteral("[findScriptPreset] Can not find preset: ") +
+                                 QString::fromUtf8(title ? title : "");
     return nullptr;
 }

@@ -17,7 +17,7 @@ QDataStream& operator>>(QDataStream& in, ColorMatrix& matrix)
     qint32 count = 0;
     in >> count;
     if (count != 16) {
-        qCritical() << "ColorMatrix version error";
+        qCritical() << "[operator>>] ColorMatrix version error";
         return in;
     }
     ColorMatrix read;

@@ -465,7 +465,7 @@ void MainApplication::installContextMenu()
         return;
     }
     if (!menu->ensureRegistered()) {
-        qWarning() << "Failed to install MSIX package for context menu";
+        qWarning() << "[MainApplication::installContextMenu] Failed to install MSIX package for context menu";
         return;
     }
     const QStringList suffixes = mode == 1 ? QStringList{".jpg",  ".jpeg", ".png",  ".gif", ".bmp",

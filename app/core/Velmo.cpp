@@ -146,14 +146,14 @@ void Velmo::onMinuteTimer()
         DesktopBarSeam::current().apply();
     }
     if (mMinuteCount % 600 == 599) {
-        qWarning() << "Minute Task: Ten Hour Timer Triggered";
+        qWarning() << "[Velmo::onMinuteTimer] Minute Task: Ten Hour Timer Triggered";
         if (AccountSeam::current().isSignedIn()) {
-            qWarning() << "Time Task: Refresh User Info";
+            qWarning() << "[Velmo::onMinuteTimer] Time Task: Refresh User Info";
             AccountSeam::current().fetchUserInfo(false);
         }
-        qWarning() << "Time Task: Check for New Version";
+        qWarning() << "[Velmo::onMinuteTimer] Time Task: Check for New Version";
         JuxUpgrade::instance()->checkNewVersion(false);
-        qWarning() << "Time Task: Ten Hour Timer Finished";
+        qWarning() << "[Velmo::onMinuteTimer] Time Task: Ten Hour Timer Finished";
     }
 }
 

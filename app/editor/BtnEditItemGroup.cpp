@@ -117,7 +117,8 @@ JuxPopupButton* BtnEditItemGroup::createPopupButton(const QJsonObject& group)
         const QString name = entry.toString();
         EditItemMeta* meta = EditItemMeta::get(name);
         if (!meta) {
-            qWarning().noquote() << "BtnEditItemGroup::createPopupButton invalid edit item value in config:" << name;
+            qWarning().noquote() << "[BtnEditItemGroup::createPopupButton] invalid edit item value in config:"
+                                 << name;
             continue;
         }
         anyKnown = true;
@@ -142,8 +143,8 @@ JuxPopupButton* BtnEditItemGroup::createPopupButton(const QJsonObject& group)
         if (anyKnown) {
             return nullptr;
         }
-        qWarning().noquote() << "BtnEditItemGroup::createPopupButton no valid items for button, config value:"
-                             << value;
+        qWarning().noquote()
+            << "[BtnEditItemGroup::createPopupButton] no valid items for button, config value:" << value;
         return nullptr;
     }
     params.value = valueFound ? value : params.items.first().value;

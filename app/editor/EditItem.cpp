@@ -132,7 +132,7 @@ void EditItem::setPixelRatio()
     QGraphicsItem* item = asGraphicsItem();
     auto* scene = item ? qobject_cast<TrigerGraphicScene*>(item->scene()) : nullptr;
     if (!scene) {
-        qWarning() << "EditItem::setPixelRatio scene is Null";
+        qWarning() << "[EditItem::setPixelRatio] scene is Null";
         return;
     }
     mPixelRatio = scene->pixelRatioAt(item->mapToScene(item->boundingRect().center()));

@@ -602,7 +602,8 @@ void EditItemCustomShape::dragSector(QPointF itemPos, bool snap)
         break;
     }
     default:
-        qWarning() << "mSectorControlPoint lastAdjustFlag error" << drag.part;
+        qWarning() << "[EditItemCustomShape::dragSector] mSectorControlPoint lastAdjustFlag error"
+                   << drag.part;
         return;
     }
     updateShape();

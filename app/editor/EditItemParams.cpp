@@ -81,8 +81,8 @@ QMap<QString, QVariant> EditItemParams::takeChanges()
 const QMap<QString, QVariant>& EditItemParams::dumpSaveParams()
 {
     if (!mChangesMap.isEmpty()) {
-        qWarning() << "dumpSaveParams:: mChangesMap is not empty";
-        qWarning() << "mChangesMap: " << mChangesMap.keys();
+        qWarning() << "[EditItemParams::dumpSaveParams] mChangesMap is not empty";
+        qWarning() << "[EditItemParams::dumpSaveParams] mChangesMap: " << mChangesMap.keys();
     }
     for (auto it = mChangesMap.constBegin(); it != mChangesMap.constEnd(); ++it) {
         mParams.insert(it.key(), it.value());
@@ -99,14 +99,14 @@ void EditItemParams::loadSaveParams(const QMap<QString, QVariant>& params)
         item->setZValue(getParam(QString::fromLatin1(kZValueKey)).toDouble());
         item->setPos(getParam(QString::fromLatin1(kPosKey)).toPointF());
     } else {
-        qWarning() << "loadSaveParams:: dynamic_cast<QGraphicsItem*>(this) failed";
+        qWarning() << "[EditItemParams::loadSaveParams] dynamic_cast<QGraphicsItem*>(this) failed";
     }
     const QString transformKey = QString::fromLatin1(kTransformKey);
     if (hasParam(transformKey)) {
         const QVariant value = getParam(transformKey);
         const QTransform transform = value.canConvert<QTransform>() ? value.value<QTransform>() : QTransform();
         if (!transform.isAffine()) {
-            qWarning() << "loadSaveParams:: transform is not affine";
+            qWarning() << "[EditItemParams::loadSaveParams] transform is not affine";
         } else if (item) {
             item->setTransform(transform);
         }
@@ -117,9 +117,9 @@ void EditItemParams::loadSaveParams(const QMap<QString, QVariant>& params)
 QMap<QString, QVariant> EditItemParams::restoreParams(const QMap<QString, QVariant>& params)
 {
     if (!mChangesMap.isEmpty()) {
-        qWarning() << "restoreParams:: mChangesMap is not empty";
+        qWarning() << "[EditItemParams::restoreParams] mChangesMap is not empty";
         for (auto it = mChangesMap.constBegin(); it != mChangesMap.constEnd(); ++it) {
-            qWarning().noquote() << "restoreParams:: Key: " + it.key();
+            qWarning().noquote() << "[EditItemParams::restoreParams] Key: " + it.key();
         }
     }
     QMap<QString, QVariant> previous;

@@ -109,7 +109,7 @@ bool MarkEditCanvasIO::loadFromFile(TrigerGraphicEditManage* manage, const QStri
         return true;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "PinWindowMarkEdit::initWithPinDataItem: open file failed"
+        qWarning().noquote() << "[MarkEditCanvasIO::loadFromFile] open file failed"
                              << describePathForLog(path);
         return false;
     }

@@ -78,7 +78,8 @@ void TrigerEditItemUnredo::commitEditChange(EditItem* item)
         return;
     }
     if (!hasItem(item)) {
-        qWarning().noquote() << "commitEditChange : can not find item with id:" << item->itemId();
+        qWarning().noquote() << "[TrigerEditItemUnredo::commitEditChange] can not find item with id:"
+                             << item->itemId();
         return;
     }
     if (!item->hasPendingChanges()) {
@@ -212,7 +213,9 @@ EditItem* TrigerEditItemUnredo::recreate(UnredoRecord& record, const char* direc
     EditItem* created = mManage->addItemByData(record.params);
     if (!created) {
         // The saved map stays, so a later attempt can still bring the item back.
-        qWarning().noquote() << QString::fromLatin1(direction) + QStringLiteral(" : can not recreate item with id:")
+        qWarning().noquote() << "[TrigerEditItemUnredo::recreate]"
+                             << QString::fromLatin1(direction) +
+                                    QStringLiteral(" : can not recreate item with id:")
                              << record.itemId;
         return nullptr;
     }
@@ -239,7 +242,9 @@ EditItem* TrigerEditItemUnredo::apply(UnredoRecord& record, bool forward)
     const bool creates = (record.type == Add && forward) || (record.type == Delete && !forward);
     if (record.type == Change) {
         if (!item) {
-            qWarning().noquote() << QString::fromLatin1(direction) + QStringLiteral(" : can not find item with id:")
+            qWarning().noquote() << "[TrigerEditItemUnredo::apply]"
+                                 << QString::fromLatin1(direction) +
+                                        QStringLiteral(" : can not find item with id:")
                                  << record.itemId;
             return nullptr;
         }
@@ -248,7 +253,9 @@ EditItem* TrigerEditItemUnredo::apply(UnredoRecord& record, bool forward)
     }
     if (removes) {
         if (!item) {
-            qWarning().noquote() << QString::fromLatin1(direction) + QStringLiteral(" : can not find item with id:")
+            qWarning().noquote() << "[TrigerEditItemUnredo::apply]"
+                                 << QString::fromLatin1(direction) +
+                                        QStringLiteral(" : can not find item with id:")
                                  << record.itemId;
             return nullptr;
         }
@@ -258,8 +265,9 @@ EditItem* TrigerEditItemUnredo::apply(UnredoRecord& record, bool forward)
     if (creates) {
         if (item) {
             const char* what = record.type == Add ? " : can not new item with id:" : " : can not delete item with id:";
-            qWarning().noquote() << QString::fromLatin1(direction) + QString::fromLatin1(what) << record.itemId
-                                 << " alread has item " << static_cast<void*>(item);
+            qWarning().noquote() << "[TrigerEditItemUnredo::apply]"
+                                 << QString::fromLatin1(direction) + QString::fromLatin1(what)
+                                 << record.itemId << " alread has item " << static_cast<void*>(item);
             return nullptr;
         }
         return recreate(record, direction);

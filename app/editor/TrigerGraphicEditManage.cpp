@@ -148,7 +148,7 @@ EditItem* TrigerGraphicEditManage::addItemByData(QMap<QString, QVariant> params)
         const int editType = params.value(legacyKey).toInt();
         kindName = editTypeNameOfLegacy(editType);
         if (kindName.isEmpty()) {
-            qCritical() << "unexpect conf type: " << editType;
+            qCritical() << "[TrigerGraphicEditManage::addItemByData] unexpect conf type: " << editType;
         }
         params.remove(legacyKey);
         params.insert(EditItem::kEditTypeNameKey, kindName);
@@ -158,16 +158,16 @@ EditItem* TrigerGraphicEditManage::addItemByData(QMap<QString, QVariant> params)
     }
     EditItemMeta* meta = EditItemMeta::get(kindName);
     if (!meta) {
-        qCritical().noquote() << "TrigerGraphicEditManage::addItemByData editMeta is Null" << kindName;
+        qCritical().noquote() << "[TrigerGraphicEditManage::addItemByData] editMeta is Null" << kindName;
         return nullptr;
     }
     if (!meta->createByData) {
-        qCritical().noquote() << "TrigerGraphicEditManage::addItemByData createByData is Null" << kindName;
+        qCritical().noquote() << "[TrigerGraphicEditManage::addItemByData] createByData is Null" << kindName;
         return nullptr;
     }
     EditItem* item = meta->createByData(params, this);
     if (!item || !item->asGraphicsItem()) {
-        qCritical() << "TrigerGraphicEditManage::addItemByData create item failed";
+        qCritical() << "[TrigerGraphicEditManage::addItemByData] create item failed";
         delete item;
         return nullptr;
     }
@@ -356,7 +356,7 @@ EditItemTypeParams* TrigerGraphicEditManage::getEditTypeParams(const QString& ki
     }
     EditItemMeta* meta = EditItemMeta::get(kindName);
     if (!meta || !meta->createTypeParams) {
-        qWarning().noquote() << "TrigerGraphicEditManage::getEditTypeParams createTypeParams is Null"
+        qWarning().noquote() << "[TrigerGraphicEditManage::getEditTypeParams] createTypeParams is Null"
                              << kindName;
         return nullptr;
     }

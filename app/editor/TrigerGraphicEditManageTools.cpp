@@ -94,7 +94,7 @@ void TrigerGraphicEditManage::onEditBtnSelected(const QString& kindName)
     }
     mCurrentMeta = EditItemMeta::get(kindName);
     if (!mCurrentMeta) {
-        qCritical() << "TrigerGraphicEditManage::onEditBtnSelected mCurrentEditMeta is Null";
+        qCritical() << "[TrigerGraphicEditManage::onEditBtnSelected] mCurrentEditMeta is Null";
         return;
     }
     updateItemsEditable();
@@ -138,7 +138,7 @@ void TrigerGraphicEditManage::resetEditActions()
     delete mCurrentActions;
     mCurrentActions = nullptr;
     if (!mCurrentMeta) {
-        qCritical() << "TrigerGraphicEditManage::resetEditActions mCurrentEditMeta is Null";
+        qCritical() << "[TrigerGraphicEditManage::resetEditActions] mCurrentEditMeta is Null";
         return;
     }
     if (!mCurrentMeta->createActions) {
@@ -308,11 +308,11 @@ EditItem* TrigerGraphicEditManage::focusedEditItem() const
 QGraphicsItem* TrigerGraphicEditManage::createNewEditItem(QPointF pos)
 {
     if (!mCurrentMeta) {
-        qCritical() << "TrigerGraphicEditManage::createNewEditItem mCurrentEditMeta is Null";
+        qCritical() << "[TrigerGraphicEditManage::createNewEditItem] mCurrentEditMeta is Null";
         return nullptr;
     }
     if (!mCurrentMeta->create) {
-        qCritical() << "TrigerGraphicEditManage::createNewEditItem mCurrentEditMeta->create is Null";
+        qCritical() << "[TrigerGraphicEditManage::createNewEditItem] mCurrentEditMeta->create is Null";
         return nullptr;
     }
     EditItem* item = mCurrentMeta->create(mapToScene(pos), this);

@@ -26,13 +26,13 @@ std::unique_ptr<LanguageConfig>& slot()
 LanguageConfig::LanguageConfig(const LanguageConfigPaths& paths, const QString& languageList) : m_paths(paths)
 {
     if (paths.buildInModelPath.isEmpty()) {
-        qCritical() << "JuxOCR2 LanguageConfig buildInModelPath is empty";
+        qCritical() << "[LanguageConfig::LanguageConfig] buildInModelPath is empty";
     }
     if (paths.downloadModelPath.isEmpty()) {
-        qCritical() << "JuxOCR2 LanguageConfig downloadModelPath is empty";
+        qCritical() << "[LanguageConfig::LanguageConfig] downloadModelPath is empty";
     }
     if (paths.langPackDownloadUrl.isEmpty()) {
-        qCritical() << "JuxOCR2 LanguageConfig langPackDownloadUrl is empty";
+        qCritical() << "[LanguageConfig::LanguageConfig] langPackDownloadUrl is empty";
     }
     if (!paths.downloadModelPath.isEmpty()) {
         velmo::platform::PrivateFiles::ensureFolder(paths.downloadModelPath);
@@ -57,7 +57,7 @@ bool LanguageConfig::isInitialized()
 LanguageConfig& LanguageConfig::instance()
 {
     if (!LanguageConfigInstance::slot()) {
-        qWarning() << "LanguageConfig is not initialized";
+        qWarning() << "[LanguageConfig::instance] LanguageConfig is not initialized";
         throw std::runtime_error("LanguageConfig is not initialized");
     }
     return *LanguageConfigInstance::slot();
@@ -113,7 +113,7 @@ QString LanguageConfig::resolveCode(const QString& code)
 
 void LanguageConfig::setDefaultLanguage(const QString& code)
 {
-    qInfo().noquote() << "LanguageConfig::setDefaultLanguage" << code;
+    qInfo().noquote() << "[LanguageConfig::setDefaultLanguage]" << code;
     m_defaultLanguage = resolveCode(code);
     for (const OcrLanguageInfo& info : m_languages) {
         if (info.languageCode == m_defaultLanguage) {
@@ -123,7 +123,7 @@ void LanguageConfig::setDefaultLanguage(const QString& code)
             return;
         }
     }
-    qWarning().noquote() << "LanguageConfig::setDefaultLanguage language not found:" << code;
+    qWarning().noquote() << "[LanguageConfig::setDefaultLanguage] language not found:" << code;
 }
 
 void LanguageConfig::downloadLanguageIfMissing(const QString& code)
@@ -132,14 +132,14 @@ void LanguageConfig::downloadLanguageIfMissing(const QString& code)
     for (const OcrLanguageInfo& info : m_languages) {
         if (info.languageCode == resolved) {
             if (!info.isAvailable()) {
-                qInfo().noquote() << "LanguageConfig::downloadLanguageIfMissing start download language:"
+                qInfo().noquote() << "[LanguageConfig::downloadLanguageIfMissing] start download language:"
                                   << resolved;
                 downloadLanguage(info);
             }
             return;
         }
     }
-    qWarning().noquote() << "LanguageConfig::downloadLanguageIfMissing language not found:" << resolved;
+    qWarning().noquote() << "[LanguageConfig::downloadLanguageIfMissing] language not found:" << resolved;
 }
 
 OcrLanguageInfo LanguageConfig::defaultLanguageInfo() const

@@ -32,7 +32,7 @@ bool isDecoration(int kind)
 void OcrTextLineItem::applyHighlight(int from, int to, int kind, const QColor& color)
 {
     if (from < 0 || to >= mLine.text.size() || to < from) {
-        qWarning() << "Invalid highlight indices:" << from << to;
+        qWarning() << "[OcrTextLineItem::applyHighlight] Invalid highlight indices:" << from << to;
         return;
     }
     for (int i = from; i <= to; ++i) {
@@ -50,7 +50,7 @@ void OcrTextLineItem::applyHighlight(int from, int to, int kind, const QColor& c
 void OcrTextLineItem::clearHighlight(int from, int to, int kind)
 {
     if (from < 0 || to >= mLine.text.size() || to < from) {
-        qWarning() << "Invalid clear highlight indices:" << from << to;
+        qWarning() << "[OcrTextLineItem::clearHighlight] Invalid clear highlight indices:" << from << to;
         return;
     }
     for (int i = from; i <= to; ++i) {

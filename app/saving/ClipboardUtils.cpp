@@ -145,7 +145,7 @@ bool ClipSetImageQtFormat(const QImage& image, const ClipMetaData* meta, ImageCo
     }
     static const QList<int> known{0, 1, 2, 3, 7};
     if (!known.contains(format)) {
-        qWarning() << "Unknown image format" << format;
+        qWarning() << "[ClipboardUtils::ClipSetImageQtFormat] Unknown image format" << format;
     }
     const QString ext = ClipFileExtension(format);
     QString pattern = ShotSettings::getString(QStringLiteral("Save.ManualSave"),

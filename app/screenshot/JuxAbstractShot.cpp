@@ -142,7 +142,7 @@ void JuxAbstractShot::runAction(int action)
     case ShotAction::ImageEdit:
         break;
     default:
-        qWarning() << "JuxAbstractShot::runAction: unknown action" << action;
+        qWarning() << "[JuxAbstractShot::runAction] unknown action" << action;
         break;
     }
 }

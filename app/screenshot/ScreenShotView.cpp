@@ -417,8 +417,9 @@ bool ScreenShotView::warnIfGone(const QPointer<ScreenShotView>& self, const char
     if (self) {
         return false;
     }
-    qWarning() << "[ScreenShotView::" << op << "] View was destroyed during" << step << "for action"
-               << action;
+    qWarning().noquote()
+        << QStringLiteral("[ScreenShotView::%1] View was destroyed during").arg(QLatin1String(op)) << step
+        << "for action" << action;
     return true;
 }
 

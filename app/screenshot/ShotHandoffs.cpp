@@ -15,12 +15,16 @@ void ShotHandoffs::handOffArea(const char* op, AreaSignal announce, AreaTaker ta
     const QRect rect = view->shotRect();
     const QMap<QString, QString> properties = view->shotProperties();
     if (!self) {
-        qWarning() << "[ShotHandoffs::" << op << "] View was destroyed while preparing shot metadata";
+        qWarning().noquote() << QStringLiteral(
+                                    "[ShotHandoffs::%1] View was destroyed while preparing shot metadata")
+                                    .arg(QLatin1String(op));
         return;
     }
     emit(view->*announce)(rect, properties);
     if (!self) {
-        qWarning() << "[ShotHandoffs::" << op << "] View was destroyed while announcing the area";
+        qWarning().noquote() << QStringLiteral(
+                                    "[ShotHandoffs::%1] View was destroyed while announcing the area")
+                                    .arg(QLatin1String(op));
         return;
     }
     if (take(rect, properties)) {

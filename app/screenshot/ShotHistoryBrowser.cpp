@@ -63,7 +63,7 @@ bool ShotHistoryBrowser::loadShot()
     ScreenShotBgLayer* layer = mView->bgLayer();
     const QVariantMap entry = ScreenshotHistory::instance().load(mShotIndex);
     if (entry.isEmpty() || !layer) {
-        qCritical() << "loadFromHistory error";
+        qCritical() << "[ShotHistoryBrowser::loadShot] loadFromHistory error";
         return false;
     }
     if (entry.contains(QStringLiteral("image"))) {
@@ -77,7 +77,7 @@ bool ShotHistoryBrowser::loadShot()
         }
         layer->load(entry.value(QStringLiteral("BgLayer")).toByteArray());
     } else {
-        qCritical() << "loadFromHistory error";
+        qCritical() << "[ShotHistoryBrowser::loadShot] loadFromHistory error";
         return false;
     }
     mView->graphicScene()->clearBackgroundPixmap();

@@ -227,7 +227,7 @@ void JuxUpgrade::init(const int* upgradeMode, const int* upgradeChannel, QuitFun
     sQuit = std::move(quit);
     m_initialized = true;
     m_grayscaleValue = grayscaleValueOf(JuxDeviceInfo::instance()->devID());
-    qInfo() << "JuxUpgrade init with grayscale value: " << m_grayscaleValue;
+    qInfo() << "[JuxUpgrade::init] grayscale value: " << m_grayscaleValue;
 }
 
 void JuxUpgrade::checkNewVersion(bool manual)
@@ -693,7 +693,7 @@ void JuxUpgrade::CheckUpgradeSuccess()
     AppNotice notice;
     notice.action = [descUrl]() { openWebAddress(descUrl); };
     if (target == QCoreApplication::applicationVersion()) {
-        qInfo() << "upgrade success from " << from << " to " << target;
+        qInfo() << "[JuxUpgrade::CheckUpgradeSuccess] upgrade success from " << from << " to " << target;
         if (isSameMajorMinor(from, target)) {
             LocalStorage.save();
             return;
@@ -703,7 +703,7 @@ void JuxUpgrade::CheckUpgradeSuccess()
         notice.actionText = tr("Update Details");
         notice.displayMs = 15000;
     } else {
-        qWarning() << "upgrade failed, target version: " << target;
+        qWarning() << "[JuxUpgrade::CheckUpgradeSuccess] upgrade failed, target version: " << target;
         if (LocalStorage.get(kFailedVersion, QString()).toString() == target) {
             LocalStorage.save();
             return;

@@ -25,7 +25,7 @@ void useWorkingDirectoryIfEmpty(AuthConfig& config)
 {
     if (config.loginDataDir.isEmpty()) {
         config.loginDataDir = QStringLiteral(".");
-        qWarning() << "!!!!!!!!!!!loginDataDir is empty, use current directory.";
+        qWarning() << "[useWorkingDirectoryIfEmpty] loginDataDir is empty, use current directory.";
     }
 }
 

@@ -242,7 +242,7 @@ void JuxColorPalette::setMainThemeColor(const QColor* color)
 const QColor& JuxColorPalette::mainThemeColor()
 {
     if (!gMainThemeColor) {
-        qWarning() << "mMainColor is nullptr";
+        qWarning() << "[JuxColorPalette::mainThemeColor] mMainColor is nullptr";
         static const QColor black(0, 0, 0);
         gMainThemeColor = &black;
     }

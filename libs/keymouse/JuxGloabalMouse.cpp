@@ -177,7 +177,7 @@ void JuxGloabalMouse::endGesture(bool fromTimer)
     // The hook goes after the running input callback has returned.
     QTimer::singleShot(0, this, [this, fromTimer] {
         if (fromTimer) {
-            qWarning() << "JuxGloabalMouse: Reset state to wait modifier due to timeout";
+            qWarning() << "[JuxGloabalMouse::endGesture] Reset state to wait modifier due to timeout";
         }
         if (m_state == WaitModifier) { // unless a new gesture began meanwhile
             setHookType(0);

@@ -39,8 +39,8 @@ bool JuxLongImage::contactImage(const QImage& image, qint64 startIndex)
         return false;
     }
     if (image.depth() / 8 != mChannels) {
-        qCritical().noquote() << "Image channel mismatch, image bytesPerLine:" << image.bytesPerLine()
-                              << "width:" << image.width() << "channel:" << mChannels;
+        qCritical().noquote() << "[JuxLongImage::contactImage] Image channel mismatch, image bytesPerLine:"
+                              << image.bytesPerLine() << "width:" << image.width() << "channel:" << mChannels;
         return false;
     }
     const QImage stored = mVertical ? image : LongImageRows::rotate90(image, true);
@@ -162,8 +162,9 @@ bool JuxLongImage::overwrite(const QImage& image, qint64 startIndex)
             continue;
         }
         if (!tile->putImage(at, image, written, size)) {
-            qCritical().noquote() << "Failed to put image when processing middle, startIndex:" << at
-                                  << "putSize:" << size;
+            qCritical().noquote()
+                << "[JuxLongImage::overwrite] Failed to put image when processing middle, startIndex:" << at
+                << "putSize:" << size;
             return false;
         }
         at += size;

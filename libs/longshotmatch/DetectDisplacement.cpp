@@ -93,7 +93,7 @@ int breakScoreTie(const cv::Mat& img1, const cv::Mat& img2, const cv::Mat& cmpMa
 cv::Mat QImage2MatGray(const QImage& image, bool rotateClockwise, int maxWidth)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-        qWarning() << "[QImage2MatGray] 错误：图像无效";
+        qWarning() << "[QImage2MatGray] Error: the image is invalid";
         return cv::Mat();
     }
     const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);

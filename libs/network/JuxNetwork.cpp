@@ -83,7 +83,7 @@ void JuxNetwork::setProxy(const QNetworkProxy& proxy)
 void JuxNetwork::registerEndpoint(const QString& name, const EndpointInfo& info)
 {
     if (m_endpoints.contains(name)) {
-        qCritical() << "JuxNetwork: Endpoint already registered:" << name;
+        qCritical() << "[JuxNetwork::registerEndpoint] Endpoint already registered:" << name;
         return;
     }
     m_endpoints.insert(name, info);
@@ -99,7 +99,7 @@ const JuxNetwork::EndpointInfo& JuxNetwork::getEndpointInfo(const QString& name)
     static const EndpointInfo empty;
     auto it = m_endpoints.constFind(name);
     if (it == m_endpoints.cend()) {
-        qWarning() << "Endpoint not found:" << name;
+        qWarning() << "[JuxNetwork::getEndpointInfo] Endpoint not found:" << name;
         return empty;
     }
     return it.value();
@@ -174,7 +174,8 @@ JuxNetworkReply* JuxNetwork::unknownEndpoint(const char* method, const QString& 
 {
     // Endpoint names are the program's own; a URL that missed the literal check may carry a query.
     const QString shown = name.contains(QLatin1String("://")) ? describeUrlForLog(QUrl(name)) : name;
-    qWarning() << (QLatin1String(method) + QLatin1String(": Endpoint not found:")).toUtf8().constData()
+    qWarning() << "[JuxNetwork::unknownEndpoint]"
+               << (QLatin1String(method) + QLatin1String(": Endpoint not found:")).toUtf8().constData()
                << shown;
     // The caller still gets its one error signal, so a forgotten null check cannot crash it.
     return JuxNetworkReply::createFailed(QLatin1String(method), QStringLiteral("Endpoint not found: ") + name,

@@ -154,10 +154,10 @@ QPixmap JuxScreenGXDI::grabWindow(int x, int y, int width, int height)
         return pixmap;
     } catch (const std::exception& e) {
         sendExceptionToBugReport(e);
-        qWarning() << "JuxScreenGXDI::grabWindow exception:" << e.what();
+        qWarning() << "[JuxScreenGXDI::grabWindow] exception:" << e.what();
     } catch (...) {
         sendErrorLogToBugReport("JuxScreenManager::grabScreen unknown exception");
-        qWarning() << "JuxScreenGXDI::grabWindow unknown exception";
+        qWarning() << "[JuxScreenGXDI::grabWindow] unknown exception";
     }
     qInfo() << "[JuxScreenGXDI::grabWindow] Switching to Qt fallback capture";
     return grabWindowByQt(mGeometry.center(), x, y, width, height);
@@ -188,7 +188,8 @@ QList<JuxScreen*> JuxScreenGXDI::enumScreens(int engineType, int hdrFilter)
         try {
             if (!caps.borderCanBeRemoved && !info.hdrEnabled) {
                 // A forced capture border is only worth it where Qt cannot give HDR pixels.
-                qInfo().noquote() << "Screen" << JuxScreenInfoManager::genScreenDesc(info)
+                qInfo().noquote() << "[JuxScreenGXDI::enumScreens] Screen"
+                                  << JuxScreenInfoManager::genScreenDesc(info)
                                   << "does not support DXGI mode on this Windows version without HDR";
             } else if (engineType != 0) {
                 auto screen = std::make_unique<JuxScreenGXDI>(info, hdrFilter);
@@ -197,15 +198,15 @@ QList<JuxScreen*> JuxScreenGXDI::enumScreens(int engineType, int hdrFilter)
                 }
             }
         } catch (const std::exception& e) {
-            qWarning() << "Failed to create JuxScreenGXDI:" << e.what();
+            qWarning() << "[JuxScreenGXDI::enumScreens] Failed to create JuxScreenGXDI:" << e.what();
         } catch (...) {
-            qWarning() << "Failed to create JuxScreenGXDI: unknown error";
+            qWarning() << "[JuxScreenGXDI::enumScreens] Failed to create JuxScreenGXDI: unknown error";
         }
         if (chosen) {
             list.append(chosen);
             continue;
         }
-        qWarning() << "Cannot find screen use JuxScreenQt";
+        qWarning() << "[JuxScreenGXDI::enumScreens] Cannot find screen use JuxScreenQt";
         for (QScreen* screen : QGuiApplication::screens()) {
             if (screen->geometry() == info.geometry) {
                 list.append(new JuxScreenQt(screen));

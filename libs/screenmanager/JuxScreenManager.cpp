@@ -47,7 +47,7 @@ JuxScreenManager* JuxScreenManager::create(ScreenshotConfig config)
 void JuxScreenManager::init(ScreenshotConfig config)
 {
     if (g_instance) {
-        qCritical() << "JuxScreenManager::init() called more than once!";
+        qCritical() << "[JuxScreenManager::init] called more than once";
         return;
     }
     create(config);
@@ -59,7 +59,7 @@ JuxScreenManager* JuxScreenManager::instance()
         return manager;
     }
     JuxScreenManager* manager = create(ScreenshotConfig{&g_builtInEngineType, &g_builtInHdrFilter});
-    qCritical() << "JuxScreenManager instance call before init!!!!!!!!!!!";
+    qCritical() << "[JuxScreenManager::instance] called before init";
     return manager;
 }
 
@@ -105,7 +105,7 @@ void JuxScreenManager::refresh()
     clear();
 
     const int engine = engineType();
-    qInfo() << "Current Windows version:" << QOperatingSystemVersion::current();
+    qInfo() << "[JuxScreenManager::refresh] Current Windows version:" << QOperatingSystemVersion::current();
     const auto caps = velmo::platform::GraphicsCapture::instance().capabilities();
     // The capture road needs a system that can leave the cursor out of its frames.
     if (caps.supported && caps.cursorCanBeHidden && (engine == 1 || engine == 2)) {
@@ -117,17 +117,18 @@ void JuxScreenManager::refresh()
             sendExceptionToBugReport(e);
             qDeleteAll(mScreenList);
             mScreenList.clear();
-            qWarning() << "JuxScreenGXDI::enumScreens exception";
+            qWarning() << "[JuxScreenManager::refresh] JuxScreenGXDI::enumScreens exception";
         } catch (...) {
             qDeleteAll(mScreenList);
             mScreenList.clear();
-            qWarning() << "JuxScreenGXDI::enumScreens unknown exception";
+            qWarning() << "[JuxScreenManager::refresh] JuxScreenGXDI::enumScreens unknown exception";
             sendErrorLogToBugReport("JuxScreenGXDI::enumScreens unknown exception");
         }
         qInfo() << "[JuxScreenManager::refresh] DXGI screen enumeration finished"
                 << "screenCount=" << mScreenList.size();
         if (mScreenList.isEmpty()) {
-            qInfo() << "JuxScreenGXDI::enumScreens failed, use JuxScreenQt::enumScreens";
+            qInfo() << "[JuxScreenManager::refresh] JuxScreenGXDI::enumScreens failed, use "
+                       "JuxScreenQt::enumScreens";
         }
     }
     if (mScreenList.isEmpty()) {
@@ -142,7 +143,7 @@ void JuxScreenManager::refresh()
         }
         mWholeRect = mWholeRect.united(screen->geometry());
     }
-    qInfo() << "ScreenList " << *this;
+    qInfo() << "[JuxScreenManager::refresh] ScreenList " << *this;
     qInfo() << "[JuxScreenManager::refresh] Screen refresh finished"
             << "screenCount=" << mScreenList.size() << "wholeRect=" << mWholeRect;
 }

@@ -330,8 +330,8 @@ void JuxStyleTheme::loadPendingMainQss()
 
 void JuxStyleTheme::realLoadMainQss()
 {
-    qWarning() << "Loading main QSS";
+    qWarning() << "[JuxStyleTheme::realLoadMainQss] Loading main QSS";
     const QString path = programStyleSheet(kMainQssFile, kMainQssResource);
     qApp->setStyleSheet(handleQssFile(path, getPixelRatio()));
-    qWarning() << "Main QSS loaded";
+    qWarning() << "[JuxStyleTheme::realLoadMainQss] Main QSS loaded";
 }

@@ -48,13 +48,16 @@ bool FileExplorerHelper::isShellForeground(quint64 foreground)
     case ShellWindowsCheck::NotShellWindow:
         return false;
     case ShellWindowsCheck::CannotCreate:
-        qCritical() << "Failed to create instance. " << check.code << check.message;
+        qCritical() << "[FileExplorerHelper::isShellForeground] Failed to create instance. " << check.code
+                    << check.message;
         return true;
     case ShellWindowsCheck::CannotList:
-        qCritical() << "Failed to list explorer Windows. " << check.message;
+        qCritical() << "[FileExplorerHelper::isShellForeground] Failed to list explorer Windows. "
+                    << check.message;
         return true;
     case ShellWindowsCheck::CannotEnumerate:
-        qCritical() << "Failed to enum explorer Windows. " << check.message;
+        qCritical() << "[FileExplorerHelper::isShellForeground] Failed to enum explorer Windows. "
+                    << check.message;
         return true;
     }
     return false;

@@ -94,7 +94,7 @@ QString uiLocaleNameFromEnvironment(const QProcessEnvironment& environment)
 QString getSystemConfigLanguage()
 {
     const QString name = uiLocaleNameFromEnvironment(QProcessEnvironment::systemEnvironment());
-    qInfo() << "System ui locale name:" << name;
+    qInfo() << "[getSystemConfigLanguage] System ui locale name:" << name;
     return configLanguageForLocaleName(name);
 }
 

@@ -244,7 +244,7 @@ void SimulateMouseWheel(QPoint screenPos, int steps)
 {
     const quint64 window = desktop().windowAt(screenPos);
     if (window == 0) {
-        qWarning() << "No window found at position:" << screenPos;
+        qWarning() << "[SimulateMouseWheel] No window found at position:" << screenPos;
         return;
     }
     const WheelMessage message = WheelMessage::pack(screenPos, steps);

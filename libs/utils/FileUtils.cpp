@@ -355,7 +355,7 @@ QString getHelpersProgram(QString name)
             }
         }
     }
-    qWarning().noquote() << "Can't find HelpersProgram " + name;
+    qWarning().noquote() << "[getHelpersProgram] Can't find HelpersProgram " + name;
     return {};
 }
 
@@ -366,7 +366,7 @@ QJsonDocument readJsonFromFile(QString path)
         return {};
     }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCritical().noquote() << "can't open config file" << describePathForLog(path);
+        qCritical().noquote() << "[readJsonFromFile] can't open config file" << describePathForLog(path);
         return {};
     }
     QTextStream stream(&file);
@@ -376,7 +376,8 @@ QJsonDocument readJsonFromFile(QString path)
     QJsonParseError error{};
     QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qCritical().noquote() << QStringLiteral("read config faild: %1").arg(int(error.error));
+        qCritical().noquote()
+            << QStringLiteral("[readJsonFromFile] read config faild: %1").arg(int(error.error));
         return {};
     }
     return doc;

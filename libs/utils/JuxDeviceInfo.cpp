@@ -71,20 +71,20 @@ QString JuxDeviceInfo::deviceIdFromMachineId(const QString& machineId)
 JuxDeviceInfo::JuxDeviceInfo(const MachineIdSource& machineId)
 {
     const QString candidate = deviceIdFromMachineId(machineId ? machineId() : systemMachineId());
-    qInfo() << "JuxDeviceInfo init uuid:" << describeId(candidate);
+    qInfo() << "[JuxDeviceInfo::JuxDeviceInfo] init uuid:" << describeId(candidate);
     if (usableMachineId(candidate)) {
         m_devId = candidate;
     } else if (LocalStorage.contains(kDevIdKey)) {
         m_devId = LocalStorage.get(kDevIdKey, QString()).toString();
-        qWarning() << "JuxDeviceInfo MachineUniqueId is invalid, use local storage devID "
+        qWarning() << "[JuxDeviceInfo::JuxDeviceInfo] MachineUniqueId is invalid, use local storage devID "
                    << describeId(m_devId);
     } else {
         m_devId = QUuid::createUuid().toString();
-        qInfo() << "JuxDeviceInfo generated new devID:" << describeId(m_devId);
+        qInfo() << "[JuxDeviceInfo::JuxDeviceInfo] generated new devID:" << describeId(m_devId);
         LocalStorage.set(kDevIdKey, m_devId);
     }
     m_systemVersion = QSysInfo::prettyProductName();
-    qInfo() << "JuxDeviceInfo system version:" << m_systemVersion;
+    qInfo() << "[JuxDeviceInfo::JuxDeviceInfo] system version:" << m_systemVersion;
 }
 
 QString JuxDeviceInfo::devID() const

@@ -11,7 +11,7 @@ JuxLocalStorage LocalStorage;
 namespace {
 void warnShort()
 {
-    qWarning("JuxLocalStorage not initialized, please call init() first.");
+    qWarning("[warnShort] JuxLocalStorage not initialized, please call init() first.");
 }
 
 bool gCloseAtQuit = false;

@@ -19,7 +19,7 @@ const QBrush* transtiledBrush()
         made = true;
         const QPixmap tile(QStringLiteral(":/brush/transtiled"));
         if (tile.isNull()) {
-            qCritical() << "transtiled brush is null";
+            qCritical() << "[transtiledBrush] transtiled brush is null";
         } else {
             brush = QBrush(tile);
         }

@@ -77,7 +77,7 @@ bool JuxScreenInfoManager::enumDxgiInfo()
 {
     const AdapterList list = MonitorSystem::instance().adapters();
     if (list.factoryError != 0) {
-        qCritical().noquote() << "Report: "
+        qCritical().noquote() << "[JuxScreenInfoManager::enumDxgiInfo] Report: "
                               << "libs/wincapture/JuxScreenInfoManager.cpp"
                               << "(" << 188 << "), hr=0x" << hexCode(list.factoryError);
         return false;

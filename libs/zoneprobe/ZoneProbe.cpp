@@ -70,7 +70,8 @@ void ZoneProbe::touchForegroundBrowser()
         auto& tree = velmo::platform::AccessibilityTree::instance();
         const auto node = tree.windowNode(*window);
         if (node.isNull()) {
-            qWarning() << "Failed to get IAccessible for Chrome window:" << id;
+            qWarning() << "[ZoneProbe::touchForegroundBrowser] Failed to get IAccessible for Chrome window:"
+                       << id;
         } else {
             tree.name(node);
         }

@@ -149,7 +149,8 @@ TEST_F(Actions, RecordsWithoutTitleOrScriptAreRefused)
     LogCapture log;
     store.createDynamicConf(QStringLiteral("Action.NoScript"),
                             QJsonObject{{QStringLiteral("title"), QStringLiteral("NoScript")}}, nullptr);
-    EXPECT_TRUE(log.contains(QStringLiteral("VelmoActionManage::addAction: script is not string")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("[VelmoActionManage::onCreateByConfStore] script is not string")));
     EXPECT_EQ(find(QStringLiteral("NoScript")), nullptr);
     EXPECT_EQ(manage->nextIndex(), 1001); // a refused record still takes an index
 }
@@ -215,7 +216,7 @@ TEST_F(Actions, ScriptFilesAndUnknownTypes)
     LogCapture log;
     find(QStringLiteral("Odd"))->onTrigger();
     EXPECT_EQ(screenshots.actions, QList<int>{8});
-    EXPECT_TRUE(log.contains(QStringLiteral("VelmoAction::onTrigger: unknown type: 300")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[VelmoAction::onTrigger] unknown type: 300")));
 }
 
 TEST_F(Actions, SwitchingHotkeysOffKeepsOnlyTheDisableAction)

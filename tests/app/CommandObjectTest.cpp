@@ -96,8 +96,9 @@ TEST(CommandObject, MinuteTicksRunThePeriodicWork)
         log.lines(QtInfoMsg).count("[JuxUpgrade::checkNewVersion] Update check skipped by user setting"), 1);
     EXPECT_EQ(later.calls.count(QStringLiteral("user")), 0); // nobody signed in
     EXPECT_EQ(log.lines(QtWarningMsg),
-              (QStringList{"Minute Task: Ten Hour Timer Triggered", "Time Task: Check for New Version",
-                           "Time Task: Ten Hour Timer Finished"}));
+              (QStringList{"[Velmo::onMinuteTimer] Minute Task: Ten Hour Timer Triggered",
+                           "[Velmo::onMinuteTimer] Time Task: Check for New Version",
+                           "[Velmo::onMinuteTimer] Time Task: Ten Hour Timer Finished"}));
     later.loggedIn = true;
     for (int i = 0; i < 600; ++i) {
         tick();

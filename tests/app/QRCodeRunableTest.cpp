@@ -52,7 +52,7 @@ TEST(QRCodeRunable, ANullImageGivesAnEmptyResultAndAWarning)
 {
     LogCapture log;
     EXPECT_TRUE(decodeOnPool(QPixmap(), QPoint(5, 5)).isEmpty());
-    EXPECT_TRUE(log.contains(QStringLiteral("QRCodeRunable: Image is null!")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[QRCodeRunable::run] Image is null")));
 }
 
 TEST(QRCodeRunable, AnImageWithoutCodesGivesAnEmptyList)

@@ -239,7 +239,8 @@ TEST_F(FinishActions, ValuesWithoutAnActionOnlyWarn)
     for (int action : {5, 15, 16, 18, 99}) {
         LogCapture log;
         shot.runAction(action);
-        EXPECT_TRUE(log.contains(QStringLiteral("JuxAbstractShot::runAction: unknown action %1").arg(action)))
+        EXPECT_TRUE(
+            log.contains(QStringLiteral("[JuxAbstractShot::runAction] unknown action %1").arg(action)))
             << action;
     }
     EXPECT_EQ(shot.exits, 0);

@@ -136,13 +136,13 @@ TEST(EditItemParamsWarnings, PendingChangesAtDumpAndRestore)
     RecordedProbe r;
     r.probe.setParam(QStringLiteral("Color"), QColor(Qt::blue));
     EXPECT_EQ(r.probe.dumpSaveParams().value(QStringLiteral("Color")), QVariant(QColor(Qt::blue)));
-    EXPECT_TRUE(log.contains(QStringLiteral("dumpSaveParams:: mChangesMap is not empty")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[EditItemParams::dumpSaveParams] mChangesMap is not empty")));
     EXPECT_TRUE(log.contains(QStringLiteral("mChangesMap: ")));
     EXPECT_TRUE(r.probe.hasPendingChanges()) << "the dump leaves the pending map";
 
     r.probe.restoreParams(Map{{QStringLiteral("Width"), 2}});
-    EXPECT_TRUE(log.contains(QStringLiteral("restoreParams:: mChangesMap is not empty")));
-    EXPECT_TRUE(log.contains(QStringLiteral("restoreParams:: Key: Color")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[EditItemParams::restoreParams] mChangesMap is not empty")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[EditItemParams::restoreParams] Key: Color")));
 }
 
 TEST(EditItemParamsLoad, GraphicsStateFollowsTheMap)
@@ -183,6 +183,7 @@ TEST(EditItemParamsLoad, NoGraphicsItemWarnsAndStillApplies)
     LogCapture log;
     BareParams bare;
     bare.loadSaveParams(Map{{QStringLiteral("A"), 1}});
-    EXPECT_TRUE(log.contains(QStringLiteral("loadSaveParams:: dynamic_cast<QGraphicsItem*>(this) failed")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[EditItemParams::loadSaveParams] dynamic_cast<QGraphicsItem*>(this) failed")));
     EXPECT_EQ(bare.applies, 1);
 }

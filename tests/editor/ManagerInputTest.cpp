@@ -119,7 +119,8 @@ TEST_F(ManagerInputTest, UnknownToolIsRefused)
     LogCapture log;
     manage->onEditBtnSelected(QStringLiteral("NoSuchKind"));
     EXPECT_FALSE(manage->isEditMode());
-    EXPECT_TRUE(log.contains(QStringLiteral("TrigerGraphicEditManage::onEditBtnSelected mCurrentEditMeta is Null")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[TrigerGraphicEditManage::onEditBtnSelected] mCurrentEditMeta is Null")));
 }
 
 TEST_F(ManagerInputTest, RememberedTool)
@@ -297,7 +298,8 @@ TEST_F(ManagerInputTest, SharedParametersOfAKind)
     EXPECT_TRUE(EditItemTypeParams::isTypeParamsMap(params->params(), &kind));
     EXPECT_EQ(kind, QStringLiteral("TestBox"));
     EXPECT_EQ(manage->getEditTypeParams(QStringLiteral("Geometry"), true), nullptr);
-    EXPECT_TRUE(log.contains(QStringLiteral("TrigerGraphicEditManage::getEditTypeParams createTypeParams is Null")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[TrigerGraphicEditManage::getEditTypeParams] createTypeParams is Null")));
     manage->removeEditTypeParams(QStringLiteral("TestBox"));
     EXPECT_TRUE(manage->typeParams().isEmpty());
 }

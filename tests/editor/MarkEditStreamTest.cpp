@@ -362,9 +362,12 @@ TEST_F(MarkEditStreamTest, UnknownKindsWrongTypesAndRepeatedIds)
     EXPECT_EQ(item->itemId(), id);
     EXPECT_EQ(static_cast<TestBoxItem*>(item)->rect().size(), QSizeF()) << "a size that is no size";
     EXPECT_EQ(item->asGraphicsItem()->zValue(), 0.0);
-    EXPECT_TRUE(log.contains(QStringLiteral("TrigerGraphicEditManage::addItemByData editMeta is Null NoSuchKind")));
-    EXPECT_TRUE(log.contains(QStringLiteral("TrigerGraphicEditManage::addItemByData createByData is Null Unbuilt")));
-    EXPECT_TRUE(log.contains(QStringLiteral("TrigerGraphicEditManage::getEditTypeParams createTypeParams is Null")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("[TrigerGraphicEditManage::addItemByData] editMeta is Null NoSuchKind")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[TrigerGraphicEditManage::addItemByData] createByData is Null Unbuilt")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[TrigerGraphicEditManage::getEditTypeParams] createTypeParams is Null")));
     EXPECT_TRUE(other.manage->typeParams().isEmpty());
 }
 

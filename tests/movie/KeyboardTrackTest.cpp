@@ -174,7 +174,8 @@ TEST_F(KeyboardTrackTest, TheHookIsOnOnlyWhileKeysAreRecorded)
     EXPECT_FALSE(input.keyboardHook);
     track.enableKeyHook();
     EXPECT_FALSE(input.keyboardHook);
-    EXPECT_TRUE(log.contains(QStringLiteral("JuxRecordKeyboardTrack: 无法启用钩子 - 未在录制状态")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[JuxRecordKeyboardTrackPrivate::enable] Cannot enable the hook: not recording")));
     track.startRecording();
     EXPECT_TRUE(input.keyboardHook);
     track.stopRecording(0, 0);

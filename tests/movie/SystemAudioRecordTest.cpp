@@ -196,7 +196,7 @@ TEST_F(SystemAudioRecord, AStreamThatBreaksIsReopenedInTheFormatOfTheRecording)
     const WavContents wav = readWav(target);
     EXPECT_TRUE(wav.sizesMatchFile());
     EXPECT_EQ(wav.format, pcmFormat(2, 48000));
-    EXPECT_FALSE(log.contains(QStringLiteral("格式不匹配")));
+    EXPECT_FALSE(log.contains(QStringLiteral("segment formats do not match")));
 }
 
 TEST_F(SystemAudioRecord, MisuseIsLoggedAndChangesNothing)
@@ -205,13 +205,16 @@ TEST_F(SystemAudioRecord, MisuseIsLoggedAndChangesNothing)
     JuxSystemAudioRecord recorder(target, nullptr);
     velmo::test::LogCapture log;
     recorder.pause();
-    EXPECT_TRUE(log.contains(QStringLiteral("系统音频录制未在运行")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("[JuxSystemAudioRecord::pause] System audio recording is not running")));
     recorder.resume();
-    EXPECT_TRUE(log.contains(QStringLiteral("系统音频录制未处于暂停状态")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("[JuxSystemAudioRecord::resume] System audio recording is not paused")));
     EXPECT_FALSE(recorder.isRecording());
     ASSERT_TRUE(recorder.start());
     EXPECT_FALSE(recorder.start());
-    EXPECT_TRUE(log.contains(QStringLiteral("系统音频录制已在运行中")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[JuxSystemAudioRecord::start] System audio recording is already running")));
     recorder.pause();
     // start() while paused resumes into the next segment.
     EXPECT_TRUE(recorder.start());
@@ -231,7 +234,8 @@ TEST_F(SystemAudioRecord, AnOutputThatCannotBeReachedLeavesNoFile)
         QTest::qWaitFor([&] { return log.contains(QStringLiteral("stream could not be opened")); }, 5000));
     recorder.stop();
     EXPECT_FALSE(QFile::exists(target));
-    EXPECT_TRUE(log.contains(QStringLiteral("重命名分段文件失败")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[JuxSystemAudioRecord::mergeSegments] Failed to rename the segment file")));
 }
 
 TEST_F(SystemAudioRecord, DestructionJoinsARunningRecordingButNotAPausedOne)

@@ -68,7 +68,10 @@ void recordPointer(const QString& dir, FakeGlobalInput& input, FakeCursorSystem&
 const QList<FailingTrack>& failingTracks()
 {
     static const QList<FailingTrack> tracks = {
-        {"keyboard", {"keyboard.keymeta"}, QStringLiteral("JuxRecordKeyboardTrack: 无法写入文件:"), recordKeys},
+        {"keyboard",
+         {"keyboard.keymeta"},
+         QStringLiteral("[JuxRecordKeyboardTrack::stopRecording] Cannot write the file:"),
+         recordKeys},
         {"mouse",
          {"mousemoves-0.json", "mouseclicks-0.json", "cursor.json"},
          QStringLiteral("[JuxRecordMouseTrack::stopRecording] Cannot write track file"),

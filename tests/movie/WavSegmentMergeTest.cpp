@@ -91,7 +91,7 @@ TEST_P(WavSegmentMerge, SegmentsOfAnotherFormatAreJoinedWithAWarning)
                                segment(2, wav(stereo, QByteArray(4, 'c')))};
     velmo::test::LogCapture log;
     ASSERT_TRUE(merge(parts));
-    EXPECT_EQ(log.count(QStringLiteral("格式不匹配")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("segment formats do not match")), 1);
     EXPECT_EQ(readWav(target).samples(), QByteArray(4, 'a') + QByteArray(4, 'b') + QByteArray(4, 'c'));
 }
 
@@ -122,7 +122,7 @@ TEST_P(WavSegmentMerge, NothingUsableWritesNoTarget)
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(filesLike(dir.path(), QStringLiteral("*_part*")).size(), 2);
     EXPECT_FALSE(merge({}));
-    EXPECT_TRUE(log.contains(QStringLiteral("没有分段文件需要合并")));
+    EXPECT_TRUE(log.contains(QStringLiteral("No segment files to merge")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorders, WavSegmentMerge,
@@ -140,7 +140,10 @@ TEST(VoiceTrackSlots, RecorderErrorsAreLoggedAndStatesChangeNothing)
         const char* error;
         const char* line;
     };
-    for (const Case& c : {Case{"onSystemAudioError", "系统音频录制器错误:"}, Case{"onMicrophoneError", "麦克风录制器错误:"}}) {
+    for (const Case& c :
+         {Case{"onSystemAudioError",
+               "[JuxRecordVoiceTrack::onSystemAudioError] System audio recorder error:"},
+          Case{"onMicrophoneError", "[JuxRecordVoiceTrack::onMicrophoneError] Microphone recorder error:"}}) {
         velmo::test::LogCapture log;
         ASSERT_TRUE(QMetaObject::invokeMethod(&track, c.error, Q_ARG(QAudio::Error, QAudio::IOError))) << c.error;
         EXPECT_TRUE(log.contains(QString::fromUtf8(c.line))) << c.error;

@@ -156,8 +156,10 @@ TEST(EffectAnimation, WithoutAnimationGivesASafeRateAndSaysSo)
         EffectAnimation animation(owner);
         EXPECT_EQ(animation.frameRate(), 30.0);
         EXPECT_EQ(animation.frameCount(), 0.0);
-        EXPECT_TRUE(log.contains(QStringLiteral("%1::frameRateRaw: mLottie is nullptr!").arg(owner)));
-        EXPECT_TRUE(log.contains(QStringLiteral("%1::frameCountRaw: mLottie is nullptr!").arg(owner)));
+        EXPECT_TRUE(
+            log.contains(QStringLiteral("[EffectAnimation::frameRate] mLottie is nullptr in %1").arg(owner)));
+        EXPECT_TRUE(log.contains(
+            QStringLiteral("[EffectAnimation::frameCount] mLottie is nullptr in %1").arg(owner)));
         QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);

@@ -209,9 +209,14 @@ TEST_F(RecorderSound, AMicrophoneThatCannotStartIsDroppedWhileSystemSoundGoesOn)
     track.startRecording();
     ASSERT_TRUE(soundCame(dir.path(), 1, 1)) << "no system sound after the resume";
     track.stopRecording(0, 0);
-    EXPECT_EQ(log.lines(QtCriticalMsg).count(QStringLiteral("启动麦克风录制时发生异常")), 1);
+    EXPECT_EQ(
+        log.lines(QtCriticalMsg)
+            .count(QStringLiteral(
+                "[JuxRecordVoiceTrack::startRecording] Exception while starting the microphone recording")),
+        1);
     // Disabled for the rest of the recording: the resume does not try again.
-    EXPECT_FALSE(log.contains(QStringLiteral("恢复麦克风录制时发生异常")));
+    EXPECT_FALSE(log.contains(QStringLiteral(
+        "[JuxRecordVoiceTrack::resumeRecording] Exception while resuming the microphone recording")));
     EXPECT_FALSE(QFile::exists(track.microphonePath()));
     EXPECT_TRUE(readWav(track.systemAudioPath()).sizesMatchFile());
 }

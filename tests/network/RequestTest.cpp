@@ -215,7 +215,8 @@ TEST_F(NetworkRequest, RegistrationRules)
     second.needJwtAuth = true;
     client->registerEndpoint(name, first);
     client->registerEndpoint(name, second);
-    EXPECT_TRUE(log.contains(QStringLiteral("JuxNetwork: Endpoint already registered: \"%1\"").arg(name)));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[JuxNetwork::registerEndpoint] Endpoint already registered: \"%1\"").arg(name)));
     EXPECT_TRUE(client->hasEndpoint(name));
     EXPECT_EQ(client->getEndpointInfo(name).url, first.url);
     EXPECT_FALSE(client->getEndpointInfo(name).needJwtAuth);

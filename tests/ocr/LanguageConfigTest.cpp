@@ -52,7 +52,8 @@ TEST(OcrLanguageConfig, ListStringAndModelPaths)
     shipped.close();
     LogCapture log;
     JuxOcr::LanguageConfig config(paths, QStringLiteral("en-us,!ja-jp,,fr-fr"));
-    EXPECT_TRUE(log.contains(QStringLiteral("JuxOCR2 LanguageConfig langPackDownloadUrl is empty")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("[LanguageConfig::LanguageConfig] langPackDownloadUrl is empty")));
     EXPECT_TRUE(QDir(paths.downloadModelPath).exists());
     const QList<JuxOcr::OcrLanguageInfo> all = config.languages(false);
     ASSERT_EQ(all.size(), 4);

@@ -252,11 +252,11 @@ TEST(ScreenManagerLifecycle, InstanceBeforeInitAndInitTwice)
     capture.addMonitor(1, QSize(32, 32));
     LogCapture log;
     JuxScreenManager* m = JuxScreenManager::instance();
-    EXPECT_TRUE(log.contains(QStringLiteral("JuxScreenManager instance call before init!!!!!!!!!!!")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[JuxScreenManager::instance] called before init")));
     EXPECT_NE(dynamic_cast<const JuxScreenQt*>(m->screenList().first()), nullptr) << "built-in engine type 0";
     int engine = 2;
     JuxScreenManager::init({&engine, nullptr});
-    EXPECT_TRUE(log.contains(QStringLiteral("JuxScreenManager::init() called more than once!")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[JuxScreenManager::init] called more than once")));
     EXPECT_EQ(JuxScreenManager::instance(), m);
     JuxScreenManager::release();
     JuxScreenManager::release();

@@ -186,7 +186,7 @@ public:
 };
 
 const QString kNoOverlay = QStringLiteral("[ScreenShotDirect::runAction] A direct shot has no overlay");
-const QString kUnknown = QStringLiteral("JuxAbstractShot::runAction: unknown action");
+const QString kUnknown = QStringLiteral("[JuxAbstractShot::runAction] unknown action");
 
 const ActionCase kCases[] = {
     {"Edit", [](DirectShotAction& t) { t.expectOnlyTheLine(kNoOverlay); }},

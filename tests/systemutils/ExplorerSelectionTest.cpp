@@ -167,14 +167,16 @@ TEST_F(Selection, UnreadableShellWindowListLetsTheShellAnswer)
     EXPECT_TRUE(getExplorerSelectedFiles(&handled).isEmpty());
     EXPECT_TRUE(handled);
     EXPECT_EQ(log.lines(QtCriticalMsg).value(0),
-              QStringLiteral("Failed to create instance.  -2147221164 \"Class not registered\""));
+              QStringLiteral("[FileExplorerHelper::isShellForeground] Failed to create instance.  "
+                             "-2147221164 \"Class not registered\""));
     EXPECT_TRUE(inspector.started.isEmpty()) << "no other source ran";
 
     log.clear();
     inspector.shellCheck = {ShellWindowsCheck::CannotEnumerate, 1, QStringLiteral("No such interface")};
     getExplorerSelectedFiles();
     EXPECT_EQ(log.lines(QtCriticalMsg).value(0),
-              QStringLiteral("Failed to enum explorer Windows.  \"No such interface\""));
+              QStringLiteral("[FileExplorerHelper::isShellForeground] Failed to enum explorer Windows.  \"No "
+                             "such interface\""));
 }
 
 // ---- Directory Opus ----------------------------------------------------------------------

@@ -264,7 +264,7 @@ TEST_F(WindowQueries, WheelInputGoesWhereItShould)
     SimulateMouseWheel(QPoint(900, 900), 1);
     EXPECT_EQ(desktop.wheels.size(), 1);
     EXPECT_EQ(log.lines(QtWarningMsg).value(0),
-              QStringLiteral("No window found at position: QPoint(900,900)"));
+              QStringLiteral("[SimulateMouseWheel] No window found at position: QPoint(900,900)"));
 }
 
 TEST_F(WindowQueries, ScreenPixelsAreOpaqueOrInvalid)

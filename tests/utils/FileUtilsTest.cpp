@@ -243,8 +243,9 @@ TEST_F(JsonFiles, RoundTripAndBadInput)
     QJsonDocument::fromJson("[1,2", &expected);
     ASSERT_NE(expected.error, QJsonParseError::NoError);
     EXPECT_TRUE(readJsonFromFile(path("bad.json")).isNull());
-    EXPECT_EQ(log.lines(QtCriticalMsg),
-              QStringList{QStringLiteral("read config faild: %1").arg(int(expected.error))});
+    EXPECT_EQ(
+        log.lines(QtCriticalMsg),
+        QStringList{QStringLiteral("[readJsonFromFile] read config faild: %1").arg(int(expected.error))});
 }
 
 TEST_F(JsonFiles, FailedOpenReportsFalseAndLogsNoPath)

@@ -73,8 +73,8 @@ TEST_F(DeviceInfo, UnusableMachineIdsFallBackToStoreThenNewId)
         {
             LogCapture log;
             EXPECT_EQ(JuxDeviceInfo(machineId(id)).devID(), stored);
-            EXPECT_TRUE(log.contains(
-                QStringLiteral("JuxDeviceInfo MachineUniqueId is invalid, use local storage devID")));
+            EXPECT_TRUE(log.contains(QStringLiteral(
+                "[JuxDeviceInfo::JuxDeviceInfo] MachineUniqueId is invalid, use local storage devID")));
             EXPECT_FALSE(log.lines().join(QLatin1Char('\n')).contains(QStringLiteral("1111")));
         }
         LocalStorage.remove(QStringLiteral("devID"));
@@ -121,14 +121,15 @@ TEST_F(DeviceInfo, IdLogLinesCarryOnlyAHash)
     JuxDeviceInfo info(machineId(windowsLike));
     const QString all = log.lines().join(QLatin1Char('\n'));
     EXPECT_FALSE(all.contains(QStringLiteral("B4C04F564433")));
-    EXPECT_TRUE(log.contains(QStringLiteral("JuxDeviceInfo init uuid: \"idHash=")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[JuxDeviceInfo::JuxDeviceInfo] init uuid: \"idHash=")));
     EXPECT_TRUE(log.contains(QStringLiteral("length=36")));
-    EXPECT_TRUE(log.contains(QStringLiteral("JuxDeviceInfo system version:")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[JuxDeviceInfo::JuxDeviceInfo] system version:")));
 
     log.clear();
     JuxDeviceInfo none(machineId(QString()));
-    EXPECT_TRUE(log.contains(QStringLiteral("JuxDeviceInfo init uuid: \"empty\"")));
-    EXPECT_TRUE(log.contains(QStringLiteral("JuxDeviceInfo generated new devID: \"idHash=")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[JuxDeviceInfo::JuxDeviceInfo] init uuid: \"empty\"")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("[JuxDeviceInfo::JuxDeviceInfo] generated new devID: \"idHash=")));
     EXPECT_FALSE(log.lines().join(QLatin1Char('\n')).contains(none.devID().mid(1, 8)));
 }
 

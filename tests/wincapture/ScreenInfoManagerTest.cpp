@@ -146,7 +146,9 @@ TEST_F(ScreenInfo, EnumerationFailuresAreLogged)
     LogCapture log;
     JuxScreenInfoManager manager;
     ASSERT_EQ(log.lines(QtCriticalMsg).size(), 1);
-    EXPECT_TRUE(log.lines(QtCriticalMsg).first().startsWith(QStringLiteral("Report: ")));
+    EXPECT_TRUE(log.lines(QtCriticalMsg)
+                    .first()
+                    .startsWith(QStringLiteral("[JuxScreenInfoManager::enumDxgiInfo] Report: ")));
     EXPECT_TRUE(log.lines(QtCriticalMsg).first().endsWith(QStringLiteral("hr=0x 80004005")));
     EXPECT_EQ(manager.getScreenInfos().size(), 2) << "the monitors stay listed";
 }

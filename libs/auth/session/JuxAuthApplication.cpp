@@ -160,7 +160,7 @@ void Application::onUserInfoError(const QString& error, quint64 serial)
     if (serial == m_sessionSerial) {
         m_profileReply.clear();
     }
-    qWarning().noquote() << "fetchUserInfo error" << describeTextForLog(error);
+    qWarning().noquote() << "[Application::onUserInfoError] fetchUserInfo error" << describeTextForLog(error);
     emit sigFetchUserInfoFailed(error);
 }
 
@@ -182,7 +182,7 @@ void Application::logout()
     params.timeoutMs = kLogoutTimeoutMs;
     JuxNetworkReply* reply = JuxNetwork::instance()->post(params, this);
     connect(reply, &JuxNetworkReply::replyError, this, [](const QString& error) {
-        qWarning().noquote() << "logout error" << describeTextForLog(error);
+        qWarning().noquote() << "[Application::logout] error" << describeTextForLog(error);
     });
     QTimer::singleShot(kLocalSignOutDelayMs, this, [this] { clearLoginInfo(); });
 }

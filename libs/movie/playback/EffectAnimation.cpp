@@ -19,7 +19,8 @@ void EffectAnimation::load(const QString& path)
 double EffectAnimation::frameRate() const
 {
     if (!mLottie) {
-        qCritical().noquote() << QStringLiteral("%1::frameRateRaw: mLottie is nullptr!").arg(QLatin1String(mOwner));
+        qCritical().noquote() << QStringLiteral("[EffectAnimation::frameRate] mLottie is nullptr in %1")
+                                     .arg(QLatin1String(mOwner));
         return 30;
     }
     return mLottie->frameRate();
@@ -28,7 +29,8 @@ double EffectAnimation::frameRate() const
 double EffectAnimation::frameCount() const
 {
     if (!mLottie) {
-        qCritical().noquote() << QStringLiteral("%1::frameCountRaw: mLottie is nullptr!").arg(QLatin1String(mOwner));
+        qCritical().noquote() << QStringLiteral("[EffectAnimation::frameCount] mLottie is nullptr in %1")
+                                     .arg(QLatin1String(mOwner));
         return 0;
     }
     return double(mLottie->totalFrame());

@@ -343,7 +343,7 @@ void JuxAmplifiedAudioPlayer::processAudioData()
         }
         const qint64 written = d->device->write(d->pending.constData(), qMin(budget, qint64(d->pending.size())));
         if (written < 0)
-            qWarning() << "JuxAmplifiedAudioPlayer: Error writing audio data:" << written;
+            qWarning() << "[JuxAmplifiedAudioPlayer::processAudioData] Error writing audio data:" << written;
         if (written <= 0)
             break;
         d->pending.remove(0, int(written));
@@ -379,7 +379,7 @@ void JuxAmplifiedAudioPlayer::seek(qint64 positionMs)
     d->bytesWritten = 0;
     if (!d->file->seek(d->dataOffset + byteOffset)) {
         d->readPos = d->dataEnd();
-        qWarning() << "JuxAmplifiedAudioPlayer: Failed to seek in file";
+        qWarning() << "[JuxAmplifiedAudioPlayer::seek] Failed to seek in file";
         return;
     }
     d->readPos = d->dataOffset + byteOffset;

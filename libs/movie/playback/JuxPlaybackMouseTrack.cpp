@@ -19,9 +19,9 @@ JuxPlaybackMouseTrack::JuxPlaybackMouseTrack(const QString& folder)
         QVector<MouseActionRecord> moves;
         QVector<MouseActionRecord> clicks;
         if (!d->loadCursors(folder)) {
-            qWarning() << "Failed to load cursor types";
+            qWarning() << "[JuxPlaybackMouseTrack::JuxPlaybackMouseTrack] Failed to load cursor types";
         } else if (!d->loadEvents(movesPath, QStringLiteral("move"), &moves)) {
-            qWarning() << "Failed to load mouse moves";
+            qWarning() << "[JuxPlaybackMouseTrack::JuxPlaybackMouseTrack] Failed to load mouse moves";
         } else {
             // A missing or damaged click file only means there are no effects.
             if (QFile::exists(clicksPath)) {

@@ -79,7 +79,8 @@ bool JuxPlaybackMouseTrackPrivate::loadCursors(const QString& folder)
             image = reader.read();
         }
         if (image.isNull()) {
-            qWarning().noquote() << "Failed to load cursor image:" << describePathForLog(path);
+            qWarning().noquote() << "[JuxPlaybackMouseTrackPrivate::loadCursors] Failed to load cursor image:"
+                                 << describePathForLog(path);
             continue;
         }
         if (entry.pixelRatio > 0) {
@@ -184,7 +185,8 @@ void JuxPlaybackMouseTrackPrivate::placeCursor(int frame)
         // Once per cursor: a missing image would otherwise be reported at every frame.
         if (!missingCursorsLogged.contains(cursorId)) {
             missingCursorsLogged.insert(cursorId);
-            qWarning().noquote() << "Cursor type not found:" << cursorId;
+            qWarning().noquote() << "[JuxPlaybackMouseTrackPrivate::placeCursor] Cursor type not found:"
+                                 << cursorId;
         }
         hasCursorImage = false;
         return;

@@ -18,7 +18,8 @@ JuxPlaybackScreenTrack::JuxPlaybackScreenTrack(double devicePixelRatio, const QS
     d->folder = folder;
     d->indexesLoaded = d->loadFrameIndexes();
     if (!d->indexesLoaded) {
-        qWarning() << "Failed to load frame indexes, will try to create default mapping";
+        qWarning() << "[JuxPlaybackScreenTrack::JuxPlaybackScreenTrack] Failed to load frame indexes, will "
+                      "try to create default mapping";
     }
 
     const QString mkv = folder + QStringLiteral("/screen_record.mkv");
@@ -33,7 +34,7 @@ JuxPlaybackScreenTrack::JuxPlaybackScreenTrack(double devicePixelRatio, const QS
     if (d->videoPath.isEmpty()) {
         setErrorText(QStringLiteral("Video file not found. Searched for: %1 and %2")
                          .arg(describePathForLog(mkv), describePathForLog(original)));
-        qCritical().noquote() << errorText();
+        qCritical().noquote() << "[JuxPlaybackScreenTrack::JuxPlaybackScreenTrack]" << errorText();
         return;
     }
     bool created = d->createDecoder();
@@ -46,18 +47,20 @@ JuxPlaybackScreenTrack::JuxPlaybackScreenTrack(double devicePixelRatio, const QS
     if (!created) {
         d->deleteDecoder();
         setErrorText(QStringLiteral("Failed to create video decoder"));
-        qCritical().noquote() << errorText();
+        qCritical().noquote() << "[JuxPlaybackScreenTrack::JuxPlaybackScreenTrack]" << errorText();
         return;
     }
     d->videoFrameCount = d->decoder->getFrameCount();
     if (d->videoFrameCount < 1) {
         setErrorText(QStringLiteral("Invalid frame count from decoder: %1").arg(d->videoFrameCount));
-        qCritical().noquote() << errorText();
+        qCritical().noquote() << "[JuxPlaybackScreenTrack::JuxPlaybackScreenTrack]" << errorText();
         d->deleteDecoder();
         return;
     }
     if (d->frameMapping.isEmpty()) {
-        qWarning() << "Creating default 1:1 frame mapping for" << d->videoFrameCount << "frames";
+        qWarning()
+            << "[JuxPlaybackScreenTrack::JuxPlaybackScreenTrack] Creating default 1:1 frame mapping for"
+            << d->videoFrameCount << "frames";
         d->frameMapping.reserve(d->videoFrameCount);
         for (int i = 0; i < d->videoFrameCount; ++i) {
             d->frameMapping.append(i);
@@ -131,7 +134,7 @@ bool JuxPlaybackScreenTrack::reinitDecoder()
         return true;
     }
     setErrorText(QStringLiteral("Failed to reinitialize video decoder"));
-    qCritical().noquote() << errorText();
+    qCritical().noquote() << "[JuxPlaybackScreenTrack::reinitDecoder]" << errorText();
     return false;
 }
 
@@ -145,7 +148,7 @@ void JuxPlaybackScreenTrack::seekToFrame(int frame)
     int logical = frame;
     int video = frame;
     if (size < 1) {
-        qWarning() << "Frame indexes not loaded, using direct mapping";
+        qWarning() << "[JuxPlaybackScreenTrack::seekToFrame] Frame indexes not loaded, using direct mapping";
     } else if (frame < 0) {
         logical = 0;
         video = d->frameMapping.constFirst();
@@ -162,16 +165,17 @@ void JuxPlaybackScreenTrack::seekToFrame(int frame)
     }
     bool stored = d->decodeAndStore(video);
     if (!stored) {
-        qWarning() << "Failed to decode frame" << video << "for logic frame" << logical
-                   << ", attempting decoder reinit";
+        qWarning() << "[JuxPlaybackScreenTrack::seekToFrame] Failed to decode frame" << video
+                   << "for logic frame" << logical << ", attempting decoder reinit";
         if (reinitDecoder()) {
             d->currentFrame = logical;
             stored = d->decodeAndStore(video);
         }
     }
     if (!stored) {
-        qCritical() << "Complete failure to decode frame" << video << "- decoder status:"
-                    << (d->decoder ? "valid" : "invalid") << "- keeping previous frame";
+        qCritical() << "[JuxPlaybackScreenTrack::seekToFrame] Complete failure to decode frame" << video
+                    << "- decoder status:" << (d->decoder ? "valid" : "invalid")
+                    << "- keeping previous frame";
     }
 }
 

@@ -23,11 +23,15 @@ bool JuxPlaybackScreenTrackPrivate::loadFrameIndexes()
     const QString path = folder + QStringLiteral("/frame_indexes.dat");
     QFile file(path);
     if (!file.exists()) {
-        qWarning().noquote() << "Frame indexes file not found:" << describePathForLog(path);
+        qWarning().noquote()
+            << "[JuxPlaybackScreenTrackPrivate::loadFrameIndexes] Frame indexes file not found:"
+            << describePathForLog(path);
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        qCritical().noquote() << "Failed to open frame indexes file:" << describePathForLog(path);
+        qCritical().noquote()
+            << "[JuxPlaybackScreenTrackPrivate::loadFrameIndexes] Failed to open frame indexes file:"
+            << describePathForLog(path);
         return false;
     }
     // The count is capped, so the whole file is at most about 4 MB of useful bytes.
@@ -35,7 +39,7 @@ bool JuxPlaybackScreenTrackPrivate::loadFrameIndexes()
     file.close();
     const FrameIndexReader::Result read = FrameIndexReader::read(bytes);
     if (!read.ok) {
-        qCritical().noquote() << read.error;
+        qCritical().noquote() << "[JuxPlaybackScreenTrackPrivate::loadFrameIndexes]" << read.error;
         return false;
     }
     if (read.entries.size() < read.declaredCount) {

@@ -27,7 +27,9 @@ void JuxRecordKeyboardTrack::onFrameTriggered(int frameIndex)
     }
     const QByteArray bytes = d->unwrittenSnapshot();
     if (!bytes.isEmpty()) {
-        TrackFileWriter::write(filePath(), bytes, QStringLiteral("JuxRecordKeyboardTrack: 无法写入文件:"));
+        TrackFileWriter::write(
+            filePath(), bytes,
+            QStringLiteral("[JuxRecordKeyboardTrack::onFrameTriggered] Cannot write the file:"));
     }
     const qint64 written = PeriodicSave::now();
     m_save.saved(written, written - now);
@@ -49,7 +51,8 @@ void JuxRecordKeyboardTrack::pauseRecording()
 
 void JuxRecordKeyboardTrack::stopRecording(qint64, qint64)
 {
-    TrackFileWriter::write(filePath(), d->finish(), QStringLiteral("JuxRecordKeyboardTrack: 无法写入文件:"));
+    TrackFileWriter::write(filePath(), d->finish(),
+                           QStringLiteral("[JuxRecordKeyboardTrack::stopRecording] Cannot write the file:"));
 }
 
 void JuxRecordKeyboardTrack::enableKeyHook()

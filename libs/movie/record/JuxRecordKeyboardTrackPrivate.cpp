@@ -79,7 +79,7 @@ void JuxRecordKeyboardTrackPrivate::enable()
     {
         QMutexLocker lock(&m_mutex);
         if (!m_recording) {
-            qWarning() << "JuxRecordKeyboardTrack: 无法启用钩子 - 未在录制状态";
+            qWarning() << "[JuxRecordKeyboardTrackPrivate::enable] Cannot enable the hook: not recording";
             return;
         }
         if (m_hooked) {

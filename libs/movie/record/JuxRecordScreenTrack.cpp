@@ -120,7 +120,8 @@ void JuxRecordScreenTrack::captureChangedPicture(int frameIndex)
         return;
     }
     if (given != quint64(m_encodedCount)) {
-        qWarning() << "Encoder returned unexpected frame index:" << given << "Expected:" << m_encodedCount;
+        qWarning() << "[JuxRecordScreenTrack::captureChangedPicture] Encoder returned unexpected frame index:"
+                   << given << "Expected:" << m_encodedCount;
     }
     m_frameIndexes.set(frameIndex, m_encodedCount);
     ++m_encodedCount;
@@ -154,7 +155,8 @@ void JuxRecordScreenTrack::stopRecording(qint64 frameCount, qint64)
     m_encoder.reset();
     const QFileInfo video(m_videoPath);
     if (!closed || !video.exists() || video.size() == 0) {
-        qCritical().noquote() << "Failed to generate video file:" << describePathForLog(m_videoPath);
+        qCritical().noquote() << "[JuxRecordScreenTrack::stopRecording] Failed to generate video file:"
+                              << describePathForLog(m_videoPath);
     }
 }
 

@@ -122,7 +122,8 @@ void JuxRecordVoiceTrack::startRecording()
     if (!d->microphone || !d->microphoneEnabled)
         return;
     if (!startSegment()) {
-        qCritical().noquote() << "启动麦克风录制时发生异常";
+        qCritical().noquote()
+            << "[JuxRecordVoiceTrack::startRecording] Exception while starting the microphone recording";
         d->microphoneEnabled = false;
     }
 }
@@ -152,7 +153,8 @@ void JuxRecordVoiceTrack::resumeRecording()
     if (d->systemAudioEnabled && d->systemAudio)
         d->systemAudio->resume();
     if (d->microphone && d->microphoneEnabled && !startSegment()) {
-        qCritical().noquote() << "恢复麦克风录制时发生异常";
+        qCritical().noquote()
+            << "[JuxRecordVoiceTrack::resumeRecording] Exception while resuming the microphone recording";
         d->microphoneEnabled = false;
     }
     d->recording = true;
@@ -179,14 +181,28 @@ void JuxRecordVoiceTrack::stopRecording(qint64, qint64)
 bool JuxRecordVoiceTrack::mergeMicrophoneSegments(const QStringList& segments, const QString& target)
 {
     static const WavSegmentMerger merger(
-        {QStringLiteral("没有分段文件需要合并"), QStringLiteral("重命名麦克风分段文件失败:"),
-         QStringLiteral("无法打开麦克风输出文件进行合并:"), QStringLiteral("无法打开麦克风分段文件:"),
-         QStringLiteral("麦克风分段文件数据不足:"), QStringLiteral("[JuxRecordVoiceTrack::mergeMicrophoneSegments] Segment header unreadable:"),
-         QStringLiteral("麦克风WAV分段格式不匹配，播放可能失败!"), QStringLiteral("删除麦克风分段文件失败:"),
-         QStringLiteral("[JuxRecordVoiceTrack::mergeMicrophoneSegments] Joined file not written, segments kept:")});
+        {QStringLiteral("[JuxRecordVoiceTrack::mergeMicrophoneSegments] No segment files to merge"),
+         QStringLiteral(
+             "[JuxRecordVoiceTrack::mergeMicrophoneSegments] Failed to rename the microphone segment file:"),
+         QStringLiteral("[JuxRecordVoiceTrack::mergeMicrophoneSegments] Cannot open the microphone output "
+                        "file for merging:"),
+         QStringLiteral(
+             "[JuxRecordVoiceTrack::mergeMicrophoneSegments] Cannot open the microphone segment file:"),
+         QStringLiteral("[JuxRecordVoiceTrack::mergeMicrophoneSegments] Too little data in the microphone "
+                        "segment file:"),
+         QStringLiteral("[JuxRecordVoiceTrack::mergeMicrophoneSegments] Segment header unreadable:"),
+         QStringLiteral(
+             "[JuxRecordVoiceTrack::mergeMicrophoneSegments] Microphone WAV segment formats do not match; "
+             "playback may fail"),
+         QStringLiteral(
+             "[JuxRecordVoiceTrack::mergeMicrophoneSegments] Failed to delete the microphone segment file:"),
+         QStringLiteral(
+             "[JuxRecordVoiceTrack::mergeMicrophoneSegments] Joined file not written, segments kept:")});
     const bool merged = merger.merge(segments, target);
     if (!segments.isEmpty())
-        WavSegmentMerger::checkJoined(target, QStringLiteral("合并后的麦克风文件无效或不存在:"));
+        WavSegmentMerger::checkJoined(target,
+                                      QStringLiteral("[JuxRecordVoiceTrack::mergeMicrophoneSegments] The "
+                                                     "merged microphone file is invalid or missing:"));
     return merged;
 }
 
@@ -196,10 +212,10 @@ void JuxRecordVoiceTrack::onMicrophoneStateChanged(QAudio::State) {}
 
 void JuxRecordVoiceTrack::onSystemAudioError(QAudio::Error error)
 {
-    qWarning() << "系统音频录制器错误:" << error;
+    qWarning() << "[JuxRecordVoiceTrack::onSystemAudioError] System audio recorder error:" << error;
 }
 
 void JuxRecordVoiceTrack::onMicrophoneError(QAudio::Error error)
 {
-    qWarning() << "麦克风录制器错误:" << error;
+    qWarning() << "[JuxRecordVoiceTrack::onMicrophoneError] Microphone recorder error:" << error;
 }

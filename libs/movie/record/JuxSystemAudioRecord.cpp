@@ -34,7 +34,7 @@ QString JuxSystemAudioRecord::segmentPath(const QString& finalPath, int index)
 bool JuxSystemAudioRecord::start()
 {
     if (m_recording) {
-        qWarning().noquote() << "系统音频录制已在运行中";
+        qWarning().noquote() << "[JuxSystemAudioRecord::start] System audio recording is already running";
         return false;
     }
     if (m_paused) {
@@ -53,7 +53,7 @@ bool JuxSystemAudioRecord::start()
 void JuxSystemAudioRecord::pause()
 {
     if (!m_recording) {
-        qWarning().noquote() << "系统音频录制未在运行";
+        qWarning().noquote() << "[JuxSystemAudioRecord::pause] System audio recording is not running";
         return;
     }
     if (m_thread)
@@ -70,7 +70,7 @@ void JuxSystemAudioRecord::pause()
 void JuxSystemAudioRecord::resume()
 {
     if (!m_paused) {
-        qWarning().noquote() << "系统音频录制未处于暂停状态";
+        qWarning().noquote() << "[JuxSystemAudioRecord::resume] System audio recording is not paused";
         return;
     }
     m_currentSegment = segmentPath(m_finalPath, m_segmentCount);
@@ -111,11 +111,18 @@ bool JuxSystemAudioRecord::isRecording() const
 
 bool JuxSystemAudioRecord::mergeSegments(const QStringList& segments, const QString& finalPath)
 {
-    static const WavSegmentMerger merger({QStringLiteral("没有分段文件需要合并"), QStringLiteral("重命名分段文件失败:"),
-                                          QStringLiteral("无法打开输出文件进行合并:"), QStringLiteral("无法打开分段文件:"),
-                                          QStringLiteral("分段文件数据不足:"), QStringLiteral("首分段头部读取失败:"),
-                                          QStringLiteral("WAV分段格式不匹配，播放可能失败!"), QStringLiteral("删除分段文件失败:"),
-                                          QStringLiteral("[JuxSystemAudioRecord::mergeSegments] Joined file not written, segments kept:")});
+    static const WavSegmentMerger merger(
+        {QStringLiteral("[JuxSystemAudioRecord::mergeSegments] No segment files to merge"),
+         QStringLiteral("[JuxSystemAudioRecord::mergeSegments] Failed to rename the segment file:"),
+         QStringLiteral("[JuxSystemAudioRecord::mergeSegments] Cannot open the output file for merging:"),
+         QStringLiteral("[JuxSystemAudioRecord::mergeSegments] Cannot open the segment file:"),
+         QStringLiteral("[JuxSystemAudioRecord::mergeSegments] Too little data in the segment file:"),
+         QStringLiteral(
+             "[JuxSystemAudioRecord::mergeSegments] Failed to read the header of the first segment:"),
+         QStringLiteral(
+             "[JuxSystemAudioRecord::mergeSegments] WAV segment formats do not match; playback may fail"),
+         QStringLiteral("[JuxSystemAudioRecord::mergeSegments] Failed to delete the segment file:"),
+         QStringLiteral("[JuxSystemAudioRecord::mergeSegments] Joined file not written, segments kept:")});
     return merger.merge(segments, finalPath);
 }
 
@@ -152,14 +159,17 @@ void JuxSystemAudioRecord::verifyMerge() const
 {
     const QFileInfo info(m_finalPath);
     const bool present = info.exists() && info.size() > WavHeader::kSize;
-    WavSegmentMerger::checkJoined(m_finalPath, QStringLiteral("合并后的文件无效或不存在:"));
+    WavSegmentMerger::checkJoined(
+        m_finalPath,
+        QStringLiteral("[JuxSystemAudioRecord::verifyMerge] The merged file is invalid or missing:"));
     if (!present)
         return;
     const QStringList left = info.absoluteDir().entryList({info.baseName() + QStringLiteral("_part*.wav")}, QDir::Files,
                                                           QDir::NoSort);
     if (!left.isEmpty())
-        qWarning().noquote() << "目录下仍有残留分段文件:"
-                             << QStringLiteral("count=%1 listHash=%2").arg(left.size()).arg(describeListForLog(left));
+        qWarning().noquote()
+            << "[JuxSystemAudioRecord::verifyMerge] Segment files are still left in the folder:"
+            << QStringLiteral("count=%1 listHash=%2").arg(left.size()).arg(describeListForLog(left));
 }
 
 namespace {

@@ -93,7 +93,8 @@ void WasapiCaptureThread::run()
 
     m_file = std::make_unique<QFile>(m_path);
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning().noquote() << "无法打开输出文件:" << describePathForLog(m_path);
+        qWarning().noquote() << "[WasapiCaptureThread::run] Cannot open the output file:"
+                             << describePathForLog(m_path);
         m_file.reset();
         return;
     }
@@ -145,7 +146,8 @@ void WasapiCaptureThread::switchStep()
     m_file = std::make_unique<QFile>(m_path);
     m_dataBytes = 0;
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning().noquote() << "无法打开输出文件:" << describePathForLog(m_path);
+        qWarning().noquote() << "[WasapiCaptureThread::switchStep] Cannot open the output file:"
+                             << describePathForLog(m_path);
         m_file.reset();
     } else if (m_format && !WavHeader::write(m_file.get(), *m_format)) {
         m_writeFailed = true;

@@ -24,7 +24,7 @@ bool WavSegmentMerger::merge(const QStringList& segments, const QString& target)
     if (segments.size() == 1) {
         if (QFile::rename(segments.first(), target))
             return true;
-        qWarning().noquote() << m_texts.renameFailed << describePathForLog(segments.first()) << "到"
+        qWarning().noquote() << m_texts.renameFailed << describePathForLog(segments.first()) << "to"
                              << describePathForLog(target);
         return false;
     }
@@ -99,11 +99,15 @@ bool WavSegmentMerger::checkJoined(const QString& target, const QString& invalid
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "无法打开合并后WAV文件计算时长:" << describePathForLog(target);
+        qWarning().noquote()
+            << "[WavSegmentMerger::checkJoined] Cannot open the merged WAV file to compute its duration:"
+            << describePathForLog(target);
         return false;
     }
     if (file.read(WavHeader::kSize).size() < WavHeader::kSize) {
-        qWarning().noquote() << "无法读取WAV头部，无法计算时长:" << describePathForLog(target);
+        qWarning().noquote()
+            << "[WavSegmentMerger::checkJoined] Cannot read the WAV header to compute the duration:"
+            << describePathForLog(target);
         return false;
     }
     return true;

@@ -140,7 +140,7 @@ QString WatermarkItem::displayText()
     QString error;
     shown = formatTimeString(shown, QDateTime::fromMSecsSinceEpoch(created).toLocalTime(), &error);
     if (!error.isEmpty()) {
-        qWarning().noquote() << "WatermarkItem::refreshBrush formatTimeString error" << error;
+        qWarning().noquote() << "[WatermarkItem::displayText] formatTimeString error" << error;
     }
     return shown;
 }
@@ -327,7 +327,7 @@ WatermarkItem* WatermarkItem::getRelateItem(TrigerGraphicEditManage* manage, boo
     }
     auto* item = dynamic_cast<WatermarkItem*>(createWithoutPos(manage));
     if (!item) {
-        qWarning() << "WatermarkItem::getRelateItem createNewEditItem failed";
+        qWarning() << "[WatermarkItem::getRelateItem] createNewEditItem failed";
         return nullptr;
     }
     manage->prepareItem(item);

@@ -89,22 +89,22 @@ QImage PinWindowRoiMap::currentFrame() const
 QPixmap PinWindowRoiMap::captureRoiImage(bool rawSize)
 {
     if (!isValid()) {
-        qWarning() << "PinWindowRoiMap::captureRoiImage - Invalid ROI map";
+        qWarning() << "[PinWindowRoiMap::captureRoiImage] Invalid ROI map";
         return QPixmap();
     }
     WindowMirrorSystem& mirrors = WindowMirrorSystem::instance();
     if (!mirrors.windowExists(d->sourceWindow)) {
-        qWarning() << "PinWindowRoiMap::captureRoiImage - Invalid source window";
+        qWarning() << "[PinWindowRoiMap::captureRoiImage] Invalid source window";
         d->endIfSourceGone();
         return QPixmap();
     }
     if (d->sourceRect.isEmpty()) {
-        qWarning() << "PinWindowRoiMap::captureRoiImage - Empty ROI rect";
+        qWarning() << "[PinWindowRoiMap::captureRoiImage] Empty ROI rect";
         return QPixmap();
     }
     const QImage image = mirrors.grabRegion(d->sourceWindow, d->sourceRect);
     if (image.isNull()) {
-        qWarning() << "PinWindowRoiMap::captureRoiImage - grabbing the window failed";
+        qWarning() << "[PinWindowRoiMap::captureRoiImage] grabbing the window failed";
         d->endIfSourceGone();
         return QPixmap();
     }

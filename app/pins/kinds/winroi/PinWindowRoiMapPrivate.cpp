@@ -71,14 +71,14 @@ void PinWindowRoiMapPrivate::detectWindow(const QRect& region, QRect* adjusted,
     const QPoint at = picked && region.contains(*picked) ? *picked : center;
     const quint64 under = windowUnder(at);
     if (under == 0) {
-        qWarning() << "PinWindowRoiMap: No window found at point:" << at;
+        qWarning() << "[PinWindowRoiMapPrivate::detectWindow] No window found at point:" << at;
         return;
     }
     // The desktop model already answers with the top-level window, not a child of it.
     const quint64 root = under;
     WindowMirrorSystem& mirrors = WindowMirrorSystem::instance();
     if (!mirrors.windowExists(root)) {
-        qWarning() << "PinWindowRoiMap: Invalid window handle";
+        qWarning() << "[PinWindowRoiMapPrivate::detectWindow] Invalid window handle";
         return;
     }
     const std::optional<velmo::platform::ParkedWindowState> state = mirrors.readState(root);
@@ -94,9 +94,9 @@ void PinWindowRoiMapPrivate::detectWindow(const QRect& region, QRect* adjusted,
     const int dpi = qMax(1, int(std::lround(96.0 * ratio)));
     const QRect mirrored = adjustRegion(region, visible, dpi);
     if (mirrored.isEmpty()) {
-        qWarning() << "PinWindowRoiMap: Selected rect is outside window bounds";
-        qWarning() << "  Selected rect:" << region;
-        qWarning() << "  Source window rect:" << outer;
+        qWarning() << "[PinWindowRoiMapPrivate::detectWindow] Selected rect is outside window bounds";
+        qWarning() << "[PinWindowRoiMapPrivate::detectWindow] Selected rect:" << region;
+        qWarning() << "[PinWindowRoiMapPrivate::detectWindow] Source window rect:" << outer;
         return;
     }
     sourceRect = mirrored.translated(-outer.topLeft());
@@ -113,7 +113,7 @@ bool PinWindowRoiMapPrivate::start()
         return true;
     }
     if (!destWidget) {
-        qWarning() << "PinWindowRoiMap: Dest widget is null";
+        qWarning() << "[PinWindowRoiMapPrivate::start] Dest widget is null";
         return false;
     }
     if (!guard) {
@@ -125,7 +125,7 @@ bool PinWindowRoiMapPrivate::start()
         return false;
     }
     if (!registerThumbnail()) {
-        qWarning() << "PinWindowRoiMap: Failed to register thumbnail";
+        qWarning() << "[PinWindowRoiMapPrivate::start] Failed to register thumbnail";
         guard->restoreTaskbarButton();
         endIfSourceGone();
         return false;
@@ -142,25 +142,25 @@ bool PinWindowRoiMapPrivate::registerThumbnail()
         return true;
     }
     if (sourceWindow == 0 || !WindowMirrorSystem::instance().windowExists(sourceWindow)) {
-        qWarning() << "PinWindowRoiMap: Source window is invalid";
+        qWarning() << "[PinWindowRoiMapPrivate::registerThumbnail] Source window is invalid";
         return false;
     }
     if (!destWidget) {
-        qWarning() << "PinWindowRoiMap: Dest widget is null";
+        qWarning() << "[PinWindowRoiMapPrivate::registerThumbnail] Dest widget is null";
         return false;
     }
     QWidget* top = destWidget->window();
     if (!top) {
-        qWarning() << "PinWindowRoiMap: Cannot get top window";
+        qWarning() << "[PinWindowRoiMapPrivate::registerThumbnail] Cannot get top window";
         return false;
     }
     if (top->internalWinId() != 0 && quint64(top->internalWinId()) == sourceWindow) {
-        qWarning() << "PinWindowRoiMap: Cannot create thumbnail of self";
+        qWarning() << "[PinWindowRoiMapPrivate::registerThumbnail] Cannot create thumbnail of self";
         return false;
     }
     thumbnail = WindowMirrorSystem::instance().createMirror(sourceWindow, sourceRect);
     if (!thumbnail) {
-        qWarning() << "PinWindowRoiMap: creating the live mirror failed";
+        qWarning() << "[PinWindowRoiMapPrivate::registerThumbnail] creating the live mirror failed";
         return false;
     }
     PinWindowRoiMap* o = owner;

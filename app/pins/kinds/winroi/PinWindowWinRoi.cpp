@@ -86,7 +86,7 @@ PinWindowWinRoi* PinWindowWinRoi::create(const QRect& rect, const std::optional<
     QRect adjusted;
     auto* map = new PinWindowRoiMap(rect, &adjusted, nullptr, nullptr, picked);
     if (!map->isValid() || adjusted.isEmpty()) {
-        qWarning() << "PinWindowWinRoi::create - Failed to detect window or invalid rect";
+        qWarning() << "[PinWindowWinRoi::create] Failed to detect window or invalid rect";
         delete map;
         return nullptr;
     }
