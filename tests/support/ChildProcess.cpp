@@ -113,26 +113,35 @@ QList<qint64> processesRunning(const QString& program)
     return pids;
 }
 
+ProcStat procStat(const QString& statFile)
+{
+    ProcStat stat;
+    QFile file(statFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return stat;
+    }
+    // "pid (name) state ...": the name may hold spaces and parentheses; it ends at the last one.
+    const QByteArray line = file.readAll();
+    const int open = line.indexOf('(');
+    const int close = line.lastIndexOf(')');
+    if (open < 0 || close < open || close + 2 >= line.size()) {
+        return stat;
+    }
+    stat.name = line.mid(open + 1, close - open - 1);
+    stat.fields = line.mid(close + 2).trimmed().split(' ');
+    return stat;
+}
+
 QList<ChildThreads> childrenNamed(qint64 parent, const QByteArray& name)
 {
     QList<ChildThreads> children;
     const QByteArray parentId = QByteArray::number(parent);
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
     for (const QString& pid : entries) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        const QByteArray line = stat.readAll();
-        const int open = line.indexOf('(');
-        const int close = line.lastIndexOf(')');
-        if (open < 0 || close < open || !line.mid(open + 1, close - open - 1).startsWith(name)) {
-            continue;
-        }
+        const ProcStat stat = procStat(QStringLiteral("/proc/%1/stat").arg(pid));
         // After the name: state, parent, ... the thread count is the 18th.
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (fields.size() > 17 && fields.at(1) == parentId) {
-            children.push_back({pid.toLongLong(), fields.at(17).toInt()});
+        if (stat.name.startsWith(name) && stat.fields.size() > 17 && stat.fields.at(1) == parentId) {
+            children.push_back({pid.toLongLong(), stat.fields.at(17).toInt()});
         }
     }
     return children;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QProcessEnvironment>
 #include <QString>
@@ -38,6 +39,19 @@ QProcessEnvironment envWithPrivateHome(QProcessEnvironment env, const QString& r
 // The ids of the processes running the program file `program` (a canonical path), whoever
 // started them.
 QList<qint64> processesRunning(const QString& program);
+
+// A process's or thread's /proc stat file ("/proc/<pid>/stat", ".../task/<tid>/stat"): its name,
+// and the fields after it, the state first, then the parent and the group (proc(5)). Empty once
+// it is gone.
+struct ProcStat
+{
+    QByteArray name;
+    QList<QByteArray> fields;
+    bool exists() const { return !fields.isEmpty(); }
+    // Neither a zombie nor dead: a killed process nobody has reaped yet runs no more.
+    bool runs() const { return exists() && fields.at(0) != "Z" && fields.at(0) != "X"; }
+};
+ProcStat procStat(const QString& statFile);
 
 // Processor time of every thread of a process since it started, in ms (0 once it is gone).
 double processorMs(qint64 pid);

@@ -1,8 +1,9 @@
 #include "support/GroupedProcess.h"
 
+#include "support/ChildProcess.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QThread>
 
 #include <csignal>
@@ -16,16 +17,10 @@ namespace {
 // Whether a process of the group still runs (a killed one is a zombie until it is reaped).
 bool groupRuns(qint64 group)
 {
-    const QStringList ids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList ids = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
     for (const QString& id : ids) {
-        QFile stat(QStringLiteral("/proc/") + id + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        // "pid (name) state ppid pgrp ...": the name may hold spaces and brackets.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z" && fields[0] != "X") {
+        const ProcStat stat = procStat(QStringLiteral("/proc/") + id + QStringLiteral("/stat"));
+        if (stat.runs() && stat.fields.size() > 2 && stat.fields.at(2).toLongLong() == group) {
             return true;
         }
     }

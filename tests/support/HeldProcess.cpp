@@ -1,5 +1,7 @@
 #include "support/HeldProcess.h"
 
+#include "support/ChildProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -13,14 +15,8 @@ bool everyThreadStopped(qint64 pid)
     const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
     const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& thread : threads) {
-        QFile stat(tasks + QLatin1Char('/') + thread + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly)) {
-            return false;
-        }
-        // "pid (name) S ...": the name may hold spaces and parentheses, the state follows the last.
-        const QByteArray line = stat.readAll();
-        const int state = line.lastIndexOf(')') + 2;
-        if (state < 2 || state >= line.size() || line.at(state) != 'T') {
+        const ProcStat stat = procStat(tasks + QLatin1Char('/') + thread + QStringLiteral("/stat"));
+        if (!stat.exists() || stat.fields.at(0) != "T") {
             return false;
         }
     }

@@ -1,5 +1,7 @@
 #include "support/LingeringTool.h"
 
+#include "support/ChildProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -51,17 +53,7 @@ bool LingeringTool::waitStarted(int timeoutMs)
 
 bool LingeringTool::childRuns() const
 {
-    if (mChild <= 0) {
-        return false;
-    }
-    // A killed child nobody has reaped yet is a zombie: it runs no more.
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(mChild));
-    if (!stat.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray line = stat.readAll();
-    const char state = line.mid(line.lastIndexOf(')') + 2, 1).at(0);
-    return state != 'Z' && state != 'X';
+    return mChild > 0 && procStat(QStringLiteral("/proc/%1/stat").arg(mChild)).runs();
 }
 
 } // namespace velmo::test
