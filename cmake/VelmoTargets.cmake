@@ -10,7 +10,8 @@
 #   velmo_add_on_demand_library(NAME <lib> SOURCES ... [QT ...] [LINKS ...])
 #       A library the program loads when first needed (OnDemandLibrary), never links.
 #   velmo_make_unloadable(<target> ...)   Libraries the program may unload again.
-#   velmo_link_in_start_order(<target>)   What a start runs of the library lies together.
+#   velmo_link_in_start_order(<target> [SEARCHED_FIRST <libraries>])
+#       What a start runs of the library lies together; the libraries named are searched first.
 #   velmo_build_into_program(<program> <core> [LOADED <libraries>])
 #       The libraries of ours the program's core links become part of the program's library.
 #   velmo_add_built_resources(<target> <name> <prefix> <alias>=<file> ...)
@@ -108,9 +109,26 @@ endfunction()
 # list has and the library does not (renamed since, or another library's) are passed over.
 # Its relative relocations are packed where the linker can (DT_RELR): the loader reads the whole
 # table at every start, and the 17,000 relative entries took 0.4 MB of it at 24 bytes each.
+# SEARCHED_FIRST: the loader looks each symbol a relocation names up in the libraries in the
+# order of their DT_NEEDED entries, which follow the link line. Qt's Widgets, Core and Gui and the
+# C++ library hold nearly every symbol the library's 31,000 relocations name (its vtables), and
+# Qt's own relocations are looked up in the same order; last in that order, each lookup passed
+# thirty others first. lld takes its inputs in any order, so they are named before the objects.
 function(velmo_link_in_start_order target)
+  cmake_parse_arguments(ARG "" "" "SEARCHED_FIRST" ${ARGN})
   if(NOT VELMO_LLD AND NOT VELMO_LLD_RELR)
     return()
+  endif()
+  set(first)
+  foreach(library ${ARG_SEARCHED_FIRST})
+    if(TARGET ${library})
+      list(APPEND first $<TARGET_FILE:${library}>)
+    else()
+      list(APPEND first ${library})
+    endif()
+  endforeach()
+  if(first)
+    target_link_options(${target} BEFORE PRIVATE ${first})
   endif()
   set(order ${CMAKE_SOURCE_DIR}/cmake/VelmoStartOrder.txt)
   if(VELMO_LLD_RELR)
