@@ -32,14 +32,18 @@ ShotInfoBar::ShotInfoBar(QWidget* parent) : JuxInfoBar(parent)
     mSizeButton->setCheckable(false);
     mSizeButton->setDispalyArrow(false);
     mSizeButton->setProperty("panelVisible", false);
-    mRectInfoPanel = new FloatRectInfo(mSizeButton);
-    mRectInfoPanel->setPreferDirection(FloatPanel::PreferDirectionAbove);
-    mSizeButton->setPanel(mRectInfoPanel);
+    // Most shots never open the size panel; made with the bar, it was most of the first
+    // overlay's bar making (its layout, switches and native window flags).
+    mSizeButton->setPanelMaker([this]() -> FloatPanel* {
+        mRectInfoPanel = new FloatRectInfo(mSizeButton);
+        mRectInfoPanel->setPreferDirection(FloatPanel::PreferDirectionAbove);
+        connect(mRectInfoPanel, &FloatRectInfo::sigRectInfoParamsUpdated, this, &ShotInfoBar::updateSizeText);
+        connect(mRectInfoPanel, &FloatPanel::sigVisibleChanged, this, &ShotInfoBar::onPanelVisibleChanged);
+        mRectInfoPanel->setDisplayEnable(mPanelEnabled);
+        return mRectInfoPanel;
+    });
     createTextButton(tr("Current screenshot area, click to set manually"), mSizeButton);
     connect(mSizeButton, &QPushButton::clicked, this, &ShotInfoBar::sigAdjustRectRequested);
-    connect(mRectInfoPanel, &FloatRectInfo::sigRectInfoParamsUpdated, this, &ShotInfoBar::updateSizeText);
-    connect(mRectInfoPanel, &FloatPanel::sigVisibleChanged, this, &ShotInfoBar::onPanelVisibleChanged);
-    mRectInfoPanel->setDisplayEnable(false);
     mAddAreaButton = createIconButton(0xE6E5, tr("Add capture area"));
     mRemoveAreaButton = createIconButton(0xE6E6, tr("Remove capture area"));
     for (QPushButton* button : {mAddAreaButton, mRemoveAreaButton}) {
@@ -86,8 +90,16 @@ void ShotInfoBar::setShotRect(const QRect& rect, bool panelEnabled)
     }
     if (panelEnabled != mPanelEnabled) {
         mPanelEnabled = panelEnabled;
-        mRectInfoPanel->setDisplayEnable(panelEnabled);
+        if (mRectInfoPanel) {
+            mRectInfoPanel->setDisplayEnable(panelEnabled);
+        }
     }
+}
+
+FloatRectInfo* ShotInfoBar::rectInfoPanel()
+{
+    mSizeButton->makePanel();
+    return mRectInfoPanel;
 }
 
 void ShotInfoBar::onPanelVisibleChanged(bool visible)

@@ -33,7 +33,8 @@ public:
     void setSizeVisible(bool visible);
     void setCaptureAreaButtonsVisible(bool visible);
     ButtonWithFloatPanel* sizeButton() const { return mSizeButton; }
-    FloatRectInfo* rectInfoPanel() const { return mRectInfoPanel; }
+    // Made when first asked for, or when the pointer first comes over the size button.
+    FloatRectInfo* rectInfoPanel();
     QPushButton* addAreaButton() const { return mAddAreaButton; }
     QPushButton* removeAreaButton() const { return mRemoveAreaButton; }
     JuxFeatureGuidePanel* guidePanel() const { return mGuidePanel; }
@@ -62,7 +63,7 @@ private:
     bool mPanelEnabled = false;
     bool mGuideWasShown = false;
     ButtonWithFloatPanel* mSizeButton = nullptr;
-    FloatRectInfo* mRectInfoPanel = nullptr;
+    QPointer<FloatRectInfo> mRectInfoPanel;
     QPointer<JuxFeatureGuidePanel> mGuidePanel;
     QPushButton* mAddAreaButton = nullptr;
     QPushButton* mRemoveAreaButton = nullptr;

@@ -2,8 +2,12 @@
 
 #include "widget/FloatPanel.h"
 
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <utility>
 
 ButtonWithFloatPanel::ButtonWithFloatPanel(QWidget* parent) : QPushButton(parent)
 {
@@ -33,6 +37,35 @@ void ButtonWithFloatPanel::setPanel(FloatPanel* panel)
         connect(mPanel, &QObject::destroyed, this, [this] { mPanel = nullptr; });
         mPanel->setAttachParentWidget(this);
     }
+}
+
+void ButtonWithFloatPanel::setPanelMaker(std::function<FloatPanel*()> maker)
+{
+    mMaker = std::move(maker);
+}
+
+FloatPanel* ButtonWithFloatPanel::makePanel()
+{
+    if (mMaker) {
+        setPanel(std::exchange(mMaker, nullptr)());
+    }
+    return mPanel;
+}
+
+bool ButtonWithFloatPanel::event(QEvent* event)
+{
+    if (event->type() == QEvent::Enter && mMaker) {
+        makePanel();
+        // The panel watches the button from now on, and opens on the hover that made it: the
+        // hover is sent again, through its filter.
+        if (const auto* enter = dynamic_cast<const QEnterEvent*>(event)) {
+            QEnterEvent again(enter->localPos(), enter->windowPos(), enter->screenPos());
+            return QCoreApplication::sendEvent(this, &again);
+        }
+        QEvent again(QEvent::Enter);
+        return QCoreApplication::sendEvent(this, &again);
+    }
+    return QPushButton::event(event);
 }
 
 void ButtonWithFloatPanel::paintEvent(QPaintEvent* event)

@@ -14,6 +14,7 @@
 #include "widget/JuxSliderSwitch.h"
 
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -104,6 +105,39 @@ TEST_F(ShotInfoPanels, SizePanelStoresEachChoiceAndTheTextFollows)
             EXPECT_EQ(bar.sizeText(), c.expectedText) << c.name;
         } else {
             EXPECT_TRUE(bar.sizeText().endsWith(QStringLiteral(" dp"))) << c.name;
+        }
+    }
+}
+
+// The size panel is made by the first hover over its button, not with the bar, and opens on
+// that hover where the area is chosen.
+TEST_F(ShotInfoPanels, SizePanelIsMadeByTheFirstHoverAndOpensOnIt)
+{
+    const struct
+    {
+        const char* name;
+        bool areaChosen;
+    } cases[] = {{"area chosen", true}, {"no area yet", false}};
+    for (const auto& c : cases) {
+        ShotInfoBar bar;
+        bar.setShotRect(QRect(10, 20, 300, 200), c.areaChosen);
+        bar.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar)) << c.name;
+        EXPECT_EQ(bar.sizeButton()->panel(), nullptr) << c.name;
+        const QPointF at(bar.sizeButton()->rect().center());
+        QEnterEvent enter(at, at, bar.sizeButton()->mapToGlobal(at.toPoint()));
+        QCoreApplication::sendEvent(bar.sizeButton(), &enter);
+        FloatPanel* panel = bar.sizeButton()->panel();
+        ASSERT_NE(panel, nullptr) << c.name;
+        EXPECT_EQ(panel, bar.rectInfoPanel()) << c.name;
+        EXPECT_EQ(panel->displayEnable(), c.areaChosen) << c.name;
+        if (c.areaChosen) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); })) << c.name;
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(panel->isVisible()) << c.name;
+            bar.setShotRect(QRect(10, 20, 300, 200), true);
+            EXPECT_TRUE(panel->displayEnable()) << c.name;
         }
     }
 }
