@@ -137,7 +137,7 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
     // its last pointer event.
     if (!TestWidgetQuery::answerFolder().isEmpty()) {
         if (!LoopTurnMeter::install()) {
-            qWarning("[main] The event loop's turns cannot be timed on this loop");
+            qWarning("[velmoMain] The event loop's turns cannot be timed on this loop");
         }
         TestPointerRecord::install();
         TestWindowRecord::install();
@@ -147,12 +147,12 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
     WindowPlaceOnShow::install();
     initAppStartup();
     logSkippedPlatformSteps();
-    qInfo().noquote() << "[main] Velmo" << QCoreApplication::applicationVersion() << "starting";
+    qInfo().noquote() << "[velmoMain] Velmo" << QCoreApplication::applicationVersion() << "starting";
 
     const QString runAsAdmin = QStringLiteral("RunAsAdmin");
     if (LocalStorage.get(runAsAdmin, false).toBool() && IsCurrentAdminUser()) {
         LocalStorage.remove(runAsAdmin);
-        qWarning() << "[main] Restarting with administrator rights is not available, starting normally";
+        qWarning() << "[velmoMain] Restarting with administrator rights is not available, starting normally";
     }
     if (JuxUpgrade::CheckAndRunUpgrade()) {
         return 0;
@@ -196,7 +196,7 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
     }
     delete mainApp;
     JuxScreenManager::release();
-    qInfo() << "[main] Velmo ended";
+    qInfo() << "[velmoMain] Velmo ended";
     app.reset();
     // Our teardown is done: what is left of the exit is the runtime's own.
     QuitWatchdog::disarm();

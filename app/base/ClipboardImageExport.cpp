@@ -228,7 +228,7 @@ QByteArray renderClipboardImage(ClipFormat format, const QMimeData* mime)
         }
         }
     } catch (const std::bad_alloc&) {
-        qWarning() << "[QWindowsEnhance::ImageConvertFromMime] Clipboard image conversion allocation failed"
+        qWarning() << "[QWindowsEnhance::renderClipboardImage] Clipboard image conversion allocation failed"
                    << "size:" << image.size() << "format:" << int(image.format());
     }
     return {};

@@ -35,7 +35,8 @@ void onWarning(const QString& message)
     QtLogOutputMessage(QtWarningMsg, QMessageLogContext(),
                        QStringLiteral("[DisplayLossEnd::onWarning] The display is gone: saving and ending"));
     gSaveOnDisplayLoss();
-    QtLogOutputMessage(QtInfoMsg, QMessageLogContext(), QStringLiteral("[main] Velmo ended without its display"));
+    QtLogOutputMessage(QtInfoMsg, QMessageLogContext(),
+                       QStringLiteral("[DisplayLossEnd::onWarning] Velmo ended without its display"));
     FlushLogAtExit();
     // Nothing of the process is torn down: the toolkit cannot take down what it no longer reaches.
     std::_Exit(0);

@@ -36,7 +36,7 @@ void watch(int timeoutMs, unsigned long long generation)
         return;
     }
     // Still holding the lock: a disarm that returned can no longer be overtaken.
-    qWarning() << "[QuitWatchdog::watch] Shutdown timed out, forcing process termination";
+    qWarning() << "[watch] Shutdown timed out, forcing process termination";
     std::_Exit(1);
 }
 

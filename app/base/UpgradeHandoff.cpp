@@ -32,7 +32,7 @@ bool NotifyUpgradeProcessToShowDialog()
     QLocalSocket socket;
     socket.connectToServer(SingleApplication::channelFolder() + QStringLiteral("/VelmoUpgradeDialog"));
     if (!socket.waitForConnected(1000)) {
-        qWarning() << "[Initialize::NotifyUpgradeProcessToShowDialog] Upgrade dialog window not found";
+        qWarning() << "[NotifyUpgradeProcessToShowDialog] Upgrade dialog window not found";
         return false;
     }
     socket.write("VelmoUpgradeDialog.Show\n");

@@ -123,7 +123,7 @@ void ConfSync::push(const QJsonObject& changes)
     connect(reply, &JuxNetworkReply::replyError, this, [this](const QString& message) {
         mLastError = message;
         mLastSyncTime = QDateTime::currentDateTime();
-        qWarning().noquote() << "[ConfSync::onRequestError] Push conf failed: " + describeTextForLog(message);
+        qWarning().noquote() << "[ConfSync::push] Push conf failed: " + describeTextForLog(message);
         setState(Idle);
     });
 }

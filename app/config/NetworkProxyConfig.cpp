@@ -15,7 +15,7 @@ QString unseal(const QString& sealed)
     try {
         return LocalDecrypt(sealed);
     } catch (const std::exception&) {
-        qWarning().noquote() << "[NetworkProxyConfig::fromJson] sealed proxy password can't be opened";
+        qWarning().noquote() << "[unseal] sealed proxy password can't be opened";
         return QString();
     }
 }

@@ -128,6 +128,6 @@ void initAppStartup()
 
 void logSkippedPlatformSteps()
 {
-    qInfo() << "[Initialize::SetPerMonitorV2DpiAwareness] X11 has no per-process DPI awareness, skipped";
-    qInfo() << "[main] The process priority is left to the system";
+    qInfo() << "[logSkippedPlatformSteps] X11 has no per-process DPI awareness, skipped";
+    qInfo() << "[logSkippedPlatformSteps] The process priority is left to the system";
 }

@@ -106,7 +106,7 @@ QJSValue VelmoScript::EvaluateScript(QJSEngine* engine, const char* name, const 
     }
     if (result.isError()) {
         const QString where = qstrcmp(name, "runScriptFile") == 0 ? describePathForLog(source) : source;
-        qWarning().noquote() << QStringLiteral("[VelmoScript::%1] Script error source=%2 line=%3 message=%4")
+        qWarning().noquote() << QStringLiteral("[%1] Script error source=%2 line=%3 message=%4")
                                     .arg(QLatin1String(name), where)
                                     .arg(result.property(QStringLiteral("lineNumber")).toInt())
                                     .arg(describeTextForLog(result.toString()));
@@ -124,8 +124,7 @@ QJSValue runScriptFile(VelmoScript* host, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning().noquote() << "[VelmoScript::runScriptFile] Failed to open script file"
-                             << describePathForLog(path);
+        qWarning().noquote() << "[runScriptFile] Failed to open script file" << describePathForLog(path);
         return QJSValue();
     }
     QTextStream stream(&file);
@@ -137,17 +136,17 @@ QJSValue runScriptFile(VelmoScript* host, const QString& path)
 QJSValue runScriptWithShotView(VelmoScript* host, QObject* object, const QString& text)
 {
     return runWithContext(host, object, text, "runScriptWithShotView", "shotview",
-                          "[VelmoScript::runScriptWithShotView] Missing shot view context");
+                          "[runScriptWithShotView] Missing shot view context");
 }
 
 QJSValue runScriptWithPinWindow(VelmoScript* host, QObject* object, const QString& text)
 {
     return runWithContext(host, object, text, "runScriptWithPinWindow", "pinwindow",
-                          "[VelmoScript::runScriptWithPinWindow] Missing pin window context");
+                          "[runScriptWithPinWindow] Missing pin window context");
 }
 
 QJSValue runScriptWithLongShot(VelmoScript* host, QObject* object, const QString& text)
 {
     return runWithContext(host, object, text, "runScriptWithLongShot", "longshot",
-                          "[VelmoScript::runScriptWithLongShot] Missing long shot context");
+                          "[runScriptWithLongShot] Missing long shot context");
 }

@@ -292,7 +292,8 @@ void JuxDesktopBar::onBallHoverLeave()
 {
     QTimer::singleShot(kHoverCheckMs, this, [this] {
         if (!m_ball || !m_menu) {
-            qWarning() << "[JuxDesktopBar::create] Skip delayed hover check because controls were destroyed";
+            qWarning() << "[JuxDesktopBar::onBallHoverLeave] Skip delayed hover check because controls were "
+                          "destroyed";
             return;
         }
         const bool inside = m_menu->isMouseInside() || m_menu->isItemHovered() || m_menu->isMorePanelHovered() ||

@@ -94,7 +94,7 @@ bool EditAltDragCopy::move(QGraphicsSceneMouseEvent* event)
     }
     if (mCopy && left) {
         if (!mManage->isManagedItem(mCopy) || !mCopy->asGraphicsItem()) {
-            qWarning() << "[TrigerGraphicEditManage::handleAltDragCopyMove] Drag copy item is unavailable";
+            qWarning() << "[EditAltDragCopy::move] Drag copy item is unavailable";
             mCopy = nullptr;
             reset();
             event->accept();
@@ -139,11 +139,11 @@ bool EditAltDragCopy::release(QGraphicsSceneMouseEvent* event)
     }
     auto check = [this]() {
         if (mCopy && !mManage->isManagedItem(mCopy)) {
-            qWarning() << "[TrigerGraphicEditManage::handleAltDragCopyRelease] Drag copy item is no longer managed";
+            qWarning() << "[EditAltDragCopy::release] Drag copy item is no longer managed";
             mCopy = nullptr;
         }
         if (mCopyLockItem && !mManage->isManagedItem(mCopyLockItem)) {
-            qWarning() << "[TrigerGraphicEditManage::handleAltDragCopyRelease] Copy lock item is no longer managed";
+            qWarning() << "[EditAltDragCopy::release] Copy lock item is no longer managed";
             mCopyLockItem = nullptr;
         }
     };

@@ -73,7 +73,7 @@ const QJsonObject& effectiveOrder()
     const QByteArray text = QJsonDocument(stored).toJson(QJsonDocument::Compact);
     if (text != warnedFor) {
         warnedFor = text;
-        qWarning().noquote() << "[EditItemOrder::effectiveOrder] The stored tool order names no known tool;"
+        qWarning().noquote() << "[effectiveOrder] The stored tool order names no known tool;"
                                 " the default order is used";
     }
     return fallback;

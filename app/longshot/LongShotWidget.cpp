@@ -223,7 +223,7 @@ void LongShotWidget::onActionsBarDestroyed()
     if (mDestroying) {
         return;
     }
-    qWarning() << "[LongShotWidget::actionBarInit] ActionsBar was destroyed before LongShotWidget";
+    qWarning() << "[LongShotWidget::onActionsBarDestroyed] ActionsBar was destroyed before LongShotWidget";
     mClosing = true;
     deleteLater();
 }

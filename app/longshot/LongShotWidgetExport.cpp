@@ -51,7 +51,7 @@ QImage LongShotWidget::exportPostProcessed() const
     }
     const QPixmap pixmap = QPixmap::fromImage(image);
     if (pixmap.isNull()) {
-        qWarning() << "[LongShotWidget::ApplyPostImageProcess] Failed to convert image to pixmap";
+        qWarning() << "[LongShotWidget::exportPostProcessed] Failed to convert image to pixmap";
         UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"),
                                                QStringLiteral("post_process_failed"),
                                                QStringLiteral("post_process"));
@@ -477,7 +477,7 @@ bool LongShotWidget::startSuperLongSave(const QString& path, bool notify, bool c
 {
     JuxLongImage* image = mStitching ? mStitching->longImage() : nullptr;
     if (!image) {
-        qWarning() << "[LongShotWidget::startSuperLongImageSave] logical image is null";
+        qWarning() << "[LongShotWidget::startSuperLongSave] logical image is null";
         return false;
     }
     const QString progressText = tr("Save progress:");
@@ -507,7 +507,7 @@ bool LongShotWidget::startSuperLongSave(const QString& path, bool notify, bool c
                         }
                         if (!success) {
                             qWarning()
-                                << "[LongShotWidget::startSuperLongImageSave] encode failed or was canceled";
+                                << "[LongShotWidget::startSuperLongSave] encode failed or was canceled";
                             UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"),
                                                                    QStringLiteral("encode_failed"),
                                                                    QStringLiteral("save"));
@@ -524,7 +524,7 @@ bool LongShotWidget::startSuperLongSave(const QString& path, bool notify, bool c
     if (!image->startEncodeToFile(path)) {
         QObject::disconnect(*once);
         dismiss();
-        qWarning().noquote() << "[LongShotWidget::startSuperLongImageSave] failed to start encode for"
+        qWarning().noquote() << "[LongShotWidget::startSuperLongSave] failed to start encode for"
                              << describePathForLog(path);
         UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"),
                                                QStringLiteral("encode_start_failed"), QStringLiteral("save"));

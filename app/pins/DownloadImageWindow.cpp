@@ -219,7 +219,7 @@ void DownloadImageWindow::pinImage(const QByteArray& bytes)
         image = reader.read();
     }
     if (image.isNull() || qint64(image.width()) * image.height() > MimeDataImageHelper::kMaxPixels) {
-        qWarning().noquote() << "[DownloadImageWindow::startDownload] failed to decode image:"
+        qWarning().noquote() << "[DownloadImageWindow::pinImage] failed to decode image:"
                              << describeUrlForLog(QUrl::fromUserInput(mAddress));
         showError(tr("Failed to parse image data."));
         return;
@@ -243,14 +243,14 @@ void DownloadImageWindow::onError(const QString& message)
 {
     mReply = nullptr;
     mTimeout->stop();
-    qWarning().noquote() << "[DownloadImageWindow::startDownload] download failed:" << describeTextForLog(message)
+    qWarning().noquote() << "[DownloadImageWindow::onError] download failed:" << describeTextForLog(message)
                          << describeUrlForLog(QUrl::fromUserInput(mAddress));
     showError(message);
 }
 
 void DownloadImageWindow::onTimeout()
 {
-    qWarning().noquote() << "[DownloadImageWindow::startDownload] download timed out:"
+    qWarning().noquote() << "[DownloadImageWindow::onTimeout] download timed out:"
                          << describeUrlForLog(QUrl::fromUserInput(mAddress));
     mTimeout->stop();
     dropRequest();

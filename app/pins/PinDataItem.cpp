@@ -156,12 +156,12 @@ void PinDataItem::deleteOwnFiles(const QString& base)
         const bool own = QDir::cleanPath(info.absolutePath()) == dataDir && name.startsWith(prefix) &&
                          name.size() > prefix.size() && !name.contains(QStringLiteral(".."));
         if (!own) {
-            qWarning().noquote() << "[PinDataItem::deleteItself] not a file of the pin, kept"
+            qWarning().noquote() << "[PinDataItem::deleteOwnFiles] not a file of the pin, kept"
                                  << describePathForLog(path);
             continue;
         }
         if (info.exists() && !QFile::remove(path)) {
-            qWarning().noquote() << "[PinDataItem::deleteItself] deleteItself:" << describePathForLog(path)
+            qWarning().noquote() << "[PinDataItem::deleteOwnFiles] deleteItself:" << describePathForLog(path)
                                  << "failed";
         }
     }

@@ -60,7 +60,7 @@ bool PinWindowRoute::beginReload(const QString& group, QList<PinDataItem>* items
 {
     if (LocalStorage.get(PinWindowRouteDetail::kLoadGuard, false).toBool()) {
         qWarning()
-            << "[PinWindowRoute::loadOnScreenPins] the last reload did not finish, pins left in the history";
+            << "[PinWindowRoute::beginReload] the last reload did not finish, pins left in the history";
         LocalStorage.remove(PinWindowRouteDetail::kLoadGuard);
         LocalStorage.save();
         PinDatabaseManage::instance()->setCloseAllPinWindow(group);
@@ -69,11 +69,11 @@ bool PinWindowRoute::beginReload(const QString& group, QList<PinDataItem>* items
     try {
         *items = PinDatabaseManage::instance()->queryOnScreenPins(group);
     } catch (const std::exception& e) {
-        qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed:" << e.what();
+        qCritical() << "[PinWindowRoute::beginReload] reload failed:" << e.what();
         PinDatabaseManage::instance()->setCloseAllPinWindow(group);
         return false;
     } catch (...) {
-        qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed";
+        qCritical() << "[PinWindowRoute::beginReload] reload failed";
         PinDatabaseManage::instance()->setCloseAllPinWindow(group);
         return false;
     }
@@ -98,9 +98,9 @@ bool PinWindowRoute::reopenPin(const QString& group, PinDataItem& item, const QV
         openPinFromDataItem(item, prepared, fitToScreen, fadeIn, later);
         return true;
     } catch (const std::exception& e) {
-        qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed:" << e.what();
+        qCritical() << "[PinWindowRoute::reopenPin] reload failed:" << e.what();
     } catch (...) {
-        qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed";
+        qCritical() << "[PinWindowRoute::reopenPin] reload failed";
     }
     PinDatabaseManage::instance()->setCloseAllPinWindow(group);
     return false;

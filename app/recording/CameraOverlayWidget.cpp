@@ -180,7 +180,7 @@ void CameraOverlayWidget::startCamera(int deviceIndex)
     connect(mReader, &JuxCameraReader::sigFrameReady, this, &CameraOverlayWidget::onFrameReady,
             Qt::QueuedConnection);
     connect(mReader, &JuxCameraReader::sigError, this, [this](const QString& message) {
-        qWarning() << "[CameraOverlayWidget] camera error:" << message;
+        qWarning() << "[CameraOverlayWidget::startCamera] camera error:" << message;
         emit sigCameraUnavailable(message);
     });
     mReader->open(devices.at(index).symbolicLink);

@@ -337,7 +337,7 @@ void QuickScreenRecorder::onStopPollTimeout()
 
 void QuickScreenRecorder::settleStopped(qint64 elapsedMs)
 {
-    qInfo().noquote() << "[QuickScreenRecorder::stopRecording]"
+    qInfo().noquote() << "[QuickScreenRecorder::settleStopped]"
                       << "elapsedMs=" << elapsedMs << "logicalFrames=" << m_lastFrameIndex + 1
                       << "droppedFrames=" << m_droppedFrames << "fps=" << m_config.fps;
     m_frames.clear();

@@ -28,14 +28,14 @@ bool encodeClip(const QString& path)
     params.fragmented = false;
     auto encoder = std::make_unique<h264Encoder>(params);
     if (!encoder->isValid() || !encoder->isUsingHardwareAcceleration()) {
-        qWarning() << "[RecordingHardwareAccelerationPolicy::Test] Hardware encoder is unavailable";
+        qWarning() << "[encodeClip] Hardware encoder is unavailable";
         return false;
     }
     QImage frame(kClipSize, QImage::Format_ARGB32_Premultiplied);
     for (int k = 0; k < kClipFrames; ++k) {
         frame.fill(QColor::fromHsv(kHueStep * k, 180, 220, 255));
         if (encoder->addFrame(quint64(k), frame) == 0) {
-            qWarning() << "[RecordingHardwareAccelerationPolicy::Test] Failed to encode test frame" << k;
+            qWarning() << "[encodeClip] Failed to encode test frame" << k;
             return false;
         }
     }

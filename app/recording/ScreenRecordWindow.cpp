@@ -466,11 +466,11 @@ bool ScreenRecordWindow::guardedStep(const char* failure, const std::function<bo
         if (step()) {
             return true;
         }
-        qWarning() << "[ScreenRecordWindow::startOrResumeRecording]" << failure;
+        qWarning() << "[ScreenRecordWindow::guardedStep]" << failure;
     } catch (const std::exception& e) {
-        qWarning() << "[ScreenRecordWindow::startOrResumeRecording]" << failure << e.what();
+        qWarning() << "[ScreenRecordWindow::guardedStep]" << failure << e.what();
     } catch (...) {
-        qWarning() << "[ScreenRecordWindow::startOrResumeRecording]" << failure;
+        qWarning() << "[ScreenRecordWindow::guardedStep]" << failure;
     }
     return false;
 }

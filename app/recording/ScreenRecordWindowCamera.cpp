@@ -97,7 +97,7 @@ void ScreenRecordWindow::applyCameraLook()
 
 void ScreenRecordWindow::onCameraUnavailable(CameraOverlayWidget* overlay, const QString& reason)
 {
-    qWarning() << "[ScreenRecordWindow] camera unavailable:" << reason;
+    qWarning() << "[ScreenRecordWindow::onCameraUnavailable] camera unavailable:" << reason;
     overlay->hide();
     overlay->stopCamera();
     CameraOverlayWidget* other = overlay == mCameraOverlay ? mCameraOverlay2 : mCameraOverlay;

@@ -456,7 +456,7 @@ void JuxSaveDialogWindow::onPdfRefreshFinished(int generation, const JuxPdfRefre
     mPreview->setPdfPages(true, result.pages);
     if (mPanel) {
         if (result.estimatedBytes < 0) {
-            qWarning().noquote() << "[JuxSaveDialogWindow::JuxSaveDialogWindow] Failed to estimate PDF size:"
+            qWarning().noquote() << "[JuxSaveDialogWindow::onPdfRefreshFinished] Failed to estimate PDF size:"
                                  << result.errorMessage;
         } else {
             mPanel->setEstimatedFileSize(result.estimatedBytes);

@@ -290,7 +290,8 @@ void JuxSaveDialogWindow::onClassicLinkActivated(const QString& link)
     box->setButton(JuxMsgBox::ButtonConfirm, tr("Confirm"), JuxMsgBox::ButtonColorMain);
     const int result = box->exec();
     if (!box) {
-        qWarning() << "[JuxSaveDialogWindow::initConnections] Confirmation dialog was destroyed with its parent";
+        qWarning() << "[JuxSaveDialogWindow::onClassicLinkActivated] Confirmation dialog was destroyed with "
+                      "its parent";
         return;
     }
     box->deleteLater();
@@ -390,7 +391,8 @@ void JuxSaveDialogWindow::initSaveConnections()
         if (guard) {
             guard->closeLater();
         } else {
-            qWarning() << "[JuxSaveDialogWindow::initConnections] Dialog was destroyed while revealing the saved file";
+            qWarning() << "[JuxSaveDialogWindow::initSaveConnections] Dialog was destroyed while revealing "
+                          "the saved file";
         }
     });
     connect(mCopyFileButton, &QPushButton::clicked, this, [guard] {
@@ -402,14 +404,16 @@ void JuxSaveDialogWindow::initSaveConnections()
         mime->setUrls({QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())});
         QApplication::clipboard()->setMimeData(mime);
         if (!guard) {
-            qWarning() << "[JuxSaveDialogWindow::initConnections] Dialog was destroyed while copying the saved file";
+            qWarning() << "[JuxSaveDialogWindow::initSaveConnections] Dialog was destroyed while copying the "
+                          "saved file";
             return;
         }
         showToast(tr("Image file copied to clipboard successfully"), false);
         if (guard) {
             guard->closeLater();
         } else {
-            qWarning() << "[JuxSaveDialogWindow::initConnections] Dialog was destroyed while showing the copy-file "
+            qWarning() << "[JuxSaveDialogWindow::initSaveConnections] Dialog was destroyed while showing the "
+                          "copy-file "
                           "confirmation";
         }
     });
@@ -420,14 +424,16 @@ void JuxSaveDialogWindow::initSaveConnections()
         }
         QApplication::clipboard()->setText(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
         if (!guard) {
-            qWarning() << "[JuxSaveDialogWindow::initConnections] Dialog was destroyed while copying the saved path";
+            qWarning() << "[JuxSaveDialogWindow::initSaveConnections] Dialog was destroyed while copying the "
+                          "saved path";
             return;
         }
         showToast(tr("Path copied to clipboard successfully"), false);
         if (guard) {
             guard->closeLater();
         } else {
-            qWarning() << "[JuxSaveDialogWindow::initConnections] Dialog was destroyed while showing the copy-path "
+            qWarning() << "[JuxSaveDialogWindow::initSaveConnections] Dialog was destroyed while showing the "
+                          "copy-path "
                           "confirmation";
         }
     });

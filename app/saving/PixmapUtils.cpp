@@ -182,7 +182,7 @@ QPixmap RenderSceneImage(QGraphicsScene* scene, QSize size, QRectF region, int f
 {
     PixmapUtilsRender::resolveRegion(scene, size, region);
     if (size.isEmpty()) {
-        qWarning() << "[PixmapUtils::RenderSceneImage] nothing to render, size" << size;
+        qWarning() << "[RenderSceneImage] nothing to render, size" << size;
         return QPixmap();
     }
     QPixmap pixmap(size);
@@ -195,12 +195,12 @@ QImage RenderSceneToImage(QGraphicsScene* scene, QRectF region, int flags, QSize
 {
     PixmapUtilsRender::resolveRegion(scene, size, region);
     if (size.isEmpty()) {
-        qWarning() << "[PixmapUtils::RenderSceneToImage] nothing to render, size" << size;
+        qWarning() << "[RenderSceneToImage] nothing to render, size" << size;
         return QImage();
     }
     QImage image = LargePixelBuffer::image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
-        qWarning() << "[PixmapUtils::RenderSceneToImage] out of memory for" << size;
+        qWarning() << "[RenderSceneToImage] out of memory for" << size;
         return QImage();
     }
     PixmapUtilsRender::paintRegion(image, scene, region, flags);

@@ -69,7 +69,7 @@ bool failSave(const QImage& image, const QString& path, int code, const QString&
     if (error) {
         *error = reason;
     }
-    qWarning().noquote() << "[PixmapUtils::SaveQImage] Failed to save image"
+    qWarning().noquote() << "[failSave] Failed to save image"
                          << "path:" << describePathForLog(path) << "size:" << image.size()
                          << "format:" << image.format() << "error:" << code
                          << "reason:" << describeTextForLog(reason);
@@ -101,7 +101,7 @@ void onGuiThread(std::function<void()> call)
 void runInBackground(std::function<void()> task)
 {
     if (ThreadWorker::isShutDown()) {
-        qInfo().noquote() << "[PixmapUtils::runInBackground] Pool shut down, running on the calling thread";
+        qInfo().noquote() << "[runInBackground] Pool shut down, running on the calling thread";
         task();
         return;
     }
@@ -197,7 +197,7 @@ void removeOldAutoSaves(const QString& folder, const QString& suffix, int days, 
         }
     }
     if (removed > 0) {
-        qInfo().noquote() << "[PixmapUtils::CleanupOldImageFiles] Removed old automatic saves:" << removed;
+        qInfo().noquote() << "[removeOldAutoSaves] Removed old automatic saves:" << removed;
     }
 }
 
@@ -362,7 +362,7 @@ bool SaveQImage(const QImage& image, const QString& path, int quality, bool writ
 bool SaveImage(QImage image, const QString& path, SaveDoneCallback done)
 {
     if (image.isNull() || path.isEmpty()) {
-        qWarning().noquote() << "[PixmapUtils::SaveImage] Nothing to save" << describePathForLog(path);
+        qWarning().noquote() << "[SaveImage] Nothing to save" << describePathForLog(path);
         return false;
     }
     PixmapUtilsSave::SaveJob job = PixmapUtilsSave::makeSaveJob(image, path, false);
@@ -396,8 +396,7 @@ QString AutoSaveImage(const QImage& image, const QString& pathTemplate, FileSave
             SavePathReservations::release(job.path);
         }
         if (saved) {
-            qInfo().noquote() << "[PixmapUtils::AutoSaveImage] Image saved path:"
-                              << describePathForLog(job.path);
+            qInfo().noquote() << "[AutoSaveImage] Image saved path:" << describePathForLog(job.path);
             PixmapUtilsSave::postCleanup(job.path, pathTemplate, cleanup, days);
         } else {
             ReportAutoSaveFailure(job.path, saveError);
@@ -439,8 +438,8 @@ void CleanupOldImageFiles(const QString& savedFilePath, const QString& pathTempl
 
 void ReportAutoSaveFailure(const QString& location, const QString& reason)
 {
-    qWarning().noquote() << "[PixmapUtils::ReportAutoSaveFailure] Automatic save failed"
-                         << describePathForLog(location) << describeTextForLog(reason);
+    qWarning().noquote() << "[ReportAutoSaveFailure] Automatic save failed" << describePathForLog(location)
+                         << describeTextForLog(reason);
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) {
         return;
@@ -556,11 +555,11 @@ QString DefaultSaveFolder()
     }
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty() && QDir().mkpath(pictures)) {
-        qInfo() << "[PixmapUtils::DefaultSaveFolder] Neither a desktop nor a pictures folder: made the pictures "
+        qInfo() << "[DefaultSaveFolder] Neither a desktop nor a pictures folder: made the pictures "
                    "folder";
         return pictures;
     }
-    qWarning() << "[PixmapUtils::DefaultSaveFolder] No pictures folder could be made; the home folder is used";
+    qWarning() << "[DefaultSaveFolder] No pictures folder could be made; the home folder is used";
     return QDir::homePath();
 }
 
@@ -603,8 +602,7 @@ void SyncManualSaveImageExtensionToConfig(const QString& extension)
         found = found || (item->secondName() == QLatin1String("ManualSave") && item->thirdName().isEmpty());
     }
     if (!found) {
-        qWarning().noquote()
-            << "[PixmapUtils::SyncManualSaveImageExtensionToConfig] ManualSave config item not found";
+        qWarning().noquote() << "[SyncManualSaveImageExtensionToConfig] ManualSave config item not found";
     }
     ConfStorage* store = ConfStorage::instance();
     if (store->contains(key)) {

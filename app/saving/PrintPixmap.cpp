@@ -9,7 +9,7 @@
 namespace PrintPixmapDetail {
 void reportPrintFailure(QWidget* parent)
 {
-    qWarning() << "[PixmapUtils::PrintPixmap] The printer could not be painted on";
+    qWarning() << "[reportPrintFailure] The printer could not be painted on";
     JuxMsgBox box(parent);
     box.setTitle(QObject::tr("Print Failed"));
     box.setMessage(QObject::tr("The image could not be sent to the printer. Please check the printer and try again."));

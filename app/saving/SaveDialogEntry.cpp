@@ -166,7 +166,7 @@ void setClassicStyle()
         store->saveToLocalConfFile();
         return;
     }
-    qWarning() << "[PixmapUtils::SaveImageWithModernDialog] SaveDialogStyle config item not found";
+    qWarning() << "[setClassicStyle] SaveDialogStyle config item not found";
 }
 
 void onSwitch(const std::shared_ptr<SaveContext>& context, const QString& currentSavePath)
@@ -368,11 +368,10 @@ ImageSaver MakeImmediateImageSaver(const QPixmap& pixmap)
         QImage image = pixmap.toImage();
         if (SaveQImage(image, path, ReadIntSetting(QStringLiteral("Save.SaveQuality"), 100),
                        ReadBoolSetting(QStringLiteral("Save.WriteExif"), false), &error)) {
-            qInfo().noquote() << "[PixmapUtils::SaveImageWithDialog] Image saved:"
-                              << describePathForLog(path);
+            qInfo().noquote() << "[MakeImmediateImageSaver] Image saved:" << describePathForLog(path);
             return true;
         }
-        qWarning().noquote() << "[PixmapUtils::SaveImageWithDialog] Save failed:" << describePathForLog(path);
+        qWarning().noquote() << "[MakeImmediateImageSaver] Save failed:" << describePathForLog(path);
         JuxMsgBox box(nullptr);
         box.setTitle(JuxSaveDialogWindow::tr("Save Failed"));
         box.setRichMessage(JuxSaveDialogWindow::saveFailedMessage(path, error));

@@ -16,7 +16,7 @@ template <class T> T readSetting(const QString& key, const T& fallback)
     static QSet<QString> reported;
     if (!reported.contains(key)) {
         reported.insert(key);
-        qInfo().noquote() << "[SettingRead] setting not available, using its default:" << key;
+        qInfo().noquote() << "[readSetting] setting not available, using its default:" << key;
     }
     return fallback;
 }

@@ -98,7 +98,7 @@ bool ScreenShotDirect::handOffArea(int action)
                            ? LongShotLauncher::open(mRect, properties)
                            : ShotHandoffSeam::current().gifScreenShot(mRect, properties);
     if (!taken) {
-        qWarning() << "[ScreenShotDirect::runAction] The area was refused for action" << action;
+        qWarning() << "[ScreenShotDirect::handOffArea] The area was refused for action" << action;
     }
     return taken;
 }

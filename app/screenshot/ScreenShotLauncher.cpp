@@ -38,8 +38,7 @@ constexpr int kSpareWindowDelayMs = 500;
 
 void logStage(const char* stage)
 {
-    qInfo().noquote()
-        << QStringLiteral("[Velmo::screenShot] Stage reached stage=%1").arg(QLatin1String(stage));
+    qInfo().noquote() << QStringLiteral("[logStage] Stage reached stage=%1").arg(QLatin1String(stage));
 }
 
 QString boolText(bool value)
@@ -64,9 +63,9 @@ ScreenShotLauncher::~ScreenShotLauncher() = default;
 
 bool ScreenShotLauncher::logResult(bool success, const QString& detail)
 {
-    qInfo().noquote() << QStringLiteral(
-                             "[Velmo::screenShot] Screenshot response finished success=%1 detail=%2")
-                             .arg(boolText(success), detail);
+    qInfo().noquote()
+        << QStringLiteral("[ScreenShotLauncher::logResult] Screenshot response finished success=%1 detail=%2")
+               .arg(boolText(success), detail);
     return success;
 }
 
@@ -87,8 +86,9 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
         ~Clear() { flag = false; }
     } clear{mInScreenShot};
     const bool hotkey = ApplicationSeam::current().isFromShortcut();
-    qInfo().noquote() << QStringLiteral("[Velmo::screenShot] Screenshot response started globalHotkey=%1 "
-                                        "quickShot=%2 afterSelectAction=%3")
+    qInfo().noquote() << QStringLiteral(
+                             "[ScreenShotLauncher::screenShot] Screenshot response started globalHotkey=%1 "
+                             "quickShot=%2 afterSelectAction=%3")
                              .arg(boolText(hotkey), boolText(quick != nullptr))
                              .arg(action);
     if (WechatCaptureTips::check()) {
@@ -125,13 +125,13 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
         window->view()->setQuickShot(*quick);
     }
     if (!window) {
-        qWarning() << "[Velmo::screenShot] ScreenShotWindow was destroyed before refresh";
+        qWarning() << "[ScreenShotLauncher::screenShot] ScreenShotWindow was destroyed before refresh";
         return logResult(false, QStringLiteral("screenshot window destroyed before refresh"));
     }
     window->refreshScreenShot();
     logStage("screenShotViewRefreshed");
     if (!window) {
-        qWarning() << "[Velmo::screenShot] ScreenShotWindow was destroyed while refreshing";
+        qWarning() << "[ScreenShotLauncher::screenShot] ScreenShotWindow was destroyed while refreshing";
         return logResult(false, QStringLiteral("screenshot window destroyed during refresh"));
     }
     if (window->view()) {
@@ -167,23 +167,23 @@ void ScreenShotLauncher::initScreenShotWindow()
         mSpare.clear();
         window->faultInBackingStore();
         window->view()->bgLayer()->syncScreens(true);
-        qInfo() << "[Velmo::initScreenShotWindow] Screenshot background prepared";
+        qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot background prepared";
         const bool menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
         menuOpen = menuOpen && !menuDismissed;
         mWindow = window;
-        qInfo() << "[Velmo::initScreenShotWindow] Screenshot window taken from the prepared one";
+        qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot window taken from the prepared one";
     } else {
         // No window made ahead: the screens are read on a thread of their own while it is made,
         // with its info bars and key tips.
         ScreenShotBgLayer* layer = ScreenShotView::prepareScreenShotBgLayer(false);
         layer->beginGrab();
         mWindow = new ScreenShotWindow(layer);
-        qInfo() << "[Velmo::initScreenShotWindow] Screenshot window constructed";
+        qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot window constructed";
         if (mWindow->view()) {
             mWindow->view()->prepareAhead();
         }
         layer->finishGrab();
-        qInfo() << "[Velmo::initScreenShotWindow] Screenshot background prepared";
+        qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot background prepared";
         // Dismissed only now: an open menu is in the picture.
         const bool menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
         menuOpen = menuOpen && !menuDismissed;
@@ -197,7 +197,7 @@ void ScreenShotLauncher::initScreenShotWindow()
     }
     // An overlay that ends is deleted, not always hidden first.
     connect(mWindow.data(), &QObject::destroyed, this, [] { IdleMemoryRelease::schedule(); });
-    qInfo() << "[Velmo::initScreenShotWindow] Screenshot window initialization finished";
+    qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot window initialization finished";
 }
 
 void ScreenShotLauncher::coverPlaybackWindow(ScreenShotWindow* window)
@@ -454,7 +454,7 @@ QRect ScreenShotLauncher::getSpRect(int type)
 void ScreenShotLauncher::directScreenShot(QRect shotRect, int shotAction)
 {
     if (shotRect.isEmpty()) {
-        qWarning() << "[Velmo::directScreenShot] Empty rectangle, nothing captured";
+        qWarning() << "[ScreenShotLauncher::directScreenShot] Empty rectangle, nothing captured";
         return;
     }
     {
@@ -469,7 +469,7 @@ void ScreenShotLauncher::directScreenShot(QRect shotRect, int shotAction)
 QString ScreenShotLauncher::directScreenShotAndSaveTo(QRect shotRect, const QString& filePath)
 {
     if (shotRect.isEmpty()) {
-        qWarning() << "[Velmo::directScreenShotAndSaveTo] Empty rectangle, nothing captured";
+        qWarning() << "[ScreenShotLauncher::directScreenShotAndSaveTo] Empty rectangle, nothing captured";
         return {};
     }
     QString saved;

@@ -205,13 +205,13 @@ void ScreenShotModeSwitch::commit()
     QPointer<ScreenShotView> view(mView);
     const int result = item->setSelectMode(mode);
     if (!view || !item) {
-        qWarning() << "[ScreenShotView::commitPendingSelectMode] View or selection item was destroyed while "
+        qWarning() << "[ScreenShotModeSwitch::commit] View or selection item was destroyed while "
                       "applying select mode";
         return;
     }
     if (result == TrigerGraphicRectSelectItem::Superseded ||
         result == TrigerGraphicRectSelectItem::Destroyed) {
-        qWarning() << "[ScreenShotView::commitPendingSelectMode] Select-mode operation was superseded";
+        qWarning() << "[ScreenShotModeSwitch::commit] Select-mode operation was superseded";
         return;
     }
     if (mode != old && result != TrigerGraphicRectSelectItem::Refused) {
@@ -224,9 +224,8 @@ void ScreenShotModeSwitch::commit()
     } else {
         item->resumeDetection();
         if (!view || !item) {
-            qWarning()
-                << "[ScreenShotView::commitPendingSelectMode] View or selection item was destroyed while "
-                   "resuming UI detection";
+            qWarning() << "[ScreenShotModeSwitch::commit] View or selection item was destroyed while "
+                          "resuming UI detection";
             return;
         }
     }
@@ -282,7 +281,7 @@ void ScreenShotModeSwitch::showButtons()
     JuxScreenManager* manager = JuxScreenManager::instance();
     const JuxScreen* screen = manager ? manager->screenAt(QCursor::pos(), true, false) : nullptr;
     if (!screen) {
-        qWarning() << "[ScreenShotView::showModeButtons] Screen under cursor is unavailable";
+        qWarning() << "[ScreenShotModeSwitch::showButtons] Screen under cursor is unavailable";
         return;
     }
     const double a = getPixelRatio(QCursor::pos());

@@ -51,9 +51,8 @@ bool TrigerGraphicRectSelectItem::shapeMousePress(QPointF pos)
         clearShapeState();
         setStatus(StatusCustom);
         if (!self) {
-            qWarning()
-                << "[TrigerGraphicRectSelectItem::leftMousePressEvent] Item was destroyed while setting "
-                   "custom status";
+            qWarning() << "[TrigerGraphicRectSelectItem::shapeMousePress] Item was destroyed while setting "
+                          "custom status";
             return true;
         }
         mPolygon.setCornerRadius(ShotSettings::getInt(QStringLiteral("Screenshot.PolygonCornerRadius"), 5));
@@ -76,7 +75,7 @@ bool TrigerGraphicRectSelectItem::shapeMousePress(QPointF pos)
         refreshFreeSelectPreviewMaskImage(nullptr, whole);
         mFreeTimer.restart();
         mFreeClosed = false;
-        qWarning() << "[TrigerGraphicRectSelectItem::leftMousePressEvent] Free select begin"
+        qWarning() << "[TrigerGraphicRectSelectItem::shapeMousePress] Free select begin"
                    << "pos:" << pos;
         mFreeDrawing = true;
     }
@@ -151,9 +150,8 @@ void TrigerGraphicRectSelectItem::shapeMouseRelease(QPointF pos)
         mMovingShape = false;
         emit sigSectionChangeEnd();
         if (!self) {
-            qWarning()
-                << "[TrigerGraphicRectSelectItem::leftMouseReleaseEvent] Item was destroyed while ending "
-                   "free-selection movement";
+            qWarning() << "[TrigerGraphicRectSelectItem::shapeMouseRelease] Item was destroyed while ending "
+                          "free-selection movement";
             return;
         }
         updateShape();
@@ -184,7 +182,7 @@ void TrigerGraphicRectSelectItem::freeSelectRelease(QPointF pos)
         mFreeTimer.invalidate();
         mFreeClosed = mFreeDrawing = mMovingShape = false;
         const QRectF bounds = path.boundingRect();
-        qInfo() << "[TrigerGraphicRectSelectItem::leftMouseReleaseEvent] Free select finish"
+        qInfo() << "[TrigerGraphicRectSelectItem::freeSelectRelease] Free select finish"
                 << "finishMs:" << finishMs << "points:" << points << "finalElements:" << path.elementCount()
                 << "rectArea:" << (bounds.isEmpty() ? 0 : qRound(bounds.width() * bounds.height()));
         if (mRegionEditMode != RegionEditNone) {
@@ -194,9 +192,8 @@ void TrigerGraphicRectSelectItem::freeSelectRelease(QPointF pos)
         setSelectionPath(path);
         emit sigSectionChangeEnd();
         if (!self) {
-            qWarning()
-                << "[TrigerGraphicRectSelectItem::leftMouseReleaseEvent] Item was destroyed while ending "
-                   "free-selection drawing";
+            qWarning() << "[TrigerGraphicRectSelectItem::freeSelectRelease] Item was destroyed while ending "
+                          "free-selection drawing";
             return;
         }
         updateShape();
@@ -211,9 +208,8 @@ void TrigerGraphicRectSelectItem::freeSelectRelease(QPointF pos)
     clearShapeState();
     emit sigSectionReset();
     if (!self) {
-        qWarning()
-            << "[TrigerGraphicRectSelectItem::leftMouseReleaseEvent] Item was destroyed while resetting "
-               "free selection";
+        qWarning() << "[TrigerGraphicRectSelectItem::freeSelectRelease] Item was destroyed while resetting "
+                      "free selection";
         return;
     }
     mFreeDrawing = mMovingShape = false;

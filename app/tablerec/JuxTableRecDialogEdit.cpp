@@ -258,8 +258,7 @@ void JuxTableRecDialog::removeSelectedLines(LineKind kind)
     }
     const QByteArray snapshot = mWorkbook->takeSnapshot();
     if (snapshot.isEmpty()) {
-        qWarning() << (kind == LineKind::Rows ? "[JuxTableRecDialog::removeSelectedRows] Failed to capture undo state"
-                                              : "[JuxTableRecDialog::removeSelectedColumns] Failed to capture undo state");
+        qWarning() << "[JuxTableRecDialog::removeSelectedLines] Failed to capture undo state";
         return;
     }
     const TableEditRange reselect = selectedRange(mTableView, true).normalized();

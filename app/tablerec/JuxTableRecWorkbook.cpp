@@ -161,7 +161,7 @@ bool JuxTableRecWorkbook::readPackage(const QByteArray& bytes, bool stripHeaders
 {
     const XlsxZipPackage::ReadResult result = XlsxZipPackage::read(bytes, &mPackageFiles);
     if (result == XlsxZipPackage::ReadResult::NotZip) {
-        qWarning() << "[JuxTableRecWorkbook::loadFromDevice] Invalid xlsx zip package";
+        qWarning() << "[JuxTableRecWorkbook::readPackage] Invalid xlsx zip package";
         return false;
     }
     if (result != XlsxZipPackage::ReadResult::Ok) {

@@ -104,7 +104,7 @@ TranslateEngine* JuxTranslate::createEngine()
 
 void JuxTranslate::failInitialization()
 {
-    qWarning().noquote() << "[JuxTranslate::createEngine] Failed to create TranslateEngine.";
+    qWarning().noquote() << "[JuxTranslate::failInitialization] Failed to create TranslateEngine.";
     errorString = tr("Translation initialization failed.");
     emit sigTranslateFinished();
 }

@@ -113,7 +113,7 @@ QJsonArray requestBlocksOf(const QList<OcrBlockRecord>& records)
         if (record.isImageBlock) {
             if (record.crop.isNull()) {
                 // Its outline lies outside the part: nothing to send, and the rest still goes.
-                qWarning().noquote() << "[JuxTranslateDialog::onPartRecognized] Block left out, its region is empty. id=" +
+                qWarning().noquote() << "[requestBlocksOf] Block left out, its region is empty. id=" +
                                             json.value(QStringLiteral("id")).toString();
                 continue;
             }

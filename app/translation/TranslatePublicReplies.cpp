@@ -79,16 +79,16 @@ void readRegions(const QJsonArray& regions, const QString& sourceKey, const QStr
         }
         const QJsonObject region = element.toObject();
         if (!region.contains(sourceKey) || !region.contains(targetKey)) {
-            qWarning().noquote() << "[TranslatePublicReplies::readRegions] a region without its texts is skipped";
+            qWarning().noquote() << "[readRegions] a region without its texts is skipped";
             continue;
         }
         if (!region.contains(rectKey)) {
-            qWarning().noquote() << "[TranslatePublicReplies::readRegions] a region without its rectangle is skipped";
+            qWarning().noquote() << "[readRegions] a region without its rectangle is skipped";
             continue;
         }
         const QStringList parts = region.value(rectKey).toString().split(separator);
         if (parts.size() != 4) {
-            qWarning().noquote() << "[TranslatePublicReplies::readRegions] a rectangle not of four numbers is skipped";
+            qWarning().noquote() << "[readRegions] a rectangle not of four numbers is skipped";
             continue;
         }
         const int x = parts[0].toInt();

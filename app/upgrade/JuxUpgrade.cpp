@@ -83,7 +83,7 @@ bool isSameMajorMinor(const QString& a, const QString& b)
 void openWebAddress(const QString& url)
 {
     if (!IsWebAddress(url)) {
-        qWarning() << "[JuxUpgrade] Refusing to open a non-web address" << describeTextForLog(url);
+        qWarning() << "[openWebAddress] Refusing to open a non-web address" << describeTextForLog(url);
         return;
     }
     QDesktopServices::openUrl(QUrl(url));
@@ -105,8 +105,7 @@ QString checkedRoot(const QString& value, const char* source)
         (scheme == QLatin1String("https") || (scheme == QLatin1String("http") && loopback))) {
         return value;
     }
-    qWarning().noquote() << "[JuxUpgrade::serviceRoot]" << source
-                         << "is neither https nor on this machine, refused";
+    qWarning().noquote() << "[checkedRoot]" << source << "is neither https nor on this machine, refused";
     return {};
 }
 

@@ -78,7 +78,7 @@ QWidget* checkedParent(ActionsBarMode mode, QWidget* parent, QGraphicsView* view
 {
     const QString fault = modeFault(mode, parent, view);
     if (!fault.isEmpty()) {
-        qWarning().noquote() << "[ActionsBar::ActionsBar]" << fault;
+        qWarning().noquote() << "[checkedParent]" << fault;
         throw std::invalid_argument(fault.toStdString());
     }
     return parent;

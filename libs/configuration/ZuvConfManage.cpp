@@ -73,10 +73,9 @@ void applyAutoRun(bool on)
     const bool ok = on ? autostart.setEntry(name, QCoreApplication::applicationFilePath(), {kAutorunArgument})
                        : autostart.removeEntry(name);
     if (ok) {
-        qInfo().noquote() << "[ZuvConfManage::addConfAutoRun] start at log-on" << (on ? "on" : "off");
+        qInfo().noquote() << "[applyAutoRun] start at log-on" << (on ? "on" : "off");
     } else {
-        qWarning().noquote() << "[ZuvConfManage::addConfAutoRun] could not turn start at log-on"
-                             << (on ? "on" : "off");
+        qWarning().noquote() << "[applyAutoRun] could not turn start at log-on" << (on ? "on" : "off");
     }
 }
 

@@ -86,8 +86,9 @@ bool JuxLongImage::insertHead(const QImage& image, qint64 startIndex)
 {
     const qint64 insertSize = -startIndex;
     if (image.height() < insertSize) {
-        qCritical().noquote() << "[JuxLongImage::contactImage] Head insertion must reach current start, startIndex:"
-                              << startIndex << "imageHeight:" << image.height();
+        qCritical().noquote()
+            << "[JuxLongImage::insertHead] Head insertion must reach current start, startIndex:" << startIndex
+            << "imageHeight:" << image.height();
         return false;
     }
     const qint64 tileHeight = mTileMaxHeight;
@@ -105,8 +106,9 @@ bool JuxLongImage::insertHead(const QImage& image, qint64 startIndex)
         auto* tile = new JuxLongImageTile(tileHeight, tileStart);
         created.append(tile);
         if (!tile->putImage(tileStart, image, added, size)) {
-            qCritical().noquote() << "[JuxLongImage::contactImage] Failed to put image when processing head, startIndex:"
-                                  << tileStart << "putSize:" << size;
+            qCritical().noquote()
+                << "[JuxLongImage::insertHead] Failed to put image when processing head, startIndex:"
+                << tileStart << "putSize:" << size;
             qDeleteAll(created);
             return false;
         }
@@ -115,9 +117,9 @@ bool JuxLongImage::insertHead(const QImage& image, qint64 startIndex)
     const qint64 intoFirst = qMin(insertSize - added, spare);
     if (intoFirst > 0) {
         if (!first->putImage(first->startIndex() - intoFirst, image, added, intoFirst)) {
-            qCritical().noquote()
-                << "[JuxLongImage::contactImage] Failed to put image into first tile when processing head, putSize:"
-                << intoFirst;
+            qCritical().noquote() << "[JuxLongImage::insertHead] Failed to put image into first tile when "
+                                     "processing head, putSize:"
+                                  << intoFirst;
             qDeleteAll(created);
             return false;
         }
@@ -126,8 +128,8 @@ bool JuxLongImage::insertHead(const QImage& image, qint64 startIndex)
     mTiles = created + mTiles;
     reindexTiles();
     if (added != insertSize) {
-        qCritical().noquote() << "[JuxLongImage::contactImage] Head insertion size mismatch, addedHeight:" << added
-                              << "headInsertSize:" << insertSize;
+        qCritical().noquote() << "[JuxLongImage::insertHead] Head insertion size mismatch, addedHeight:"
+                              << added << "headInsertSize:" << insertSize;
         return false;
     }
     if (image.height() == insertSize) {
@@ -148,8 +150,8 @@ bool JuxLongImage::overwrite(const QImage& image, qint64 startIndex)
         }
     }
     if (index < 0) {
-        qCritical().noquote() << "[JuxLongImage::contactImage] Missing tile coverage at startIndex:" << startIndex
-                              << "currentEndIndex:" << end;
+        qCritical().noquote() << "[JuxLongImage::overwrite] Missing tile coverage at startIndex:"
+                              << startIndex << "currentEndIndex:" << end;
         return false;
     }
     qint64 at = startIndex;
@@ -181,7 +183,7 @@ bool JuxLongImage::append(const QImage& image, qint64 startIndex)
 {
     const qint64 end = endIndex();
     if (startIndex != end) {
-        qCritical().noquote() << "[JuxLongImage::contactImage] Append must start at current end, startIndex:"
+        qCritical().noquote() << "[JuxLongImage::append] Append must start at current end, startIndex:"
                               << startIndex << "currentEndIndex:" << end;
         return false;
     }
@@ -193,7 +195,7 @@ bool JuxLongImage::append(const QImage& image, qint64 startIndex)
         auto* tile = new JuxLongImageTile(tileHeight, startIndex + done);
         created.append(tile);
         if (!tile->putImage(startIndex + done, image, done, size)) {
-            qCritical().noquote() << "[JuxLongImage::contactImage] Failed to put image when appending, startIndex:"
+            qCritical().noquote() << "[JuxLongImage::append] Failed to put image when appending, startIndex:"
                                   << startIndex + done << "putSize:" << size;
             qDeleteAll(created);
             return false;

@@ -64,7 +64,7 @@ struct LongImageEncodeRows
             current = (takeTilesAsStored || tile.image.format() == format) ? tile.image
                                                                             : tile.image.convertToFormat(format);
             if (current.isNull()) {
-                qWarning() << "[JuxLongImageFileEncodeThread::prepareTileImages] Failed to convert tile image.";
+                qWarning() << "[LongImageEncodeRows::row] Failed to convert tile image.";
                 return nullptr;
             }
         }
@@ -214,18 +214,19 @@ bool JuxLongImageFileEncodeThread::encode()
 bool JuxLongImageFileEncodeThread::prepareOneTile(TileSnapshot& tile, QImage::Format format)
 {
     if (tile.image.isNull()) {
-        qWarning() << "[JuxLongImageFileEncodeThread::prepareTileImages] Encountered null tile image.";
+        qWarning() << "[JuxLongImageFileEncodeThread::prepareOneTile] Encountered null tile image.";
         return false;
     }
     QImage image = tile.image;
     if (!mSnapshot.vertical) {
         image = LongImageRows::rotate90(image, false);
         if (image.isNull()) {
-            qWarning() << "[JuxLongImageFileEncodeThread::prepareTileImages] Failed to rotate tile image for horizontal output.";
+            qWarning() << "[JuxLongImageFileEncodeThread::prepareOneTile] Failed to rotate tile image for "
+                          "horizontal output.";
             return false;
         }
         if (image.height() != mSnapshot.fixedSize) {
-            qWarning() << "[JuxLongImageFileEncodeThread::prepareTileImages] Rotated tile height mismatch:"
+            qWarning() << "[JuxLongImageFileEncodeThread::prepareOneTile] Rotated tile height mismatch:"
                        << image.height() << mSnapshot.fixedSize;
             return false;
         }
@@ -233,7 +234,7 @@ bool JuxLongImageFileEncodeThread::prepareOneTile(TileSnapshot& tile, QImage::Fo
     if (image.format() != format) {
         image = image.convertToFormat(format);
         if (image.isNull()) {
-            qWarning() << "[JuxLongImageFileEncodeThread::prepareTileImages] Failed to convert tile image.";
+            qWarning() << "[JuxLongImageFileEncodeThread::prepareOneTile] Failed to convert tile image.";
             return false;
         }
     }

@@ -160,11 +160,12 @@ QByteArray JuxModelRunnerPrivate::loadModelBytes(const JuxModelRunner::Params& p
         ok = file.error() == QFileDevice::NoError;
     }
     if (!ok) {
-        qWarning().noquote() << "[JuxModelRunnerPrivate::inference] Failed to open model file:" << params.modelPath;
+        qWarning().noquote() << "[JuxModelRunnerPrivate::loadModelBytes] Failed to open model file:"
+                             << params.modelPath;
         fail(QStringLiteral("Failed to open model file: %1").arg(params.modelPath));
     }
-    qInfo().noquote() << "[JuxModelRunnerPrivate::inference] Loaded model file." << "modelPath:" << params.modelPath
-                      << "modelDataSize:" << bytes.size();
+    qInfo().noquote() << "[JuxModelRunnerPrivate::loadModelBytes] Loaded model file."
+                      << "modelPath:" << params.modelPath << "modelDataSize:" << bytes.size();
     return bytes;
 }
 
@@ -173,34 +174,36 @@ std::shared_ptr<Ort::Session> JuxModelRunnerPrivate::obtainSession(const JuxMode
     const bool caching = sessionCache.capacity() > 0;
     QString key = caching ? cacheKeys.fileCacheKey(params) : QString();
     if (std::shared_ptr<Ort::Session> cached = sessionCache.findCachedSession(key)) {
-        qInfo().noquote() << "[JuxModelRunnerPrivate::inference] Using cached ONNX Runtime session." << "cacheKey:" << key;
+        qInfo().noquote() << "[JuxModelRunnerPrivate::obtainSession] Using cached ONNX Runtime session."
+                          << "cacheKey:" << key;
         return cached;
     }
 
     // Our own copy: the caller's bytes are never de-scrambled in place.
     QByteArray bytes = loadModelBytes(params);
     if (!params.modelKey.isEmpty()) {
-        qInfo().noquote() << "[JuxModelRunnerPrivate::inference] Decrypting model data." << "modelPath:"
-                          << params.modelPath << "modelDataSize:" << bytes.size();
+        qInfo().noquote() << "[JuxModelRunnerPrivate::obtainSession] Decrypting model data."
+                          << "modelPath:" << params.modelPath << "modelDataSize:" << bytes.size();
         ModelSource::descramble(bytes, params.modelKey);
     }
     if (key.isEmpty() && caching) {
         key = ModelCacheKeys::dataCacheKey(bytes);
     }
     if (std::shared_ptr<Ort::Session> cached = sessionCache.findCachedSession(key)) {
-        qInfo().noquote() << "[JuxModelRunnerPrivate::inference] Using cached ONNX Runtime session after loading model data."
+        qInfo().noquote() << "[JuxModelRunnerPrivate::obtainSession] Using cached ONNX Runtime session after "
+                             "loading model data."
                           << "cacheKey:" << key;
         return cached;
     }
 
-    qInfo().noquote() << "[JuxModelRunnerPrivate::inference] Creating new ONNX Runtime session for model."
+    qInfo().noquote() << "[JuxModelRunnerPrivate::obtainSession] Creating new ONNX Runtime session for model."
                       << "cacheEnabled:" << (key.isEmpty() ? "false" : "true") << "cacheKey:" << key
                       << "modelPath:" << params.modelPath << "modelDataSize:" << bytes.size()
                       << "inputTensorCount:" << params.inputs.size();
     std::shared_ptr<Ort::Session> session = createSession(bytes);
     sessionCache.cacheSession(key, session);
-    qInfo().noquote() << "[JuxModelRunnerPrivate::inference] ONNX Runtime session ready." << "session:"
-                      << address(session.get()) << "cacheKey:" << key;
+    qInfo().noquote() << "[JuxModelRunnerPrivate::obtainSession] ONNX Runtime session ready."
+                      << "session:" << address(session.get()) << "cacheKey:" << key;
     return session;
 }
 

@@ -232,7 +232,7 @@ bool BackgroundPainterPrivate::parseCached(const QString& css, BackgroundSpec* s
         apply(parseCache.last());
     }
     if (!warning.isEmpty()) {
-        qWarning().noquote() << "[BackgroundPainter::paintBackground]" << warning;
+        qWarning().noquote() << "[BackgroundPainterPrivate::parseCached]" << warning;
     }
     return valid;
 }
@@ -318,7 +318,7 @@ QImage BackgroundPainterPrivate::cachedImage(const QString& css, const QSize& si
     }
     const QImage image = renderImage(spec, size, dpr);
     if (image.isNull()) {
-        qWarning() << "[BackgroundPainter::paintBackground] Failed to render image for" << size << "at DPR"
+        qWarning() << "[BackgroundPainterPrivate::cachedImage] Failed to render image for" << size << "at DPR"
                    << dpr;
         return {};
     }

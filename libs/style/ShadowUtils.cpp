@@ -19,8 +19,7 @@ void AddShadowToWindow(QWidget* widget, double blurRadius, const QColor& color, 
     QWidget* window = widget->window();
     window->setWindowFlags(window->windowFlags() | Qt::NoDropShadowWindowHint);
     if (qobject_cast<JuxGraphicWindowShadowEffect*>(widget->graphicsEffect())) {
-        qWarning() << "[ShadowUtils::AddShadowToWindow] Widget already has a shadow effect, skipping:"
-                   << widget;
+        qWarning() << "[AddShadowToWindow] Widget already has a shadow effect, skipping:" << widget;
         return;
     }
     const double k = getPixelRatio(QCursor::pos());

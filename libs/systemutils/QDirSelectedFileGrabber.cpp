@@ -112,7 +112,7 @@ std::optional<quint64> QDirSelectedFileGrabber::focusControl(quint64 window,
     }
     const auto info = desktop.guiThreadInfo(thread);
     if (!info.valid) {
-        qWarning() << "[QDirSelectedFileGrabber::FocusWindowInThread] GetGUIThreadInfo failed";
+        qWarning() << "[QDirSelectedFileGrabber::focusControl] GetGUIThreadInfo failed";
         return std::nullopt;
     }
     const quint64 focus = info.focusWindow != 0 ? info.focusWindow : info.activeWindow;
@@ -150,13 +150,13 @@ std::optional<QString> QDirSelectedFileGrabber::readRemoteListViewText(quint64 c
     FileManagerInspector& inspector = FileManagerInspector::instance();
     const quint64 process = inspector.openProcess(control);
     if (process == 0) {
-        qWarning() << "[QDirSelectedFileGrabber::ReadRemoteListViewText] OpenProcess failed";
+        qWarning() << "[QDirSelectedFileGrabber::readRemoteListViewText] OpenProcess failed";
         return std::nullopt;
     }
     const int recordSize = ListViewItemRecord::size(bitness);
     const quint64 block = inspector.allocate(process, recordSize + kTextBytes);
     if (block == 0) {
-        qWarning() << "[QDirSelectedFileGrabber::ReadRemoteListViewText] VirtualAllocEx failed";
+        qWarning() << "[QDirSelectedFileGrabber::readRemoteListViewText] VirtualAllocEx failed";
         inspector.closeProcess(process);
         return std::nullopt;
     }
@@ -198,8 +198,7 @@ QList<QUrl> QDirSelectedFileGrabber::readListView(quint64 control, quint64 windo
     // nothing is written into it and the automation source answers instead.
     const int bitness = inspector.processBitness(control);
     if (ListViewItemRecord::size(bitness) == 0) {
-        qWarning()
-            << "[QDirSelectedFileGrabber::ReadRemoteListViewText] unknown bitness of the list's process";
+        qWarning() << "[QDirSelectedFileGrabber::readListView] unknown bitness of the list's process";
         return {};
     }
     const QString folder = paneFolder(control, window);
@@ -297,12 +296,11 @@ QList<QUrl> QDirSelectedFileGrabber::filesFromAutomation(quint64 window) const
     FileManagerInspector& inspector = FileManagerInspector::instance();
     const AutomationQuery tree = inspector.automationTree(window);
     if (tree.failure == AutomationQuery::CannotCreate) {
-        qWarning()
-            << "[QDirSelectedFileGrabber::SelectedFilesFromUiAutomation] Failed to create UI Automation";
+        qWarning() << "[QDirSelectedFileGrabber::filesFromAutomation] Failed to create UI Automation";
         return {};
     }
     if (tree.failure == AutomationQuery::NoRootElement) {
-        qWarning() << "[QDirSelectedFileGrabber::SelectedFilesFromUiAutomation] Failed to get root element";
+        qWarning() << "[QDirSelectedFileGrabber::filesFromAutomation] Failed to get root element";
         return {};
     }
     QList<Item> items;
@@ -324,7 +322,7 @@ QList<QUrl> QDirSelectedFileGrabber::filesFromAutomation(quint64 window) const
     }
     if (items.isEmpty()) {
         if (!focused || focused->name.isEmpty()) {
-            qWarning() << "[QDirSelectedFileGrabber::SelectedFilesFromUiAutomation] No selected UIA items";
+            qWarning() << "[QDirSelectedFileGrabber::filesFromAutomation] No selected UIA items";
             return {};
         }
         items << *focused;

@@ -81,7 +81,7 @@ QDirectoryOpusSelectedFileGrabber::itemsFromAccessibility(quint64 display, const
     const auto object = FileManagerInspector::instance().accessibleObject(display);
     if (!object.ok) {
         qWarning()
-            << "[QDirectoryOpusSelectedFileGrabber::SelectedItemsFromMsaa] AccessibleObjectFromWindow failed"
+            << "[QDirectoryOpusSelectedFileGrabber::itemsFromAccessibility] AccessibleObjectFromWindow failed"
             << "class:" << className
             << "hr:" << QStringLiteral("0x%1").arg(object.errorCode, 8, 16, QLatin1Char('0'));
         return items;
@@ -135,9 +135,8 @@ QList<QUrl> QDirectoryOpusSelectedFileGrabber::filesFromItems(const QList<Item>&
                 files << QUrl::fromLocalFile(absolute);
             }
         } else {
-            qWarning()
-                << "[QDirectoryOpusSelectedFileGrabber::SelectedFilesFromItems] Selected path does not exist:"
-                << describePathForLog(path);
+            qWarning() << "[QDirectoryOpusSelectedFileGrabber::filesFromItems] Selected path does not exist:"
+                       << describePathForLog(path);
         }
     }
     return files;
@@ -176,7 +175,7 @@ QList<QUrl> QDirectoryOpusSelectedFileGrabber::filesFromClipboardCommand() const
     }
     FileManagerInspector& inspector = FileManagerInspector::instance();
     if (!inspector.programExists(kToolPath)) {
-        qWarning() << "[QDirectoryOpusSelectedFileGrabber::SelectedFilesFromDirectoryOpusClipboardCommand] "
+        qWarning() << "[QDirectoryOpusSelectedFileGrabber::filesFromClipboardCommand] "
                       "dopusrt.exe not found";
         return {};
     }
@@ -187,7 +186,7 @@ QList<QUrl> QDirectoryOpusSelectedFileGrabber::filesFromClipboardCommand() const
     if (!inspector.startDetached(kToolPath, {QStringLiteral("/acmd"), QStringLiteral("Clipboard"),
                                              QStringLiteral("COPYNAMES=unc")})) {
         QObject::disconnect(counter);
-        qWarning() << "[QDirectoryOpusSelectedFileGrabber::SelectedFilesFromDirectoryOpusClipboardCommand] "
+        qWarning() << "[QDirectoryOpusSelectedFileGrabber::filesFromClipboardCommand] "
                       "Failed to run dopusrt";
         return {};
     }
@@ -217,7 +216,7 @@ QList<QUrl> QDirectoryOpusSelectedFileGrabber::filesFromClipboardCommand() const
         clipboard->setMimeData(kept.release());
     }
     if (files.isEmpty()) {
-        qWarning() << "[QDirectoryOpusSelectedFileGrabber::SelectedFilesFromDirectoryOpusClipboardCommand] "
+        qWarning() << "[QDirectoryOpusSelectedFileGrabber::filesFromClipboardCommand] "
                       "No selected files from Directory Opus command";
     }
     return files;

@@ -97,7 +97,7 @@ QRect getActiveWindowRect()
         return {};
     }
     if (!w->frame.isValid() || w->frame.isEmpty()) {
-        qWarning() << "[WindowUtils::getWindowFrameRect] GetWindowRect failed.";
+        qWarning() << "[getActiveWindowRect] GetWindowRect failed.";
         return {};
     }
     return w->frame;

@@ -82,7 +82,7 @@ void StartupPreference::reset()
 
 void StartupPreference::reportFailure()
 {
-    qWarning("[StartupPreference::apply] Cannot save startup setting");
+    qWarning("[StartupPreference::reportFailure] Cannot save startup setting");
     JuxWidget2::JuxTooltip::showText(toggle->mapToGlobal(toggle->rect().bottomLeft()),
                                      tr("Couldn't save this setting. Please try again."), toggle, QRect(), -1,
                                      QKeySequence());

@@ -306,7 +306,7 @@ QByteArray EncodeImageOutput(const QImage& image, const QByteArray& format, int 
         if (errorText.isEmpty()) {
             errorText = ExifTexts::tr("Failed to encode image.");
         }
-        qWarning("[ImageOutputExif::EncodeImageOutput] Image encoding or EXIF output failed");
+        qWarning("[EncodeImageOutput] Image encoding or EXIF output failed");
     }
     if (error) {
         *error = errorText;

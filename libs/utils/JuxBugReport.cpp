@@ -98,9 +98,9 @@ void SentryLogger(sentry_level_t level, const char* message, va_list args, void*
     }
     const QString text = QString::fromUtf8(buffer);
     if (level <= SENTRY_LEVEL_INFO) {
-        qInfo() << "[JuxBugReport::SentryLogger]" << name << text;
+        qInfo() << "[SentryLogger]" << name << text;
     } else {
-        qWarning() << "[JuxBugReport::SentryLogger]" << name << text;
+        qWarning() << "[SentryLogger]" << name << text;
     }
 }
 
@@ -108,8 +108,7 @@ bool PrepareCrashRestartContext()
 {
     const QString auxPath = getHelpersProgram(QStringLiteral("VelmoAuxiliary"));
     if (auxPath.isEmpty()) {
-        qWarning()
-            << "[JuxBugReport::PrepareCrashRestartContext] VelmoAuxiliary not found, crash restart disabled";
+        qWarning() << "[PrepareCrashRestartContext] VelmoAuxiliary not found, crash restart disabled";
         return false;
     }
     if (g_restart.disabledForGood) {
@@ -132,7 +131,7 @@ bool PrepareCrashRestartContext()
     }
     g_restart.argv.push_back(nullptr);
     g_restart.enabled = true;
-    qInfo() << "[JuxBugReport::PrepareCrashRestartContext] Crash restart enabled";
+    qInfo() << "[PrepareCrashRestartContext] Crash restart enabled";
     return true;
 }
 
@@ -140,7 +139,7 @@ void AddCrashLogAttachment(sentry_options_t* options)
 {
     const QString logPath = getAppRootPath(QStringLiteral("velmo.log"));
     sentry_options_add_attachmentw(options, logPath.toStdWString().c_str());
-    qInfo().noquote() << "[JuxBugReport::AddCrashLogAttachment] Crash log attachment configured:"
+    qInfo().noquote() << "[AddCrashLogAttachment] Crash log attachment configured:"
                       << describePathForLog(logPath) << "exists:" << QFile::exists(logPath);
 }
 
@@ -169,11 +168,11 @@ void InitBugReport(bool uploadAllowed)
 {
     g_initialised = false;
     g_uploadEnabled = false;
-    qInfo() << "[JuxBugReport::InitBugReport] Bug report enabled, upload:" << uploadAllowed;
+    qInfo() << "[InitBugReport] Bug report enabled, upload:" << uploadAllowed;
 
     const QString handlerPath = getHelpersProgram(QStringLiteral("crashpad_handler"));
     if (handlerPath.isEmpty()) {
-        qWarning() << "[JuxBugReport::InitBugReport] Crashpad handler not found, bug report disabled";
+        qWarning() << "[InitBugReport] Crashpad handler not found, bug report disabled";
         return;
     }
     const QByteArray release =
@@ -183,8 +182,7 @@ void InitBugReport(bool uploadAllowed)
     sentry_options_t* options = sentry_options_new();
     if (uploadAllowed) {
         if (QByteArray(VELMO_CRASH_REPORT_DSN).isEmpty()) {
-            qInfo()
-                << "[JuxBugReport::InitBugReport] no report address built in, reports stay on this machine";
+            qInfo() << "[InitBugReport] no report address built in, reports stay on this machine";
         }
         sentry_options_set_dsn(options, VELMO_CRASH_REPORT_DSN);
     } else {
@@ -211,14 +209,14 @@ void InitBugReport(bool uploadAllowed)
 
     const int code = sentry_init(options);
     if (code != 0) {
-        qWarning().noquote() << "[JuxBugReport::InitBugReport] sentry_init failed with code:" << code
+        qWarning().noquote() << "[InitBugReport] sentry_init failed with code:" << code
                              << "handlerPath:" << describePathForLog(handlerPath)
                              << "databasePath:" << describePathForLog(databasePath);
         return;
     }
     g_initialised = true;
     g_uploadEnabled = uploadAllowed;
-    qInfo() << "[JuxBugReport::InitBugReport] Bug report initialized";
+    qInfo() << "[InitBugReport] Bug report initialized";
     static const bool exitHandlerRegistered = std::atexit(&OnProcessExit) == 0;
     Q_UNUSED(exitHandlerRegistered)
     if (uploadAllowed) {
@@ -231,7 +229,7 @@ void DisableCrashRestart()
 {
     g_restart.enabled = false;
     g_restart.disabledForGood = true;
-    qInfo() << "[JuxBugReport::DisableCrashRestart] Crash restart disabled";
+    qInfo() << "[DisableCrashRestart] Crash restart disabled";
 }
 
 void sendErrorLogToBugReport(const char* message)

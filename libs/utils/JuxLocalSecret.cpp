@@ -69,7 +69,7 @@ ReadResult readSecret(const QByteArray& nativePath, QByteArray& secret)
         if ((info.st_mode & 0777) != kUserOnly) {
             // Nobody but the user may read it, whoever loosened it.
             ::fchmod(fd, kUserOnly);
-            qWarning("[JuxLocalSecret::loadOrCreate] secret file permissions were too open, restricted");
+            qWarning("[readSecret] secret file permissions were too open, restricted");
         }
         secret.resize(JuxLocalSecret::kSecretSize);
         if (readAll(fd, secret.data(), secret.size())) {

@@ -116,20 +116,20 @@ bool encodePngTo(const QImage& image, QIODevice* device)
             !FastPng::encodeTo(pixels.constBits(), uint32_t(pixels.width()), uint32_t(pixels.height()),
                                uint32_t(channels), size_t(pixels.bytesPerLine()), sink, source.flags)) {
             if (writeFailed) {
-                qWarning() << "[QFPng::QFPngSaveTo] Failed to write image"
+                qWarning() << "[encodePngTo] Failed to write image"
                            << "bytes written:" << written << "openMode:" << int(device->openMode());
             } else {
-                qWarning() << "[QFPng::QFPngSaveTo] Failed to encode image"
+                qWarning() << "[encodePngTo] Failed to encode image"
                            << "size:" << pixels.size() << "channels:" << channels;
             }
             return false;
         }
     } catch (const std::bad_alloc&) {
-        qWarning() << "[QFPng::QFPngSaveTo] Insufficient memory while encoding image"
+        qWarning() << "[encodePngTo] Insufficient memory while encoding image"
                    << "size:" << pixels.size() << "channels:" << channels;
         return false;
     } catch (const std::length_error& e) {
-        qWarning() << "[QFPng::QFPngSaveTo] Invalid encoded buffer size:" << e.what()
+        qWarning() << "[encodePngTo] Invalid encoded buffer size:" << e.what()
                    << "imageSize:" << pixels.size() << "channels:" << channels;
         return false;
     }
@@ -162,7 +162,7 @@ void QFApplyHiDpiSaveMetadata(QImage& target, const QImage& source, bool applyHi
 bool QFPngSaveTo(const QImage& image, QIODevice* device)
 {
     if (!device || image.isNull()) {
-        qWarning("[QFPng::QFPngSaveTo] Invalid image or output device");
+        qWarning("[QFPngSaveTo] Invalid image or output device");
         return false;
     }
     return encodePngTo(image, device);
@@ -171,12 +171,12 @@ bool QFPngSaveTo(const QImage& image, QIODevice* device)
 bool QFPngSaveTo(const QImage& image, const QString& filePath)
 {
     if (image.isNull()) {
-        qWarning("[QFPng::QFPngSaveTo] Invalid image or output device");
+        qWarning("[QFPngSaveTo] Invalid image or output device");
         return false;
     }
     velmo::platform::SafeFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "[QFPng::QFPngSaveTo] Cannot open file for writing" << describePathForLog(filePath)
+        qWarning() << "[QFPngSaveTo] Cannot open file for writing" << describePathForLog(filePath)
                    << "error:" << int(file.error());
         return false;
     }
@@ -185,7 +185,7 @@ bool QFPngSaveTo(const QImage& image, const QString& filePath)
         return false;
     }
     if (!file.commit()) {
-        qWarning() << "[QFPng::QFPngSaveTo] Failed to write file" << describePathForLog(filePath)
+        qWarning() << "[QFPngSaveTo] Failed to write file" << describePathForLog(filePath)
                    << "error:" << int(file.error());
         return false;
     }
@@ -239,7 +239,7 @@ QImage decodeImage(const QByteArray& data, unsigned desiredChannels, uint32_t fl
     // The codec decodes in place into the image's own memory, which the image then owns.
     auto* buffer = static_cast<uint8_t*>(LargePixelBuffer::allocate(bufferSize));
     if (!buffer) {
-        qWarning("[QFPng::QFPngLoadImage] Cannot allocate decoded image");
+        qWarning("[decodeImage] Cannot allocate decoded image");
         return {};
     }
     int result = FastPng::NotPng;
@@ -248,7 +248,7 @@ QImage decodeImage(const QByteArray& data, unsigned desiredChannels, uint32_t fl
                                      flags);
     } catch (const std::bad_alloc&) {
         LargePixelBuffer::release(buffer);
-        qWarning("[QFPng::QFPngLoadImage] Cannot allocate decoded image");
+        qWarning("[decodeImage] Cannot allocate decoded image");
         return {};
     }
     if (result != FastPng::Success) {
@@ -259,7 +259,7 @@ QImage decodeImage(const QByteArray& data, unsigned desiredChannels, uint32_t fl
                  LargePixelBuffer::release, buffer);
     if (image.isNull()) {
         LargePixelBuffer::release(buffer);
-        qWarning("[QFPng::QFPngLoadImage] Cannot allocate decoded image");
+        qWarning("[decodeImage] Cannot allocate decoded image");
         return {};
     }
     return image;

@@ -333,7 +333,7 @@ QColor getColorByDialog(const QColor& initial, QWidget* parent, const QString& t
     const int result = dialog->exec();
     gCurrentColorDialog = previous;
     if (!dialog || (hadParent && !guardedParent)) {
-        qWarning() << "[DialogUtils::getColorByDialog] Color dialog was destroyed with its parent";
+        qWarning() << "[getColorByDialog] Color dialog was destroyed with its parent";
         if (dialog) {
             dialog->deleteLater();
         }
@@ -365,7 +365,7 @@ QFont getFontrByDialog(const QFont& initial, QWidget* parent, const QString& tit
     DialogPartsFit::fitToPartsOnShow(dialog);
     const int result = dialog->exec();
     if (!dialog) {
-        qWarning() << "[DialogUtils::getFontrByDialog] Font dialog was destroyed with its parent";
+        qWarning() << "[getFontrByDialog] Font dialog was destroyed with its parent";
         return initial;
     }
     // Cancelled or closed: the font stays (a rejected dialog has no selected font).

@@ -232,7 +232,7 @@ void FloatPanel::detachFromAttachedWidget()
 void FloatPanel::onAttachedWidgetDestroyed(QObject* widget)
 {
     qInfo().noquote() << QStringLiteral(
-                             "[FloatPanel::setAttachParentWidget] Attached widget destroyed panel=%1 "
+                             "[FloatPanel::onAttachedWidgetDestroyed] Attached widget destroyed panel=%1 "
                              "widget=%2")
                              .arg(addressText(this), addressText(widget));
     refreshTimer.stop();

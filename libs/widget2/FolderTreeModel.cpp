@@ -35,12 +35,12 @@ bool FolderTreeModel::addFolder(const JuxFolderRecord& folder, const QString& be
 {
     const QString name = folder.name.trimmed();
     if (folder.id.isEmpty() || name.isEmpty() || mNodes.contains(folder.id)) {
-        qWarning().noquote() << "[JuxFolderTree::addFolder] Invalid or duplicate folder ID/name";
+        qWarning().noquote() << "[FolderTreeModel::addFolder] Invalid or duplicate folder ID/name";
         return false;
     }
     QStringList* list = siblings(folder.parentId);
     if (!list || (!beforeId.isEmpty() && !list->contains(beforeId))) {
-        qWarning().noquote() << "[JuxFolderTree::addFolder] Invalid parent or insertion target";
+        qWarning().noquote() << "[FolderTreeModel::addFolder] Invalid parent or insertion target";
         return false;
     }
     Node node{folder, {}};
@@ -62,7 +62,7 @@ bool FolderTreeModel::setFolders(const QVector<JuxFolderRecord>& folders)
     for (const JuxFolderRecord& folder : folders) {
         const QString name = folder.name.trimmed();
         if (folder.id.isEmpty() || name.isEmpty() || nodes.contains(folder.id)) {
-            qWarning().noquote() << "[JuxFolderTree::setFolders] Invalid or duplicate folder";
+            qWarning().noquote() << "[FolderTreeModel::setFolders] Invalid or duplicate folder";
             return false;
         }
         Node node{folder, {}};
@@ -77,7 +77,7 @@ bool FolderTreeModel::setFolders(const QVector<JuxFolderRecord>& folders)
         }
         auto parent = nodes.find(folder.parentId);
         if (parent == nodes.end()) {
-            qWarning().noquote() << "[JuxFolderTree::setFolders] Parent not found";
+            qWarning().noquote() << "[FolderTreeModel::setFolders] Parent not found";
             return false;
         }
         parent->childIds.append(folder.id);
@@ -92,7 +92,7 @@ bool FolderTreeModel::setFolders(const QVector<JuxFolderRecord>& folders)
         QString id = folder.id;
         while (!id.isEmpty() && !reachesTop.contains(id)) {
             if (walk.contains(id)) {
-                qWarning().noquote() << "[JuxFolderTree::setFolders] Folder cycle detected";
+                qWarning().noquote() << "[FolderTreeModel::setFolders] Folder cycle detected";
                 return false;
             }
             walk.insert(id);
@@ -128,7 +128,7 @@ bool FolderTreeModel::renameFolder(const QString& id, const QString& name)
     Node* n = node(id);
     const QString trimmed = name.trimmed();
     if (!n || trimmed.isEmpty()) {
-        qWarning().noquote() << "[JuxFolderTree::renameFolder] Invalid folder or name";
+        qWarning().noquote() << "[FolderTreeModel::renameFolder] Invalid folder or name";
         return false;
     }
     n->folder.name = trimmed;
@@ -145,16 +145,16 @@ bool FolderTreeModel::moveFolder(const QString& id, const QString& newParentId, 
     Node* moved = node(id);
     if (!moved || newParentId == id ||
         (!newParentId.isEmpty() && (!mNodes.contains(newParentId) || isDescendantOf(newParentId, id)))) {
-        qWarning().noquote() << "[JuxFolderTree::moveFolder] Invalid folder relationship";
+        qWarning().noquote() << "[FolderTreeModel::moveFolder] Invalid folder relationship";
         return false;
     }
     if (!hierarchyChangesAllowed && newParentId != moved->folder.parentId) {
-        qWarning().noquote() << "[JuxFolderTree::moveFolder] Hierarchy changes are disabled";
+        qWarning().noquote() << "[FolderTreeModel::moveFolder] Hierarchy changes are disabled";
         return false;
     }
     QStringList* target = siblings(newParentId);
     if (!beforeId.isEmpty() && beforeId != id && !target->contains(beforeId)) {
-        qWarning().noquote() << "[JuxFolderTree::moveFolder] Invalid insertion target";
+        qWarning().noquote() << "[FolderTreeModel::moveFolder] Invalid insertion target";
         return false;
     }
     if (beforeId == id) {

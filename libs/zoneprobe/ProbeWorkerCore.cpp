@@ -43,7 +43,7 @@ constexpr int kProbeLoopQuitWaitMs = 5000;
 void waitForProbeLoopsAtQuit()
 {
     if (!ProbeWorkerCore::waitForRunningLoops(kProbeLoopQuitWaitMs)) {
-        qWarning() << "[ProbeWorkerCore::waitForProbeLoopsAtQuit] A window probe still runs at quit";
+        qWarning() << "[waitForProbeLoopsAtQuit] A window probe still runs at quit";
     }
 }
 
@@ -209,7 +209,7 @@ void ProbeWorkerCore::loop()
             serve(r, probe);
         }
     }
-    qInfo() << "[ZoneProbeThreadWarp::run] Thread exiting";
+    qInfo() << "[ProbeWorkerCore::loop] Thread exiting";
     {
         QMutexLocker lock(&m_mutex);
         m_finished = true;

@@ -17,7 +17,7 @@ struct DecoderDeleter
 
 bool readFailed(const char* what, avifResult result)
 {
-    qWarning().noquote() << QStringLiteral("[AvifImageHandler::read] %1").arg(QLatin1String(what))
+    qWarning().noquote() << QStringLiteral("[readFailed] %1").arg(QLatin1String(what))
                          << avifResultToString(result);
     return false;
 }
@@ -28,7 +28,7 @@ extern "C" Q_DECL_EXPORT bool velmoDecodeAvif(const QByteArray& data, QImage* im
 {
     std::unique_ptr<avifDecoder, DecoderDeleter> decoder(avifDecoderCreate());
     if (!decoder) {
-        qWarning().noquote() << "[AvifImageHandler::read] Failed to create AVIF decoder";
+        qWarning().noquote() << "[velmoDecodeAvif] Failed to create AVIF decoder";
         return false;
     }
     // libavif refuses files whose stated size is beyond these limits before it allocates.
@@ -50,7 +50,7 @@ extern "C" Q_DECL_EXPORT bool velmoDecodeAvif(const QByteArray& data, QImage* im
     const avifImage* decoded = decoder->image;
     const qint64 bytes = qint64(decoded->width) * qint64(decoded->height) * 4;
     if (decoded->width == 0 || decoded->height == 0 || decoded->width > INT_MAX / 4 || bytes > INT_MAX) {
-        qWarning().noquote() << "[AvifImageHandler::read] Image size out of range:" << decoded->width << "x"
+        qWarning().noquote() << "[velmoDecodeAvif] Image size out of range:" << decoded->width << "x"
                              << decoded->height;
         return false;
     }

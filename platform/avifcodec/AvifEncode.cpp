@@ -34,7 +34,7 @@ QByteArray fail(QString* error, const QString& reason)
     if (error) {
         *error = reason;
     }
-    qWarning().noquote() << "[AvifImageEncoder::EncodeAvifImage] Encoding failed:" << reason;
+    qWarning().noquote() << "[fail] Encoding failed:" << reason;
     return {};
 }
 

@@ -23,7 +23,7 @@ const QString kPrivateBusName = QStringLiteral("velmo-session-events");
 // Said once per start: a desktop without logind stays without it.
 void logNoLogind(const QString& why)
 {
-    qWarning().noquote() << "[LinuxSystemEventWatcher::findSession] No logind session, session unlocks are "
+    qWarning().noquote() << "[logNoLogind] No logind session, session unlocks are "
                             "not reported:"
                          << why;
 }

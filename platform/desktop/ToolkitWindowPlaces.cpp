@@ -59,7 +59,7 @@ void tellServerPlace(QWindow* window, xcb_window_t id)
     // No event mask: it goes to the window's creator alone, Qt's connection.
     xcb_send_event(conn, 0, id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
     xcb_flush(conn);
-    qInfo().noquote() << QStringLiteral("[ToolkitWindowPlaces::tellServerPlace] A window the toolkit had at "
+    qInfo().noquote() << QStringLiteral("[tellServerPlace] A window the toolkit had at "
                                         "(%1, %2) is at (%3, %4)")
                              .arg(believed.x())
                              .arg(believed.y())

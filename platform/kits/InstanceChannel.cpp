@@ -52,8 +52,7 @@ QString userFolderIn(const QString& base)
     const QString folder = base + QStringLiteral("/velmo-") + QString::number(getuid());
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        qWarning().noquote() << "[InstanceChannel::userFolderIn] cannot make the channel's folder:"
-                             << strerror(errno);
+        qWarning().noquote() << "[userFolderIn] cannot make the channel's folder:" << strerror(errno);
         return QString();
     }
     struct stat st
@@ -61,8 +60,7 @@ QString userFolderIn(const QString& base)
     };
     if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() ||
         (st.st_mode & 077) != 0) {
-        qWarning().noquote()
-            << "[InstanceChannel::userFolderIn] the channel's folder is not the user's alone";
+        qWarning().noquote() << "[userFolderIn] the channel's folder is not the user's alone";
         return QString();
     }
     return folder;

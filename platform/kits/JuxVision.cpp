@@ -83,7 +83,7 @@ void BlurImage(QImage& image, int kernelSize)
     }
     QImage blurred(image.size(), QImage::Format_ARGB32_Premultiplied);
     if (blurred.isNull()) {
-        qWarning() << "[JuxVision::BlurImage] Out of memory for" << image.size();
+        qWarning() << "[BlurImage] Out of memory for" << image.size();
         return;
     }
     if (BlurImageInto(image, blurred, kernelSize)) {

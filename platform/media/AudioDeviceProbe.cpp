@@ -25,7 +25,7 @@ std::unique_ptr<AudioDeviceProbe> loadProbe()
     if (AudioDeviceProbe* probe = create ? create() : nullptr) {
         return std::unique_ptr<AudioDeviceProbe>(probe);
     }
-    qWarning() << "[AudioDeviceProbe::instance] Sound server library not available";
+    qWarning() << "[loadProbe] Sound server library not available";
     return std::make_unique<NoAudioDevices>();
 }
 

@@ -30,7 +30,7 @@ CameraCapture* loadCapture()
         reinterpret_cast<Create>(OnDemandLibrary::resolve("VelmoCameraCapture", "velmoCreateCameraCapture"));
     if (CameraCapture* capture = create ? create() : nullptr)
         return capture;
-    qWarning() << "[CameraCapture::instance] Camera library not available";
+    qWarning() << "[loadCapture] Camera library not available";
     return new NoCameraCapture;
 }
 

@@ -26,7 +26,7 @@ SoundServer* loadServer()
     const auto create = reinterpret_cast<Create>(OnDemandLibrary::resolve("VelmoSoundServer", "velmoCreateSoundServer"));
     if (SoundServer* server = create ? create() : nullptr)
         return server;
-    qWarning() << "[SoundServer::instance] Sound server library not available";
+    qWarning() << "[loadServer] Sound server library not available";
     return new NoSoundServer;
 }
 

@@ -51,7 +51,7 @@ bool start(QString* error)
         if (status != ENS_OK) {
             char text[512] = {};
             espeak_ng_GetStatusCodeMessage(status, text, sizeof text);
-            qWarning().noquote() << "[JuxSpeechSynth::start] espeak-ng failed to start:" << text;
+            qWarning().noquote() << "[start] espeak-ng failed to start:" << text;
             espeak_ng_ClearErrorContext(&context);
             sampleRate = -1;
         } else {

@@ -25,8 +25,8 @@ public:
         connect(mPlayer, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
                 [this](QMediaPlayer::Error error) {
                     if (error != QMediaPlayer::NoError) {
-                        qWarning().noquote()
-                            << "[MediaPlayback::play] Playback failed:" << mPlayer->errorString();
+                        qWarning().noquote() << "[QtMediaPlayback::QtMediaPlayback] Playback failed:"
+                                             << mPlayer->errorString();
                         emit sigFailed();
                     }
                 });
@@ -65,12 +65,12 @@ extern "C" Q_DECL_EXPORT void velmoPlaySoundEffect(const QUrl& source)
         effect->setSource(source);
         QObject::connect(effect, &QSoundEffect::statusChanged, effect.data(), [effect = effect.data()] {
             if (effect->status() == QSoundEffect::Error) {
-                qWarning() << "[MediaPlayback::playEffect] Failed to play sound.";
+                qWarning() << "[velmoPlaySoundEffect] Failed to play sound.";
             }
         });
     }
     if (effect->status() == QSoundEffect::Error) {
-        qWarning() << "[MediaPlayback::playEffect] Failed to play sound.";
+        qWarning() << "[velmoPlaySoundEffect] Failed to play sound.";
         return;
     }
     effect->play();

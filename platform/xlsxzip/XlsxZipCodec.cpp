@@ -49,7 +49,7 @@ ReadResult readWithLibzip(const QByteArray& bytes, QList<QPair<QString, QByteArr
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0 || count > kMaxEntries) {
-        qWarning() << "[XlsxZipPackage::read] Refused package entries=" << count;
+        qWarning() << "[XlsxZipPackage::readWithLibzip] Refused package entries=" << count;
         return ReadResult::TooLarge;
     }
     // Sizes first, from the central directory: nothing is inflated for a package that is refused.
@@ -67,12 +67,14 @@ ReadResult readWithLibzip(const QByteArray& bytes, QList<QPair<QString, QByteArr
         }
         const qint64 size = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
         if (size > kMaxEntryBytes || size < 0) {
-            qWarning() << "[XlsxZipPackage::read] Refused package: entry over" << kMaxEntryBytes << "bytes";
+            qWarning() << "[XlsxZipPackage::readWithLibzip] Refused package: entry over" << kMaxEntryBytes
+                       << "bytes";
             return ReadResult::TooLarge;
         }
         total += size;
         if (total > kMaxTotalBytes) {
-            qWarning() << "[XlsxZipPackage::read] Refused package: over" << kMaxTotalBytes << "bytes in all";
+            qWarning() << "[XlsxZipPackage::readWithLibzip] Refused package: over" << kMaxTotalBytes
+                       << "bytes in all";
             return ReadResult::TooLarge;
         }
         wanted.append({zip_uint64_t(i), name});

@@ -73,8 +73,7 @@ TEST_F(ScriptHost, ContextGlobalsLastOneEvaluation)
     const QJSValue missing =
         runScriptWithShotView(VelmoScript::instance(), nullptr, QStringLiteral("shotview === null"));
     EXPECT_TRUE(missing.toBool());
-    EXPECT_TRUE(
-        log.contains(QStringLiteral("[VelmoScript::runScriptWithShotView] Missing shot view context")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[runScriptWithShotView] Missing shot view context")));
     EXPECT_EQ(run(QStringLiteral("typeof shotview")).toString(), QStringLiteral("undefined"));
 }
 
@@ -92,9 +91,8 @@ TEST_F(ScriptHost, ASyntaxErrorIsLoggedWithItsLineAndWithoutItsText)
     const QString message = result.toString();
     const QStringList warnings = log.lines(QtWarningMsg);
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_EQ(warnings.first(),
-              QStringLiteral("[VelmoScript::runScript] Script error source=global line=3 message=") +
-                  describeTextForLog(message));
+    EXPECT_EQ(warnings.first(), QStringLiteral("[runScript] Script error source=global line=3 message=") +
+                                    describeTextForLog(message));
     EXPECT_FALSE(warnings.first().contains(QStringLiteral("secretWord")));
     EXPECT_FALSE(Velmo::instance()->testFlag(Velmo::FlagInScript));
 }
@@ -112,7 +110,7 @@ TEST_F(ScriptHost, ScriptFilesAreReadAsUtf8AndMissingOnesLogOnlyHashes)
     LogCapture log;
     const QString missing = dir.filePath(QStringLiteral("private-notes.js"));
     EXPECT_TRUE(runScriptFile(VelmoScript::instance(), missing).isUndefined());
-    ASSERT_TRUE(log.contains(QStringLiteral("[VelmoScript::runScriptFile] Failed to open script file")));
+    ASSERT_TRUE(log.contains(QStringLiteral("[runScriptFile] Failed to open script file")));
     EXPECT_FALSE(log.contains(QStringLiteral("private-notes")));
 }
 
@@ -126,7 +124,7 @@ TEST_F(ScriptHost, AScriptFileErrorNamesTheFileOnlyAsHashes)
     file.close();
     LogCapture log;
     EXPECT_TRUE(runScriptFile(VelmoScript::instance(), path).isError());
-    EXPECT_TRUE(log.contains(QStringLiteral("[VelmoScript::runScriptFile] Script error source=") +
+    EXPECT_TRUE(log.contains(QStringLiteral("[runScriptFile] Script error source=") +
                              describePathForLog(path) + QStringLiteral(" line=2")));
     EXPECT_FALSE(log.contains(QStringLiteral("broken.js")));
 }

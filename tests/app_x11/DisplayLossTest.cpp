@@ -130,7 +130,7 @@ TEST(DisplayLoss, TheProgramEndsInOrderAndTheNextStartHasItsPinsAndSettings)
     EXPECT_EQ(velmo.primary().exitCode(), 0);
     const QString log = velmo.log();
     EXPECT_TRUE(log.contains(QStringLiteral("[DisplayLossEnd::onWarning] The display is gone"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("[main] Velmo ended without its display")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[DisplayLossEnd::onWarning] Velmo ended without its display")));
     EXPECT_EQ(QDir(velmo.programDir() + QStringLiteral("/Crashpad")).entryList(QDir::Files | QDir::NoDotAndDotDot),
               QStringList())
         << "no crash report";

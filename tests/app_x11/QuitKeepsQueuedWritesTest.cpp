@@ -77,7 +77,7 @@ TEST(QuitKeepsQueuedWrites, EverySaveAndPinAskedForBeforeTheQuitIsWrittenWhole)
     EXPECT_EQ(velmo.primary().exitStatus(), QProcess::NormalExit);
 
     const QString log = velmo.log();
-    EXPECT_TRUE(log.contains(QStringLiteral("[main] Velmo ended")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[velmoMain] Velmo ended")));
     EXPECT_FALSE(log.contains(QStringLiteral("dropped")));
     const QStringList avif = filesUnder(out, QStringLiteral("*.avif"));
     const QStringList png = filesUnder(out, QStringLiteral("*.png"));

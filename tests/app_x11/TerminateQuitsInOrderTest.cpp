@@ -45,7 +45,7 @@ TEST(TerminateQuitsInOrder, SigtermRunsTheOrderedQuitAndFinishesPendingSaves)
     const QString log = velmo.log();
     EXPECT_TRUE(log.contains(QStringLiteral("SIGTERM received, quitting in order"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("[Velmo::quit] Velmo is quitting")));
-    EXPECT_TRUE(log.contains(QStringLiteral("[main] Velmo ended")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[velmoMain] Velmo ended")));
     EXPECT_FALSE(log.contains(QStringLiteral("dropped")));
     for (int i = 0; i < kSaves; ++i) {
         const QString file = QStringLiteral("%1/pending-%2.avif").arg(out).arg(i);

@@ -67,7 +67,7 @@ TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
     }
     EXPECT_GE(entries, 3);
     EXPECT_EQ(velmo.log().count(QStringLiteral("\r\n")), entries); // one CR LF ends each entry
-    EXPECT_TRUE(velmo.log().contains(QStringLiteral("[info] Qt: [main] Velmo")));
+    EXPECT_TRUE(velmo.log().contains(QStringLiteral("[info] Qt: [velmoMain] Velmo")));
 }
 
 // As `make run` starts it: the program with its libraries beside it and no library path (the
@@ -86,7 +86,7 @@ TEST(VelmoProgram, StartsFromItsFolderWithNoLibraryPath)
     ASSERT_TRUE(velmo.primary().waitForFinished(15000));
     EXPECT_EQ(velmo.primary().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(velmo.primary().exitCode(), 0);
-    EXPECT_TRUE(velmo.log().contains(QStringLiteral("[main] Velmo ended")));
+    EXPECT_TRUE(velmo.log().contains(QStringLiteral("[velmoMain] Velmo ended")));
 }
 
 // A later start only hands its command line over: the loader brings in the C library alone,
@@ -243,7 +243,7 @@ TEST(VelmoProgram, AQuitScriptEndsTheFirstInOrderWithBothStoresWritten)
     const QString log = velmo.log();
     EXPECT_TRUE(log.contains(QStringLiteral("[Velmo::quit] Velmo is quitting")));
     EXPECT_FALSE(log.contains(QStringLiteral("Shutdown timed out")));
-    EXPECT_TRUE(log.contains(QStringLiteral("[main] Velmo ended")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[velmoMain] Velmo ended")));
     EXPECT_TRUE(
         velmo.dataFile(QStringLiteral("Config/VelmoConfig.json")).contains(QStringLiteral("Action.Hello")));
     EXPECT_TRUE(
@@ -553,7 +553,7 @@ TEST(VelmoProgram, OnlyATestStartAnswersTheWidgetQuery)
     ASSERT_TRUE(normal.start());
     ASSERT_TRUE(normal.waitRunning());
     normal.second({QStringLiteral("-r"), QStringLiteral("velmoTest.widgets('normal')")});
-    EXPECT_TRUE(normal.waitLog(QStringLiteral("[VelmoScript::runScript] Script error"))) << qPrintable(normal.log());
+    EXPECT_TRUE(normal.waitLog(QStringLiteral("[runScript] Script error"))) << qPrintable(normal.log());
     EXPECT_TRUE(QDir(normal.tempPath(QStringLiteral("test-answers"))).isEmpty());
     normal.quitAndReadLog();
 }

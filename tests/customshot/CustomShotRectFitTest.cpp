@@ -58,7 +58,7 @@ TEST(CustomShotRectFitScreens, NoScreenReturnsTheRectangleAndWarns)
     LogCapture log;
     const QRect r(5000, 5000, 10, 10);
     EXPECT_EQ(CustomShotRectUtils::FitCustomShotRectToScreens(r, {QRect()}, QRect()), r);
-    EXPECT_TRUE(log.contains("[CustomShotRectUtils::FitCustomShotRectToScreen] No valid screen geometry"));
+    EXPECT_TRUE(log.contains("[CustomShotRectUtils::FitCustomShotRectToScreens] No valid screen geometry"));
 }
 
 TEST(CustomShotRectFitScreens, MissingPrimaryFallsBackToTheFirstScreen)
@@ -67,7 +67,8 @@ TEST(CustomShotRectFitScreens, MissingPrimaryFallsBackToTheFirstScreen)
     const QRect fitted =
         CustomShotRectUtils::FitCustomShotRectToScreens(QRect(9000, 9000, 100, 100), {kLeftScreen, kScreen}, QRect());
     EXPECT_EQ(fitted.center(), kLeftScreen.center());
-    EXPECT_TRUE(log.contains("[CustomShotRectUtils::FitCustomShotRectToScreen] Primary screen is unavailable"));
+    EXPECT_TRUE(
+        log.contains("[CustomShotRectUtils::FitCustomShotRectToScreens] Primary screen is unavailable"));
 }
 
 } // namespace

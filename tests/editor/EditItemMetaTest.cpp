@@ -233,7 +233,7 @@ TEST_F(EditItemMetaTest, AnOrderWithoutAnyKnownToolFallsBackToTheDefault)
         const QList<QStringList> shown = EditItemMeta::toolGroups();
         EXPECT_EQ(shown, c.fallsBack ? defaults : c.groups);
         EditItemMeta::toolGroups();
-        EXPECT_EQ(log.count(QStringLiteral("[EditItemOrder::effectiveOrder] The stored tool order names no known tool")),
+        EXPECT_EQ(log.count(QStringLiteral("[effectiveOrder] The stored tool order names no known tool")),
                   c.fallsBack ? 1 : 0);
         if (c.fallsBack) {
             EXPECT_TRUE(getEditItemOrderRecycle().isEmpty());

@@ -29,7 +29,8 @@ TEST(MediaPlayback, APlayerAndAShortSoundComeFromThePlaybackLibrary)
     // The effect was made: it reports its missing sound once Qt's loader is done (a run that
     // ended before that lost the loader's objects).
     EXPECT_TRUE(QTest::qWaitFor(
-        [&log] { return log.contains(QStringLiteral("[MediaPlayback::playEffect] Failed to play sound.")); }, 10000));
+        [&log] { return log.contains(QStringLiteral("[velmoPlaySoundEffect] Failed to play sound.")); },
+        10000));
 }
 
 } // namespace

@@ -138,7 +138,10 @@ TEST_F(ModelInference, MissingOrUnreadableModelFileIsNamed)
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(QString::fromLocal8Bit(e.what()), QStringLiteral("Failed to open model file: ") + path);
         }
-        EXPECT_EQ(log.count(QStringLiteral("[JuxModelRunnerPrivate::inference] Failed to open model file: ") + path), 1);
+        EXPECT_EQ(
+            log.count(QStringLiteral("[JuxModelRunnerPrivate::loadModelBytes] Failed to open model file: ") +
+                      path),
+            1);
         EXPECT_EQ(log.count(QStringLiteral("[JuxModelRunner::inference] Inference failed: Failed to open model file")), 1);
     }
 }

@@ -95,7 +95,7 @@ TEST(TrackManager, AnFpsBelowOneFallsBackToTwentyFiveAndIsLogged)
         JuxRecordTrackManager manager(QRect(0, 0, 64, 48), noTracks(dir.path(), c.given), nullptr);
         EXPECT_EQ(manager.fps(), c.used) << c.given;
         EXPECT_EQ(readMeta(dir.path())["fps"].toInt(), c.used) << c.given;
-        EXPECT_EQ(log.contains("[JuxRecordTrackManager::JuxRecordTrackManager] fps"), c.logged) << c.given;
+        EXPECT_EQ(log.contains("[usableFps] fps"), c.logged) << c.given;
         // Ticks must run without a division by zero.
         manager.startRecording();
         QTest::qWait(60);

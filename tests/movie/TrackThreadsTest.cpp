@@ -135,7 +135,9 @@ TEST(TrackThreads, APauseThatCannotSettleIsQueuedBehindTheRunningFrame)
     clock.start();
     wrap.pauseRecording();
     EXPECT_LT(clock.elapsed(), 350) << "pause waits one 100 ms slice, not for the whole frame";
-    EXPECT_TRUE(log.contains(QStringLiteral("[Thread Warning] JuxRecordTrackThreadWrap::pauseRecording timeout, forcing pause")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("[JuxRecordTrackThreadWrap::pauseRecording] "
+                                    "JuxRecordTrackThreadWrap::pauseRecording timeout, forcing pause")));
     ASSERT_TRUE(wrap.waitForIdle(5000));
     EXPECT_EQ(track->calls(), QStringList({"frame 1", "pause"}));
 }

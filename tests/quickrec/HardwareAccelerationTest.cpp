@@ -47,8 +47,7 @@ TEST(HardwareEncoderTest, LeavesNoFileAndAnswersFalseWithoutARenderNode)
         GTEST_SKIP() << "this machine has a render node; its answer is its own";
     }
     EXPECT_FALSE(answer);
-    EXPECT_TRUE(log.contains(
-        QStringLiteral("[RecordingHardwareAccelerationPolicy::Test] Hardware encoder is unavailable")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[encodeClip] Hardware encoder is unavailable")));
     EXPECT_FALSE(log.contains(QStringLiteral("Failed to encode test frame")));
 }
 
@@ -80,7 +79,8 @@ TEST(HardwareEncoderTest, TheSettingsRowsSeamRunsTheTest)
     ASSERT_TRUE(test);
     const bool available = test();
     EXPECT_FALSE(log.contains(QStringLiteral("not available")));
-    EXPECT_TRUE(log.contains(QStringLiteral("[RecordingHardwareAccelerationPolicy::Test]")) || available);
+    EXPECT_TRUE(log.contains(QStringLiteral("[RecordingHardwareAccelerationPolicy::Test]")) ||
+                log.contains(QStringLiteral("[encodeClip]")) || available);
     if (!hasRenderNode()) {
         EXPECT_FALSE(available);
     }

@@ -291,7 +291,9 @@ TEST(AvifHandlerRead, DamagedAndOversizedFilesFailWithoutCrashing)
     for (const auto& c : cases) {
         velmo::test::LogCapture log;
         EXPECT_TRUE(decodeAvif(c.bytes).isNull()) << c.name;
-        EXPECT_TRUE(log.contains(QStringLiteral("[AvifImageHandler::read]"))) << c.name;
+        EXPECT_TRUE(log.contains(QStringLiteral("[velmoDecodeAvif]")) ||
+                    log.contains(QStringLiteral("[readFailed]")))
+            << c.name;
     }
 }
 

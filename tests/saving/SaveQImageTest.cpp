@@ -146,7 +146,7 @@ TEST(SaveQImage, AFailedWriteLeavesNoFileAndTheOldTargetIntact)
         QString error;
         EXPECT_FALSE(SaveQImage(c.image, c.path, 80, false, &error)) << c.name;
         EXPECT_FALSE(error.isEmpty()) << c.name;
-        EXPECT_TRUE(log.contains(QStringLiteral("[PixmapUtils::SaveQImage] Failed to save image"))) << c.name;
+        EXPECT_TRUE(log.contains(QStringLiteral("[failSave] Failed to save image"))) << c.name;
         if (c.path != existing && !QFileInfo(c.path).isDir()) {
             EXPECT_FALSE(QFileInfo::exists(c.path)) << c.name;
         }

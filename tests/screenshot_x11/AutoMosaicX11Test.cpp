@@ -189,8 +189,7 @@ TEST_F(AutoMosaicWithoutModel, TheCodeAloneIsMaskedAtOnce)
 {
     setRootPicture(input.conn(), input.root(), desktop());
     scanArea();
-    EXPECT_TRUE(
-        velmo.log().contains(QStringLiteral("[EditItemAutoMosaic::startDetection] no recognition model")));
+    EXPECT_TRUE(velmo.log().contains(QStringLiteral("[startTesseract] no recognition model")));
     // The overlay says which kinds went unsought: no partial result handed over in silence.
     bool told = false;
     EXPECT_TRUE(QTest::qWaitFor(

@@ -91,7 +91,7 @@ TEST(BackgroundPainterLog, FailureLoggedOncePerParseEntry)
     p.end();
     EXPECT_EQ(log.lines(QtWarningMsg),
               QStringList{QStringLiteral(
-                  "[BackgroundPainter::paintBackground] Invalid background image function: nonsense")});
+                  "[BackgroundPainterPrivate::parseCached] Invalid background image function: nonsense")});
     EXPECT_EQ(image.pixel(10, 10), 0u);
 }
 
@@ -113,7 +113,8 @@ TEST(BackgroundPainterValidate, ResultsMessagesAndNoLogging)
     QImage image = blank();
     QPainter p(&image);
     painter.paintBackground(&p, QRect(0, 0, 10, 10), QStringLiteral("linear-gradient(red, blue)"));
-    EXPECT_EQ(log.count(QStringLiteral("[BackgroundPainter::paintBackground] Invalid CSS declaration")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("[BackgroundPainterPrivate::parseCached] Invalid CSS declaration")),
+              1);
 }
 
 TEST(BackgroundPainterCache, SameSizeAndRatioRendersOnce)

@@ -84,10 +84,10 @@ TEST(AddShadowToWindow, DefaultsAndSecondCall)
     AddShadowToWindow(&widget, 4, Qt::black, 1, 1);
     EXPECT_EQ(widget.graphicsEffect(), effect);
     ASSERT_EQ(log.lines(QtWarningMsg).size(), 1);
-    EXPECT_TRUE(log.lines(QtWarningMsg)
-                    .first()
-                    .startsWith(QStringLiteral(
-                        "[ShadowUtils::AddShadowToWindow] Widget already has a shadow effect, skipping:")));
+    EXPECT_TRUE(
+        log.lines(QtWarningMsg)
+            .first()
+            .startsWith(QStringLiteral("[AddShadowToWindow] Widget already has a shadow effect, skipping:")));
     AddShadowToWindow(nullptr);
 }
 

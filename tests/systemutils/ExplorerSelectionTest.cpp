@@ -232,10 +232,9 @@ TEST_F(Selection, DirectoryOpusItemsGoToTheirPanesFolder)
     EXPECT_EQ(getExplorerSelectedFiles(&handled), urls({a, b}));
     EXPECT_TRUE(handled);
     const QString gone = right + QStringLiteral("/gone.txt");
-    EXPECT_TRUE(
-        log.contains(QStringLiteral("[QDirectoryOpusSelectedFileGrabber::SelectedFilesFromItems] Selected "
-                                    "path does not exist: \"") +
-                     describePathForLog(gone)));
+    EXPECT_TRUE(log.contains(QStringLiteral("[QDirectoryOpusSelectedFileGrabber::filesFromItems] Selected "
+                                            "path does not exist: \"") +
+                             describePathForLog(gone)));
     EXPECT_FALSE(log.lines().join(QLatin1Char('\n')).contains(QStringLiteral("gone.txt")))
         << "no path in clear";
     EXPECT_TRUE(inspector.started.isEmpty());
@@ -270,7 +269,7 @@ TEST_F(Selection, DirectoryOpusWithoutAccessibilityWarnsWithTheResultCode)
     LogCapture log;
     EXPECT_TRUE(getExplorerSelectedFiles().isEmpty());
     EXPECT_TRUE(
-        log.contains(QStringLiteral("[QDirectoryOpusSelectedFileGrabber::SelectedItemsFromMsaa] "
+        log.contains(QStringLiteral("[QDirectoryOpusSelectedFileGrabber::itemsFromAccessibility] "
                                     "AccessibleObjectFromWindow failed class: \"dopus.filedisplay\" hr: "
                                     "\"0x80004005\"")));
     EXPECT_TRUE(log.contains(QStringLiteral("dopusrt.exe not found")));
@@ -344,9 +343,8 @@ TEST_F(Selection, DirectoryOpusToolIsOnlyTakenFromItsInstallFolder)
     LogCapture log;
     EXPECT_TRUE(getExplorerSelectedFiles().isEmpty());
     EXPECT_TRUE(inspector.started.isEmpty());
-    EXPECT_TRUE(log.contains(
-        QStringLiteral("[QDirectoryOpusSelectedFileGrabber::"
-                       "SelectedFilesFromDirectoryOpusClipboardCommand] dopusrt.exe not found")));
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "[QDirectoryOpusSelectedFileGrabber::filesFromClipboardCommand] dopusrt.exe not found")));
 }
 
 TEST_F(Selection, DialogInFrontSpeaksForItsOwner)
@@ -477,9 +475,8 @@ TEST_F(ListControls, ListBoxWithoutMultipleSelectionUsesItsCurrentRow)
     bool handled = true;
     EXPECT_TRUE(getExplorerSelectedFiles(&handled).isEmpty());
     EXPECT_FALSE(handled);
-    EXPECT_TRUE(log.contains(
-        QStringLiteral("[QDirSelectedFileGrabber::SelectedFilesFromUiAutomation] Failed to create "
-                       "UI Automation")))
+    EXPECT_TRUE(log.contains(QStringLiteral("[QDirSelectedFileGrabber::filesFromAutomation] Failed to create "
+                                            "UI Automation")))
         << "an empty list moves on to UI automation";
 }
 
@@ -573,13 +570,13 @@ TEST_F(ListControls, ListViewMemoryFailuresAreReported)
     inspector.openProcessFails = true;
     getExplorerSelectedFiles();
     EXPECT_TRUE(
-        log.contains(QStringLiteral("[QDirSelectedFileGrabber::ReadRemoteListViewText] OpenProcess failed")));
+        log.contains(QStringLiteral("[QDirSelectedFileGrabber::readRemoteListViewText] OpenProcess failed")));
     inspector.openProcessFails = false;
     inspector.allocateFails = true;
     log.clear();
     getExplorerSelectedFiles();
     EXPECT_TRUE(log.contains(
-        QStringLiteral("[QDirSelectedFileGrabber::ReadRemoteListViewText] VirtualAllocEx failed")));
+        QStringLiteral("[QDirSelectedFileGrabber::readRemoteListViewText] VirtualAllocEx failed")));
     EXPECT_EQ(inspector.openProcesses(), 0);
 }
 
@@ -698,9 +695,8 @@ TEST_F(Automation, FocusedElementStandsInForAnEmptySelection)
     commit();
     LogCapture log;
     EXPECT_TRUE(getExplorerSelectedFiles().isEmpty());
-    EXPECT_TRUE(log.contains(
-        QStringLiteral("[QDirSelectedFileGrabber::SelectedFilesFromUiAutomation] No selected UIA "
-                       "items")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[QDirSelectedFileGrabber::filesFromAutomation] No selected UIA "
+                                            "items")));
 }
 
 TEST_F(Automation, PathBoxAboveBeatsANearerOneBelowAndWindowTextsCount)
@@ -722,7 +718,6 @@ TEST_F(Automation, MissingRootIsReported)
     commit();
     LogCapture log;
     EXPECT_TRUE(getExplorerSelectedFiles().isEmpty());
-    EXPECT_TRUE(
-        log.contains(QStringLiteral("[QDirSelectedFileGrabber::SelectedFilesFromUiAutomation] Failed to get "
-                                    "root element")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[QDirSelectedFileGrabber::filesFromAutomation] Failed to get "
+                                            "root element")));
 }

@@ -59,7 +59,7 @@ TEST_F(WindowQueries, ActiveWindowWithoutAFrameWarns)
     desktop.foreground = 3;
     LogCapture log;
     EXPECT_EQ(getActiveWindowRect(), QRect());
-    EXPECT_TRUE(log.contains(QStringLiteral("[WindowUtils::getWindowFrameRect] GetWindowRect failed.")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[getActiveWindowRect] GetWindowRect failed.")));
 }
 
 TEST_F(WindowQueries, WindowRectUnderAPointIsTheTopmostThere)

@@ -289,7 +289,7 @@ TEST(WorkbookBadInput, RefusalsAreLogged)
     EXPECT_FALSE(book.loadFromData(sheetPackage(huge)));
     EXPECT_TRUE(log.contains(QStringLiteral("Refused sheet")));
     EXPECT_FALSE(book.loadFromData(QByteArray("junk")));
-    EXPECT_TRUE(log.contains(QStringLiteral("[JuxTableRecWorkbook::loadFromDevice] Invalid xlsx zip package")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[JuxTableRecWorkbook::readPackage] Invalid xlsx zip package")));
     EXPECT_FALSE(book.loadFromFile(QStringLiteral("/nonexistent/velmo/table.xlsx")));
     EXPECT_TRUE(log.contains(QStringLiteral("[JuxTableRecWorkbook::loadFromFile] Failed to open xlsx file")));
     EXPECT_FALSE(log.contains(QStringLiteral("/nonexistent/velmo"))) << "paths reach the log only described";

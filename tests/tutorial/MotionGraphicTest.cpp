@@ -364,7 +364,7 @@ TEST(MotionGraphicLayout, VeryLongTextsAreCutWithOneWarning)
     WarningLog log;
     Layer layer(nodes.toUtf8().constData(), {0});
     layer.render(QSize(100, 40));
-    EXPECT_EQ(log.count("[MotionGraphic::prepareNode]"), 1);
+    EXPECT_EQ(log.count("[MotionSceneTree::prepareText]"), 1);
     EXPECT_EQ(layer.drawn.value(QStringLiteral("Long")).text, QStringLiteral("word ").repeated(200));
     EXPECT_EQ(layer.drawn.value(QStringLiteral("Longer")).text.size(), MotionSceneTree::kMaxTextLength);
     EXPECT_FALSE(layer.drawn.value(QStringLiteral("Long")).textPath.isEmpty());
@@ -464,7 +464,7 @@ TEST(MotionGraphicDamage, CyclesAndBadIndicesDropOnlyTheOffendingChild)
     for (const auto& c : cases) {
         WarningLog log;
         Layer layer(c.nodes, {0});
-        EXPECT_EQ(log.count("[MotionGraphic::cloneNode]"), c.cycleWarnings) << c.name;
+        EXPECT_EQ(log.count("[MotionSceneTree::cloneNode]"), c.cycleWarnings) << c.name;
         EXPECT_EQ(log.count("ancestor"), c.cycleWarnings) << c.name;
         EXPECT_EQ(layer.nodeBounds(QStringLiteral("C"), 0), QRectF(5, 5, 5, 5)) << c.name;
         // Half-transparent: one copy of C, not a pile of copies from an unrolled cycle.
@@ -486,7 +486,7 @@ TEST(MotionGraphicDamage, DeepNestingIsCutWithOneWarning)
     }
     WarningLog log;
     MotionGraphic layer(nodes, {0});
-    EXPECT_EQ(log.count("[MotionGraphic::cloneNode]"), 1);
+    EXPECT_EQ(log.count("[MotionSceneTree::cloneNode]"), 1);
     EXPECT_FALSE(layer.nodeBounds(QStringLiteral("N%1").arg(MotionSceneTree::kMaxDepth - 1), 0).isEmpty());
     EXPECT_TRUE(layer.nodeBounds(QStringLiteral("N%1").arg(depth - 1), 0).isEmpty());
 }

@@ -133,8 +133,7 @@ TEST_F(CrashReporting, NothingStartsAfterDisableCrashRestart)
 {
     const ChildRun disabled = run({QStringLiteral("0"), QStringLiteral("disable"), QStringLiteral("crash")});
     ASSERT_TRUE(disabled.crashed);
-    EXPECT_TRUE(
-        disabled.log.contains(QStringLiteral("[JuxBugReport::DisableCrashRestart] Crash restart disabled")));
+    EXPECT_TRUE(disabled.log.contains(QStringLiteral("[DisableCrashRestart] Crash restart disabled")));
     // A later crash that does restart: by the time its record is there, one from the first would be too.
     const ChildRun enabled = run({QStringLiteral("0"), QStringLiteral("crash")});
     ASSERT_TRUE(enabled.crashed);
@@ -189,8 +188,8 @@ TEST_F(CrashReporting, MissingHelpersSwitchOffWhatNeedsThem)
 {
     ASSERT_TRUE(QFile::remove(m_prog + QStringLiteral("/VelmoAuxiliary")));
     const ChildRun noAux = run({QStringLiteral("0"), QStringLiteral("crash")});
-    EXPECT_TRUE(noAux.log.contains(QStringLiteral(
-        "[JuxBugReport::PrepareCrashRestartContext] VelmoAuxiliary not found, crash restart disabled")));
+    EXPECT_TRUE(noAux.log.contains(
+        QStringLiteral("[PrepareCrashRestartContext] VelmoAuxiliary not found, crash restart disabled")));
     EXPECT_TRUE(noAux.log.contains(QStringLiteral("Bug report initialized")));
     EXPECT_EQ(reports().size(), 1);
 
@@ -198,7 +197,7 @@ TEST_F(CrashReporting, MissingHelpersSwitchOffWhatNeedsThem)
     const ChildRun noHandler = run({QStringLiteral("0"), QStringLiteral("crash")});
     EXPECT_TRUE(noHandler.crashed);
     EXPECT_TRUE(noHandler.log.contains(
-        QStringLiteral("[JuxBugReport::InitBugReport] Crashpad handler not found, bug report disabled")));
+        QStringLiteral("[InitBugReport] Crashpad handler not found, bug report disabled")));
     EXPECT_FALSE(noHandler.log.contains(QStringLiteral("Crash restart enabled")));
     EXPECT_EQ(reports().size(), 1);
 }
@@ -209,11 +208,10 @@ TEST_F(CrashReporting, KitStartFailureIsLoggedWithoutPaths)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     const ChildRun error = run({QStringLiteral("1"), QStringLiteral("error"), QStringLiteral("x")});
-    EXPECT_TRUE(
-        error.log.contains(QStringLiteral("[JuxBugReport::InitBugReport] sentry_init failed with code:")))
+    EXPECT_TRUE(error.log.contains(QStringLiteral("[InitBugReport] sentry_init failed with code:")))
         << error.log.toStdString();
-    EXPECT_TRUE(error.log.contains(
-        QStringLiteral("[JuxBugReport::SentryLogger] error \"the report database cannot be created\"")));
+    EXPECT_TRUE(
+        error.log.contains(QStringLiteral("[SentryLogger] error \"the report database cannot be created\"")));
     EXPECT_TRUE(error.log.contains(QStringLiteral("databasePath: nameHash=")));
     EXPECT_FALSE(error.log.contains(m_prog));
     EXPECT_FALSE(error.log.contains(QStringLiteral("Bug report initialized")));

@@ -269,9 +269,7 @@ TEST_F(ExifFixture, EncodeFailuresCarryAReason)
         QString error;
         EXPECT_TRUE(EncodeImageOutput(c.image, c.format, 90, true, &error, c.time).isEmpty());
         EXPECT_EQ(error, c.error);
-        EXPECT_EQ(log.count(QStringLiteral(
-                      "[ImageOutputExif::EncodeImageOutput] Image encoding or EXIF output failed")),
-                  1);
+        EXPECT_EQ(log.count(QStringLiteral("[EncodeImageOutput] Image encoding or EXIF output failed")), 1);
     }
     EXPECT_TRUE(SupportsImageOutputExif("AVIF"));
     EXPECT_TRUE(SupportsImageOutputExif("Jpeg"));

@@ -237,7 +237,7 @@ TEST(QFPngSave, InvalidInputWritesNothing)
     EXPECT_FALSE(QFPngSaveTo(sample(QImage::Format_RGB32), static_cast<QIODevice*>(nullptr)));
     EXPECT_FALSE(QFPngSaveTo(QPixmap(), &buffer));
     EXPECT_TRUE(bytes.isEmpty());
-    EXPECT_EQ(log.count(QStringLiteral("[QFPng::QFPngSaveTo] Invalid image or output device")), 3);
+    EXPECT_EQ(log.count(QStringLiteral("[QFPngSaveTo] Invalid image or output device")), 3);
     EXPECT_TRUE(QFPngSave(QPixmap()).isEmpty());
 }
 
@@ -253,7 +253,7 @@ TEST(QFPngSave, WriteFailuresAreReported)
     notDir.close();
     const QString impossible = dir.filePath(QStringLiteral("plain-file/secret-name.png"));
     EXPECT_FALSE(QFPngSaveTo(image, impossible));
-    EXPECT_TRUE(log.contains(QStringLiteral("[QFPng::QFPngSaveTo] Cannot open file for writing")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[QFPngSaveTo] Cannot open file for writing")));
     EXPECT_FALSE(log.lines().join(QLatin1Char('\n')).contains(QLatin1String("secret-name")));
 
     QByteArray bytes;
@@ -262,7 +262,7 @@ TEST(QFPngSave, WriteFailuresAreReported)
     QBuffer readOnly(&bytes);
     readOnly.open(QIODevice::ReadOnly);
     EXPECT_FALSE(QFPngSaveTo(image, &readOnly));
-    EXPECT_EQ(log.count(QStringLiteral("[QFPng::QFPngSaveTo] Failed to write image")), 2);
+    EXPECT_EQ(log.count(QStringLiteral("[encodePngTo] Failed to write image")), 2);
 
     QFile full(QStringLiteral("/dev/full"));
     if (full.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

@@ -58,21 +58,21 @@ TEST(FolderTreeModel, SetFoldersRefusesBadListsWholeAndLeavesTheTreeUnchanged)
         QVector<Folder> list;
         const char* warning;
     } cases[] = {
-        {"empty id", {make("x"), make("")}, "[JuxFolderTree::setFolders] Invalid or duplicate folder"},
+        {"empty id", {make("x"), make("")}, "[FolderTreeModel::setFolders] Invalid or duplicate folder"},
         {"duplicate id",
          {make("x"), make("x", "", "other")},
-         "[JuxFolderTree::setFolders] Invalid or duplicate folder"},
+         "[FolderTreeModel::setFolders] Invalid or duplicate folder"},
         {"spaces-only name",
          {make("x", "", "   ")},
-         "[JuxFolderTree::setFolders] Invalid or duplicate folder"},
-        {"unknown parent", {make("x", "nobody")}, "[JuxFolderTree::setFolders] Parent not found"},
+         "[FolderTreeModel::setFolders] Invalid or duplicate folder"},
+        {"unknown parent", {make("x", "nobody")}, "[FolderTreeModel::setFolders] Parent not found"},
         {"two-folder cycle",
          {make("p", "q"), make("q", "p")},
-         "[JuxFolderTree::setFolders] Folder cycle detected"},
-        {"self parent", {make("s", "s")}, "[JuxFolderTree::setFolders] Folder cycle detected"},
+         "[FolderTreeModel::setFolders] Folder cycle detected"},
+        {"self parent", {make("s", "s")}, "[FolderTreeModel::setFolders] Folder cycle detected"},
         {"long cycle under a good root",
          {make("r"), make("k1", "k3"), make("k2", "k1"), make("k3", "k2"), make("ok", "r")},
-         "[JuxFolderTree::setFolders] Folder cycle detected"},
+         "[FolderTreeModel::setFolders] Folder cycle detected"},
     };
     for (const auto& c : cases) {
         JuxFolderTree tree;
@@ -114,14 +114,15 @@ TEST(FolderTreeModel, AddFolderRules)
         {"before a sibling", make("n", "a"), "d", nullptr, "a<:A b<a:B c<b:C n<a:N d<a:D e<:E"},
         {"trimmed name", make("n", "", "  x  "), "", nullptr, "a<:A b<a:B c<b:C d<a:D e<:E n<:x"},
         {"spaces only", make("n", "", "   "), "",
-         "[JuxFolderTree::addFolder] Invalid or duplicate folder ID/name", ""},
-        {"duplicate id", make("a"), "", "[JuxFolderTree::addFolder] Invalid or duplicate folder ID/name", ""},
+         "[FolderTreeModel::addFolder] Invalid or duplicate folder ID/name", ""},
+        {"duplicate id", make("a"), "", "[FolderTreeModel::addFolder] Invalid or duplicate folder ID/name",
+         ""},
         {"unknown parent", make("n", "zz"), "",
-         "[JuxFolderTree::addFolder] Invalid parent or insertion target", ""},
+         "[FolderTreeModel::addFolder] Invalid parent or insertion target", ""},
         {"before under another parent", make("n"), "b",
-         "[JuxFolderTree::addFolder] Invalid parent or insertion target", ""},
+         "[FolderTreeModel::addFolder] Invalid parent or insertion target", ""},
         {"before is case-sensitive", make("n"), "A",
-         "[JuxFolderTree::addFolder] Invalid parent or insertion target", ""},
+         "[FolderTreeModel::addFolder] Invalid parent or insertion target", ""},
     };
     for (const auto& c : cases) {
         JuxFolderTree tree;
@@ -151,16 +152,17 @@ TEST(FolderTreeModel, MoveFolderRules)
         const char* warning; // null: accepted
         const char* expected;
     } cases[] = {
-        {"into own descendant", true, "a", "c", "", "[JuxFolderTree::moveFolder] Invalid folder relationship",
+        {"into own descendant", true, "a", "c", "",
+         "[FolderTreeModel::moveFolder] Invalid folder relationship", ""},
+        {"into itself", true, "a", "a", "", "[FolderTreeModel::moveFolder] Invalid folder relationship", ""},
+        {"unknown folder", true, "zz", "", "", "[FolderTreeModel::moveFolder] Invalid folder relationship",
          ""},
-        {"into itself", true, "a", "a", "", "[JuxFolderTree::moveFolder] Invalid folder relationship", ""},
-        {"unknown folder", true, "zz", "", "", "[JuxFolderTree::moveFolder] Invalid folder relationship", ""},
-        {"unknown parent", true, "e", "zz", "", "[JuxFolderTree::moveFolder] Invalid folder relationship",
+        {"unknown parent", true, "e", "zz", "", "[FolderTreeModel::moveFolder] Invalid folder relationship",
          ""},
         {"re-parent with hierarchy off", false, "e", "a", "",
-         "[JuxFolderTree::moveFolder] Hierarchy changes are disabled", ""},
-        {"bad insertion target", true, "e", "a", "c", "[JuxFolderTree::moveFolder] Invalid insertion target",
-         ""},
+         "[FolderTreeModel::moveFolder] Hierarchy changes are disabled", ""},
+        {"bad insertion target", true, "e", "a", "c",
+         "[FolderTreeModel::moveFolder] Invalid insertion target", ""},
         {"reorder with hierarchy off expands the parent", false, "d", "a", "b", nullptr,
          "a<:A+ d<a:D b<a:B c<b:C e<:E"},
         {"before itself changes nothing", true, "b", "a", "b", nullptr, "a<:A b<a:B c<b:C d<a:D e<:E"},
@@ -204,7 +206,7 @@ TEST(FolderTreeModel, RemoveAndRename)
     velmo::test::LogCapture log;
     EXPECT_FALSE(tree.renameFolder(QStringLiteral("e"), QStringLiteral("  ")));
     EXPECT_FALSE(tree.renameFolder(QStringLiteral("a"), QStringLiteral("x")));
-    EXPECT_EQ(log.count(QStringLiteral("[JuxFolderTree::renameFolder] Invalid folder or name")), 2);
+    EXPECT_EQ(log.count(QStringLiteral("[FolderTreeModel::renameFolder] Invalid folder or name")), 2);
     EXPECT_TRUE(tree.renameFolder(QStringLiteral("e"), QStringLiteral(" Eve ")));
     EXPECT_EQ(tree.folder(QStringLiteral("e")).name, QStringLiteral("Eve"));
 }

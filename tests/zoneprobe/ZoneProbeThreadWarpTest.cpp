@@ -185,7 +185,7 @@ TEST_F(ZoneProbeThreadWarpTest, DestroyingAWorkerStuckInAProbeEndsWithinOneSecon
     // The abandoned probe ends by itself once its call returns.
     gate->closed = false;
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return log.contains(QStringLiteral("[ZoneProbeThreadWarp::run] Thread exiting")); }, 3000));
+        [&] { return log.contains(QStringLiteral("[ProbeWorkerCore::loop] Thread exiting")); }, 3000));
 }
 
 TEST_F(ZoneProbeThreadWarpTest, StopAndDeleteLaterDeletesOnceTheThreadEnded)
@@ -213,6 +213,6 @@ TEST_F(ZoneProbeThreadWarpTest, AProbeLeftRunningByItsOwnerIsAwaitedAtQuit)
     });
     EXPECT_TRUE(ProbeWorkerCore::waitForRunningLoops(5000));
     opener.join();
-    EXPECT_TRUE(log.contains(QStringLiteral("[ZoneProbeThreadWarp::run] Thread exiting")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[ProbeWorkerCore::loop] Thread exiting")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return worker.isNull(); }, 3000));
 }

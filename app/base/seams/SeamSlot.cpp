@@ -4,5 +4,5 @@
 
 void seamNotInstalled(const char* seam)
 {
-    qFatal("[SeamSlot] asked before %s was installed", seam);
+    qFatal("[seamNotInstalled] asked before %s was installed", seam);
 }

@@ -72,7 +72,7 @@ void translate(ImageEditWindow* window)
     if (mode == 2) {
         const QImage image = window->renderCurrentImage();
         if (image.isNull()) {
-            qWarning() << "[ImageEditWindow::translateCurrentImage] render scene failed";
+            qWarning() << "[translate] render scene failed";
             return;
         }
         ShotHandoffSeam::current().translateImage(QPixmap::fromImage(image), 2);
@@ -80,7 +80,7 @@ void translate(ImageEditWindow* window)
     }
     const QImage image = window->baseImage();
     if (image.isNull()) {
-        qWarning() << "[ImageEditWindow::translateCurrentImage] source image is null";
+        qWarning() << "[translate] source image is null";
         return;
     }
     if (JuxTranslateDialog::checkImageSize(image, window)) {
@@ -92,7 +92,7 @@ void recognizeTable(ImageEditWindow* window)
 {
     const QImage image = window->baseImage();
     if (image.isNull()) {
-        qWarning() << "[ImageEditWindow::recognizeCurrentImageTable] Source image is null";
+        qWarning() << "[recognizeTable] Source image is null";
         return;
     }
     ShotHandoffSeam::current().recognizeTable(QPixmap::fromImage(image));
@@ -121,7 +121,7 @@ static bool imageEditActionsCopyDirectlyChecked(QDialog* dialog)
 bool copyOcrText(const QImage& image, QObject* parent, bool deferred)
 {
     if (image.isNull()) {
-        qWarning() << "[ImageEditWindow::copyImageOcrText] source image is null";
+        qWarning() << "[copyOcrText] source image is null";
         return false;
     }
     OcrDialogParams params;
@@ -136,8 +136,7 @@ bool copyOcrText(const QImage& image, QObject* parent, bool deferred)
         const bool hadParent = parent != nullptr;
         QTimer::singleShot(0, qApp, [params, guard, hadParent]() {
             if (hadParent && !guard) {
-                qWarning()
-                    << "[ImageEditWindow::copyImageOcrText] Parent was destroyed before opening OCR dialog";
+                qWarning() << "[copyOcrText] Parent was destroyed before opening OCR dialog";
                 return;
             }
             QDialog* dialog =
@@ -168,7 +167,7 @@ bool copyOcrText(const QImage& image, QObject* parent, bool deferred)
     QPointer<QDialog> guard(dialog);
     const int result = dialog->exec();
     if (!guard) {
-        qWarning() << "[ImageEditWindow::copyImageOcrText] OCR dialog was destroyed with its parent";
+        qWarning() << "[copyOcrText] OCR dialog was destroyed with its parent";
         return false;
     }
     if (result == 1 && !params.copyDirectly && imageEditActionsCopyDirectlyChecked(dialog)) {
@@ -183,13 +182,13 @@ void save(ImageEditWindow* window)
     const QImage image = window->renderCurrentImage();
     if (image.isNull()) {
         // Closing here would lose the annotated image: keep the window and say so.
-        qWarning() << "[ImageEditWindow::initActionsBar] save image is null";
+        qWarning() << "[save] save image is null";
         imageEditActionsTell(QObject::tr("The image could not be rendered for saving"));
         return;
     }
     const QPixmap pixmap = QPixmap::fromImage(image);
     if (pixmap.isNull()) {
-        qWarning() << "[ImageEditWindow::initActionsBar] convert save image to pixmap failed";
+        qWarning() << "[save] convert save image to pixmap failed";
         imageEditActionsTell(QObject::tr("The image could not be rendered for saving"));
         return;
     }
@@ -224,7 +223,7 @@ void quickSave(ImageEditWindow* window)
 {
     const QImage image = window->renderCurrentImage();
     if (image.isNull()) {
-        qWarning() << "[ImageEditWindow::initActionsBar] quick save image is null";
+        qWarning() << "[quickSave] quick save image is null";
         imageEditActionsTell(QObject::tr("The image could not be rendered for saving"));
         return;
     }
@@ -259,12 +258,12 @@ void copyAndClose(ImageEditWindow* window)
 {
     const QImage image = window->renderCurrentImage();
     if (image.isNull()) {
-        qWarning() << "[ImageEditWindow::initActionsBar] copy image is null";
+        qWarning() << "[copyAndClose] copy image is null";
         imageEditActionsTell(QObject::tr("The image could not be copied"));
         return;
     }
     if (!ClipboardUtils::ClipSetImage(image, nullptr)) {
-        qWarning() << "[ImageEditWindow::initActionsBar] the clipboard did not take the image";
+        qWarning() << "[copyAndClose] the clipboard did not take the image";
         imageEditActionsTell(QObject::tr("The image could not be copied"));
         return;
     }

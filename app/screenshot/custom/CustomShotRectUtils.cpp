@@ -36,11 +36,12 @@ QRect FitCustomShotRectToScreens(const QRect& rect, const QVector<QRect>& screen
     }
     QRect fallback = primary;
     if (!fallback.isValid() && !valid.isEmpty()) {
-        qWarning().noquote() << "[CustomShotRectUtils::FitCustomShotRectToScreen] Primary screen is unavailable";
+        qWarning().noquote()
+            << "[CustomShotRectUtils::FitCustomShotRectToScreens] Primary screen is unavailable";
         fallback = valid.first();
     }
     if (valid.isEmpty()) {
-        qWarning().noquote() << "[CustomShotRectUtils::FitCustomShotRectToScreen] No valid screen geometry";
+        qWarning().noquote() << "[CustomShotRectUtils::FitCustomShotRectToScreens] No valid screen geometry";
         return rect;
     }
     QPoint c = rect.center();

@@ -218,13 +218,14 @@ void CreateAccountWidget::onSendCodeReply(const QByteArray& body, quint64 serial
     JuxAuth::replyState(reply, &state);
     if (state == 7) {
         ui->showError(tr("Account already exists. Please try signing in instead."));
-        qWarning() << "[CreateAccountWidget::sendCode] Account already registered";
+        qWarning() << "[CreateAccountWidget::onSendCodeReply] Account already registered";
     } else if (state == 6) {
         ui->showError(tr("Sending too frequently. Please wait a moment and try again."));
-        qWarning() << "[CreateAccountWidget::sendCode] Send code too frequently";
+        qWarning() << "[CreateAccountWidget::onSendCodeReply] Send code too frequently";
     } else {
         ui->showError(tr("Failed to send verification code. Please try again."));
-        qWarning().noquote() << "[CreateAccountWidget::sendCode] Send code failed" << JuxAuth::replyShapeForLog(reply);
+        qWarning().noquote() << "[CreateAccountWidget::onSendCodeReply] Send code failed"
+                             << JuxAuth::replyShapeForLog(reply);
     }
 }
 
@@ -235,7 +236,8 @@ void CreateAccountWidget::onSendCodeError(const QString& message, quint64 serial
     }
     updateUiState();
     ui->showError(message);
-    qWarning().noquote() << "[CreateAccountWidget::sendCode] Send code failed:" << describeTextForLog(message);
+    qWarning().noquote() << "[CreateAccountWidget::onSendCodeError] Send code failed:"
+                         << describeTextForLog(message);
 }
 
 void CreateAccountWidget::onCountdownTick()
@@ -315,16 +317,16 @@ void CreateAccountWidget::onCreateReply(const QByteArray& body)
     }
     if (state == 7) {
         ui->showError(tr("Account already exists. Please try signing in instead."));
-        qWarning() << "[CreateAccountWidget::createAccount] Account already registered";
+        qWarning() << "[CreateAccountWidget::onCreateReply] Account already registered";
     } else if (state == 4) {
         ui->showError(tr("Invalid verification code"));
-        qWarning() << "[CreateAccountWidget::createAccount] Invalid verification code";
+        qWarning() << "[CreateAccountWidget::onCreateReply] Invalid verification code";
     } else if (state == 8) {
         ui->showError(tr("Password is too simple. Please use a stronger password."));
-        qWarning() << "[CreateAccountWidget::createAccount] Password too simple";
+        qWarning() << "[CreateAccountWidget::onCreateReply] Password too simple";
     } else {
         ui->showError(tr("Account creation failed. Please try again."));
-        qWarning() << "[CreateAccountWidget::createAccount] Account creation failed with state:" << state;
+        qWarning() << "[CreateAccountWidget::onCreateReply] Account creation failed with state:" << state;
     }
 }
 
@@ -333,7 +335,7 @@ void CreateAccountWidget::showBindPhoneStep()
     if (!widLoginBindPhone) {
         // This build carries no phone-binding step: the creation cannot complete here.
         ui->showError(tr("Account creation failed. Please try again."));
-        qWarning() << "[CreateAccountWidget::createAccount] Phone binding asked for, but no binding step";
+        qWarning() << "[CreateAccountWidget::showBindPhoneStep] Phone binding asked for, but no binding step";
         return;
     }
     QMetaObject::invokeMethod(widLoginBindPhone, "setSignInContext", Q_ARG(QString, sessionId));

@@ -164,13 +164,14 @@ void ResetPasswordWidget::onSendCodeReply(const QByteArray& body)
     JuxAuth::replyState(reply, &state);
     if (state == 9) {
         ui->showError(tr("Account not found. Please check your email or phone number."));
-        qWarning() << "[ResetPasswordWidget::sendCode] Account not found";
+        qWarning() << "[ResetPasswordWidget::onSendCodeReply] Account not found";
     } else if (state == 6) {
         ui->showError(tr("Sending too frequently. Please wait a moment and try again."));
-        qWarning() << "[ResetPasswordWidget::sendCode] Send code too frequently";
+        qWarning() << "[ResetPasswordWidget::onSendCodeReply] Send code too frequently";
     } else {
         ui->showError(tr("Failed to send verification code. Please try again."));
-        qWarning().noquote() << "[ResetPasswordWidget::sendCode] Send code failed" << JuxAuth::replyShapeForLog(reply);
+        qWarning().noquote() << "[ResetPasswordWidget::onSendCodeReply] Send code failed"
+                             << JuxAuth::replyShapeForLog(reply);
     }
 }
 
@@ -232,7 +233,7 @@ void ResetPasswordWidget::onResetPasswordClicked()
     connect(reply, &JuxNetworkReply::replyError, this, [this](const QString& message) {
         restoreButton();
         ui->showError(message);
-        qWarning().noquote() << "[ResetPasswordWidget::resetPassword] Reset password failed:"
+        qWarning().noquote() << "[ResetPasswordWidget::onResetPasswordClicked] Reset password failed:"
                              << describeTextForLog(message);
     });
 }
@@ -248,12 +249,12 @@ void ResetPasswordWidget::onResetReply(const QByteArray& body)
     restoreButton();
     if (state == 4) {
         ui->showError(tr("Invalid verification code"));
-        qWarning() << "[ResetPasswordWidget::resetPassword] Invalid verification code";
+        qWarning() << "[ResetPasswordWidget::onResetReply] Invalid verification code";
     } else if (state == 8) {
         ui->showError(tr("Password is too simple. Please use a stronger password."));
-        qWarning() << "[ResetPasswordWidget::resetPassword] Password too simple";
+        qWarning() << "[ResetPasswordWidget::onResetReply] Password too simple";
     } else {
         ui->showError(tr("Password reset failed. Please try again."));
-        qWarning() << "[ResetPasswordWidget::resetPassword] Password reset failed with state:" << state;
+        qWarning() << "[ResetPasswordWidget::onResetReply] Password reset failed with state:" << state;
     }
 }

@@ -257,7 +257,7 @@ SecureKeyStoreResult SecretServiceKeyStore::read(const QString& name)
     auto* item = static_cast<SecretItem*>(items->data);
     SecretValue* value = secret_item_get_locked(item) ? nullptr : secret_item_get_secret(item);
     if (!value) {
-        qWarning("[JuxSystemSecureKeyStore::read] Secret Service item is locked");
+        qWarning("[SecretServiceKeyStore::read] Secret Service item is locked");
         result.status = SecureKeyStoreStatus::AccessDenied;
     } else {
         gsize length = 0;
@@ -295,13 +295,13 @@ SecureKeyStoreStatus SecretServiceKeyStore::write(const QString& name, const QBy
                                : statusOf(error.get(), SecureKeyStoreStatus::WriteFailed);
     }
     if (!collection) {
-        qWarning("[JuxSystemSecureKeyStore::write] Secret Service has no default collection");
+        qWarning("[SecretServiceKeyStore::write] Secret Service has no default collection");
         return SecureKeyStoreStatus::Unavailable;
     }
     const bool locked = secret_collection_get_locked(collection);
     if (locked && m_policy == UnlockPolicy::Never) {
         g_object_unref(collection);
-        qWarning("[JuxSystemSecureKeyStore::write] Key ring is locked");
+        qWarning("[SecretServiceKeyStore::write] Key ring is locked");
         return SecureKeyStoreStatus::AccessDenied;
     }
     if (locked) {
@@ -318,7 +318,7 @@ SecureKeyStoreStatus SecretServiceKeyStore::write(const QString& name, const QBy
         }
         if (count <= 0) {
             g_object_unref(collection);
-            qWarning("[JuxSystemSecureKeyStore::write] Key ring was not unlocked");
+            qWarning("[SecretServiceKeyStore::write] Key ring was not unlocked");
             return SecureKeyStoreStatus::AccessDenied;
         }
     }

@@ -87,8 +87,7 @@ void AccessTokenManage::onRefreshReply(const QByteArray& body)
     m_refreshTokenSent.clear();
     if (!sameSession) {
         // Signed out or another region meanwhile: these tokens belong to no store any more.
-        qWarning()
-            << "[AccessTokenManage::startFetchAccessToken] Session ended during the refresh; reply dropped";
+        qWarning() << "[AccessTokenManage::onRefreshReply] Session ended during the refresh; reply dropped";
         failPendingRequests(notSignedInFailure());
         return;
     }
@@ -98,11 +97,11 @@ void AccessTokenManage::onRefreshReply(const QByteArray& body)
         return;
     }
     if (!JuxStorage::instance()->saveTokens(reply.access, reply.rotated ? &reply.refresh : nullptr)) {
-        qWarning() << "[AccessTokenManage::startFetchAccessToken] Cannot persist refreshed tokens";
+        qWarning() << "[AccessTokenManage::onRefreshReply] Cannot persist refreshed tokens";
         failPendingRequests(tr("Cannot save login information"));
         return;
     }
-    qInfo().noquote() << "[AccessTokenManage::startFetchAccessToken] Access token refreshed, ExpiresAt"
+    qInfo().noquote() << "[AccessTokenManage::onRefreshReply] Access token refreshed, ExpiresAt"
                       << reply.access.expiresAtDateTime().toUTC().toString(Qt::ISODateWithMs)
                       << "refreshRotated=" + QString::number(int(reply.rotated));
     const QString token = reply.access.value();

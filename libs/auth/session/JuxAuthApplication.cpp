@@ -138,14 +138,14 @@ void Application::onUserInfoReply(const QByteArray& body, quint64 serial)
         return;
     }
     if (!isProfileObject(object)) {
-        qWarning().noquote() << "[Application::fetchUserInfo] Unusable profile in reply"
+        qWarning().noquote() << "[Application::onUserInfoReply] Unusable profile in reply"
                              << replyShapeForLog(object);
         return;
     }
     JuxStorage* storage = JuxStorage::instance();
     if (storage->isRefreshTokenExpired()) {
         // No session to attach it to: storing it would sign in a user without tokens.
-        qWarning() << "[Application::fetchUserInfo] Profile reply without a stored session dropped";
+        qWarning() << "[Application::onUserInfoReply] Profile reply without a stored session dropped";
         return;
     }
     m_userInfo.loadFromJson(object);
@@ -193,7 +193,7 @@ void Application::forceSignOut()
     beginNewSession();
     m_userInfo.clear();
     if (!JuxStorage::instance()->clearSession()) {
-        qWarning() << "[Application::onSessionError] The stored session could not be removed";
+        qWarning() << "[Application::forceSignOut] The stored session could not be removed";
     }
     // Several requests may carry the code of one ended session: it ends once.
     if (wasSignedIn) {

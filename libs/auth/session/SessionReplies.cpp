@@ -34,18 +34,16 @@ RefreshReply parseRefreshReply(const QByteArray& body)
     const QJsonObject object = QJsonDocument::fromJson(body).object();
     reply.access = serviceToken(object, "access", "accessExpiresAt");
     if (!reply.access.isValid()) {
-        qWarning().noquote()
-            << "[AccessTokenManage::startFetchAccessToken] Invalid access token in refresh response"
-            << replyShapeForLog(object);
+        qWarning().noquote() << "[parseRefreshReply] Invalid access token in refresh response"
+                             << replyShapeForLog(object);
         reply.failure = QCoreApplication::translate("JuxAuth::AccessTokenManage", "Invalid token");
         return reply;
     }
     reply.rotated = object.contains(QLatin1String("refresh"));
     reply.refresh = serviceToken(object, "refresh", "refreshExpiresAt");
     if (reply.rotated && !reply.refresh.isValid()) {
-        qWarning().noquote()
-            << "[AccessTokenManage::startFetchAccessToken] Invalid refresh token in refresh response"
-            << replyShapeForLog(object);
+        qWarning().noquote() << "[parseRefreshReply] Invalid refresh token in refresh response"
+                             << replyShapeForLog(object);
         reply.failure = QCoreApplication::translate("JuxAuth::AccessTokenManage", "Invalid refresh token");
     }
     return reply;

@@ -79,7 +79,7 @@ bool finish(const Record& record, const QString& name, const QByteArray& userKey
             return false;
         }
         if (!UserKeySeal::open(payload, userKey, associatedData(name), candidate)) {
-            qWarning("[JuxFallbackSecureKeyStore::readFallback] Per-user key cannot decrypt fallback key");
+            qWarning("[finish] Per-user key cannot decrypt fallback key");
             return false;
         }
     } else if (record.protectedFlag == 0) {

@@ -37,7 +37,7 @@ bool fillRandom(QByteArray& out, int count)
         }
         if (n <= 0) {
             out.clear();
-            qWarning("[JuxAesGcm::JuxGenerateSecureRandom] getrandom failed");
+            qWarning("[JuxAesGcm::fillRandom] getrandom failed");
             return false;
         }
         done += int(n);

@@ -26,7 +26,7 @@ SecureKeyStoreResult JuxFallbackSecureKeyStore::readPrimary(const QString& name)
 
 SecureKeyStoreResult JuxFallbackSecureKeyStore::rejectFallbackFile()
 {
-    qWarning("[JuxFallbackSecureKeyStore::readFallback] Fallback key file cannot be read");
+    qWarning("[JuxFallbackSecureKeyStore::rejectFallbackFile] Fallback key file cannot be read");
     if (m_preserveOnFailure) {
         return {SecureKeyStoreStatus::ReadFailed, {}};
     }

@@ -83,16 +83,18 @@ JuxMachineDpapiStorage::LoadResult JuxMachineDpapiStorage::loadSettings(Settings
     }
     LoginDataFile::KeySource source;
     if (!LoginDataFile::readSource(bytes, source)) {
-        qWarning("[JuxMachineDpapiStorage::Unprotect] Login data has no valid header");
+        qWarning("[JuxMachineDpapiStorage::loadSettings] Login data has no valid header");
         return LoadResult::Invalid;
     }
     QByteArray key;
     switch (m_keys->keyFor(source, mayUnlock, key)) {
     case LoginDataKeys::Lookup::Unreachable:
-        qWarning("[JuxMachineDpapiStorage::Unprotect] Key of the login data is out of reach: source=%d", int(source));
+        qWarning("[JuxMachineDpapiStorage::loadSettings] Key of the login data is out of reach: source=%d",
+                 int(source));
         return LoadResult::ReadFailed;
     case LoginDataKeys::Lookup::Missing:
-        qWarning("[JuxMachineDpapiStorage::Unprotect] Key of the login data is gone: source=%d", int(source));
+        qWarning("[JuxMachineDpapiStorage::loadSettings] Key of the login data is gone: source=%d",
+                 int(source));
         return LoadResult::Invalid;
     case LoginDataKeys::Lookup::Found:
         break;
@@ -101,7 +103,7 @@ JuxMachineDpapiStorage::LoadResult JuxMachineDpapiStorage::loadSettings(Settings
     const bool opened = LoginDataFile::open(bytes, key, json);
     key.clear();
     if (!opened) {
-        qWarning("[JuxMachineDpapiStorage::Unprotect] Login data does not decrypt");
+        qWarning("[JuxMachineDpapiStorage::loadSettings] Login data does not decrypt");
         return LoadResult::Invalid;
     }
     const bool decoded = LoginDataFile::decodeSettings(json, settings);
@@ -127,7 +129,7 @@ bool JuxMachineDpapiStorage::saveSettings(const SettingsMap& settings, bool mayU
     key.clear();
     WipeBytes(json);
     if (!sealed) {
-        qWarning("[JuxMachineDpapiStorage::Protect] Cannot seal login data");
+        qWarning("[JuxMachineDpapiStorage::saveSettings] Cannot seal login data");
         return false;
     }
     switch (StorageFiles::writeAtomically(m_filePath, file)) {
@@ -213,7 +215,7 @@ bool JuxMachineDpapiStorage::removeValues(const QStringList& keys)
         }
         m_lastError = SecureStorageError::StorageWriteFailed;
     } else {
-        qWarning("[JuxMachineDpapiStorage::remove] Login data is unavailable");
+        qWarning("[JuxMachineDpapiStorage::removeValues] Login data is unavailable");
     }
     // The files hold only the session: without them the removed values can't come back.
     if (!discardFiles()) {

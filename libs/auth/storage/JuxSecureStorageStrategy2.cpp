@@ -324,14 +324,14 @@ JuxSecureStorageStrategy2::FileLoadStatus JuxSecureStorageStrategy2::loadSetting
     switch (StorageFiles::readBounded(path, 1, kMaxStorageFileSize, bytes)) {
     case StorageFiles::ReadResult::Missing:
     case StorageFiles::ReadResult::OpenFailed:
-        qWarning("[JuxSecureStorageStrategy2::loadSettingsFromFile] Cannot open storage file: %s",
+        qWarning("[JuxSecureStorageStrategy2::loadSettingsFromPath] Cannot open storage file: %s",
                  qUtf8Printable(describePathForLog(path)));
         return FileLoadStatus::ReadFailed;
     case StorageFiles::ReadResult::BadSize:
-        qWarning("[JuxSecureStorageStrategy2::loadSettingsFromFile] Invalid storage file size");
+        qWarning("[JuxSecureStorageStrategy2::loadSettingsFromPath] Invalid storage file size");
         return FileLoadStatus::Invalid;
     case StorageFiles::ReadResult::ReadFailed:
-        qWarning("[JuxSecureStorageStrategy2::loadSettingsFromFile] Cannot read complete storage file");
+        qWarning("[JuxSecureStorageStrategy2::loadSettingsFromPath] Cannot read complete storage file");
         return FileLoadStatus::ReadFailed;
     case StorageFiles::ReadResult::Read:
         break;
@@ -350,7 +350,7 @@ bool JuxSecureStorageStrategy2::saveSettingsToPath(const SettingsMap& settings, 
     case StorageFiles::WriteResult::Written:
         return true;
     case StorageFiles::WriteResult::FolderFailed:
-        qWarning("[JuxSecureStorageStrategy2::saveSettingsToFile] Cannot create storage directory: %s",
+        qWarning("[JuxSecureStorageStrategy2::saveSettingsToPath] Cannot create storage directory: %s",
                  qUtf8Printable(describePathForLog(QFileInfo(path).absolutePath())));
         return false;
     case StorageFiles::WriteResult::OpenFailed:
@@ -366,7 +366,8 @@ bool JuxSecureStorageStrategy2::saveSettingsToPath(const SettingsMap& settings, 
         problem = "Cannot commit storage file:";
         break;
     }
-    qWarning("[JuxSecureStorageStrategy2::saveSettingsToFile] %s %s", problem, qUtf8Printable(describePathForLog(path)));
+    qWarning("[JuxSecureStorageStrategy2::saveSettingsToPath] %s %s", problem,
+             qUtf8Printable(describePathForLog(path)));
     return false;
 }
 

@@ -126,7 +126,7 @@ LegacyLoadStatus parseBin(const QByteArray& bytes, const QByteArray& key, Settin
     const QHash<QString, QString> names = namesOf(key);
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
         if (!names.contains(it.key())) {
-            qWarning("[JuxSecureStorageStrategy2::loadLegacyBin] Legacy storage contains an unknown key");
+            qWarning("[parseBin] Legacy storage contains an unknown key");
             return LegacyLoadStatus::Invalid;
         }
     }
@@ -137,7 +137,7 @@ LegacyLoadStatus parseBin(const QByteArray& bytes, const QByteArray& key, Settin
         }
         QString text;
         if (!DecryptLegacyValue(found.value(), key, text)) {
-            qWarning("[JuxSecureStorageStrategy2::loadLegacyBin] Cannot decrypt legacy storage");
+            qWarning("[parseBin] Cannot decrypt legacy storage");
             result.clear();
             return LegacyLoadStatus::Invalid;
         }
@@ -151,14 +151,14 @@ LegacyLoadStatus readIni(const QString& path, const QByteArray& key, SettingsMap
     result.clear();
     QFileInfo info(path);
     if (!info.isFile() || info.size() > kMaxStorageFileSize) {
-        qWarning("[JuxSecureStorageStrategy2::loadLegacyIni] Invalid legacy INI file");
+        qWarning("[readIni] Invalid legacy INI file");
         return LegacyLoadStatus::Invalid;
     }
     // "@Variant(" values would be decoded as arbitrary Qt types; the session never held any.
     {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly) && file.readAll().contains("@Variant(")) {
-            qWarning("[JuxSecureStorageStrategy2::loadLegacyIni] Invalid legacy INI file");
+            qWarning("[readIni] Invalid legacy INI file");
             return LegacyLoadStatus::Invalid;
         }
     }
@@ -172,7 +172,7 @@ LegacyLoadStatus readIni(const QString& path, const QByteArray& key, SettingsMap
     }
     for (const QString& stored : keys) {
         if (!names.contains(stored)) {
-            qWarning("[JuxSecureStorageStrategy2::loadLegacyIni] Legacy storage contains an unknown key");
+            qWarning("[readIni] Legacy storage contains an unknown key");
             return LegacyLoadStatus::Invalid;
         }
     }
@@ -185,7 +185,7 @@ LegacyLoadStatus readIni(const QString& path, const QByteArray& key, SettingsMap
         const QByteArray data = QByteArray::fromBase64(base64);
         QString text;
         if (data.toBase64() != base64 || !DecryptLegacyValue(data, key, text)) {
-            qWarning("[JuxSecureStorageStrategy2::loadLegacyIni] Cannot decrypt legacy INI storage");
+            qWarning("[readIni] Cannot decrypt legacy INI storage");
             result.clear();
             return LegacyLoadStatus::Invalid;
         }
@@ -193,7 +193,7 @@ LegacyLoadStatus readIni(const QString& path, const QByteArray& key, SettingsMap
     }
     settings.endGroup();
     if (settings.status() != QSettings::NoError) {
-        qWarning("[JuxSecureStorageStrategy2::loadLegacyIni] Cannot read legacy INI file");
+        qWarning("[readIni] Cannot read legacy INI file");
         result.clear();
         return LegacyLoadStatus::ReadFailed;
     }

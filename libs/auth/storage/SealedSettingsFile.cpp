@@ -36,11 +36,11 @@ bool SerializeSettings(const SettingsMap& settings, QByteArray& payload)
 {
     payload.clear();
     if (settings.size() > kMaxSettingsEntries) {
-        qWarning("[JuxSecureStorageStrategy2::SerializeSettings] Too many settings entries");
+        qWarning("[SerializeSettings] Too many settings entries");
         return false;
     }
     if (!ValidateSettings(settings)) {
-        qWarning("[JuxSecureStorageStrategy2::SerializeSettings] Invalid settings entry size");
+        qWarning("[SerializeSettings] Invalid settings entry size");
         return false;
     }
     QDataStream out(&payload, QIODevice::WriteOnly);
@@ -50,7 +50,7 @@ bool SerializeSettings(const SettingsMap& settings, QByteArray& payload)
     }
     if (out.status() != QDataStream::Ok || payload.size() > kMaxStorageFileSize) {
         WipeBytes(payload);
-        qWarning("[JuxSecureStorageStrategy2::SerializeSettings] Cannot serialize settings");
+        qWarning("[SerializeSettings] Cannot serialize settings");
         return false;
     }
     return true;
@@ -109,7 +109,7 @@ bool build(const SettingsMap& settings, const QByteArray& masterKey, QByteArray&
     out.writeRawData(sealed.tag.constData(), sealed.tag.size());
     if (out.status() != QDataStream::Ok || file.size() > kMaxStorageFileSize) {
         file.clear();
-        qWarning("[JuxSecureStorageStrategy2::saveSettingsToFile] Cannot serialize encrypted storage");
+        qWarning("[build] Cannot serialize encrypted storage");
         return false;
     }
     return true;
@@ -127,7 +127,7 @@ bool parse(const QByteArray& file, const QByteArray& masterKey, SettingsMap& set
     in >> magic >> version >> algorithm >> length;
     if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion || algorithm != kAlgorithmAesGcm ||
         length > quint32(kMaxStorageFileSize) || qint64(file.size()) - kFixedSize != qint64(length) + 28) {
-        qWarning("[JuxSecureStorageStrategy2::loadSettingsFromFile] Invalid storage file format");
+        qWarning("[parse] Invalid storage file format");
         return false;
     }
     JuxAesGcm::EncryptedData sealed;
@@ -136,7 +136,7 @@ bool parse(const QByteArray& file, const QByteArray& masterKey, SettingsMap& set
     sealed.tag = file.mid(kFixedSize + JuxAesGcm::kNonceSize + int(length), JuxAesGcm::kTagSize);
     if (sealed.nonce.size() != JuxAesGcm::kNonceSize || sealed.ciphertext.size() != int(length) ||
         sealed.tag.size() != JuxAesGcm::kTagSize) {
-        qWarning("[JuxSecureStorageStrategy2::loadSettingsFromFile] Incomplete storage file");
+        qWarning("[parse] Incomplete storage file");
         return false;
     }
     QByteArray payload;
@@ -146,7 +146,7 @@ bool parse(const QByteArray& file, const QByteArray& masterKey, SettingsMap& set
     const bool ok = DeserializeSettings(payload, settings);
     WipeBytes(payload);
     if (!ok) {
-        qWarning("[JuxSecureStorageStrategy2::loadSettingsFromFile] Invalid decrypted storage payload");
+        qWarning("[parse] Invalid decrypted storage payload");
     }
     return ok;
 }

@@ -39,7 +39,7 @@ JuxAudioSpeedProcessor::JuxAudioSpeedProcessor(QObject* parent)
 bool JuxAudioSpeedProcessor::fail(const QString& error)
 {
     lastError = error;
-    qWarning() << "[JuxAudioSpeedProcessor::process]" << error.section(QLatin1Char(':'), 0, 0);
+    qWarning() << "[JuxAudioSpeedProcessor::fail]" << error.section(QLatin1Char(':'), 0, 0);
     return false;
 }
 

@@ -77,7 +77,7 @@ void JuxAmplifiedAudioPlayer::fail(const QString& error, bool log)
 {
     d->lastError = error;
     if (log)
-        qWarning() << "[JuxAmplifiedAudioPlayer]" << error.section(QLatin1Char(':'), 0, 0);
+        qWarning() << "[JuxAmplifiedAudioPlayer::fail]" << error.section(QLatin1Char(':'), 0, 0);
     emit errorOccurred(error);
 }
 

@@ -66,7 +66,7 @@ bool JuxPlaybackMouseTrackPrivate::loadCursors(const QString& folder)
         return false;
     }
     if (!list.rejectedNames.isEmpty()) {
-        qWarning() << "[JuxPlaybackMouseTrack::loadCursorTypes] Skipped" << list.rejectedNames.size()
+        qWarning() << "[JuxPlaybackMouseTrackPrivate::loadCursors] Skipped" << list.rejectedNames.size()
                    << "cursor images named outside the cursor folder";
     }
     const QDir images(folder + QStringLiteral("/cursors"));

@@ -131,7 +131,7 @@ int JuxPlaybackTrackManager::boundedFrameCount(int ownFrames, int asked) const
     const qint64 limit = qint64(kFrameSlackFactor) * ownFrames + qint64(kFrameSlackSeconds) * m_fps;
     if (asked <= limit)
         return asked;
-    qWarning() << "[JuxPlaybackTrackManager::setupPlaybackTracks] Metadata frame count" << asked
+    qWarning() << "[JuxPlaybackTrackManager::boundedFrameCount] Metadata frame count" << asked
                << "far beyond the video's" << ownFrames << "frames; keeping the video's";
     return ownFrames;
 }

@@ -110,8 +110,8 @@ void JuxRecordScreenTrack::captureChangedPicture(int frameIndex)
         return;
     }
     if (picture.size() != m_pixelSize) {
-        qWarning() << "[Performance Warning] Unexpected frame size mismatch:" << picture.size()
-                   << "expected:" << m_pixelSize;
+        qWarning() << "[JuxRecordScreenTrack::captureChangedPicture] Unexpected frame size mismatch:"
+                   << picture.size() << "expected:" << m_pixelSize;
         picture = picture.scaled(m_pixelSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     const quint64 given = m_encoder->addFrame(m_encodedCount, picture);

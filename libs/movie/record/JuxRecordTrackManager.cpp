@@ -32,7 +32,7 @@ int usableFps(int fps)
     if (fps >= 1) {
         return fps;
     }
-    qWarning() << "[JuxRecordTrackManager::JuxRecordTrackManager] fps" << fps << "is not usable; recording at"
+    qWarning() << "[usableFps] fps" << fps << "is not usable; recording at"
                << JuxRecordTrackManager::DefaultFps;
     return JuxRecordTrackManager::DefaultFps;
 }

@@ -65,7 +65,8 @@ void JuxRecordTrackThreadWrap::startRecording()
 void JuxRecordTrackThreadWrap::pauseRecording()
 {
     if (!m_sync->beginAfter(kPauseSliceMs)) {
-        qWarning() << "[Thread Warning] JuxRecordTrackThreadWrap::pauseRecording timeout, forcing pause";
+        qWarning() << "[JuxRecordTrackThreadWrap::pauseRecording] JuxRecordTrackThreadWrap::pauseRecording "
+                      "timeout, forcing pause";
     }
     emit doPauseRecording();
 }

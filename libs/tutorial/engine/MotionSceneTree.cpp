@@ -108,7 +108,7 @@ int MotionSceneTree::cloneNode(const QJsonArray& sceneNodes, int source, QVector
     }
     if (m_nodes.size() >= kMaxNodes) {
         if (!m_clonesCut) {
-            qWarning() << "[MotionGraphic::cloneNode] Too many nodes, the rest dropped";
+            qWarning() << "[MotionSceneTree::cloneNode] Too many nodes, the rest dropped";
             m_clonesCut = true;
         }
         return -1;
@@ -121,7 +121,8 @@ int MotionSceneTree::cloneNode(const QJsonArray& sceneNodes, int source, QVector
 
     QJsonArray children;
     if (!sourceChildren.isEmpty() && path.size() >= kMaxDepth) {
-        qWarning() << "[MotionGraphic::cloneNode] Nesting deeper than" << kMaxDepth << "levels, children cut";
+        qWarning() << "[MotionSceneTree::cloneNode] Nesting deeper than" << kMaxDepth
+                   << "levels, children cut";
     } else {
         path.append(source);
         for (const QJsonValue& value : sourceChildren) {
@@ -131,7 +132,7 @@ int MotionSceneTree::cloneNode(const QJsonArray& sceneNodes, int source, QVector
             }
             const int child = static_cast<int>(number);
             if (path.contains(child)) {
-                qWarning() << "[MotionGraphic::cloneNode] Node" << source << "lists its ancestor" << child
+                qWarning() << "[MotionSceneTree::cloneNode] Node" << source << "lists its ancestor" << child
                            << "as a child; child dropped";
                 continue;
             }
@@ -220,7 +221,8 @@ void MotionSceneTree::prepareText(MotionGraphicNode& node, const QJsonObject& te
     }
     if (node.text.size() > kMaxTextLength) {
         if (!m_textsCut) {
-            qWarning() << "[MotionGraphic::prepareNode] Text longer than" << kMaxTextLength << "characters cut";
+            qWarning() << "[MotionSceneTree::prepareText] Text longer than" << kMaxTextLength
+                       << "characters cut";
             m_textsCut = true;
         }
         node.text.truncate(kMaxTextLength);

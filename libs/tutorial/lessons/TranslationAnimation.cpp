@@ -63,7 +63,7 @@ const QString& TranslationAnimation::japaneseSample()
     static const QString sample = []() {
         QFile file(QStringLiteral(":/VelmoTutorial/Animation/translation-source-ja.txt"));
         if (!file.open(QIODevice::ReadOnly)) {
-            qWarning() << "[TranslationAnimation::retranslate] Cannot read Japanese sample";
+            qWarning() << "[TranslationAnimation::japaneseSample] Cannot read Japanese sample";
             return QString();
         }
         return QString::fromUtf8(file.readAll()).trimmed();

@@ -86,7 +86,8 @@ void JuxAnimationEncoder::fail(const QString& error)
     }
     mState = State::Failed;
     mError = error;
-    qWarning().noquote() << "[JuxAnimationEncoder]" << formatName(mFormat) << "encoder failed:" << error;
+    qWarning().noquote() << "[JuxAnimationEncoder::fail]" << formatName(mFormat)
+                         << "encoder failed:" << error;
 }
 
 bool JuxAnimationEncoder::takesSurvey() const

@@ -32,7 +32,7 @@ inline void juxQuietFFmpegLog()
             char line[1024];
             int prefix = 1;
             av_log_format_line2(avcl, level, format, args, line, sizeof line, &prefix);
-            qWarning("[JuxAVCodec::ffmpeg] %s", QByteArray(line).trimmed().constData());
+            qWarning("[juxQuietFFmpegLog] %s", QByteArray(line).trimmed().constData());
         });
         return true;
     }();

@@ -282,7 +282,7 @@ bool JuxVideoFrameReader::decodeInto(int index)
             }
             if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_EOF) {
                 // A damaged packet: its frame is lost, later ones may still decode.
-                qInfo() << "[JuxVideoFrameReader::frame] Undecodable packet:" << juxFFmpegError(sent);
+                qInfo() << "[JuxVideoFrameReader::decodeInto] Undecodable packet:" << juxFFmpegError(sent);
             }
         }
         for (;;) {

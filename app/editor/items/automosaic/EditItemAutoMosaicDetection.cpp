@@ -42,7 +42,7 @@ JuxOcr::JuxOcrObject* startTesseract(const QImage& image, QObject* parent)
 {
     const JuxOcr::OcrLanguageInfo language = GetOcrLanguage();
     if (!language.isAvailable()) {
-        qInfo() << "[EditItemAutoMosaic::startDetection] no recognition model, QR codes only";
+        qInfo() << "[startTesseract] no recognition model, QR codes only";
         return nullptr;
     }
     JuxOcr::JuxOcrParams params;

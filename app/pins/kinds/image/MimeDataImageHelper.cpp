@@ -12,7 +12,7 @@ bool sizeFits(QImageReader& reader)
 {
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > MimeDataImageHelper::kMaxPixels) {
-        qWarning() << "[MimeDataImageHelper] image above the pixel cap, declined" << size;
+        qWarning() << "[sizeFits] image above the pixel cap, declined" << size;
         return false;
     }
     return true;
