@@ -780,7 +780,13 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                 panel.parent = on.name;
             }
             panel.is = popupMatch(key, QStringLiteral("ScreenShotWindow"));
-            panel.open = openFromOpener(panel.is, OpenBy::Hover);
+            // The size panel is made by the first hover over its button: before it the program
+            // holds no such popup to find the opener by, and the button is found by its name.
+            const QString openerObject = key.openerObject ? l1(key.openerObject) : QString();
+            panel.open = openerObject.isEmpty() ? openFromOpener(panel.is, OpenBy::Hover)
+                                                : Step([openerObject](CatalogSteps& steps) {
+                                                      return steps.hoverNamed(openerObject, QString());
+                                                  });
             add(panel);
         }
     }
