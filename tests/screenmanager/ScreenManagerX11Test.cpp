@@ -222,6 +222,18 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
+// A root of stripes a row high every 7 rows and one a column wide over monitor `m`: a row read
+// into the wrong place, or a column shifted, shows.
+std::vector<std::pair<quint32, xcb_rectangle_t>> stripesOver(const QRect& m)
+{
+    std::vector<std::pair<quint32, xcb_rectangle_t>> fills{{0x102030, {0, 0, 1300, 700}}};
+    for (int y = 0; y < m.height(); y += 7) {
+        fills.push_back({quint32(0x010203 * (y % 80)), {int16_t(m.x()), int16_t(y), 640, 1}});
+    }
+    fills.push_back({0x00ff80, {int16_t(m.x() + 5), 0, 1, 600}});
+    return fills;
+}
+
 } // namespace
 
 // A still handed over is the same picture as the one copied out in one read (every row in its
@@ -236,14 +248,7 @@ TEST_F(TwoMonitorDesktop, HandedOverStillsAreWholeAndStayTheHolders)
         SCOPED_TRACE(m.x());
         const platform::MonitorHandle monitor = monitorAt(m);
         ASSERT_NE(monitor, 0u);
-        // A stripe a row high every 7 rows and one a column wide: a row read into the wrong place,
-        // or a column shifted, shows.
-        std::vector<std::pair<quint32, xcb_rectangle_t>> fills{{0x102030, {0, 0, 1300, 700}}};
-        for (int y = 0; y < m.height(); y += 7) {
-            fills.push_back({quint32(0x010203 * (y % 80)), {int16_t(m.x()), int16_t(y), 640, 1}});
-        }
-        fills.push_back({0x00ff80, {int16_t(m.x() + 5), 0, 1, 600}});
-        ASSERT_EQ(fillRoot(server->display(), fills), QString());
+        ASSERT_EQ(fillRoot(server->display(), stripesOver(m)), QString());
         std::shared_ptr<uchar> striped =
             capture.grabMonitorStillShared(monitor, CapturePixelFormat::B8G8R8A8, m.size(), &stride);
         ASSERT_TRUE(striped);
@@ -405,6 +410,55 @@ TEST_F(TwoMonitorDesktop, PreparedStillsAreReadIntoSegments)
     capture.releaseStillBuffers();
     EXPECT_TRUE(allPixels(blue.get(), a.size(), stride, qRgb(0, 0, 255)));
     EXPECT_TRUE(allPixels(blueB.get(), b.size(), stride, qRgb(0, 0, 255)));
+    ASSERT_EQ(paintRoot(server->display()), QString());
+}
+
+// A segment is read in parts, each converted as it comes: every row lands in its place, the
+// last part of a height the parts do not divide too (both monitors' heights), in either order
+// of red and blue.
+TEST_F(TwoMonitorDesktop, SegmentStillsHoldEveryRowInItsPlace)
+{
+    using platform::CapturePixelFormat;
+    platform::GraphicsCapture& capture = platform::GraphicsCapture::instance();
+    capture.releaseStillBuffers();
+    capture.prepareStillBuffers();
+    for (const QRect& m : {QRect(0, 0, 640, 480), QRect(660, 0, 640, 600)}) {
+        SCOPED_TRACE(m.x());
+        const platform::MonitorHandle monitor = monitorAt(m);
+        ASSERT_NE(monitor, 0u);
+        ASSERT_EQ(fillRoot(server->display(), stripesOver(m)), QString());
+        qsizetype stride = 0;
+        std::vector<uchar> copied(size_t(m.width()) * 4 * size_t(m.height()));
+        ASSERT_TRUE(capture.grabMonitorStill(monitor, CapturePixelFormat::B8G8R8A8, copied.data(), m.size(),
+                                             m.width() * 4));
+        std::shared_ptr<uchar> still =
+            capture.grabMonitorStillShared(monitor, CapturePixelFormat::B8G8R8A8, m.size(), &stride);
+        ASSERT_TRUE(still);
+        ASSERT_TRUE(inSharedSegment(still.get()));
+        ASSERT_EQ(stride, m.width() * 4);
+        for (int y = 0; y < m.height(); ++y) {
+            ASSERT_EQ(std::memcmp(copied.data() + y * stride, still.get() + y * stride, size_t(stride)), 0)
+                << "row " << y;
+        }
+        const int lastStripe = (m.height() - 1) / 7 * 7;
+        const quint32 lastColour = 0x010203 * (lastStripe % 80);
+        const auto* stripe = reinterpret_cast<const QRgb*>(still.get() + lastStripe * stride);
+        EXPECT_EQ(stripe[0], qRgb(qRed(lastColour), qGreen(lastColour), qBlue(lastColour)));
+        const auto* last = reinterpret_cast<const QRgb*>(still.get() + (m.height() - 1) * stride);
+        EXPECT_EQ(last[0], qRgb(0x10, 0x20, 0x30));
+        EXPECT_EQ(last[5], qRgb(0, 255, 128));
+        still.reset();
+        std::shared_ptr<uchar> swapped =
+            capture.grabMonitorStillShared(monitor, CapturePixelFormat::R8G8B8A8, m.size(), &stride);
+        ASSERT_TRUE(swapped);
+        ASSERT_TRUE(inSharedSegment(swapped.get()));
+        for (int y = 0; y < m.height(); y += 7) {
+            const quint32 c = 0x010203 * (y % 80);
+            const auto* row = reinterpret_cast<const QRgb*>(swapped.get() + y * stride);
+            ASSERT_EQ(row[0], qRgb(qBlue(c), qGreen(c), qRed(c))) << "row " << y;
+        }
+    }
+    capture.releaseStillBuffers();
     ASSERT_EQ(paintRoot(server->display()), QString());
 }
 

@@ -171,6 +171,11 @@ X11ImageGrabber::IntoResult X11ImageGrabber::readIntoSegment(xcb_drawable_t draw
     if (reply) {
         return reply->size >= bytes ? IntoResult::Done : IntoResult::Unreadable;
     }
+    return refusal(error);
+}
+
+X11ImageGrabber::IntoResult X11ImageGrabber::refusal(const xcb_generic_error_t* error)
+{
     if (!error || m_connection.hasError() || error->error_code == XCB_MATCH ||
         error->error_code == XCB_DRAWABLE || error->error_code == XCB_WINDOW ||
         error->error_code == XCB_VALUE) {
@@ -179,6 +184,51 @@ X11ImageGrabber::IntoResult X11ImageGrabber::readIntoSegment(xcb_drawable_t draw
     // Shared memory refused (for example a server on another machine): the plain road from now on.
     m_shmUsable = false;
     return IntoResult::NotPossible;
+}
+
+// In bands, all asked at once: the server copies the next band while this side converts the last
+// (at 3840x2160 the copy and the conversion took 5 ms each, one after the other).
+X11ImageGrabber::IntoResult X11ImageGrabber::readBandsIntoSegment(xcb_drawable_t drawable, const QRect& rect,
+                                                                  quint32 seg, uchar* memory,
+                                                                  CapturePixelFormat format)
+{
+    constexpr int kBandBytes = 1024 * 1024;
+    xcb_connection_t* c = m_connection.get();
+    const size_t rowBytes = static_cast<size_t>(rect.width()) * 4;
+    const int bandRows = std::max(1, kBandBytes / rect.width() / 4);
+    std::vector<xcb_shm_get_image_cookie_t> cookies;
+    for (int y = 0; y < rect.height(); y += bandRows) {
+        const int rows = std::min(bandRows, rect.height() - y);
+        cookies.push_back(xcb_shm_get_image(
+            c, drawable, static_cast<int16_t>(rect.x()), static_cast<int16_t>(rect.y() + y),
+            static_cast<uint16_t>(rect.width()), static_cast<uint16_t>(rows), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
+            seg, static_cast<uint32_t>(static_cast<size_t>(y) * rowBytes)));
+    }
+    IntoResult result = IntoResult::Done;
+    for (size_t i = 0; i < cookies.size(); ++i) {
+        if (result != IntoResult::Done) {
+            xcb_discard_reply(c, cookies[i].sequence);
+            continue;
+        }
+        const int y = static_cast<int>(i) * bandRows;
+        const int rows = std::min(bandRows, rect.height() - y);
+        xcb_generic_error_t* error = nullptr;
+        XcbReply<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(c, cookies[i], &error));
+        XcbReply<xcb_generic_error_t> errorHolder(error);
+        if (!reply) {
+            result = refusal(error);
+            continue;
+        }
+        if (reply->size < rowBytes * static_cast<size_t>(rows)) {
+            result = IntoResult::Unreadable;
+            continue;
+        }
+        for (int r = 0; r < rows; ++r) {
+            uchar* row = memory + static_cast<size_t>(y + r) * rowBytes;
+            PixelConvert::convertBgraRow(row, row, rect.width(), format, true);
+        }
+    }
+    return result;
 }
 
 size_t X11ImageGrabber::sweepKept(size_t bytes, bool segment)
@@ -215,17 +265,12 @@ std::shared_ptr<uchar> X11ImageGrabber::grabKept(xcb_drawable_t drawable, const 
         return nullptr;
     }
     const size_t bytes = static_cast<size_t>(rect.width()) * static_cast<size_t>(rect.height()) * 4;
-    const size_t rowBytes = static_cast<size_t>(rect.width()) * 4;
     // A segment read into before has its pages in place on both sides: the server's copy into it
     // is the quickest read there is.
     if (const size_t ready = sweepKept(bytes, true); ready != SIZE_MAX && m_shmUsable) {
         const KeptBuffer& segment = m_kept[ready];
-        switch (readIntoSegment(drawable, rect, segment.seg, bytes)) {
+        switch (readBandsIntoSegment(drawable, rect, segment.seg, segment.memory.get(), format)) {
         case IntoResult::Done:
-            for (int y = 0; y < rect.height(); ++y) {
-                uchar* row = segment.memory.get() + y * rowBytes;
-                PixelConvert::convertBgraRow(row, row, rect.width(), format, true);
-            }
             return segment.memory;
         case IntoResult::Unreadable:
             return nullptr;

@@ -69,6 +69,11 @@ private:
     void detachFromServer(quint32 seg);
     // The server's answer to reading into a segment: Done, or why not.
     IntoResult readIntoSegment(xcb_drawable_t drawable, const QRect& rect, quint32 seg, size_t bytes);
+    // The same in bands, each converted in place (`memory` is the segment's) once it is read.
+    IntoResult readBandsIntoSegment(xcb_drawable_t drawable, const QRect& rect, quint32 seg, uchar* memory,
+                                    CapturePixelFormat format);
+    // Why the server refused a read into a segment (`error` may be null).
+    IntoResult refusal(const xcb_generic_error_t* error);
     // Reads `rect` through the connection in bands, each row converted into `target`.
     bool readBandsInto(xcb_drawable_t drawable, const QRect& rect, uchar* target, CapturePixelFormat format);
     // Drops the buffers nobody else holds but one of each kind and size; returns the index of the
