@@ -1,4 +1,5 @@
 #include "base/DisplayLossEnd.h"
+#include "base/ProcessHeap.h"
 #include "base/QuitWatchdog.h"
 #include "base/TerminationRequest.h"
 #include "base/ThreadWorker.h"
@@ -35,7 +36,6 @@
 #include <memory>
 
 #include <csignal>
-#include <malloc.h>
 
 namespace {
 
@@ -74,15 +74,6 @@ void interpretRegularExpressions()
     qputenv("QT_ENABLE_REGEXP_JIT", "0");
 }
 
-// Every shot allocates pictures of the whole desktop. Served from the heap and left there once
-// freed, their pages stay mapped for the next shot; a fresh mapping costs a page fault per page,
-// which can add a tenth of a second per picture.
-void keepLargeBuffersMapped()
-{
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-}
-
 void shutdownBackgroundWork()
 {
     OcrStartup::shutdown();
@@ -103,7 +94,7 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
         UpgradeHandoff::NotifyUpgradeProcessToShowDialog();
         return 0;
     }
-    keepLargeBuffersMapped();
+    ProcessHeap::configure();
     prepareEnvironment();
     interpretRegularExpressions();
     QCoreApplication::setApplicationName(QStringLiteral("Velmo"));
