@@ -2,8 +2,8 @@
 // freed it.
 #include "base/ProcessHeap.h"
 #include "base/IdleMemoryRelease.h"
+#include "support/PeakMemory.h"
 
-#include <QFile>
 #include <QThread>
 #include <QThreadPool>
 
@@ -18,21 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Resident anonymous memory (the heaps' pages among it), in KB.
-long residentAnonymousKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("RssAnon:")) {
-            return line.mid(8).trimmed().split(' ').value(0).toLong();
-        }
-    }
-    return -1;
-}
 
 // A shot's work on a thread: pieces of a picture and a whole 1920x1080 one, written and freed.
 void pictureWork()
@@ -95,11 +80,11 @@ TEST(ProcessHeap, WhatEveryKindOfThreadFreedGoesBackWithTheIdleRelease)
             {
                 ProcessHeap::configure();
                 IdleMemoryRelease::releaseNow();
-                const long before = residentAnonymousKb();
+                const qint64 before = velmo::test::PeakMemory::residentAnonymousKb();
                 kind.run(pictureWork, [before] {
                     IdleMemoryRelease::releaseNow();
-                    const long held = residentAnonymousKb() - before;
-                    std::fprintf(stderr, "held after the release: %ld KB\n", held);
+                    const qint64 held = velmo::test::PeakMemory::residentAnonymousKb() - before;
+                    std::fprintf(stderr, "held after the release: %lld KB\n", static_cast<long long>(held));
                     // The work wrote 20 MB; a thread's stack and the release's own bookkeeping may stay.
                     std::_Exit(before > 0 && held < kWorkKb / 8 ? 0 : 1);
                 });

@@ -39,6 +39,11 @@ qint64 PeakMemory::peakKb(qint64 pid)
     return statusKb(pid, "VmHWM");
 }
 
+qint64 PeakMemory::residentAnonymousKb(qint64 pid)
+{
+    return statusKb(pid, "RssAnon");
+}
+
 bool PeakMemory::resetPeak(qint64 pid)
 {
     QFile clear(procFile(pid, "clear_refs"));

@@ -10,6 +10,8 @@ struct PeakMemory
 {
     static qint64 residentKb(qint64 pid = 0);
     static qint64 peakKb(qint64 pid = 0);
+    // The anonymous part of the resident memory (the heaps' pages among it).
+    static qint64 residentAnonymousKb(qint64 pid = 0);
     // From now on peakKb() shows the peak of what follows; false where the kernel refuses.
     static bool resetPeak(qint64 pid = 0);
 };
