@@ -61,24 +61,24 @@ bool copyFile(const std::string& from, const std::string& to)
 
 namespace {
 
-template <typename Check>
-bool waitUntil(Check check)
-{
-    for (int i = 0; i < 500; ++i) {
-        if (check()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 std::string procStat(pid_t pid)
 {
     return readFile("/proc/" + std::to_string(pid) + "/stat");
 }
 
 } // namespace
+
+bool waitUntil(const std::function<bool()>& check, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!check()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
 
 bool waitForExecutable(pid_t pid, const std::string& executable)
 {

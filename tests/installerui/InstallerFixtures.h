@@ -3,6 +3,8 @@
 #include "support/OwnProcess.h"
 #include "support/ScratchFolder.h"
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -18,9 +20,13 @@ bool copyFile(const std::string& from, const std::string& to);
 using velmo::test::OwnProcess;
 using velmo::test::ScratchFolder;
 
-// Waits (at most ~5 s) until `pid` runs the given executable; false when it never did.
+// Asks `check` until it holds or the time is up (which only a failure waits out: a loaded machine
+// may take seconds to start a program and map its windows); false when it never held.
+bool waitUntil(const std::function<bool()>& check,
+               std::chrono::milliseconds limit = std::chrono::seconds(20));
+// Waits until `pid` runs the given executable; false when it never did.
 bool waitForExecutable(pid_t pid, const std::string& executable);
-// The first process whose parent is `parent`, waiting for it (at most ~5 s); -1 when none came.
+// The first process whose parent is `parent`, waiting for it; -1 when none came.
 pid_t waitForChildOf(pid_t parent);
 // Waits until the process is gone from /proc or a zombie.
 bool waitForExit(pid_t pid);

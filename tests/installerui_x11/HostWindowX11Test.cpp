@@ -46,11 +46,11 @@ protected:
     {
         ASSERT_EQ(ui.Create(page, 96), 1);
         ui.Show();
-        for (int i = 0; i < 100 && window.empty(); ++i) {
+        waitUntil([&] {
             ui.Poll();
             window = run("xdotool search --onlyvisible --class Velmo.VectorInstaller.Window 2>/dev/null | head -1");
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        }
+            return !window.empty();
+        });
         ASSERT_FALSE(window.empty());
         place = velmo::test::waitForStillPlace(
             [&] {
@@ -116,11 +116,12 @@ TEST_F(InstallerWindow, OwnWindowIsTitledCentredAndUndecorated)
     EXPECT_NE(run("xprop -id " + window + " WM_CLASS").find("\"Velmo.VectorInstaller.Window\""), std::string::npos);
     EXPECT_NE(run("xwininfo -children -id " + window).find("Velmo.VectorInstaller.View"), std::string::npos);
     // Faded in from transparent to opaque once shown and painted.
-    for (int i = 0; i < 20; ++i) {
+    const std::string opaque = "_NET_WM_WINDOW_OPACITY(CARDINAL) = 4294967295";
+    waitUntil([&] {
         ui.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_EQ(run("xprop -id " + window + " _NET_WM_WINDOW_OPACITY"), "_NET_WM_WINDOW_OPACITY(CARDINAL) = 4294967295");
+        return run("xprop -id " + window + " _NET_WM_WINDOW_OPACITY") == opaque;
+    });
+    EXPECT_EQ(run("xprop -id " + window + " _NET_WM_WINDOW_OPACITY"), opaque);
 }
 
 // Every clickable thing and the path box carry the text they show as their window's name, in the
@@ -256,10 +257,7 @@ TEST_F(InstallerWindow, FirstKeystrokeOnThePathErrorPageEnablesTheStartButton)
         const std::string path = ui.path();
         return !path.empty() && path.back() == 'x';
     };
-    for (int i = 0; i < 250 && !typed(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_TRUE(typed());
+    ASSERT_TRUE(waitUntil(typed));
     run("xdotool key Return");
     EXPECT_EQ(pollFor(3), 3);
 }
@@ -276,9 +274,7 @@ TEST_F(InstallerWindow, WindowedCopyClosesOnTheWindowRequestWithoutForce)
         ::chmod(velmo.c_str(), 0755);
         OwnProcess copy(velmo, {"window"});
         ASSERT_TRUE(waitForExecutable(copy.pid(), velmo));
-        for (int i = 0; i < 100 && run("xdotool search --pid " + std::to_string(copy.pid())).empty(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        }
+        waitUntil([&] { return !run("xdotool search --pid " + std::to_string(copy.pid())).empty(); });
         if (withInterface) {
             window.clear();
             open(4);
@@ -303,18 +299,18 @@ TEST_F(InstallerWindow, AttachRefusesNonWindowsAndSurvivesItsHostGoing)
 
     OwnProcess host(binDir() + "/velmo_installer_standin", {"window"});
     std::string id;
-    for (int i = 0; i < 100 && id.empty(); ++i) {
+    waitUntil([&] {
         id = run("xdotool search --pid " + std::to_string(host.pid()) + " 2>/dev/null | head -1");
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
+        return !id.empty();
+    });
     ASSERT_FALSE(id.empty());
     const std::string child = "xwininfo -name standin-child-" + std::to_string(host.pid()) + " | grep 'Map State'";
     // The stand-in maps its child after its own window: a busy machine showed the first alone.
     std::string childState;
-    for (int i = 0; i < 100 && childState != "  Map State: IsViewable"; ++i) {
+    waitUntil([&] {
         childState = run(child);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
+        return childState == "  Map State: IsViewable";
+    });
     EXPECT_EQ(childState, "  Map State: IsViewable");
     ASSERT_EQ(ui.Attach(std::stoul(id), 96), 1);
     ui.Show();
@@ -378,15 +374,11 @@ TEST_F(InstallerWindow, PathBoxSelectsAndPastesFromTheClipboard)
     run("xdotool mousemove " + std::to_string(place.x() + 300) + " " + std::to_string(place.y() + 199)
         + " click 1 sleep 0.2 key Home shift+End ctrl+v");
     std::string path;
-    for (int i = 0; i < 150 && (path = ui.path()) != "/srv/apps/Velmo"; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    waitUntil([&] { return (path = ui.path()) == "/srv/apps/Velmo"; });
     EXPECT_EQ(path, "/srv/apps/Velmo");
     // A selection typed over: shift+Left twice takes "mo", typing replaces it.
     run("xdotool key End shift+Left shift+Left type 'x'");
-    for (int i = 0; i < 150 && (path = ui.path()) != "/srv/apps/Velx"; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    waitUntil([&] { return (path = ui.path()) == "/srv/apps/Velx"; });
     EXPECT_EQ(path, "/srv/apps/Velx");
 }
 
@@ -458,11 +450,10 @@ TEST_F(InstallerWindow, DestroyGivesTheBorrowedWindowBackWithoutOurOpacityOrEven
     const xcb_window_t child = xcb_generate_id(c);
     // A connection closed just now (the window manager's readiness probe) may have left these
     // ids to ours while openbox still tracks its windows by them: wait until it has let go.
-    for (int i = 0; i < 250 && (velmo::test::WindowManagerSession::manages(host)
-                                || velmo::test::WindowManagerSession::manages(child));
-         ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    waitUntil([&] {
+        return !velmo::test::WindowManagerSession::manages(host) &&
+               !velmo::test::WindowManagerSession::manages(child);
+    });
     const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_EXPOSURE};
     xcb_create_window(c, XCB_COPY_FROM_PARENT, host, screen->root, 50, 60, 400, 300, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
@@ -550,10 +541,10 @@ TEST_F(InstallerWindow, TitleMenuExportsTheLogWhereTheSaveDialogSays)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         run(c.choose);
-        for (int i = 0; i < 150 && readFile(target).empty(); ++i) {
+        waitUntil([&] {
             ui.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+            return !readFile(target).empty();
+        });
         EXPECT_EQ(readFile(target), "first line\nsecond line\n") << c.how;
         EXPECT_EQ(readFile(log), "first line\nsecond line\n");
     }
