@@ -212,7 +212,7 @@ TEST_F(CaptureWiring, TheLongShotsEditOpensTheImageEditWindowWithTheStitchedPict
     EXPECT_FALSE(velmo.log().contains(QLatin1String("image editor is not available")));
     settle(); // fitted on the first turn after it was shown
     // The window's "Copy and close" gives back what it holds.
-    const QImage copied = copyAndCloseImageEdit(found.first());
+    const QImage copied = copyAndCloseImageEdit();
     EXPECT_EQ(copied.size(), area.size());
     EXPECT_TRUE(copied == picture.copy(area)) << "the window holds the stitched picture";
 }

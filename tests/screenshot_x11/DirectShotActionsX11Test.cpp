@@ -170,15 +170,13 @@ public:
     // The image edit window opens on the area: "Copy and close" copies the area's picture.
     void expectImageEditOfArea()
     {
-        QStringList found;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return !(found = visibleWindows({QStringLiteral("--name"), QStringLiteral("^Image Edit")}))
-                            .isEmpty();
+                return !visibleWindows({QStringLiteral("--name"), QStringLiteral("^Image Edit")}).isEmpty();
             },
             30000))
             << qPrintable(velmo.log().right(3000));
-        EXPECT_EQ(copyAndCloseImageEdit(found.first()).convertToFormat(QImage::Format_RGB32), area());
+        EXPECT_EQ(copyAndCloseImageEdit().convertToFormat(QImage::Format_RGB32), area());
     }
 
     QImage picture;

@@ -83,10 +83,7 @@ TEST_F(ImageEditRoundTrip, TheOverlaysEditButtonOpensTheSelectionWhoseStrokeIsUn
     drag(QPoint(400, 420), QPoint(650, 600));
     settle();
 
-    // The overlay's bar lies below the selection; the Edit button is its last.
-    const QPoint edit = lastButtonIn(rootImage(input.conn(), input.root()), QRect(0, 702, 1920, 120));
-    ASSERT_FALSE(edit.isNull()) << "no bar below the selection";
-    click(edit);
+    ASSERT_TRUE(clickButton(QStringLiteral("ScreenShotWindow"), QStringLiteral("Edit")));
     ASSERT_TRUE(overlayGone()) << qPrintable(velmo.log().right(3000));
     QStringList found;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -120,7 +117,7 @@ TEST_F(ImageEditRoundTrip, TheOverlaysEditButtonOpensTheSelectionWhoseStrokeIsUn
     chord(keysym::kControlL, keysym::letter('y'));
     EXPECT_TRUE(strokeAt(rootImage(input.conn(), input.root()), strokeMiddle)) << "redone with Ctrl+Y";
 
-    const QImage copied = copyAndCloseImageEdit(found.first());
+    const QImage copied = copyAndCloseImageEdit();
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.size(), QSize(401, 401));
     EXPECT_EQ(copied.pixelColor(101, 200), kTripRectangle);

@@ -343,102 +343,6 @@ int brightnessOf(QRgb c)
     return (qRed(c) + qGreen(c) + qBlue(c)) / 3;
 }
 
-namespace {
-
-
-struct InkRun
-{
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-    QPoint centre() const { return QPoint((left + right) / 2, (top + bottom) / 2); }
-};
-
-// The icons along a light bar: columns of dark pixels between `top` and `bottom`, neighbours
-// joined, each with its height.
-std::vector<InkRun> iconsAlong(const QImage& screen, int left, int right, int top, int bottom)
-{
-    std::vector<InkRun> runs;
-    for (int x = left; x <= right; ++x) {
-        int inkTop = -1;
-        int inkBottom = -1;
-        for (int y = top; y <= bottom; ++y) {
-            if (brightnessOf(screen.pixel(x, y)) < 140) {
-                inkTop = inkTop < 0 ? y : inkTop;
-                inkBottom = y;
-            }
-        }
-        if (inkTop < 0) {
-            continue;
-        }
-        if (!runs.empty() && x - runs.back().right <= 3) {
-            InkRun& run = runs.back();
-            run.right = x;
-            run.top = std::min(run.top, inkTop);
-            run.bottom = std::max(run.bottom, inkBottom);
-        } else {
-            runs.push_back({x, x, inkTop, inkBottom});
-        }
-    }
-    return runs;
-}
-
-// The first band of light rows as tall as a bar's row of buttons inside `area` (thinner ones,
-// such as a window edge above, are passed over), and its light columns.
-QRect lightBand(const QImage& screen, const QRect& area)
-{
-    const auto light = [&](int x, int y) { return brightnessOf(screen.pixel(x, y)) > 230; };
-    const QRect inside = area.intersected(screen.rect());
-    int top = -1;
-    int bottom = -1;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        int count = 0;
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            count += light(x, y) ? 1 : 0;
-        }
-        if (count > 200) {
-            top = top < 0 ? y : top;
-            bottom = y;
-        } else if (top >= 0 && bottom - top >= 16) {
-            break;
-        } else {
-            top = -1;
-        }
-    }
-    if (top < 0 || bottom - top < 16) {
-        return {};
-    }
-    // Its ends, two rows in from the rounded corners.
-    int left = -1;
-    int right = -1;
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-        if (light(x, top + 2)) {
-            left = left < 0 ? x : left;
-            right = x;
-        }
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-} // namespace
-
-QPoint lastButtonIn(const QImage& screen, const QRect& area)
-{
-    const QRect band = lightBand(screen, area);
-    if (!band.isValid()) {
-        return {};
-    }
-    QPoint last;
-    for (const InkRun& run : iconsAlong(screen, band.left(), band.right(), band.top() + 2, band.bottom() - 2)) {
-        if (run.bottom - run.top >= 9) {
-            last = run.centre();
-        }
-    }
-    return last;
-}
-
-
 QRect windowGeometry(const QString& id)
 {
     const QStringList lines =
@@ -490,50 +394,42 @@ void ProgramOnOwnServer::click(QPoint at)
     EXPECT_TRUE(input.waitButtonUp(1)) << "the release was never handed out";
 }
 
-QImage ProgramOnOwnServer::copyAndCloseImageEdit(const QString& windowId)
+bool ProgramOnOwnServer::clickButton(const QString& windowClass, const QString& name)
 {
-    // The bar lies at the window's foot. Where the window stands now: a loaded window manager may
-    // have placed it again meanwhile.
-    QRect bar;
-    QRect editWindow;
-    QString seen;
-    const bool barFound = QTest::qWaitFor(
-        [&] {
-            editWindow = windowGeometry(windowId);
-            seen.clear();
-            for (const QString& id : visibleWindows({QStringLiteral("--class"), QStringLiteral("Velmo")})) {
-                const QRect r = windowGeometry(id);
-                seen += QStringLiteral(" %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-                // Its top lies in the window's lower half or just below it (the window manager may
-                // still be placing the window when the bar follows it).
-                if (r.height() < 200 && r.width() > 300 && r.top() > editWindow.center().y() &&
-                    r.top() < editWindow.bottom() + 80) {
-                    bar = r;
-                }
-            }
-            return bar.isValid();
-        },
-        10000);
-    EXPECT_TRUE(barFound) << "no bar below the image edit window at " << editWindow.bottom()
-                          << "; windows:" << qPrintable(seen);
-    // Mapped is not yet painted: on a busy machine the bar's buttons show a moment later.
-    QPoint copyClose;
-    const bool painted = barFound && QTest::qWaitFor(
-                                         [&] {
-                                             copyClose =
-                                                 lastButtonIn(rootImage(input.conn(), input.root()), bar);
-                                             return !copyClose.isNull();
-                                         },
-                                         10000);
-    EXPECT_TRUE(painted) << "no button on the bar";
-    if (copyClose.isNull()) {
+    // A bar is a window of its own, which belongs to the window it serves.
+    const auto servesTheWindow = [&](const velmo::test::ShownWidget& w) {
+        const QList<velmo::test::ShownWindow> windows = velmo.shown().windows();
+        return w.windowClass == windowClass || (w.windowIndex >= 0 && w.windowIndex < windows.size() &&
+                                                windows.at(w.windowIndex).rootClass == windowClass);
+    };
+    const std::optional<velmo::test::ShownWidget> button =
+        velmo.shown().waitSettled([&](const velmo::test::ShownWidget& w) {
+            return w.name == name && w.role == QLatin1String("Button") && servesTheWindow(w);
+        });
+    EXPECT_TRUE(button.has_value()) << "no button \"" << qPrintable(name) << "\" on "
+                                    << qPrintable(windowClass) << "; the program shows:\n"
+                                    << qPrintable(velmo.shown().lastTree());
+    if (!button) {
+        return false;
+    }
+    click(button->rect.center());
+    return true;
+}
+
+QImage ProgramOnOwnServer::copyAndCloseImageEdit()
+{
+    clearClipboard();
+    if (!clickButton(QStringLiteral("ImageEditWindow"), QStringLiteral("Copy and close"))) {
         return {};
     }
-    clearClipboard();
-    click(copyClose);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return visibleWindows({QStringLiteral("--name"), QStringLiteral("^Image Edit")}).isEmpty(); }, 5000))
-        << "Copy and close leaves the window open";
+        [&] {
+            return visibleWindows({QStringLiteral("--name"), QStringLiteral("^Image Edit")}).isEmpty();
+        },
+        5000))
+        << "Copy and close leaves the window open; the program shows:\n"
+        << qPrintable(velmo.shown().lastTree()) << "\nThe program's log ends:\n"
+        << qPrintable(velmo.log().right(3000));
     const QImage copied = waitForClipboardPng(5000);
     EXPECT_FALSE(copied.isNull()) << "nothing copied";
     return copied;

@@ -129,9 +129,6 @@ void clearClipboard();
 void writeSettings(const QString& configDir, const QJsonObject& values);
 
 int brightnessOf(QRgb c);
-// The last real button of a bar's first row: the bar is the first band of light rows inside
-// `area` as tall as a row of buttons (the dots of "More" are too flat to count).
-QPoint lastButtonIn(const QImage& screen, const QRect& area);
 // A window's place and size as xdotool reports it.
 QRect windowGeometry(const QString& id);
 // The ids of the visible windows that xdotool's search finds with the query.
@@ -171,9 +168,13 @@ protected:
     bool overlayGone();
     // A left click, returning once its release has gone out to the program.
     void click(QPoint at);
-    // "Copy and close", the last button of the image edit window's bar: the picture it leaves on
+    // Clicks the button the program names so on a window of the class or on a bar of it, once it
+    // stands where it stood in the program's answer before (a window manager may still be placing
+    // the window); false, with a failure, when none came.
+    bool clickButton(const QString& windowClass, const QString& name);
+    // "Copy and close" of the image edit window's bar: the picture it leaves on
     // the clipboard (null, with a failure, when none came or the window stayed).
-    QImage copyAndCloseImageEdit(const QString& windowId);
+    QImage copyAndCloseImageEdit();
 
     XTestInput input;
     VelmoUnderTest velmo;
