@@ -482,6 +482,12 @@ LoopbackHttpServer::LoopbackHttpServer(QObject* parent) : QObject(parent), m_lis
 
 LoopbackHttpServer::~LoopbackHttpServer() = default;
 
+bool LoopbackHttpServer::listenOn(quint16 port)
+{
+    m_listener->close();
+    return m_listener->listen(QHostAddress::LocalHost, port);
+}
+
 void LoopbackHttpServer::startStream(int descriptor, const QByteArray& path, const HttpResponse& response)
 {
     m_streamers.push_back(std::make_unique<Streamer>(descriptor, path, response, m_clock));
@@ -576,8 +582,17 @@ void LoopbackHttpServer::enableTls(const QSslCertificate& certificate, const QSs
     m_tls = true;
 }
 
-bool LoopbackHttpServer::makeSelfSignedCertificate(QSslCertificate* certificate, QSslKey* key)
+namespace {
+
+struct SelfSigned
 {
+    QSslCertificate certificate;
+    QSslKey key;
+};
+
+SelfSigned makeSelfSigned()
+{
+    SelfSigned made;
     QTemporaryDir dir;
     const QString keyPath = dir.filePath(QStringLiteral("key.pem"));
     const QString certPath = dir.filePath(QStringLiteral("cert.pem"));
@@ -590,15 +605,25 @@ bool LoopbackHttpServer::makeSelfSignedCertificate(QSslCertificate* certificate,
          QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
          QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
     if (!openssl.waitForFinished(20000) || openssl.exitCode() != 0) {
-        return false;
+        return made;
     }
     QFile certFile(certPath);
     QFile keyFile(keyPath);
     if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
-        return false;
+        return made;
     }
-    *certificate = QSslCertificate(&certFile, QSsl::Pem);
-    *key = QSslKey(&keyFile, QSsl::Ec, QSsl::Pem);
+    made.certificate = QSslCertificate(&certFile, QSsl::Pem);
+    made.key = QSslKey(&keyFile, QSsl::Ec, QSsl::Pem);
+    return made;
+}
+
+} // namespace
+
+bool LoopbackHttpServer::makeSelfSignedCertificate(QSslCertificate* certificate, QSslKey* key)
+{
+    static const SelfSigned made = makeSelfSigned();
+    *certificate = made.certificate;
+    *key = made.key;
     return !certificate->isNull() && !key->isNull();
 }
 

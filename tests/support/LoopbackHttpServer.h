@@ -114,6 +114,9 @@ public:
 
     bool isListening() const;
     quint16 port() const;
+    // Serves on `port` from now on in place of the free one it took (what a server meets that
+    // gets the port of one gone before); false when the port is taken.
+    bool listenOn(quint16 port);
     // "http://127.0.0.1:<port>" (or https) followed by pathAndQuery.
     QString url(const QString& pathAndQuery = QStringLiteral("/")) const;
 
@@ -127,7 +130,9 @@ public:
 
     // Serve HTTPS from now on with this certificate and key.
     void enableTls(const QSslCertificate& certificate, const QSslKey& key);
-    // A throw-away self-signed certificate for 127.0.0.1, made with the openssl tool.
+    // A throw-away self-signed certificate for 127.0.0.1, made with the openssl tool once per
+    // process: a server that gets the port of one gone before meets the client's connection kept
+    // for that port, whose trust was taken when the first one served.
     static bool makeSelfSignedCertificate(QSslCertificate* certificate, QSslKey* key);
 
     QList<HttpRequest> requests() const { return m_requests; }

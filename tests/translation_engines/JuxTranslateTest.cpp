@@ -120,6 +120,34 @@ TEST_F(FrontEnd, FollowSoftwareSendsTheInterfaceLanguage)
     EXPECT_EQ(PublicTranslateFake::formFields(fake.server().requests().value(0).body).value("to"), QStringLiteral("ja"));
 }
 
+// The tests' servers take free ports, and the next one may get the port of one gone before, for
+// which the client keeps its connection: it is trusted as well.
+TEST_F(FrontEnd, AServiceOnThePortOfOneGoneIsTrustedAsWell)
+{
+    storeKey("youdao", "app-id", "app-secret", 1, 2);
+    const auto translated = [] {
+        JuxTranslate translate(nullptr, 0);
+        QSignalSpy finished(&translate, &JuxTranslate::sigTranslateFinished);
+        translate.translateText(QString(), QStringLiteral("Hi"), QStringLiteral("de-de"),
+                                QStringLiteral("auto"));
+        return wait(finished) ? translate.translatedText + translate.errorString
+                              : QStringLiteral("no answer");
+    };
+    quint16 port = 0;
+    {
+        PublicTranslateFake first;
+        ASSERT_TRUE(first.isReady());
+        first.setKey(QStringLiteral("app-id"), QStringLiteral("app-secret"));
+        ASSERT_EQ(translated(), QStringLiteral("HI"));
+        port = first.server().port();
+    }
+    PublicTranslateFake second(port);
+    ASSERT_TRUE(second.isReady()) << "port " << port << " is taken";
+    second.setKey(QStringLiteral("app-id"), QStringLiteral("app-secret"));
+    EXPECT_EQ(translated(), QStringLiteral("HI"));
+    EXPECT_EQ(second.server().requestCount(), 1);
+}
+
 TEST_F(FrontEnd, PicturesComeBackAtTheRequestSizeWithLogicalBlocks)
 {
     storeKey("youdao", "app-id", "app-secret", 1, 2);

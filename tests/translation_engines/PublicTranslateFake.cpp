@@ -35,8 +35,11 @@ QString region(const char* separator)
 
 constexpr int PublicTranslateFake::kRegion[4];
 
-PublicTranslateFake::PublicTranslateFake()
+PublicTranslateFake::PublicTranslateFake(quint16 port)
 {
+    if (port != 0 && !mServer.listenOn(port)) {
+        return;
+    }
     QSslCertificate certificate;
     QSslKey key;
     if (!velmo::test::LoopbackHttpServer::makeSelfSignedCertificate(&certificate, &key)) {

@@ -15,7 +15,8 @@
 class PublicTranslateFake
 {
 public:
-    PublicTranslateFake();
+    // On a free port, or on `port`.
+    explicit PublicTranslateFake(quint16 port = 0);
     ~PublicTranslateFake();
 
     bool isReady() const { return mReady; }
