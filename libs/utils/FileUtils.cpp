@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <fnmatch.h>
+
 using velmo::platform::SafeFile;
 namespace PrivateFiles = velmo::platform::PrivateFiles;
 
@@ -77,23 +79,19 @@ bool rootIsPrivate()
 // What the program keeps in its root besides the folders of AppDirType: the recognition models
 // it downloads, the local key store (and its lock), the account's stores and the log with its
 // older files.
-const QStringList& rootDataNames()
-{
-    static const QStringList names = {
-        QStringLiteral("History"),     QStringLiteral("Data"),
-        QStringLiteral("Config"),      QStringLiteral("Temp"),
-        QStringLiteral("Crashpad"),    QStringLiteral("UpgradeFiles"),
-        QStringLiteral("OcrModel"),    QStringLiteral("LocalStorage.data*"),
-        QStringLiteral("LoginData*"),  QStringLiteral("velmo.log"),
-        QStringLiteral("velmo.*.log"),
-    };
-    return names;
-}
+const char* const kRootDataNames[] = {
+    "History",    "Data",         "Config",      "Temp",
+    "Crashpad",   "UpgradeFiles", "OcrModel",    "LocalStorage.data*",
+    "LoginData*", "velmo.log",    "velmo.*.log",
+};
 
+// Without regular expressions: a portable copy's folder holds every library of the program, and
+// one compiled for each name and pattern costs tens of milliseconds at every start.
 bool isRootDataName(const QString& name)
 {
-    for (const QString& pattern : rootDataNames()) {
-        if (QDir::match(pattern, name)) {
+    const QByteArray bytes = QFile::encodeName(name);
+    for (const char* pattern : kRootDataNames) {
+        if (::fnmatch(pattern, bytes.constData(), FNM_CASEFOLD) == 0) {
             return true;
         }
     }
