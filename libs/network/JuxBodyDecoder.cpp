@@ -116,13 +116,20 @@ JuxBodyDecoder::Status JuxBodyDecoder::feed(const QByteArray& input)
     if (mStreamEnded) {
         return mStatus; // bytes after the end of the stream are not part of the body
     }
-    if (!mStream) {
+    if (!mStream || mBetweenMembers) {
         mHeld += input;
         if (mHeld.size() < 2) {
             return mStatus;
         }
         const QByteArray first = std::exchange(mHeld, QByteArray());
-        if (!startInflate(first)) {
+        if (mBetweenMembers) {
+            mBetweenMembers = false;
+            if (!isGzipMember(first.constData(), first.size())) {
+                mStreamEnded = true;
+                return mStatus;
+            }
+            inflateReset(&mStream->z);
+        } else if (!startInflate(first)) {
             mStatus = Status::Damaged;
             return mStatus;
         }
@@ -159,12 +166,17 @@ JuxBodyDecoder::Status JuxBodyDecoder::inflateSome(const char* data, qint64 size
         }
         if (result == Z_STREAM_END) {
             // A gzip body may hold several members, one after the other.
-            if (mCoding == Coding::Gzip &&
-                isGzipMember(reinterpret_cast<const char*>(z.next_in), z.avail_in)) {
+            const char* rest = reinterpret_cast<const char*>(z.next_in);
+            if (mCoding == Coding::Gzip && isGzipMember(rest, z.avail_in)) {
                 inflateReset(&z);
                 continue;
             }
-            mStreamEnded = true;
+            if (mCoding == Coding::Gzip && z.avail_in < 2) {
+                mBetweenMembers = true;
+                mHeld = QByteArray(rest, int(z.avail_in));
+            } else {
+                mStreamEnded = true;
+            }
             break;
         }
         if (result == Z_BUF_ERROR || (result == Z_OK && produced == 0 && z.avail_in == inputBefore) ||
@@ -187,6 +199,9 @@ JuxBodyDecoder::Status JuxBodyDecoder::finish()
         return mStatus;
     }
     // An empty encoded body is an empty body; a started stream must have reached its end.
+    if (mBetweenMembers) {
+        return mStatus;
+    }
     if ((mStream && !mStreamEnded) || !mHeld.isEmpty()) {
         mStatus = Status::Damaged;
     }

@@ -65,8 +65,10 @@ private:
     qint64 mEncodedBytes = 0;
     Status mStatus = Status::Reading;
     QByteArray mBody;
-    // The first bytes of a deflate body, until its form (zlib or raw) can be told.
+    // The first bytes of a body or of a gzip member, until its form can be told.
     QByteArray mHeld;
     std::unique_ptr<Stream> mStream;
     bool mStreamEnded = false;
+    // A gzip member has ended; another may follow (its first bytes wait in mHeld).
+    bool mBetweenMembers = false;
 };
