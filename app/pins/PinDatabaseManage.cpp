@@ -1,14 +1,19 @@
 #include "pins/PinDatabaseManage.h"
 
 #include "base/seams/NotificationSeam.h"
+#include "pins/PinRecordRebuild.h"
+#include "platform/files/KeptAside.h"
 #include "platform/files/PrivateFiles.h"
+#include "systemutils/ShellIntegration.h"
 #include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,6 +23,59 @@
 namespace PinDatabaseManageDetail {
 PinDatabaseManage* gInstance = nullptr;
 int gUserWarnings = 0;
+
+// SQLite's codes for a file whose content is damaged or no database at all; a file that is
+// locked, read-only or cannot be opened is left alone.
+bool isDamage(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("11") || code == QLatin1String("26");
+}
+
+// The database's pages read whole: "ok", or what is damaged.
+bool readsWhole(const QSqlDatabase& db, QSqlError* error)
+{
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+        *error = check.lastError();
+        return !isDamage(*error);
+    }
+    if (!check.next()) {
+        *error = check.lastError();
+        return !isDamage(*error);
+    }
+    const QString verdict = check.value(0).toString();
+    if (verdict == QLatin1String("ok")) {
+        return true;
+    }
+    *error = QSqlError(verdict, verdict, QSqlError::StatementError, QStringLiteral("11"));
+    return false;
+}
+
+void tellRebuilt(const QString& keptAs, int brought)
+{
+    // Once the program runs: the notice stays until it is read, as it names the kept file.
+    QTimer::singleShot(0, [keptAs, brought] {
+        AppNotice notice;
+        notice.staysUntilClosed = true;
+        notice.title = QCoreApplication::translate("PinDatabaseManage", "Pins database damaged");
+        const QString text =
+            QCoreApplication::translate("PinDatabaseManage",
+                                        "The pins database could not be read, so Velmo started a new one "
+                                        "and brought back the pins their files describe: %1.")
+                .arg(brought);
+        if (keptAs.isEmpty()) {
+            notice.text = text;
+        } else {
+            notice.text = text + QLatin1Char('\n') +
+                          QCoreApplication::translate("PinDatabaseManage", "The damaged database was kept as:\n%1")
+                              .arg(QDir::toNativeSeparators(keptAs));
+            notice.actionText = QCoreApplication::translate("PinDatabaseManage", "Locating file");
+            notice.action = [keptAs] { RevealInExplorerView(keptAs); };
+        }
+        NotificationSeam::current().showNotification(notice);
+    });
+}
 } // namespace PinDatabaseManageDetail
 
 PinDatabaseManage* PinDatabaseManage::instance()
@@ -62,12 +120,20 @@ PinDatabaseManage::PinDatabaseManage(const QString& path) : mPath(path)
     if (QFileInfo(path).isAbsolute()) {
         velmo::platform::PrivateFiles::ensureFile(path);
     }
-    // A file that is not a database, locked or read-only is never replaced: the pins work
-    // without their rows and the user is told once.
+    // A file that is locked or read-only is never replaced: the pins work without their rows and
+    // the user is told once. A damaged one is kept aside and a new one made from the data files.
     mOpen = db.open();
     if (!mOpen) {
         reportFailure(QStringLiteral("open"), db.lastError().text());
         return;
+    }
+    QSqlError damage;
+    if (!PinDatabaseManageDetail::readsWhole(db, &damage)) {
+        db.close();
+        mOpen = startAnew(db, damage.text());
+        if (!mOpen) {
+            return;
+        }
     }
     // Rows are written on the GUI thread, a pin at a time: with a rollback journal every write
     // waited for three syncs to the disk (a start reopening 30 pins stalled for seconds on a busy
@@ -80,6 +146,34 @@ PinDatabaseManage::PinDatabaseManage(const QString& path) : mPath(path)
                    << pragma.lastError().text();
     }
     createSchema();
+    if (!mKeptAs.isEmpty()) {
+        const PinRecordRebuild::Result rebuilt =
+            PinRecordRebuild::rebuild(*this, QDir::cleanPath(getAppDataPath(AppDirData)));
+        PinDatabaseManageDetail::tellRebuilt(mKeptAs, rebuilt.open + rebuilt.closed);
+    }
+}
+
+bool PinDatabaseManage::startAnew(QSqlDatabase& db, const QString& damage)
+{
+    const QString keptAs =
+        velmo::platform::KeptAside::keep(mPath, {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")});
+    qCritical().noquote() << QStringLiteral("[PinDatabaseManage::startAnew] the pin database is damaged (%1), kept as")
+                                 .arg(damage)
+                          << describePathForLog(keptAs);
+    if (keptAs.isEmpty()) {
+        // Nothing may be written over what could not be kept.
+        reportFailure(QStringLiteral("keep aside"), damage);
+        return false;
+    }
+    if (QFileInfo(mPath).isAbsolute()) {
+        velmo::platform::PrivateFiles::ensureFile(mPath);
+    }
+    if (!db.open()) {
+        reportFailure(QStringLiteral("open"), db.lastError().text());
+        return false;
+    }
+    mKeptAs = keptAs;
+    return true;
 }
 
 PinDatabaseManage::~PinDatabaseManage()
@@ -198,10 +292,10 @@ bool PinDatabaseManage::deleteRow(const QString& table, int id)
 bool PinDatabaseManage::setGroupSwitch(const QString& dstGroup, const QString& srcGroup)
 {
     QSqlQuery query = newQuery();
-    if (srcGroup.isEmpty()) {
-        query.prepare(QStringLiteral("UPDATE PinItem SET \"group\" = :dstGroup WHERE \"group\" is NULL"));
-    } else {
-        query.prepare(QStringLiteral("UPDATE PinItem SET \"group\" = :dstGroup WHERE \"group\" = :srcGroup"));
+    const QString where = srcGroup.isEmpty() ? QStringLiteral("\"group\" is NULL") : QStringLiteral("\"group\" = :srcGroup");
+    const QStringList moved = basenamesWhere(where, {{QStringLiteral(":srcGroup"), srcGroup}});
+    query.prepare(QStringLiteral("UPDATE PinItem SET \"group\" = :dstGroup WHERE ") + where);
+    if (!srcGroup.isEmpty()) {
         query.bindValue(QStringLiteral(":srcGroup"), srcGroup);
     }
     query.bindValue(QStringLiteral(":dstGroup"), dstGroup);
@@ -209,7 +303,33 @@ bool PinDatabaseManage::setGroupSwitch(const QString& dstGroup, const QString& s
         qWarning() << "[PinDatabaseManage::setGroupSwitch] setGroupSwitch error" << query.lastError().text();
         return false;
     }
+    amendDataFiles(moved, {{QStringLiteral("group"), dstGroup}});
     return true;
+}
+
+QStringList PinDatabaseManage::basenamesWhere(const QString& where, const QVariantMap& values) const
+{
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("SELECT saveBasename FROM PinItem WHERE ") + where);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (where.contains(it.key())) {
+            query.bindValue(it.key(), it.value());
+        }
+    }
+    QStringList names;
+    if (query.exec()) {
+        while (query.next()) {
+            names << query.value(0).toString();
+        }
+    }
+    return names;
+}
+
+void PinDatabaseManage::amendDataFiles(const QStringList& basenames, const QVariantMap& changes)
+{
+    if (!basenames.isEmpty()) {
+        PinRecordRebuild::amend(basenames, changes, QDir::cleanPath(getAppDataPath(AppDirData)));
+    }
 }
 
 bool PinDatabaseManage::moveRowsOfUnknownGroups(const QString& dstGroup, const QStringList& knownGroups)
@@ -244,6 +364,8 @@ bool PinDatabaseManage::changePinToGroup(int id, const QString& group)
                    << query.lastError().text();
         return false;
     }
+    amendDataFiles(basenamesWhere(QStringLiteral("id = :id"), {{QStringLiteral(":id"), id}}),
+                   {{QStringLiteral("group"), group}});
     return true;
 }
 
@@ -253,16 +375,19 @@ bool PinDatabaseManage::setCloseAllPinWindow(const QString& group)
         qWarning() << "[PinDatabaseManage::setCloseAllPinWindow] setCloseAllPinWindow: pinGroup is empty";
         return false;
     }
+    const QString where = QStringLiteral("pinOnScreen = true AND \"group\" =:srcGroup");
+    const QStringList closed = basenamesWhere(where, {{QStringLiteral(":srcGroup"), group}});
+    const QDateTime now = QDateTime::currentDateTime();
     QSqlQuery query = newQuery();
-    query.prepare(QStringLiteral("UPDATE PinItem SET pinOnScreen = false, closeTime = :closeTime WHERE "
-                                 "pinOnScreen = true AND \"group\" =:srcGroup"));
-    query.bindValue(QStringLiteral(":closeTime"), QDateTime::currentDateTime());
+    query.prepare(QStringLiteral("UPDATE PinItem SET pinOnScreen = false, closeTime = :closeTime WHERE ") + where);
+    query.bindValue(QStringLiteral(":closeTime"), now);
     query.bindValue(QStringLiteral(":srcGroup"), group);
     if (!query.exec()) {
         qWarning() << "[PinDatabaseManage::setCloseAllPinWindow] setCloseAllPinWindow error"
                    << query.lastError().text();
         return false;
     }
+    amendDataFiles(closed, {{QStringLiteral("pinOnScreen"), false}, {QStringLiteral("closeTime"), now}});
     return true;
 }
 

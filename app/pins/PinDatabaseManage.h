@@ -3,12 +3,15 @@
 #include "pins/PinDataItem.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantMap>
 
 // The one connection "PinDatabase" to the pin database (SQLite through Qt SQL): schema,
-// migration and every statement on the pin tables. Values always travel as bound values.
+// migration and every statement on the pin tables. Values always travel as bound values. A file
+// found damaged when it is opened is kept aside under a dated name, a new one takes its place
+// with the rows the pins' data files carry (PinRecordRebuild), and the user is told once.
 class PinDatabaseManage
 {
 public:
@@ -25,6 +28,8 @@ public:
 
     bool isOpen() const { return mOpen; }
     QString path() const { return mPath; }
+    // Where a damaged file was kept when this one was started anew; empty otherwise.
+    QString keptAs() const { return mKeptAs; }
 
     QSqlQuery newQuery() const;
     int insert(const QString& table, const QVariantMap& values);
@@ -60,9 +65,15 @@ private:
     explicit PinDatabaseManage(const QString& path);
     ~PinDatabaseManage();
     void createSchema();
+    // Keeps the damaged file aside, opens a new one and brings the rows back from the data files.
+    bool startAnew(QSqlDatabase& db, const QString& damage);
     QList<PinDataItem> runPinItemQuery(QSqlQuery& query);
+    // The base names of the rows a condition (with its bound values) picks.
+    QStringList basenamesWhere(const QString& where, const QVariantMap& values) const;
+    void amendDataFiles(const QStringList& basenames, const QVariantMap& changes);
     QList<PinDataItem> queryLastPins(const QString& timeColumn, const QString& group, bool onlyOne);
 
     QString mPath;
+    QString mKeptAs;
     bool mOpen = false;
 };
