@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -84,6 +85,22 @@ QString sources()
     return QStringLiteral(VELMO_SOURCE_DIR);
 }
 
+// Calls `read` with the text of every file of these folders whose name matches.
+void forEachSource(const QStringList& folders, const QStringList& patterns,
+                   const std::function<void(const QString&)>& read)
+{
+    const QDir root(sources());
+    for (const QString& folder : folders) {
+        QDirIterator it(root.filePath(folder), patterns, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly)) {
+                read(QString::fromUtf8(file.readAll()));
+            }
+        }
+    }
+}
+
 // Every name of a store-like file the sources give, and every kind of file a pin keeps.
 QSet<QString> namesInTheSources()
 {
@@ -92,25 +109,16 @@ QSet<QString> namesInTheSources()
                        "lock|txt|db|state|bin))\""));
     const QRegularExpression pinFile(QStringLiteral("getSaveFilePath\\(QStringLiteral\\(\"(\\w+)\"\\)\\)"));
     QSet<QString> names;
-    const QDir root(sources());
-    for (const char* folder : {"app", "libs", "platform", "auxiliary"}) {
-        QDirIterator it(root.filePath(QLatin1String(folder)),
-                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            if (!file.open(QIODevice::ReadOnly)) {
-                continue;
-            }
-            const QString text = QString::fromUtf8(file.readAll());
-            for (auto m = fileName.globalMatch(text); m.hasNext();) {
-                names << m.next().captured(1);
-            }
-            for (auto m = pinFile.globalMatch(text); m.hasNext();) {
-                names << QStringLiteral("pin.") + m.next().captured(1);
-            }
-        }
-    }
+    forEachSource({QStringLiteral("app"), QStringLiteral("libs"), QStringLiteral("platform"),
+                   QStringLiteral("auxiliary")},
+                  {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, [&](const QString& text) {
+                      for (auto m = fileName.globalMatch(text); m.hasNext();) {
+                          names << m.next().captured(1);
+                      }
+                      for (auto m = pinFile.globalMatch(text); m.hasNext();) {
+                          names << QStringLiteral("pin.") + m.next().captured(1);
+                      }
+                  });
     return names;
 }
 
@@ -119,19 +127,12 @@ QSet<QString> testsInTheSources()
 {
     const QRegularExpression test(QStringLiteral("\\bTEST(?:_F|_P)?\\(\\s*(\\w+)\\s*,\\s*(\\w+)\\s*\\)"));
     QSet<QString> tests;
-    QDirIterator it(QDir(sources()).filePath(QStringLiteral("tests")), {QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        const QString text = QString::fromUtf8(file.readAll());
+    forEachSource({QStringLiteral("tests")}, {QStringLiteral("*.cpp")}, [&](const QString& text) {
         for (auto m = test.globalMatch(text); m.hasNext();) {
             const auto match = m.next();
             tests << match.captured(1) + QLatin1Char('.') + match.captured(2);
         }
-    }
+    });
     return tests;
 }
 
