@@ -114,17 +114,14 @@ Upgrade::Outcome Upgrade::exeUpgrade(const std::string& root, const std::string&
         Logger::Error("[Upgrade::exeUpgrade] Upgrading an installed copy is not available: " + setupProgram);
         return Outcome::Refused;
     }
-    struct stat st
-    {
-    };
-    if (::stat(setupProgram.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        ::access(setupProgram.c_str(), X_OK) != 0) {
+    struct stat st {};
+    if (::stat(setupProgram.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(setupProgram.c_str(), X_OK) != 0) {
         Logger::Error("[Upgrade::exeUpgrade] Upgrade file is not an executable program: " + setupProgram);
         return Outcome::Refused;
     }
     // A setup program that ran and failed may have changed the folder.
-    return ProcessManage::RunProcessDetached(
-               setupProgram, {"/DIR=" + root, "/FORCECLOSEAPPLICATIONS", "/VERYSILENT"}, root, true, limitMs)
+    return ProcessManage::RunProcessDetached(setupProgram, {"/DIR=" + root, "/FORCECLOSEAPPLICATIONS", "/VERYSILENT"},
+                                             root, true, limitMs)
                ? Outcome::Applied
                : Outcome::Broken;
 }
@@ -139,8 +136,7 @@ bool Upgrade::StartInstalledAgain(const std::string& exePath, const std::string&
         Logger::Error("[Upgrade::StartInstalledAgain] No installed Velmo to start: " + exePath);
         return false;
     }
-    Logger::Info(
-        "[Upgrade::StartInstalledAgain] The program folder is as it was; starting the installed Velmo");
+    Logger::Info("[Upgrade::StartInstalledAgain] The program folder is as it was; starting the installed Velmo");
     return ProcessManage::RunProcessDetached(exePath, {}, root, false);
 }
 
@@ -168,8 +164,8 @@ int Upgrade::UpgradeWmain(int count, char** list)
     const PackageSignature::Result signature =
         PackageSignature::verifyFile(file, PackageSignature::readSidecar(file), PackageSignature::configuredKey());
     if (signature != PackageSignature::Result::Verified) {
-        Logger::Error(std::string("[Upgrade::UpgradeWmain] Upgrade refused, ") +
-                      PackageSignature::describe(signature) + "; nothing unpacked");
+        Logger::Error(std::string("[Upgrade::UpgradeWmain] Upgrade refused, ") + PackageSignature::describe(signature)
+                      + "; nothing unpacked");
         StartInstalledAgain(exePath, root, kHandOverEndMs);
         return 1;
     }

@@ -101,10 +101,11 @@ bool JuxBodyDecoder::keep(const char* data, qint64 size)
 
 JuxBodyDecoder::Status JuxBodyDecoder::feed(const QByteArray& input)
 {
+    // Counted even once nothing more is read: the encoded body keeps its bound.
+    mEncodedBytes += input.size();
     if (mStatus != Status::Reading || input.isEmpty()) {
         return mStatus;
     }
-    mEncodedBytes += input.size();
     if (mCoding == Coding::Identity) {
         keep(input.constData(), input.size());
         return mStatus;

@@ -33,7 +33,8 @@ public:
     JuxBodyDecoder(const JuxBodyDecoder&) = delete;
     JuxBodyDecoder& operator=(const JuxBodyDecoder&) = delete;
 
-    // Decodes the next bytes of the body; after a status other than Reading nothing more is read.
+    // Decodes the next bytes of the body; after a status other than Reading nothing more is read
+    // (only counted).
     Status feed(const QByteArray& input);
     // The body has ended: Damaged when a compressed stream stopped before its end.
     Status finish();

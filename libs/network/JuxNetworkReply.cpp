@@ -385,9 +385,9 @@ void JuxNetworkReply::onNetworkReplyFinished()
     if (dropIfOversized(decoder().encodedBytes(), -1)) {
         return;
     }
-    if (decoder().finish() == JuxBodyDecoder::Status::Damaged && error != QNetworkReply::NoError) {
-        // A failed transfer's body ends where it broke: what was decoded is what there is.
-    } else if (dropIfUndecodable()) {
+    // A failed transfer's body is what decoded of it; its own error says what went wrong.
+    const JuxBodyDecoder::Status decoded = decoder().finish();
+    if ((error == QNetworkReply::NoError || decoded == JuxBodyDecoder::Status::TooLarge) && dropIfUndecodable()) {
         return;
     }
     const int httpStatus = networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -459,9 +459,12 @@ void JuxNetworkReply::onBytesArrived()
         return;
     }
     decoder().feed(m_networkReply->readAll());
-    if (!dropIfUndecodable()) {
-        dropIfOversized(decoder().encodedBytes(), -1);
+    // A refusal's body is read to its end however it is encoded: its status says what went wrong.
+    const bool refusal = m_networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400;
+    if ((!refusal || decoder().status() == JuxBodyDecoder::Status::TooLarge) && dropIfUndecodable()) {
+        return;
     }
+    dropIfOversized(decoder().encodedBytes(), -1);
 }
 
 JuxBodyDecoder& JuxNetworkReply::decoder()

@@ -210,19 +210,22 @@ TEST(BodyDecoder, TheClientAsksForCompressionAndAnswersWithTheDecodedBody)
         QByteArray encoding;
         QByteArray sent;
         bool decoded;
+        int status = 200;
     } cases[] = {
         {"plain", "", body, true},
         {"gzip", "gzip", gzip, true},
         {"deflate", "deflate", compressed(body, Form::Zlib), true},
         {"gzip cut short", "gzip", gzip.left(gzip.size() - 10), false},
         {"an encoding never asked for", "br", body, false},
+        // A failed request says why it failed, whatever its body is.
+        {"a refusal in an encoding never asked for", "br", body, false, 404},
     };
     int serial = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QByteArray path = "/decoded/" + QByteArray::number(++serial);
         server.on(path, [&c](const HttpRequest&) {
-            HttpResponse response = HttpResponse::raw(200, c.sent, "application/json");
+            HttpResponse response = HttpResponse::raw(c.status, c.sent, "application/json");
             if (!c.encoding.isEmpty()) {
                 response.header("Content-Encoding", c.encoding);
             }
@@ -240,7 +243,9 @@ TEST(BodyDecoder, TheClientAsksForCompressionAndAnswersWithTheDecodedBody)
             EXPECT_EQ(outcome.body, body);
         } else {
             EXPECT_EQ(outcome.errorCount, 1);
-            EXPECT_EQ(outcome.error, JuxNetworkReply::unreadableText());
+            EXPECT_EQ(outcome.error == JuxNetworkReply::unreadableText(), c.status == 200)
+                << outcome.error.toStdString();
+            EXPECT_EQ(outcome.networkError == QNetworkReply::ContentNotFoundError, c.status == 404);
         }
     }
 }
