@@ -54,16 +54,28 @@ QString auxiliaryLog(const QString& programDir)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+void killEveryCopy(const QString& programDir)
+{
+    for (const qint64 pid : velmo::test::processesRunning(programDir + QStringLiteral("/Velmo"))) {
+        ::kill(pid_t(pid), SIGKILL);
+    }
+}
+
 // Every copy of the program running, ended by its own quit; a copy left behind is killed.
 bool quitEveryCopy(VelmoCopy& velmo)
 {
     velmo.quitAndReadLog();
     const bool quit = QTest::qWaitFor([&] { return velmo.copiesRunning() == 0; }, 30000);
-    for (const qint64 pid : velmo::test::processesRunning(velmo.programDir() + QStringLiteral("/Velmo"))) {
-        ::kill(pid_t(pid), SIGKILL);
-    }
+    killEveryCopy(velmo.programDir());
     return quit;
 }
+
+// The copy the auxiliary program starts is no child of the test: whatever ends the test ends it.
+struct CopiesEnded
+{
+    QString programDir;
+    ~CopiesEnded() { killEveryCopy(programDir); }
+};
 
 TEST(RefusedUpgrade, EveryStartRunsAVelmoAndTheRefusedPackageIsNeverTriedAgain)
 {
@@ -99,6 +111,7 @@ TEST(RefusedUpgrade, EveryStartRunsAVelmoAndTheRefusedPackageIsNeverTriedAgain)
         velmo::test::copyHelperProgram(QStringLiteral("VelmoAuxiliary"), velmo.programDir()).isEmpty());
     velmo.setEnv(QStringLiteral("VELMO_UPGRADE_ROOT"), server.url(QString()));
     velmo.setEnv(QStringLiteral("VELMO_UPGRADE_PUBLIC_KEY"), maker.publicKey());
+    const CopiesEnded ended{velmo.programDir()};
 
     for (int start = 1; start <= 5; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
