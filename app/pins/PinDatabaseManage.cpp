@@ -1,6 +1,8 @@
 #include "pins/PinDatabaseManage.h"
 
 #include "base/seams/NotificationSeam.h"
+#include "pins/PinDatabaseSalvage.h"
+#include "pins/PinRecordMigration.h"
 #include "pins/PinRecordRebuild.h"
 #include "platform/files/KeptAside.h"
 #include "platform/files/PrivateFiles.h"
@@ -13,12 +15,12 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <QTimer>
 
 namespace PinDatabaseManageDetail {
 PinDatabaseManage* gInstance = nullptr;
@@ -52,24 +54,31 @@ bool readsWhole(const QSqlDatabase& db, QSqlError* error)
     return false;
 }
 
-void tellRebuilt(const QString& keptAs, int brought)
+void tellRebuilt(const QString& keptAs, int brought, int inferred)
 {
     // Once the program runs: the notice stays until it is read, as it names the kept file.
-    QTimer::singleShot(0, [keptAs, brought] {
+    QTimer::singleShot(0, [keptAs, brought, inferred] {
         AppNotice notice;
         notice.staysUntilClosed = true;
         notice.title = QCoreApplication::translate("PinDatabaseManage", "Pins database damaged");
-        const QString text =
-            QCoreApplication::translate("PinDatabaseManage",
-                                        "The pins database could not be read, so Velmo started a new one "
-                                        "and brought back the pins their files describe: %1.")
-                .arg(brought);
+        QString text = QCoreApplication::translate(
+                           "PinDatabaseManage", "The pins database could not be read, so Velmo started a new "
+                                                "one and brought back the pins it could: %1.")
+                           .arg(brought);
+        if (inferred > 0) {
+            text += QLatin1Char(' ') +
+                    QCoreApplication::translate("PinDatabaseManage",
+                                                "Of these, %1 were made by an earlier version and are in the "
+                                                "history, without their titles and groups.")
+                        .arg(inferred);
+        }
         if (keptAs.isEmpty()) {
             notice.text = text;
         } else {
-            notice.text = text + QLatin1Char('\n') +
-                          QCoreApplication::translate("PinDatabaseManage", "The damaged database was kept as:\n%1")
-                              .arg(QDir::toNativeSeparators(keptAs));
+            notice.text =
+                text + QLatin1Char('\n') +
+                QCoreApplication::translate("PinDatabaseManage", "The damaged database was kept as:\n%1")
+                    .arg(QDir::toNativeSeparators(keptAs));
             notice.actionText = QCoreApplication::translate("PinDatabaseManage", "Locating file");
             notice.action = [keptAs] { RevealInExplorerView(keptAs); };
         }
@@ -147,17 +156,64 @@ PinDatabaseManage::PinDatabaseManage(const QString& path) : mPath(path)
     }
     createSchema();
     if (!mKeptAs.isEmpty()) {
-        const PinRecordRebuild::Result rebuilt =
-            PinRecordRebuild::rebuild(*this, QDir::cleanPath(getAppDataPath(AppDirData)));
-        PinDatabaseManageDetail::tellRebuilt(mKeptAs, rebuilt.open + rebuilt.closed);
+        bringBack();
+    }
+    writeRecordsIntoDataFiles();
+}
+
+void PinDatabaseManage::bringBack()
+{
+    QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(kConnectionName), false);
+    // One sync to the disk for all the rows.
+    const bool batch = db.transaction();
+    const PinDatabaseSalvage::Result salvaged = PinDatabaseSalvage::salvage(mKeptAs, *this);
+    const PinRecordRebuild::Result rebuilt =
+        PinRecordRebuild::rebuild(*this, QDir::cleanPath(getAppDataPath(AppDirData)), salvaged.basenames);
+    if (batch && !db.commit()) {
+        reportFailure(QStringLiteral("commit"), db.lastError().text());
+    }
+    PinDatabaseManageDetail::tellRebuilt(
+        mKeptAs, salvaged.rows + rebuilt.open + rebuilt.closed + rebuilt.inferred, rebuilt.inferred);
+}
+
+void PinDatabaseManage::writeRecordsIntoDataFiles()
+{
+    QSqlQuery query = newQuery();
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next() ||
+        query.value(0).toInt() >= kRecordsInDataFiles) {
+        return;
+    }
+    QList<QVariantMap> records;
+    if (!query.exec(QStringLiteral("SELECT * FROM PinItem"))) {
+        qWarning() << "[PinDatabaseManage::writeRecordsIntoDataFiles] rows not read"
+                   << query.lastError().text();
+        return;
+    }
+    while (query.next()) {
+        records << PinRecordRebuild::recordOf(query.record());
+    }
+    if (records.isEmpty()) {
+        markRecordsWritten();
+        return;
+    }
+    mMigration = std::make_unique<PinRecordMigration>(records, QDir::cleanPath(getAppDataPath(AppDirData)),
+                                                      [this] { markRecordsWritten(); });
+}
+
+void PinDatabaseManage::markRecordsWritten()
+{
+    QSqlQuery query = newQuery();
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kRecordsInDataFiles))) {
+        qWarning() << "[PinDatabaseManage::markRecordsWritten]" << query.lastError().text();
     }
 }
 
 bool PinDatabaseManage::startAnew(QSqlDatabase& db, const QString& damage)
 {
-    const QString keptAs =
-        velmo::platform::KeptAside::keep(mPath, {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")});
-    qCritical().noquote() << QStringLiteral("[PinDatabaseManage::startAnew] the pin database is damaged (%1), kept as")
+    const QString keptAs = velmo::platform::KeptAside::keep(
+        mPath, {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")});
+    qCritical().noquote() << QStringLiteral(
+                                 "[PinDatabaseManage::startAnew] the pin database is damaged (%1), kept as")
                                  .arg(damage)
                           << describePathForLog(keptAs);
     if (keptAs.isEmpty()) {
@@ -178,6 +234,7 @@ bool PinDatabaseManage::startAnew(QSqlDatabase& db, const QString& damage)
 
 PinDatabaseManage::~PinDatabaseManage()
 {
+    mMigration.reset();
     const QString name = QString::fromLatin1(kConnectionName);
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -292,7 +349,8 @@ bool PinDatabaseManage::deleteRow(const QString& table, int id)
 bool PinDatabaseManage::setGroupSwitch(const QString& dstGroup, const QString& srcGroup)
 {
     QSqlQuery query = newQuery();
-    const QString where = srcGroup.isEmpty() ? QStringLiteral("\"group\" is NULL") : QStringLiteral("\"group\" = :srcGroup");
+    const QString where =
+        srcGroup.isEmpty() ? QStringLiteral("\"group\" is NULL") : QStringLiteral("\"group\" = :srcGroup");
     const QStringList moved = basenamesWhere(where, {{QStringLiteral(":srcGroup"), srcGroup}});
     query.prepare(QStringLiteral("UPDATE PinItem SET \"group\" = :dstGroup WHERE ") + where);
     if (!srcGroup.isEmpty()) {
@@ -303,7 +361,7 @@ bool PinDatabaseManage::setGroupSwitch(const QString& dstGroup, const QString& s
         qWarning() << "[PinDatabaseManage::setGroupSwitch] setGroupSwitch error" << query.lastError().text();
         return false;
     }
-    amendDataFiles(moved, {{QStringLiteral("group"), dstGroup}});
+    amendDataFiles(moved);
     return true;
 }
 
@@ -325,10 +383,21 @@ QStringList PinDatabaseManage::basenamesWhere(const QString& where, const QVaria
     return names;
 }
 
-void PinDatabaseManage::amendDataFiles(const QStringList& basenames, const QVariantMap& changes)
+void PinDatabaseManage::amendDataFiles(const QStringList& basenames)
 {
-    if (!basenames.isEmpty()) {
-        PinRecordRebuild::amend(basenames, changes, QDir::cleanPath(getAppDataPath(AppDirData)));
+    // The whole row, also into a data file that had none yet: one the migration has not reached.
+    QList<QVariantMap> records;
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("SELECT * FROM PinItem WHERE saveBasename = :name"));
+    for (const QString& basename : basenames) {
+        query.bindValue(QStringLiteral(":name"), basename);
+        if (query.exec() && query.next()) {
+            records << PinRecordRebuild::recordOf(query.record());
+        }
+        query.finish();
+    }
+    if (!records.isEmpty()) {
+        PinRecordRebuild::writeRecords(records, QDir::cleanPath(getAppDataPath(AppDirData)));
     }
 }
 
@@ -364,8 +433,7 @@ bool PinDatabaseManage::changePinToGroup(int id, const QString& group)
                    << query.lastError().text();
         return false;
     }
-    amendDataFiles(basenamesWhere(QStringLiteral("id = :id"), {{QStringLiteral(":id"), id}}),
-                   {{QStringLiteral("group"), group}});
+    amendDataFiles(basenamesWhere(QStringLiteral("id = :id"), {{QStringLiteral(":id"), id}}));
     return true;
 }
 
@@ -379,7 +447,8 @@ bool PinDatabaseManage::setCloseAllPinWindow(const QString& group)
     const QStringList closed = basenamesWhere(where, {{QStringLiteral(":srcGroup"), group}});
     const QDateTime now = QDateTime::currentDateTime();
     QSqlQuery query = newQuery();
-    query.prepare(QStringLiteral("UPDATE PinItem SET pinOnScreen = false, closeTime = :closeTime WHERE ") + where);
+    query.prepare(QStringLiteral("UPDATE PinItem SET pinOnScreen = false, closeTime = :closeTime WHERE ") +
+                  where);
     query.bindValue(QStringLiteral(":closeTime"), now);
     query.bindValue(QStringLiteral(":srcGroup"), group);
     if (!query.exec()) {
@@ -387,7 +456,7 @@ bool PinDatabaseManage::setCloseAllPinWindow(const QString& group)
                    << query.lastError().text();
         return false;
     }
-    amendDataFiles(closed, {{QStringLiteral("pinOnScreen"), false}, {QStringLiteral("closeTime"), now}});
+    amendDataFiles(closed);
     return true;
 }
 

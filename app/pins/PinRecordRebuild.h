@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QList>
+#include <QSet>
 #include <QString>
-#include <QStringList>
 #include <QVariantMap>
 
 class PinDataItem;
 class PinDatabaseManage;
+class QSqlRecord;
 
 // A pin's data file carries its row of the pin table too, so that a database that had to be
 // started anew gets every pin back from the files: open pins where they were, closed ones in the
 // history. Only rows with their kind, base name and state are brought back, each from the file
-// of its own base name.
+// of its own base name; a file without one (an earlier version's) gets a row inferred from its
+// content (PinRecordInference).
 class PinRecordRebuild
 {
 public:
@@ -20,17 +23,22 @@ public:
     // The row's values as the data file keeps them (without the row's number, which a new table
     // gives anew).
     static QVariantMap recordOf(const PinDataItem& item);
+    static QVariantMap recordOf(const QSqlRecord& row);
+    // The values to insert for a record of the pin `basename`; empty when the record lacks the
+    // kind or the state, or names another pin.
+    static QVariantMap rowOf(const QVariantMap& record, const QString& basename);
 
     struct Result
     {
         int open = 0;
         int closed = 0;
-        // Data files without a usable row (older versions wrote none): left as they are.
-        int withoutRecord = 0;
+        // Rows inferred from data files without a record: closed, without group or title.
+        int inferred = 0;
+        // Data files that tell no pin (no kind owns them, or they do not read): left as they are.
+        int untold = 0;
     };
-    // Inserts a row for every data file of `dataDir` that carries one, oldest first.
-    static Result rebuild(PinDatabaseManage& db, const QString& dataDir);
-    // The rows of these pins changed in the table alone (a group moved, a group's pins closed):
-    // their data files learn it too. Pins whose window is open keep their own record.
-    static void amend(const QStringList& basenames, const QVariantMap& changes, const QString& dataDir);
+    // Inserts a row for every data file of `dataDir` whose pin is not among `present`, oldest first.
+    static Result rebuild(PinDatabaseManage& db, const QString& dataDir, const QSet<QString>& present);
+    // Each record written into the data file of its base name, where that file is there and reads.
+    static void writeRecords(const QList<QVariantMap>& records, const QString& dataDir);
 };

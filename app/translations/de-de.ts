@@ -3597,8 +3597,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Pin-Datenbank beschädigt</translation>
     </message>
     <message>
-        <source>The pins database could not be read, so Velmo started a new one and brought back the pins their files describe: %1.</source>
-        <translation>Die Pin-Datenbank konnte nicht gelesen werden. Velmo hat eine neue angelegt und die Pins zurückgeholt, die ihre Dateien beschreiben: %1.</translation>
+        <source>The pins database could not be read, so Velmo started a new one and brought back the pins it could: %1.</source>
+        <translation>Die Pin-Datenbank konnte nicht gelesen werden. Velmo hat eine neue angelegt und die Pins zurückgeholt, die sich retten ließen: %1.</translation>
+    </message>
+    <message>
+        <source>Of these, %1 were made by an earlier version and are in the history, without their titles and groups.</source>
+        <translation>Davon wurden %1 mit einer früheren Version angelegt; sie stehen im Verlauf, ohne Titel und Gruppe.</translation>
     </message>
     <message>
         <source>The damaged database was kept as:

@@ -3597,8 +3597,12 @@ This action cannot be undone.</source>
         <translation>贴图数据库已损坏</translation>
     </message>
     <message>
-        <source>The pins database could not be read, so Velmo started a new one and brought back the pins their files describe: %1.</source>
-        <translation>无法读取贴图数据库，Velmo 已新建一个，并找回了文件中记录的贴图：%1 个。</translation>
+        <source>The pins database could not be read, so Velmo started a new one and brought back the pins it could: %1.</source>
+        <translation>无法读取贴图数据库，Velmo 已新建一个，并找回了能找回的贴图：%1 个。</translation>
+    </message>
+    <message>
+        <source>Of these, %1 were made by an earlier version and are in the history, without their titles and groups.</source>
+        <translation>其中 %1 个由旧版本创建，已放入历史记录，但没有标题和分组。</translation>
     </message>
     <message>
         <source>The damaged database was kept as:

@@ -26,8 +26,11 @@ struct Store
 };
 
 const Store kStores[] = {
-    {"PinWindowd.sqlite", "kept aside under a dated name; a new one with every pin the data files describe",
-     "PinDatabaseTest.ADamagedDatabaseIsKeptAsideAndRebuiltFromTheDataFiles"},
+    {"PinWindowd.sqlite",
+     "kept aside under a dated name; a new one with the rows that still read in it and every other pin its "
+     "data file carries or tells",
+     "EarlierDataFilesTest.ADamagedDatabaseGivesBackTheRowsThatReadAndTheRestFromTheFiles"},
+    {"kept.sqlite", "no store: the copy of a damaged pins database its rows are read from, then removed", ""},
     {"pin.meta", "the pin's row is kept in the history, its files left as they are",
      "PinWindowDataTest.MissingAndDamagedFilesAreTold"},
     {"pin.mark", "the pin opens without its marks and the file is kept",
