@@ -277,6 +277,20 @@ bool ProcessManage::WaitProcessExit(const std::string& exePath)
     return false;
 }
 
+bool ProcessManage::WaitProcessesEnded(const std::string& exePath, int limitMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    for (;;) {
+        if (ProcessesRunning(exePath).empty()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 bool ProcessManage::WaitProcessExit(pid_t pid, const std::string& exePath, int timeoutMs)
 {
     const std::string id = std::to_string(pid);

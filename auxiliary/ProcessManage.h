@@ -20,6 +20,9 @@ public:
     static std::vector<pid_t> ProcessesRunning(const std::string& exePath);
     static bool TerminateProcesses(const std::vector<pid_t>& pids, const std::string& exePath);
     static bool WaitProcessExit(const std::string& exePath);
+    // Waits up to limitMs for every copy of the program to end by itself, ending none; false
+    // when one still runs.
+    static bool WaitProcessesEnded(const std::string& exePath, int limitMs);
     static bool WaitProcessExit(pid_t pid, const std::string& exePath, int timeoutMs);
     // The program file a process runs, "" when it cannot be read (ended, other user's).
     static std::string ExecutableOf(pid_t pid);

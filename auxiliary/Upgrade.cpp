@@ -40,26 +40,26 @@ bool Upgrade::EndsWith(const std::string& text, const std::string& suffix)
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool Upgrade::zipUpgrade(const std::string& root, const std::string& package)
+Upgrade::Outcome Upgrade::zipUpgrade(const std::string& root, const std::string& package)
 {
     const std::string scratch = FileUtils::JoinPath(root, "unzip_temp");
     if (FileUtils::Exists(scratch)) {
         Logger::Info("[Upgrade::zipUpgrade] Delete unzip_temp directory: " + scratch);
         if (!FileUtils::RemovePath(scratch)) {
             Logger::Error("[Upgrade::zipUpgrade] Failed to clear unzip_temp directory: " + scratch);
-            return false;
+            return Outcome::Refused;
         }
     }
     Logger::Info("[Upgrade::zipUpgrade] Create unzip_temp directory: " + scratch);
     if (!FileUtils::CreateDirectories(scratch)) {
         Logger::Error("[Upgrade::zipUpgrade] Failed to create unzip_temp directory: " + scratch);
-        return false;
+        return Outcome::Refused;
     }
     Logger::Info("[Upgrade::zipUpgrade] Unzip upgrade file: " + package);
     if (!ZipManage::Unzip(package, scratch)) {
         Logger::Error("[Upgrade::zipUpgrade] Failed to unzip upgrade file: " + package);
         FileUtils::RemovePath(scratch);
-        return false;
+        return Outcome::Refused;
     }
     const std::string newRoot = FileUtils::JoinPath(scratch, "Velmo");
     for (const RequiredFile& required : kRequiredFiles) {
@@ -67,7 +67,7 @@ bool Upgrade::zipUpgrade(const std::string& root, const std::string& package)
         if (!usableRequiredFile(path, required.executable)) {
             Logger::Error("[Upgrade::zipUpgrade] Upgrade package has a missing or empty required file: " + path);
             FileUtils::RemovePath(scratch);
-            return false;
+            return Outcome::Refused;
         }
     }
     Logger::Info("[Upgrade::zipUpgrade] Move updated files and folders from unzip_temp to targetRootPath: " + newRoot
@@ -75,16 +75,17 @@ bool Upgrade::zipUpgrade(const std::string& root, const std::string& package)
     if (!PackageApply::Apply(newRoot, root)) {
         Logger::Error("[Upgrade::zipUpgrade] Failed to copy updated files to target directory");
         FileUtils::RemovePath(scratch);
-        return false;
+        // A failed apply rolls back; only a journal left behind says it could not.
+        return FileUtils::Exists(PackageApply::JournalPath(root)) ? Outcome::Broken : Outcome::Refused;
     }
     if (!RemoveLegacyQtPluginDirectories(root)) {
         Logger::Error("[Upgrade::zipUpgrade] Failed to remove one or more legacy Qt plugin directories");
         FileUtils::RemovePath(scratch);
-        return false;
+        return Outcome::Broken;
     }
     Logger::Info("[Upgrade::zipUpgrade] Delete unzip_temp directory: " + scratch);
     FileUtils::RemovePath(scratch);
-    return true;
+    return Outcome::Applied;
 }
 
 bool Upgrade::RemoveLegacyQtPluginDirectories(const std::string& root)
@@ -106,20 +107,37 @@ bool Upgrade::RemoveLegacyQtPluginDirectories(const std::string& root)
     return removed;
 }
 
-bool Upgrade::exeUpgrade(const std::string& root, const std::string& setupProgram, int limitMs)
+Upgrade::Outcome Upgrade::exeUpgrade(const std::string& root, const std::string& setupProgram, int limitMs)
 {
     Logger::Info("[Upgrade::exeUpgrade] Run upgrade program: " + setupProgram);
     if (EndsWith(setupProgram, ".tar.gz")) {
         Logger::Error("[Upgrade::exeUpgrade] Upgrading an installed copy is not available: " + setupProgram);
-        return false;
+        return Outcome::Refused;
     }
     struct stat st {};
     if (::stat(setupProgram.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(setupProgram.c_str(), X_OK) != 0) {
         Logger::Error("[Upgrade::exeUpgrade] Upgrade file is not an executable program: " + setupProgram);
+        return Outcome::Refused;
+    }
+    // A setup program that ran and failed may have changed the folder.
+    return ProcessManage::RunProcessDetached(setupProgram, {"/DIR=" + root, "/FORCECLOSEAPPLICATIONS", "/VERYSILENT"},
+                                             root, true, limitMs)
+               ? Outcome::Applied
+               : Outcome::Broken;
+}
+
+bool Upgrade::StartInstalledAgain(const std::string& exePath, const std::string& root, int waitMs)
+{
+    if (!ProcessManage::WaitProcessesEnded(exePath, waitMs)) {
+        Logger::Info("[Upgrade::StartInstalledAgain] The installed Velmo still runs and goes on");
         return false;
     }
-    return ProcessManage::RunProcessDetached(setupProgram, {"/DIR=" + root, "/FORCECLOSEAPPLICATIONS", "/VERYSILENT"},
-                                             root, true, limitMs);
+    if (!usableRequiredFile(exePath, true)) {
+        Logger::Error("[Upgrade::StartInstalledAgain] No installed Velmo to start: " + exePath);
+        return false;
+    }
+    Logger::Info("[Upgrade::StartInstalledAgain] The program folder is as it was; starting the installed Velmo");
+    return ProcessManage::RunProcessDetached(exePath, {}, root, false);
 }
 
 int Upgrade::UpgradeWmain(int count, char** list)
@@ -141,12 +159,14 @@ int Upgrade::UpgradeWmain(int count, char** list)
         return 1;
     }
 
+    const std::string exePath = FileUtils::JoinPath(root, exeName);
     // Before anything else happens: a package without its maker's signature is never opened.
     const PackageSignature::Result signature =
         PackageSignature::verifyFile(file, PackageSignature::readSidecar(file), PackageSignature::configuredKey());
     if (signature != PackageSignature::Result::Verified) {
         Logger::Error(std::string("[Upgrade::UpgradeWmain] Upgrade refused, ") + PackageSignature::describe(signature)
-                      + "; nothing unpacked and Velmo not restarted");
+                      + "; nothing unpacked");
+        StartInstalledAgain(exePath, root, kHandOverEndMs);
         return 1;
     }
     Logger::Info("[Upgrade::UpgradeWmain] Package signature verified");
@@ -156,6 +176,7 @@ int Upgrade::UpgradeWmain(int count, char** list)
     switch (lock.acquire(UpgradeLock::DefaultPath(), error)) {
     case UpgradeLock::Result::Failed:
         Logger::Error("[Upgrade::UpgradeWmain] Failed to create mutex, error code: " + std::to_string(error));
+        StartInstalledAgain(exePath, root, kHandOverEndMs);
         return 1;
     case UpgradeLock::Result::HeldByOther:
         Logger::Error("[Upgrade::UpgradeWmain] Another upgrade process is already running");
@@ -173,7 +194,6 @@ int Upgrade::UpgradeWmain(int count, char** list)
         lock.release();
         return 1;
     };
-    const std::string exePath = FileUtils::JoinPath(root, exeName);
     Logger::Info("[Upgrade::UpgradeWmain] Waiting for process exit: " + exeName);
     if (!ProcessManage::WaitProcessExit(exePath)) {
         Logger::Error("[Upgrade::UpgradeWmain] Process is still running, upgrade failed");
@@ -183,15 +203,22 @@ int Upgrade::UpgradeWmain(int count, char** list)
         Logger::Error("[Upgrade::UpgradeWmain] Upgrade failed; keep the package and do not restart Velmo");
         return failureEnd();
     }
-    bool applied = false;
+    Outcome outcome = Outcome::Refused;
     if (EndsWith(file, ".zip")) {
         Logger::Info("[Upgrade::UpgradeWmain] Zip upgrade");
-        applied = zipUpgrade(root, file);
+        outcome = zipUpgrade(root, file);
     } else {
         Logger::Info("[Upgrade::UpgradeWmain] Exe upgrade");
-        applied = exeUpgrade(root, file);
+        outcome = exeUpgrade(root, file);
     }
-    if (!applied) {
+    if (outcome == Outcome::Refused) {
+        Logger::Error("[Upgrade::UpgradeWmain] Upgrade refused; the program folder is as it was");
+        UpgradeDialog::Instance().Close();
+        lock.release();
+        StartInstalledAgain(exePath, root, 0);
+        return 1;
+    }
+    if (outcome == Outcome::Broken) {
         Logger::Error("[Upgrade::UpgradeWmain] Upgrade failed; keep the package and do not restart Velmo");
         return failureEnd();
     }

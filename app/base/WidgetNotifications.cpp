@@ -12,6 +12,7 @@ bool WidgetNotifications::showNotification(const AppNotice& notice)
     params.title = notice.title;
     params.text = notice.text;
     params.displayTime = notice.displayMs;
+    params.staysUntilClosed = notice.staysUntilClosed;
     params.cause = notice.cause;
     if (notice.action) {
         params.mainButtonText = notice.actionText;

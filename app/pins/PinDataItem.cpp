@@ -1,5 +1,6 @@
 #include "pins/PinDataItem.h"
 
+#include "pins/PinDataFileLock.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinWindowData.h"
 #include "utils/FileUtils.h"
@@ -28,6 +29,13 @@ PinDataItem::PinDataItem(const QSqlQuery& query)
     setPinOnScreen(query.value(record.indexOf(QStringLiteral("pinOnScreen"))).toBool());
     for (const char* key : {"markText", "title", "group"}) {
         setValue(QLatin1String(key), query.value(record.indexOf(QLatin1String(key))).toString());
+    }
+    // The rest of the row as it is, so that the record a pin writes into its data file is whole.
+    for (const char* key : {"createTime", "mimeText", "collect"}) {
+        const int index = record.indexOf(QLatin1String(key));
+        if (index >= 0 && !query.isNull(index)) {
+            setValue(QLatin1String(key), query.value(index));
+        }
     }
     commitChanges();
     // Loading a closed row sets no new close time.
@@ -127,6 +135,8 @@ void PinDataItem::deleteOwnFiles(const QString& base)
 {
     const QString dataDir = QDir::cleanPath(getAppDataPath(AppDirData));
     const QString metaPath = QStringLiteral("%1/%2.%3").arg(dataDir, base, QStringLiteral("meta"));
+    // No record is written back into a data file while it goes.
+    const PinDataFileLock lock(metaPath);
     PinWindowData data;
     QStringList files;
     if (QFile::exists(metaPath) && data.load(metaPath) == PinWindowData::LoadResult::Ok) {

@@ -1,23 +1,90 @@
 #include "pins/PinDatabaseManage.h"
 
 #include "base/seams/NotificationSeam.h"
+#include "pins/PinDatabaseSalvage.h"
+#include "pins/PinRecordMigration.h"
+#include "pins/PinRecordRebuild.h"
+#include "platform/files/KeptAside.h"
 #include "platform/files/PrivateFiles.h"
+#include "systemutils/ShellIntegration.h"
 #include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <QTimer>
 
 namespace PinDatabaseManageDetail {
 PinDatabaseManage* gInstance = nullptr;
 int gUserWarnings = 0;
+
+// SQLite's codes for a file whose content is damaged or no database at all; a file that is
+// locked, read-only or cannot be opened is left alone.
+bool isDamage(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("11") || code == QLatin1String("26");
+}
+
+// The database's pages read whole: "ok", or what is damaged.
+bool readsWhole(const QSqlDatabase& db, QSqlError* error)
+{
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+        *error = check.lastError();
+        return !isDamage(*error);
+    }
+    if (!check.next()) {
+        *error = check.lastError();
+        return !isDamage(*error);
+    }
+    const QString verdict = check.value(0).toString();
+    if (verdict == QLatin1String("ok")) {
+        return true;
+    }
+    *error = QSqlError(verdict, verdict, QSqlError::StatementError, QStringLiteral("11"));
+    return false;
+}
+
+void tellRebuilt(const QString& keptAs, int brought, int inferred)
+{
+    // Once the program runs: the notice stays until it is read, as it names the kept file.
+    QTimer::singleShot(0, [keptAs, brought, inferred] {
+        AppNotice notice;
+        notice.staysUntilClosed = true;
+        notice.title = QCoreApplication::translate("PinDatabaseManage", "Pins database damaged");
+        QString text = QCoreApplication::translate(
+                           "PinDatabaseManage", "The pins database could not be read, so Velmo started a new "
+                                                "one and brought back the pins it could: %1.")
+                           .arg(brought);
+        if (inferred > 0) {
+            text += QLatin1Char(' ') +
+                    QCoreApplication::translate("PinDatabaseManage",
+                                                "Of these, %1 were made by an earlier version and are in the "
+                                                "history, without their titles and groups.")
+                        .arg(inferred);
+        }
+        if (keptAs.isEmpty()) {
+            notice.text = text;
+        } else {
+            notice.text =
+                text + QLatin1Char('\n') +
+                QCoreApplication::translate("PinDatabaseManage", "The damaged database was kept as:\n%1")
+                    .arg(QDir::toNativeSeparators(keptAs));
+            notice.actionText = QCoreApplication::translate("PinDatabaseManage", "Locating file");
+            notice.action = [keptAs] { RevealInExplorerView(keptAs); };
+        }
+        NotificationSeam::current().showNotification(notice);
+    });
+}
 } // namespace PinDatabaseManageDetail
 
 PinDatabaseManage* PinDatabaseManage::instance()
@@ -62,12 +129,20 @@ PinDatabaseManage::PinDatabaseManage(const QString& path) : mPath(path)
     if (QFileInfo(path).isAbsolute()) {
         velmo::platform::PrivateFiles::ensureFile(path);
     }
-    // A file that is not a database, locked or read-only is never replaced: the pins work
-    // without their rows and the user is told once.
+    // A file that is locked or read-only is never replaced: the pins work without their rows and
+    // the user is told once. A damaged one is kept aside and a new one made from the data files.
     mOpen = db.open();
     if (!mOpen) {
         reportFailure(QStringLiteral("open"), db.lastError().text());
         return;
+    }
+    QSqlError damage;
+    if (!PinDatabaseManageDetail::readsWhole(db, &damage)) {
+        db.close();
+        mOpen = startAnew(db, damage.text());
+        if (!mOpen) {
+            return;
+        }
     }
     // Rows are written on the GUI thread, a pin at a time: with a rollback journal every write
     // waited for three syncs to the disk (a start reopening 30 pins stalled for seconds on a busy
@@ -80,10 +155,86 @@ PinDatabaseManage::PinDatabaseManage(const QString& path) : mPath(path)
                    << pragma.lastError().text();
     }
     createSchema();
+    if (!mKeptAs.isEmpty()) {
+        bringBack();
+    }
+    writeRecordsIntoDataFiles();
+}
+
+void PinDatabaseManage::bringBack()
+{
+    QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(kConnectionName), false);
+    // One sync to the disk for all the rows.
+    const bool batch = db.transaction();
+    const PinDatabaseSalvage::Result salvaged = PinDatabaseSalvage::salvage(mKeptAs, *this);
+    const PinRecordRebuild::Result rebuilt =
+        PinRecordRebuild::rebuild(*this, QDir::cleanPath(getAppDataPath(AppDirData)), salvaged.basenames);
+    if (batch && !db.commit()) {
+        reportFailure(QStringLiteral("commit"), db.lastError().text());
+    }
+    PinDatabaseManageDetail::tellRebuilt(
+        mKeptAs, salvaged.rows + rebuilt.open + rebuilt.closed + rebuilt.inferred, rebuilt.inferred);
+}
+
+void PinDatabaseManage::writeRecordsIntoDataFiles()
+{
+    QSqlQuery query = newQuery();
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next() ||
+        query.value(0).toInt() >= kRecordsInDataFiles) {
+        return;
+    }
+    QList<QVariantMap> records;
+    if (!query.exec(QStringLiteral("SELECT * FROM PinItem"))) {
+        qWarning() << "[PinDatabaseManage::writeRecordsIntoDataFiles] rows not read"
+                   << query.lastError().text();
+        return;
+    }
+    while (query.next()) {
+        records << PinRecordRebuild::recordOf(query.record());
+    }
+    if (records.isEmpty()) {
+        markRecordsWritten();
+        return;
+    }
+    mMigration = std::make_unique<PinRecordMigration>(records, QDir::cleanPath(getAppDataPath(AppDirData)),
+                                                      [this] { markRecordsWritten(); });
+}
+
+void PinDatabaseManage::markRecordsWritten()
+{
+    QSqlQuery query = newQuery();
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kRecordsInDataFiles))) {
+        qWarning() << "[PinDatabaseManage::markRecordsWritten]" << query.lastError().text();
+    }
+}
+
+bool PinDatabaseManage::startAnew(QSqlDatabase& db, const QString& damage)
+{
+    const QString keptAs = velmo::platform::KeptAside::keep(
+        mPath, {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")});
+    qCritical().noquote() << QStringLiteral(
+                                 "[PinDatabaseManage::startAnew] the pin database is damaged (%1), kept as")
+                                 .arg(damage)
+                          << describePathForLog(keptAs);
+    if (keptAs.isEmpty()) {
+        // Nothing may be written over what could not be kept.
+        reportFailure(QStringLiteral("keep aside"), damage);
+        return false;
+    }
+    if (QFileInfo(mPath).isAbsolute()) {
+        velmo::platform::PrivateFiles::ensureFile(mPath);
+    }
+    if (!db.open()) {
+        reportFailure(QStringLiteral("open"), db.lastError().text());
+        return false;
+    }
+    mKeptAs = keptAs;
+    return true;
 }
 
 PinDatabaseManage::~PinDatabaseManage()
 {
+    mMigration.reset();
     const QString name = QString::fromLatin1(kConnectionName);
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -198,10 +349,11 @@ bool PinDatabaseManage::deleteRow(const QString& table, int id)
 bool PinDatabaseManage::setGroupSwitch(const QString& dstGroup, const QString& srcGroup)
 {
     QSqlQuery query = newQuery();
-    if (srcGroup.isEmpty()) {
-        query.prepare(QStringLiteral("UPDATE PinItem SET \"group\" = :dstGroup WHERE \"group\" is NULL"));
-    } else {
-        query.prepare(QStringLiteral("UPDATE PinItem SET \"group\" = :dstGroup WHERE \"group\" = :srcGroup"));
+    const QString where =
+        srcGroup.isEmpty() ? QStringLiteral("\"group\" is NULL") : QStringLiteral("\"group\" = :srcGroup");
+    const QStringList moved = basenamesWhere(where, {{QStringLiteral(":srcGroup"), srcGroup}});
+    query.prepare(QStringLiteral("UPDATE PinItem SET \"group\" = :dstGroup WHERE ") + where);
+    if (!srcGroup.isEmpty()) {
         query.bindValue(QStringLiteral(":srcGroup"), srcGroup);
     }
     query.bindValue(QStringLiteral(":dstGroup"), dstGroup);
@@ -209,7 +361,44 @@ bool PinDatabaseManage::setGroupSwitch(const QString& dstGroup, const QString& s
         qWarning() << "[PinDatabaseManage::setGroupSwitch] setGroupSwitch error" << query.lastError().text();
         return false;
     }
+    amendDataFiles(moved);
     return true;
+}
+
+QStringList PinDatabaseManage::basenamesWhere(const QString& where, const QVariantMap& values) const
+{
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("SELECT saveBasename FROM PinItem WHERE ") + where);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (where.contains(it.key())) {
+            query.bindValue(it.key(), it.value());
+        }
+    }
+    QStringList names;
+    if (query.exec()) {
+        while (query.next()) {
+            names << query.value(0).toString();
+        }
+    }
+    return names;
+}
+
+void PinDatabaseManage::amendDataFiles(const QStringList& basenames)
+{
+    // The whole row, also into a data file that had none yet: one the migration has not reached.
+    QList<QVariantMap> records;
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("SELECT * FROM PinItem WHERE saveBasename = :name"));
+    for (const QString& basename : basenames) {
+        query.bindValue(QStringLiteral(":name"), basename);
+        if (query.exec() && query.next()) {
+            records << PinRecordRebuild::recordOf(query.record());
+        }
+        query.finish();
+    }
+    if (!records.isEmpty()) {
+        PinRecordRebuild::writeRecords(records, QDir::cleanPath(getAppDataPath(AppDirData)));
+    }
 }
 
 bool PinDatabaseManage::moveRowsOfUnknownGroups(const QString& dstGroup, const QStringList& knownGroups)
@@ -244,6 +433,7 @@ bool PinDatabaseManage::changePinToGroup(int id, const QString& group)
                    << query.lastError().text();
         return false;
     }
+    amendDataFiles(basenamesWhere(QStringLiteral("id = :id"), {{QStringLiteral(":id"), id}}));
     return true;
 }
 
@@ -253,16 +443,20 @@ bool PinDatabaseManage::setCloseAllPinWindow(const QString& group)
         qWarning() << "[PinDatabaseManage::setCloseAllPinWindow] setCloseAllPinWindow: pinGroup is empty";
         return false;
     }
+    const QString where = QStringLiteral("pinOnScreen = true AND \"group\" =:srcGroup");
+    const QStringList closed = basenamesWhere(where, {{QStringLiteral(":srcGroup"), group}});
+    const QDateTime now = QDateTime::currentDateTime();
     QSqlQuery query = newQuery();
-    query.prepare(QStringLiteral("UPDATE PinItem SET pinOnScreen = false, closeTime = :closeTime WHERE "
-                                 "pinOnScreen = true AND \"group\" =:srcGroup"));
-    query.bindValue(QStringLiteral(":closeTime"), QDateTime::currentDateTime());
+    query.prepare(QStringLiteral("UPDATE PinItem SET pinOnScreen = false, closeTime = :closeTime WHERE ") +
+                  where);
+    query.bindValue(QStringLiteral(":closeTime"), now);
     query.bindValue(QStringLiteral(":srcGroup"), group);
     if (!query.exec()) {
         qWarning() << "[PinDatabaseManage::setCloseAllPinWindow] setCloseAllPinWindow error"
                    << query.lastError().text();
         return false;
     }
+    amendDataFiles(closed);
     return true;
 }
 

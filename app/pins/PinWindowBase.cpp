@@ -1,4 +1,6 @@
 #include "pins/PinWindowBase.h"
+
+#include "pins/PinRecordRebuild.h"
 #include "pins/selection/PinMutilSelect.h"
 
 #include "actions/BuiltInShortcutManage.h"
@@ -79,6 +81,7 @@ PinWindowBase::~PinWindowBase()
     mPromptSave.stop();
     if (!mFilesDeleted && mInitError.isEmpty()) {
         dataItem.saveChanges();
+        keepRecordInData();
         if (data.isDirty()) {
             data.save(getSaveFilePath(QStringLiteral("meta")));
         }
@@ -328,10 +331,17 @@ void PinWindowBase::saveData()
         return;
     }
     dataItem.saveChanges();
+    keepRecordInData();
     if (data.isDirty()) {
         const bool written = data.save(getSaveFilePath(QStringLiteral("meta")));
         PinWriteFailures::note(written, data.lastFailure());
     }
+}
+
+void PinWindowBase::keepRecordInData()
+{
+    // The row travels in the data file as well: a database started anew gets it back from there.
+    data.setValue(PinRecordRebuild::kRecordKey, PinRecordRebuild::recordOf(dataItem));
 }
 
 void PinWindowBase::saveSoon()

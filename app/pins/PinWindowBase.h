@@ -158,6 +158,8 @@ protected:
     bool inKeyEvent = false;
 
 private:
+    // The pin's row written into its data file too.
+    void keepRecordInData();
     // Keys pressed while this pin had the keyboard and not released since: a shortcut that fires
     // on the release fires only for those (Escape pressed in a window over the pin, which closes
     // at the press, hands its release to the pin).

@@ -1,6 +1,7 @@
 #include "pins/PinWindowData.h"
 
 #include "pins/BoundedStreamReader.h"
+#include "pins/PinDataFileLock.h"
 #include "platform/files/SafeFile.h"
 #include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
@@ -37,6 +38,7 @@ bool PinWindowData::save(const QString& path)
     if (!dirty || noSave || path.isEmpty()) {
         return false;
     }
+    const PinDataFileLock lock(path);
     velmo::platform::WriteFailure failure;
     if (!velmo::platform::SafeFile::writeAll(path, encode(properties), &failure)) {
         qCritical().noquote() << "[PinWindowData::save] can't write config file" << describePathForLog(path)

@@ -7,6 +7,7 @@
 
 class PinWindow;
 class PinDataItem;
+class PinWindowData;
 class QMimeData;
 
 // The registration of one content kind of pins.
@@ -24,4 +25,8 @@ struct PinWindowKind
     // its result, which may be invalid (the window reads for itself then).
     std::function<QVariant(const PinDataItem&)> prepareDataItem;
     std::function<PinWindow*(PinDataItem&, const QVariant&)> fromPreparedDataItem;
+    // With fromDataItem: whether a data file that carries no row (an earlier version wrote none)
+    // is one of this kind's, by what it holds and the pin's other files. The kinds are asked in
+    // their order, as the clipboard asks them; a file none owns is not brought back.
+    std::function<bool(const PinWindowData& data, const QString& basename)> ownsDataFile;
 };

@@ -161,17 +161,24 @@ void PinWindowRoute::shutdown()
     delete this;
 }
 
+QList<PinWindowKind> PinWindowRoute::builtInKinds()
+{
+    QList<PinWindowKind> kinds;
+    kinds << PinWindowDynamicPicture::makeKind();
+    kinds << PinWindowPixmap::makeKind();
+    kinds << PinWindowColor::makeKind();
+    kinds << PinWindowText::makeKind();
+    kinds << PinWindowLatex::makeKind();
+    kinds << PinWindowFile::makeKind();
+    kinds << PinWindowWinRoi::makeKind();
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const PinWindowKind& a, const PinWindowKind& b) { return a.priority < b.priority; });
+    return kinds;
+}
+
 void PinWindowRoute::registerKinds()
 {
-    mKinds << PinWindowDynamicPicture::makeKind();
-    mKinds << PinWindowPixmap::makeKind();
-    mKinds << PinWindowColor::makeKind();
-    mKinds << PinWindowText::makeKind();
-    mKinds << PinWindowLatex::makeKind();
-    mKinds << PinWindowFile::makeKind();
-    mKinds << PinWindowWinRoi::makeKind();
-    std::stable_sort(mKinds.begin(), mKinds.end(),
-                     [](const PinWindowKind& a, const PinWindowKind& b) { return a.priority < b.priority; });
+    mKinds = builtInKinds();
     for (const PinWindowKind& kind : mKinds) {
         if (kind.fromDataItem) {
             mKindsByName.insert(kind.name, kind);

@@ -42,6 +42,8 @@ public:
     ~PinWindowRoute() override;
 
     const QList<PinWindowKind>& kinds() const { return mKinds; }
+    // The program's own kinds in the order the clipboard asks them; no manager needed.
+    static QList<PinWindowKind> builtInKinds();
     // Puts a kind first in the registry (tests drive the manager with kinds of their own).
     void registerKindForTest(const PinWindowKind& kind);
     QList<PinWindow*> pins() const;

@@ -2656,6 +2656,18 @@ Die Ausweichsprache legen Sie in den Einstellungen fest.</translation>
         <source>Update refused</source>
         <translation>Aktualisierung abgelehnt</translation>
     </message>
+    <message>
+        <source>The update to version %1 could not be installed and is not tried again. The new version can be downloaded from the website.</source>
+        <translation>Das Update auf Version %1 konnte nicht installiert werden und wird nicht erneut versucht. Die neue Version kann von der Website heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>Update not installed</source>
+        <translation>Update nicht installiert</translation>
+    </message>
+    <message>
+        <source>Velmo %1 goes on as it was.</source>
+        <translation>Velmo %1 läuft unverändert weiter.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -3579,6 +3591,28 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Pins cannot be recorded; they may not come back after a restart.</source>
         <translation>Pins können nicht gespeichert werden; nach einem Neustart fehlen sie womöglich.</translation>
+    </message>
+    <message>
+        <source>Pins database damaged</source>
+        <translation>Pin-Datenbank beschädigt</translation>
+    </message>
+    <message>
+        <source>The pins database could not be read, so Velmo started a new one and brought back the pins it could: %1.</source>
+        <translation>Die Pin-Datenbank konnte nicht gelesen werden. Velmo hat eine neue angelegt und die Pins zurückgeholt, die sich retten ließen: %1.</translation>
+    </message>
+    <message>
+        <source>Of these, %1 were made by an earlier version and are in the history, without their titles and groups.</source>
+        <translation>Davon wurden %1 mit einer früheren Version angelegt; sie stehen im Verlauf, ohne Titel und Gruppe.</translation>
+    </message>
+    <message>
+        <source>The damaged database was kept as:
+%1</source>
+        <translation>Die beschädigte Datenbank wurde aufbewahrt als:
+%1</translation>
+    </message>
+    <message>
+        <source>Locating file</source>
+        <translation>Datei zeigen</translation>
     </message>
 </context>
 <context>

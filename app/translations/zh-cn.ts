@@ -2656,6 +2656,18 @@ You can set the fallback language in the settings page.</source>
         <source>Update refused</source>
         <translation>更新已拒绝</translation>
     </message>
+    <message>
+        <source>The update to version %1 could not be installed and is not tried again. The new version can be downloaded from the website.</source>
+        <translation>无法安装版本 %1 的更新，将不再重试。可从网站下载新版本。</translation>
+    </message>
+    <message>
+        <source>Update not installed</source>
+        <translation>更新未安装</translation>
+    </message>
+    <message>
+        <source>Velmo %1 goes on as it was.</source>
+        <translation>Velmo %1 保持原样继续运行。</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -3579,6 +3591,28 @@ This action cannot be undone.</source>
     <message>
         <source>Pins cannot be recorded; they may not come back after a restart.</source>
         <translation>无法记录贴图，重启后它们可能无法恢复。</translation>
+    </message>
+    <message>
+        <source>Pins database damaged</source>
+        <translation>贴图数据库已损坏</translation>
+    </message>
+    <message>
+        <source>The pins database could not be read, so Velmo started a new one and brought back the pins it could: %1.</source>
+        <translation>无法读取贴图数据库，Velmo 已新建一个，并找回了能找回的贴图：%1 个。</translation>
+    </message>
+    <message>
+        <source>Of these, %1 were made by an earlier version and are in the history, without their titles and groups.</source>
+        <translation>其中 %1 个由旧版本创建，已放入历史记录，但没有标题和分组。</translation>
+    </message>
+    <message>
+        <source>The damaged database was kept as:
+%1</source>
+        <translation>损坏的数据库已保留为：
+%1</translation>
+    </message>
+    <message>
+        <source>Locating file</source>
+        <translation>定位文件</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,10 @@ const QString kTargetVersion = QStringLiteral("UpgradeTargetVersion");
 const QString kFromVersion = QStringLiteral("UpgradeFromVersion");
 const QString kDescUrl = QStringLiteral("UpgradeDescUrl");
 const QString kFailedVersion = QStringLiteral("UpgradeFailedVersion");
+// The checksum of the package last handed to the auxiliary program, until a start tells how it went.
+const QString kHandedOver = QStringLiteral("UpgradeHandedOverMd5");
+// Checksums of packages the auxiliary program refused: never downloaded or scheduled again.
+const QString kRefused = QStringLiteral("UpgradeRefusedPackages");
 
 JuxUpgrade* sInstance = nullptr;
 JuxUpgrade::QuitFunction sQuit;
@@ -133,6 +137,20 @@ void removePackage(const QString& path)
 {
     QFile::remove(path);
     QFile::remove(sidecarOf(path));
+}
+
+bool isRefusedPackage(const QString& md5)
+{
+    return !md5.isEmpty() && LocalStorage.get(kRefused, QStringList()).toStringList().contains(md5.toLower());
+}
+
+void rememberRefusal(const QString& md5)
+{
+    QStringList refused = LocalStorage.get(kRefused, QStringList()).toStringList();
+    if (!md5.isEmpty() && !refused.contains(md5.toLower())) {
+        refused << md5.toLower();
+        LocalStorage.set(kRefused, refused);
+    }
 }
 
 QString uniqueCopyName(const QString& name)
@@ -380,6 +398,18 @@ void JuxUpgrade::onHasNewVersionInfo(QByteArray responseData)
         failCheck(tr("The update information is incomplete."));
         return;
     }
+    if (isRefusedPackage(info.md5)) {
+        qInfo()
+            << "[JuxUpgrade::onHasNewVersionInfo] The offered package was refused before, not offered again:"
+            << info.version;
+        clearUpgradeInfo();
+        if (manual) {
+            failCheck(refusedText(info.version));
+        } else {
+            emit sigCheckVersionResult(NoNewVersion);
+        }
+        return;
+    }
     const QString path = packagePath(info.version + packageSuffix());
     if (!m_info.md5.isEmpty() &&
         (m_info.md5 != info.md5 || m_info.signature != info.signature || m_filePath != path)) {
@@ -522,9 +552,11 @@ void JuxUpgrade::setNextStartUpgrade()
         qWarning() << "[JuxUpgrade::setNextStartUpgrade] Refusing to schedule a non-automatic upgrade";
         return;
     }
-    LocalStorage.set(kDescUrl, m_info.descUrl);
-    LocalStorage.set(kFromVersion, QCoreApplication::applicationVersion());
-    LocalStorage.set(kTargetVersion, m_info.version);
+    if (isRefusedPackage(m_info.md5)) {
+        qWarning() << "[JuxUpgrade::setNextStartUpgrade] The package was refused before, not scheduled";
+        return;
+    }
+    rememberTarget();
     LocalStorage.set(kAuthorization, 1);
     LocalStorage.set(kFilePath, m_filePath);
     // The package is checked again at the next start before it is handed over.
@@ -545,16 +577,36 @@ bool JuxUpgrade::startInstall()
         qWarning() << "[JuxUpgrade::startInstall] Upgrade file path is empty";
         return false;
     }
+    if (isRefusedPackage(m_info.md5)) {
+        qWarning() << "[JuxUpgrade::startInstall] The package was refused before, not handed over";
+        return false;
+    }
     qInfo() << "[JuxUpgrade::startInstall] Starting installation from" << describePathForLog(m_filePath);
     ++m_requestCounter;
     m_checking = false;
     const int previous = m_state;
     m_state = Installing;
+    // The next start tells whether it arrived.
+    rememberTarget();
     if (!RunUpgrade(m_filePath, m_info.md5, m_info.signature)) {
         m_state = previous;
         return false;
     }
     return true;
+}
+
+void JuxUpgrade::rememberTarget()
+{
+    LocalStorage.set(kDescUrl, m_info.descUrl);
+    LocalStorage.set(kFromVersion, QCoreApplication::applicationVersion());
+    LocalStorage.set(kTargetVersion, m_info.version);
+}
+
+QString JuxUpgrade::refusedText(const QString& version)
+{
+    return tr("The update to version %1 could not be installed and is not tried again. The new version "
+              "can be downloaded from the website.")
+        .arg(JuxVersion3Part(version));
 }
 
 bool JuxUpgrade::RunUpgrade(const QString& filePath, const QString& expectedMd5, const QString& signature)
@@ -610,6 +662,7 @@ bool JuxUpgrade::RunUpgrade(const QString& filePath, const QString& expectedMd5,
     LocalStorage.remove(kFileSignature);
     LocalStorage.remove(kAuthorization);
     LocalStorage.remove(kFailedVersion);
+    LocalStorage.set(kHandedOver, expectedMd5.toLower());
     LocalStorage.save();
     if (sQuit) {
         sQuit();
@@ -639,6 +692,12 @@ bool JuxUpgrade::CheckAndRunUpgrade()
     if (target == QCoreApplication::applicationVersion()) {
         qInfo() << "[JuxUpgrade::CheckAndRunUpgrade] Target version is already installed";
         clearPendingUpgrade(true, false);
+        return false;
+    }
+    if (isRefusedPackage(md5)) {
+        qWarning()
+            << "[JuxUpgrade::CheckAndRunUpgrade] The scheduled package was refused before, not handed over";
+        clearPendingUpgrade(true, true);
         return false;
     }
     if (RunUpgrade(file, md5, signature)) {
@@ -672,15 +731,17 @@ bool JuxUpgrade::clearPendingUpgrade(bool removeFile, bool clearAll)
 
 void JuxUpgrade::CheckUpgradeSuccess()
 {
-    if (!LocalStorage.contains(kDescUrl)) {
+    if (!LocalStorage.contains(kDescUrl) && !LocalStorage.contains(kHandedOver)) {
         return;
     }
     const QString from = LocalStorage.get(kFromVersion, QString()).toString();
     const QString descUrl = LocalStorage.get(kDescUrl, QString()).toString();
     const QString target = LocalStorage.get(kTargetVersion, QString()).toString();
+    const QString handedOver = LocalStorage.get(kHandedOver, QString()).toString();
     LocalStorage.remove(kFromVersion);
     LocalStorage.remove(kDescUrl);
     LocalStorage.remove(kTargetVersion);
+    LocalStorage.remove(kHandedOver);
     if (sPackageFolder.isEmpty()) {
         cleanUpgradeFiles();
     } else {
@@ -701,6 +762,18 @@ void JuxUpgrade::CheckUpgradeSuccess()
         notice.text = tr("Velmo successful upgrade to %1").arg(JuxVersion3Part(target));
         notice.actionText = tr("Update Details");
         notice.displayMs = 15000;
+    } else if (!handedOver.isEmpty()) {
+        // The auxiliary program refused the package and this is the program that was there: the
+        // package is never tried again, and the user reads why once.
+        qWarning() << "[JuxUpgrade::CheckUpgradeSuccess] the package was refused, target version:" << target;
+        rememberRefusal(handedOver);
+        LocalStorage.set(kFailedVersion, target);
+        notice.title = tr("Update not installed");
+        notice.text =
+            refusedText(target) + QLatin1Char(' ') +
+            tr("Velmo %1 goes on as it was.").arg(JuxVersion3Part(QCoreApplication::applicationVersion()));
+        notice.actionText = tr("Manual Download");
+        notice.staysUntilClosed = true;
     } else {
         qWarning() << "[JuxUpgrade::CheckUpgradeSuccess] upgrade failed, target version: " << target;
         if (LocalStorage.get(kFailedVersion, QString()).toString() == target) {

@@ -17,7 +17,9 @@ class JuxDownloadItem;
 // or in the automatic mode schedules it for the next start. Installing hands the package to the
 // auxiliary program and quits. Only a package that carries the maker's signature (checked with the
 // configured public key) is ever kept or handed over; a copy without both an upgrade service and
-// a key asks nothing. GUI thread only.
+// a key asks nothing. A package the auxiliary program refused (the start after it finds the old
+// version) is known by its checksum and never downloaded, scheduled or handed over again. GUI
+// thread only.
 class JuxUpgrade : public QObject
 {
     Q_OBJECT
@@ -68,6 +70,8 @@ public:
     static int grayscaleValueOf(const QString& deviceId);
     // ".tar.gz" for an installed copy, ".zip" for a portable one.
     static QString packageSuffix();
+    // What the user reads of a package the auxiliary program refused.
+    static QString refusedText(const QString& version);
 
     void init(const int* upgradeMode, const int* upgradeChannel, QuitFunction quit);
     void checkNewVersion(bool manual);
@@ -110,6 +114,8 @@ private:
     void failCheck(const QString& error);
     void onPackageVerified(qint64 ticket, bool verified, const QString& detail);
     void rejectPackage(const QString& detail);
+    // The version the next start looks for, to tell whether the upgrade arrived.
+    void rememberTarget();
     JuxDownloadItem* downloadTask() const;
 
     UpgradeVersionInfo m_info;

@@ -88,7 +88,7 @@ void BM_ApplyPackage(benchmark::State& state)
         const std::string root = freshInstall("apply");
         fs::copy_file(package().zip, kept, fs::copy_options::overwrite_existing);
         state.ResumeTiming();
-        if (!Upgrade::zipUpgrade(root, kept)) {
+        if (Upgrade::zipUpgrade(root, kept) != Upgrade::Outcome::Applied) {
             state.SkipWithError("the upgrade failed");
             return;
         }

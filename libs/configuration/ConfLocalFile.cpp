@@ -1,8 +1,8 @@
 #include "configuration/ConfLocalFile.h"
 
+#include "platform/files/KeptAside.h"
 #include "utils/LogSafe.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -54,16 +54,5 @@ ConfLocalFile::ReadStatus ConfLocalFile::read(const QString& path, QJsonObject* 
 
 QString ConfLocalFile::keepAside(const QString& path)
 {
-    const QFileInfo info(path);
-    const QString stem = info.dir().filePath(info.completeBaseName()) + QStringLiteral(".corrupt-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    QString target = stem + suffix;
-    for (int n = 2; QFileInfo::exists(target); ++n) {
-        target = stem + QLatin1Char('-') + QString::number(n) + suffix;
-    }
-    if (QFile::rename(path, target) || QFile::copy(path, target)) {
-        return target;
-    }
-    return {};
+    return velmo::platform::KeptAside::keep(path);
 }

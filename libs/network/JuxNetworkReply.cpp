@@ -1,5 +1,6 @@
 #include "network/JuxNetworkReply.h"
 
+#include "network/JuxBodyDecoder.h"
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkInterfaceFetchJWT.h"
 #include "network/JuxReadWindow.h"
@@ -256,6 +257,11 @@ void JuxNetworkReply::startRequest()
     for (auto it = m_headers.cbegin(); it != m_headers.cend(); ++it) {
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     }
+    // Named here, Qt leaves the body as it came: it would inflate a whole read at once, past
+    // any bound, where the decoder stops at it.
+    if (!request.hasRawHeader(QByteArrayLiteral("Accept-Encoding"))) {
+        request.setRawHeader(QByteArrayLiteral("Accept-Encoding"), JuxBodyDecoder::acceptedEncodings());
+    }
 
     if (request.hasRawHeader(QByteArrayLiteral("Authorization"))) {
         // The access manager shares connections per host, and a connection on which TLS errors
@@ -315,11 +321,22 @@ void JuxNetworkReply::startRequest()
     connect(m_networkReply, &QNetworkReply::finished, this, &JuxNetworkReply::onNetworkReplyFinished);
     // Qt reads ahead only a window beyond what was taken, and the body is taken as it arrives:
     // an answer past its bound is seen within a window of it, however fast it comes.
-    m_received.clear();
+    m_decoder.reset();
     limitReadAhead(m_networkReply, kReadWindowBytes);
+    // A redirect's answer is not the body.
+    connect(m_networkReply, &QNetworkReply::redirected, this, [this] {
+        if (m_networkReply && sender() == m_networkReply) {
+            m_decoder.reset();
+        }
+    });
     connect(m_networkReply, &QNetworkReply::downloadProgress, this, &JuxNetworkReply::onDownloadProgress);
     connect(m_networkReply, &QNetworkReply::metaDataChanged, this, [this] {
         if (m_networkReply && sender() == m_networkReply) {
+            // The answer's headers: its encoding is known from here on.
+            if (m_decoder && m_decoder->encodedBytes() == 0) {
+                m_decoder.reset();
+            }
+            decoder();
             const QVariant length = m_networkReply->header(QNetworkRequest::ContentLengthHeader);
             dropIfOversized(0, length.isValid() ? length.toLongLong() : -1);
         }
@@ -363,13 +380,18 @@ void JuxNetworkReply::onNetworkReplyFinished()
         return;
     }
     QNetworkReply* networkReply = m_networkReply;
-    m_received += networkReply->readAll();
-    if (dropIfOversized(m_received.size(), -1)) {
+    const QNetworkReply::NetworkError error = networkReply->error();
+    decoder().feed(networkReply->readAll());
+    if (dropIfOversized(decoder().encodedBytes(), -1)) {
+        return;
+    }
+    // A failed transfer's body is what decoded of it; its own error says what went wrong.
+    const JuxBodyDecoder::Status decoded = decoder().finish();
+    if ((error == QNetworkReply::NoError || decoded == JuxBodyDecoder::Status::TooLarge) && dropIfUndecodable()) {
         return;
     }
     const int httpStatus = networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = std::exchange(m_received, QByteArray());
-    const QNetworkReply::NetworkError error = networkReply->error();
+    const QByteArray body = decoder().takeBody();
     const QString errorString = networkReply->errorString();
     const QString urlLog = describeUrlForLog(networkReply->url());
     const QString contentType = networkReply->header(QNetworkRequest::ContentTypeHeader).toString();
@@ -436,24 +458,64 @@ void JuxNetworkReply::onBytesArrived()
     if (m_finished || !m_networkReply || sender() != m_networkReply) {
         return;
     }
-    m_received += m_networkReply->readAll();
-    dropIfOversized(m_received.size(), -1);
+    decoder().feed(m_networkReply->readAll());
+    // A refusal's body is read to its end however it is encoded: its status says what went wrong.
+    const bool refusal = m_networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400;
+    if ((!refusal || decoder().status() == JuxBodyDecoder::Status::TooLarge) && dropIfUndecodable()) {
+        return;
+    }
+    dropIfOversized(decoder().encodedBytes(), -1);
+}
+
+JuxBodyDecoder& JuxNetworkReply::decoder()
+{
+    if (!m_decoder) {
+        const QByteArray coding =
+            m_networkReply ? m_networkReply->rawHeader(QByteArrayLiteral("Content-Encoding")) : QByteArray();
+        m_decoder = std::make_unique<JuxBodyDecoder>(coding, m_maxBodyBytes);
+    }
+    return *m_decoder;
+}
+
+bool JuxNetworkReply::dropIfUndecodable()
+{
+    const JuxBodyDecoder::Status status = m_decoder ? m_decoder->status() : JuxBodyDecoder::Status::Reading;
+    if (m_finished || !m_networkReply || status == JuxBodyDecoder::Status::Reading) {
+        return false;
+    }
+    const bool tooLarge = status == JuxBodyDecoder::Status::TooLarge;
+    qWarning().noquote() << QStringLiteral("[JuxNetworkReply::dropIfUndecodable] %1 reply=%2 decoded=%3 "
+                                           "received=%4 limit=%5")
+                                .arg(tooLarge ? QStringLiteral("body above the limit")
+                                              : QStringLiteral("body cannot be decoded"),
+                                     ptr(this), QString::number(m_decoder->body().size()),
+                                     QString::number(m_decoder->encodedBytes()), QString::number(m_maxBodyBytes));
+    m_timeoutTimer->stop();
+    cleanupNetworkReply(true);
+    emitErrorAndDeleteLater(transformed(tooLarge ? tooLargeText(m_maxBodyBytes) : unreadableText()));
+    return true;
 }
 
 bool JuxNetworkReply::dropIfOversized(qint64 received, qint64 total)
 {
-    if (m_finished || !m_networkReply || (received <= m_maxBodyBytes && total <= m_maxBodyBytes)) {
+    const qint64 bound = m_decoder && m_decoder->isEncoded() ? JuxBodyDecoder::encodedBound(m_maxBodyBytes)
+                                                             : m_maxBodyBytes;
+    if (m_finished || !m_networkReply || (received <= bound && total <= bound)) {
         return false;
     }
     qWarning().noquote() << QStringLiteral("[JuxNetworkReply::dropIfOversized] body above the limit reply=%1 "
                                            "received=%2 total=%3 limit=%4")
                                 .arg(ptr(this), QString::number(received), QString::number(total),
-                                     QString::number(m_maxBodyBytes));
+                                     QString::number(bound));
     m_timeoutTimer->stop();
-    m_received = QByteArray();
     cleanupNetworkReply(true);
     emitErrorAndDeleteLater(transformed(tooLargeText(m_maxBodyBytes)));
     return true;
+}
+
+QString JuxNetworkReply::unreadableText()
+{
+    return tr("The service's answer could not be read.");
 }
 
 QString JuxNetworkReply::tooLargeText(qint64 bound)
@@ -555,7 +617,7 @@ void JuxNetworkReply::cleanupNetworkReply(bool abort)
                              .arg(ptr(this), ptr(networkReply), boolText(abort),
                                   boolText(networkReply->isRunning()));
     m_networkReply = nullptr;
-    m_received = QByteArray();
+    m_decoder.reset();
     // abort() emits finished at once; nothing of it may reach us any more.
     disconnect(networkReply, nullptr, this, nullptr);
     if (abort && networkReply->isRunning()) {

@@ -11,7 +11,9 @@
 #include <QUrlQuery>
 
 #include <functional>
+#include <memory>
 
+class JuxBodyDecoder;
 class QHttpMultiPart;
 class QTimer;
 class JuxNetworkInterfaceFetchJWT;
@@ -49,6 +51,8 @@ public:
     static constexpr int kMaxRetries = 2;
     // The error text of an answer that passed its bound.
     static QString tooLargeText(qint64 bound);
+    // The error text of an answer whose compressed body is broken or in an unknown encoding.
+    static QString unreadableText();
     static constexpr int kRetryStepMs = 500;
     // How far Qt reads an answer ahead of what the reply has taken.
     static constexpr qint64 kReadWindowBytes = 512 * 1024;
@@ -85,7 +89,12 @@ private:
     void onTimeout();
     void onDownloadProgress(qint64 received, qint64 total);
     void onBytesArrived();
-    // Ends the request at once when what arrived or what is announced passes the bound.
+    // The decoder of the current answer, made from its headers at its first byte.
+    JuxBodyDecoder& decoder();
+    // Ends the request at once when the body could not be decoded or passed its bound.
+    bool dropIfUndecodable();
+    // Ends the request at once when what arrived or what is announced passes the bound; both
+    // count the bytes on the wire, which an encoded body may pass by its encoding's overhead.
     bool dropIfOversized(qint64 received, qint64 total);
     bool scheduleTransientRetry(QNetworkReply::NetworkError error, int httpStatus);
     void onRetryTimeout();
@@ -116,8 +125,8 @@ private:
     int m_state = Requesting;
     // Goes with its access manager, which may end first (JuxNetwork::release).
     QPointer<QNetworkReply> m_networkReply;
-    // The body so far: taken as it arrives, so Qt holds no more than its read window.
-    QByteArray m_received;
+    // The body so far, decoded as it arrives, so Qt holds no more than its read window.
+    std::unique_ptr<JuxBodyDecoder> m_decoder;
     int m_lastNetworkError = QNetworkReply::NoError;
     int m_lastHttpStatus = 0;
     JuxNetworkInterfaceFetchJWT* m_jwtInterface = nullptr;

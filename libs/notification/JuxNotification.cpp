@@ -4,8 +4,34 @@
 #include "notification/NoticeStacking.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QList>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
+
+namespace {
+
+// Shown one after the other once the notification that stays is closed.
+QList<JuxNotificationParams>& waiting()
+{
+    static QList<JuxNotificationParams> list;
+    return list;
+}
+
+void showNextWaiting()
+{
+    if (waiting().isEmpty()) {
+        return;
+    }
+    // After the closed card is gone: the next one gets a window of its own.
+    QTimer::singleShot(0, [] {
+        if (!waiting().isEmpty() && !JuxNotificationExists()) {
+            JuxNotificationShow(waiting().takeFirst());
+        }
+    });
+}
+
+} // namespace
 
 void JuxNotificationShow(JuxNotificationParams params)
 {
@@ -15,9 +41,14 @@ void JuxNotificationShow(JuxNotificationParams params)
         return;
     }
     JuxNotificationWindow* window = JuxNotificationWindow::sharedWindow();
+    if (window && window->isVisible() && !window->isClosing() && window->staysUntilClosed()) {
+        waiting().append(std::move(params));
+        return;
+    }
     if (!window) {
         window = new JuxNotificationWindow;
         JuxNotificationWindow::setSharedWindow(window);
+        QObject::connect(window, &QObject::destroyed, [] { showNextWaiting(); });
     }
     // A notice that names its cause stacks above that window; otherwise above the window that
     // caused it as far as it can be told now.
@@ -34,6 +65,7 @@ void JuxNotificationShow(JuxNotificationParams params)
 
 void JuxNotificationClear()
 {
+    waiting().clear();
     JuxNotificationWindow* window = JuxNotificationWindow::sharedWindow();
     if (!window) {
         return;

@@ -17,6 +17,9 @@ struct JUXNOTIFICATION_EXPORT JuxNotificationParams
     QString text;
     // Positive: the auto-close interval; otherwise the window keeps its interval (4000 ms when new).
     int displayTime = -1;
+    // Never closes by itself: what the user must read. Notifications shown while it is on the
+    // screen wait until it is closed.
+    bool staysUntilClosed = false;
     // The action button shows only when this is set.
     std::function<void()> onMainButtonClicked;
     QString mainButtonText;
@@ -38,8 +41,10 @@ enum NotificationCloseType
     NotificationCloseByMainButton = 2,
 };
 
-// Fills and shows the one shared notification window (reused while it is on screen).
+// Fills and shows the one shared notification window (reused while it is on screen, unless it
+// shows one that stays until closed: then this one follows when that is closed).
 JUXNOTIFICATION_EXPORT void JuxNotificationShow(JuxNotificationParams params);
-// Removes the shared window at once: no callbacks, no fade; then waits 100 ms.
+// Removes the shared window and the notifications waiting for it at once: no callbacks, no
+// fade; then waits 100 ms.
 JUXNOTIFICATION_EXPORT void JuxNotificationClear();
 JUXNOTIFICATION_EXPORT bool JuxNotificationExists();

@@ -180,7 +180,9 @@ void JuxNotificationWindow::applyParams(const JuxNotificationParams& p)
     }
     NotificationSound::play();
     showAnimated();
-    mTimer.start();
+    if (!p.staysUntilClosed) {
+        mTimer.start();
+    }
 }
 
 QRect JuxNotificationWindow::slideRect(bool end) const
@@ -320,7 +322,7 @@ void JuxNotificationWindow::enterEvent(QEvent* event)
 
 void JuxNotificationWindow::leaveEvent(QEvent* event)
 {
-    if (!mClosing) {
+    if (!mClosing && !mParams.staysUntilClosed) {
         mTimer.start();
     }
     QMainWindow::leaveEvent(event);

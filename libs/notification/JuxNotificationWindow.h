@@ -16,7 +16,8 @@ class QVBoxLayout;
 class QHBoxLayout;
 
 // The card behind JuxNotificationShow: slides in at the work area's corner next to the task bar,
-// plays the notification sound, closes after its interval (paused while hovered) and fades out.
+// plays the notification sound, closes after its interval (paused while hovered; never for one
+// that stays until closed) and fades out.
 class JUXNOTIFICATION_EXPORT JuxNotificationWindow : public QMainWindow
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
     int interval() const { return mTimer.interval(); }
     bool isTimerRunning() const { return mTimer.isActive(); }
     bool isClosing() const { return mClosing; }
+    bool staysUntilClosed() const { return mParams.staysUntilClosed; }
     double pixelRatio() const { return mRatio; }
     // Where the card comes to rest for the current screen and size.
     QRect endRect() const;

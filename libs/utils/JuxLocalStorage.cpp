@@ -1,6 +1,8 @@
 #include "utils/JuxLocalStorage.h"
 
+#include "platform/files/KeptAside.h"
 #include "platform/files/PrivateFiles.h"
+#include "utils/LogSafe.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -37,10 +39,37 @@ void JuxLocalStorage::init(QString filePath)
     // Qt's settings keep the mode of the file they replace, and give a new one the umask's.
     velmo::platform::PrivateFiles::ensureFile(filePath);
     m_settings = new QSettings(filePath, QSettings::IniFormat);
+    // The file is read at the first question asked of it; only then does its status tell.
+    const bool anyKey = !m_settings->allKeys().isEmpty();
+    Q_UNUSED(anyKey)
+    if (m_settings->status() == QSettings::FormatError) {
+        keepDamagedAside(filePath);
+    }
     if (!gCloseAtQuit) {
         gCloseAtQuit = true;
         qAddPostRoutine(closeAtQuit);
     }
+}
+
+void JuxLocalStorage::keepDamagedAside(const QString& filePath)
+{
+    // Qt reads every line it understands and writes back only those: the rest would be gone
+    // without a trace. The file is kept as it was, and a new one holds what could be read.
+    QVariantMap readable;
+    for (const QString& key : m_settings->allKeys()) {
+        readable.insert(key, m_settings->value(key));
+    }
+    delete m_settings;
+    m_settings = nullptr;
+    const QString keptAs = velmo::platform::KeptAside::keep(filePath);
+    qWarning().noquote() << "[JuxLocalStorage::keepDamagedAside] the store is damaged, readable keys:"
+                         << readable.size() << "kept as" << describePathForLog(keptAs);
+    velmo::platform::PrivateFiles::ensureFile(filePath);
+    m_settings = new QSettings(filePath, QSettings::IniFormat);
+    for (auto it = readable.cbegin(); it != readable.cend(); ++it) {
+        m_settings->setValue(it.key(), it.value());
+    }
+    m_settings->sync();
 }
 
 void JuxLocalStorage::close()

@@ -7,7 +7,8 @@
 class QSettings;
 
 // Small state that is not a user setting ("don't ask again" answers, last paths, window sizes,
-// first-run flags) in the INI file "LocalStorage.data". Every access before init() logs a
+// first-run flags) in the INI file "LocalStorage.data". A damaged file is kept aside as it was
+// and a new one holds every key that could be read. Every access before init() logs a
 // warning and returns a neutral result. Use it from the GUI thread only. Not a QObject: the
 // store is a static, and no QObject may outlive the application.
 class JUXUTILS_EXPORT JuxLocalStorage
@@ -34,6 +35,8 @@ public:
     void save();
 
 private:
+    void keepDamagedAside(const QString& filePath);
+
     QSettings* m_settings = nullptr;
 };
 

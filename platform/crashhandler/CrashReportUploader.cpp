@@ -46,6 +46,9 @@ bool CrashReportUploader::upload(QNetworkAccessManager& network, const QString& 
     QNetworkRequest request{QUrl::fromEncoded(m_url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-sentry-envelope"));
     request.setRawHeader("X-Sentry-Auth", m_auth);
+    // Named, so that Qt never inflates an answer (a whole read at once, past any bound): the
+    // answer is counted as it comes.
+    request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply* reply = network.post(request, file.readAll());
     // The answer is read as it comes and thrown away; one past its bound ends the upload. Qt's
     // network thread takes a POST up on the next turn of the loop and learns the read window

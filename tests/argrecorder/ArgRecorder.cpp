@@ -21,5 +21,14 @@ int main(int argc, char** argv)
         std::fprintf(out, "%s\n", argv[i]);
     }
     std::fclose(out);
-    return std::rename(part, target) == 0 ? 0 : 4;
+    if (std::rename(part, target) != 0) {
+        return 4;
+    }
+    // Runs on until it is ended, as a program does that is waited for.
+    if (std::getenv("VELMO_ARG_HOLD")) {
+        for (;;) {
+            pause();
+        }
+    }
+    return 0;
 }

@@ -4,18 +4,21 @@
 #include "auxiliary/UpgradeLock.h"
 #include "support/ChildProcess.h"
 #include "support/PackageSigner.h"
+#include "support/ScopedEnv.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace velmo::test::aux;
 using velmo::test::runChild;
@@ -72,6 +75,8 @@ struct UpgradeSetup
         writeFile(root + "/share/notes.txt", "old notes");
         writeFile(root + "/user.conf", "user setting");
     }
+    // The installed Velmo writes down its start (into `record`, as the new one would).
+    void installRecorder() { writeFile(root + "/Velmo", newVelmo, 0755); }
     std::vector<ZipEntry> goodEntries() const
     {
         return {{"Velmo/Velmo", newVelmo, S_IFREG | 0755},
@@ -231,7 +236,9 @@ TEST(AuxiliaryUpgrade, OldPluginFoldersAreRemovedFromTheProgramFolderOnly)
     ASSERT_TRUE(waitForFile(s.record)) << "the new Velmo was not started";
 }
 
-TEST(AuxiliaryUpgrade, RefusedPackagesLeaveTheFolderAsItWas)
+// A package refused after the Velmo that handed it over has ended leaves the folder as it was,
+// and that Velmo is started again: the start goes on with the program that is there.
+TEST(AuxiliaryUpgrade, RefusedPackagesLeaveTheFolderAsItWasAndStartTheInstalledVelmo)
 {
     const struct
     {
@@ -258,7 +265,14 @@ TEST(AuxiliaryUpgrade, RefusedPackagesLeaveTheFolderAsItWas)
              entries.push_back({"../x", "escaped"});
              ASSERT_TRUE(writeZip(s.package, entries));
          }},
-        {"folder where a file goes", [](UpgradeSetup& s) {
+        {"entry Velmo/../../x",
+         [](UpgradeSetup& s) {
+             auto entries = s.goodEntries();
+             entries.push_back({"Velmo/../../x", "escaped"});
+             ASSERT_TRUE(writeZip(s.package, entries));
+         }},
+        {"folder where a file goes",
+         [](UpgradeSetup& s) {
              writeFile(s.root + "/zzz/kept.txt", "user data");
              auto entries = s.goodEntries();
              entries.push_back({"Velmo/zzz", "a file"});
@@ -269,6 +283,7 @@ TEST(AuxiliaryUpgrade, RefusedPackagesLeaveTheFolderAsItWas)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         UpgradeSetup s;
+        s.installRecorder();
         c.arrange(s);
         if (!readFile(s.package + ".bin").empty()) {
             s.package += ".bin";
@@ -277,15 +292,40 @@ TEST(AuxiliaryUpgrade, RefusedPackagesLeaveTheFolderAsItWas)
         const std::string packageBytes = readFile(s.package);
         const auto r = s.run();
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_TRUE(r.err.contains(QStringLiteral("Upgrade failed; keep the package and do not restart Velmo")));
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Upgrade refused; the program folder is as it was")))
+            << r.err.toStdString();
         EXPECT_EQ(snapshot(s.root), before);
         EXPECT_EQ(readFile(s.package), packageBytes);
         EXPECT_FALSE(std::ifstream(UpgradeLock::DefaultPath()).good());
-        EXPECT_TRUE(readFile(s.record).empty()) << "Velmo must not be started";
+        // The folder is as it was, so the Velmo started is the installed one.
+        ASSERT_TRUE(waitForFile(s.record)) << "the installed Velmo was not started again";
+        EXPECT_EQ(readFile(s.record).substr(0, s.root.size()), s.root) << "started in its folder";
         EXPECT_FALSE(std::ifstream(s.scratch / "x").good());
     }
 }
 
+// An upgrade that cannot be rolled back leaves a folder that is neither version: nothing starts
+// from it, and the journal stays for the next run.
+TEST(AuxiliaryUpgrade, AFolderThatCouldNotBeRolledBackStartsNothing)
+{
+    UpgradeSetup s;
+    s.installRecorder();
+    ASSERT_TRUE(writeZip(s.package, s.goodEntries()));
+    // An interrupted run that made "share", which now holds a file of the old version.
+    ASSERT_TRUE(writeFile(s.root + "/upgrade_journal.txt", "D share\n", 0600));
+    const auto r = s.run();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Upgrade failed; keep the package and do not restart Velmo")))
+        << r.err.toStdString();
+    EXPECT_TRUE(std::ifstream(s.root + "/upgrade_journal.txt").good());
+    EXPECT_FALSE(std::ifstream(UpgradeLock::DefaultPath()).good());
+    // A start would have written its record at once; a third of a second is plenty.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(readFile(s.record).empty()) << "nothing may start from a broken folder";
+}
+
+// A package without the maker's signature is never opened, and the Velmo that handed it over is
+// never ended for it: once that one has ended by itself, the installed Velmo is started again.
 TEST(AuxiliaryUpgrade, APackageWithoutTheMakersSignatureIsNeverOpened)
 {
     const struct
@@ -319,22 +359,54 @@ TEST(AuxiliaryUpgrade, APackageWithoutTheMakersSignatureIsNeverOpened)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         UpgradeSetup s;
+        s.installRecorder();
         ASSERT_TRUE(writeZip(s.package, s.goodEntries()));
         QProcessEnvironment env = offscreenEnv();
         c.arrange(s, env);
-        OwnProcess velmo(s.root + "/Velmo", {"60"});
+        const QString package = QString::fromStdString(s.package);
+        if (s.signOnRun && !QFile::exists(package + QStringLiteral(".sig"))) {
+            ASSERT_TRUE(makerKeys().writeSidecar(package)) << makerKeys().error().toStdString();
+        }
+        // The Velmo that handed the package over, still running.
+        const std::string handedOver = s.scratch / "handed-over.txt";
+        std::unique_ptr<OwnProcess> velmo;
+        {
+            velmo::test::ScopedEnv record("VELMO_ARG_RECORD", handedOver.c_str());
+            velmo::test::ScopedEnv hold("VELMO_ARG_HOLD", "1");
+            velmo = std::make_unique<OwnProcess>(s.root + "/Velmo", std::vector<std::string>{});
+        }
+        ASSERT_TRUE(waitForFile(handedOver));
         const auto before = snapshot(s.root);
         const std::string packageBytes = readFile(s.package);
 
-        const auto r = s.run(env);
-        EXPECT_EQ(r.exitCode, 1);
-        EXPECT_TRUE(r.err.contains(QStringLiteral("Upgrade refused, ") + QLatin1String(c.reason))) << r.err.toStdString();
-        EXPECT_FALSE(r.out.contains(QStringLiteral("Unzip upgrade file"))) << r.out.toStdString();
+        QProcess aux;
+        env.insert(QStringLiteral("VELMO_ARG_RECORD"), QString::fromStdString(s.record));
+        aux.setProcessEnvironment(env);
+        aux.start(auxiliary(), qargs({"Upgrade", s.root, s.package, "Velmo"}));
+        ASSERT_TRUE(aux.waitForStarted());
+        QString err;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                err += QString::fromUtf8(aux.readAllStandardError());
+                return err.contains(QStringLiteral("; nothing unpacked"));
+            },
+            30000))
+            << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("Upgrade refused, ") + QLatin1String(c.reason)))
+            << err.toStdString();
+        EXPECT_EQ(aux.state(), QProcess::Running) << "it waits for the Velmo that handed over";
+        EXPECT_TRUE(velmo->alive()) << "a refused package ends no running Velmo";
+        EXPECT_TRUE(readFile(s.record).empty()) << "nothing is started beside it";
+        velmo->stop();
+
+        ASSERT_TRUE(aux.waitForFinished(30000));
+        EXPECT_EQ(aux.exitCode(), 1);
+        const QString out = QString::fromUtf8(aux.readAllStandardOutput());
+        EXPECT_FALSE(out.contains(QStringLiteral("Unzip upgrade file"))) << out.toStdString();
         EXPECT_EQ(snapshot(s.root), before) << "nothing unpacked, nothing moved aside";
         EXPECT_EQ(readFile(s.package), packageBytes);
-        EXPECT_TRUE(velmo.alive()) << "a refused package ends no running Velmo";
         EXPECT_FALSE(std::ifstream(UpgradeLock::DefaultPath()).good());
-        EXPECT_TRUE(readFile(s.record).empty()) << "nothing is started";
+        EXPECT_TRUE(waitForFile(s.record)) << "the installed Velmo is started again";
     }
 }
 

@@ -104,7 +104,8 @@ TEST(DetachedStart, SetupUpgradeRefusesWhatIsNoProgram)
     ScratchFolder scratch;
     ASSERT_TRUE(writeFile(scratch / "package.bin", "data", 0644));
     ASSERT_TRUE(writeFile(scratch / "Velmo.tar.gz", "#!/bin/sh\nexit 0\n", 0755));
-    EXPECT_FALSE(Upgrade::exeUpgrade(scratch.path(), scratch / "package.bin"));
-    EXPECT_FALSE(Upgrade::exeUpgrade(scratch.path(), scratch / "Velmo.tar.gz"));
-    EXPECT_FALSE(Upgrade::exeUpgrade(scratch.path(), scratch / "missing"));
+    // Refused before anything ran: the folder is as it was.
+    for (const char* package : {"package.bin", "Velmo.tar.gz", "missing"}) {
+        EXPECT_EQ(Upgrade::exeUpgrade(scratch.path(), scratch / package), Upgrade::Outcome::Refused) << package;
+    }
 }

@@ -252,9 +252,10 @@ TEST(CrashHandlerProgram, UploadsPendingReports)
     EXPECT_TRUE(pending.entryList(QDir::Files).isEmpty());
 }
 
-// An answer to an upload that never ends, as fast as loopback goes or a byte a second: the handler
-// lets go of it (the first at once, past the few bytes an answer takes; the second at its time
-// limit), keeps the report for a later run and never holds more than a window of the answer.
+// An answer to an upload that never ends, as fast as loopback goes (plain or compressed) or a byte
+// a second: the handler lets go of it (the fast ones at once, past the few bytes an answer takes;
+// the trickle at its time limit), keeps the report for a later run and never holds more than a
+// window of the answer.
 TEST(CrashHandlerProgram, AnAnswerThatNeverEndsIsLetGo)
 {
     velmo::test::LoopbackHttpServer server;
@@ -263,15 +264,20 @@ TEST(CrashHandlerProgram, AnAnswerThatNeverEndsIsLetGo)
               [](const velmo::test::HttpRequest&) { return velmo::test::HttpResponse::endless(); });
     server.on("/trickle/api/1/envelope/",
               [](const velmo::test::HttpRequest&) { return velmo::test::HttpResponse::trickle(1000); });
+    // Compressed a thousandfold: the answer is counted as it came, never inflated.
+    server.on("/gzip/api/1/envelope/", [](const velmo::test::HttpRequest&) {
+        return velmo::test::HttpResponse::bomb(velmo::test::CompressionBomb::Coding::Gzip);
+    });
     struct Run
     {
         QByteArray path;
         std::unique_ptr<QTemporaryDir> database = std::make_unique<QTemporaryDir>();
         std::unique_ptr<QProcess> handler = std::make_unique<QProcess>();
     };
-    Run runs[2];
+    Run runs[3];
     runs[0].path = "/fast/api/1/envelope/";
     runs[1].path = "/trickle/api/1/envelope/";
+    runs[2].path = "/gzip/api/1/envelope/";
     for (Run& run : runs) {
         ASSERT_TRUE(QDir().mkpath(run.database->filePath(QStringLiteral("reports"))));
         QFile report(run.database->filePath(QStringLiteral("reports/a.envelope")));
@@ -291,7 +297,7 @@ TEST(CrashHandlerProgram, AnAnswerThatNeverEndsIsLetGo)
         EXPECT_TRUE(QFile::exists(run.database->filePath(QStringLiteral("reports/a.envelope"))));
     }
     ASSERT_TRUE(server.waitForStreamsClosed(15000));
-    ASSERT_EQ(server.streams().size(), 2);
+    ASSERT_EQ(server.streams().size(), 3);
     for (const velmo::test::StreamRecord& stream : server.streams()) {
         SCOPED_TRACE(stream.path.toStdString());
         EXPECT_GT(stream.bytesSent, 0);

@@ -1,7 +1,8 @@
 // Answers that never end, met by every way JuxNetwork makes a request: one that comes as fast as
-// loopback goes is dropped within a window of its bound, its connection closed and nothing more
-// read, and the process's memory stays where it was; one that trickles a byte a second ends at
-// its time limit, which the trickle does not stretch, on every attempt the request makes.
+// loopback goes, plain or compressed a thousandfold, is dropped within a window of its bound, its
+// connection closed and nothing more read, and the process's memory stays where it was; one that
+// trickles a byte a second ends at its time limit, which the trickle does not stretch, on every
+// attempt the request makes.
 #include "NetworkTestSupport.h"
 #include "ReplyOutcome.h"
 #include "network/JuxNetwork.h"
@@ -10,8 +11,11 @@
 #include "support/PeakMemory.h"
 
 #include <QHttpMultiPart>
+
+#include <functional>
 #include <gtest/gtest.h>
 
+using velmo::test::CompressionBomb;
 using velmo::test::HttpRequest;
 using velmo::test::HttpResponse;
 using velmo::test::LoopbackHttpServer;
@@ -21,6 +25,24 @@ namespace {
 
 constexpr qint64 kBound = 4 * 1024 * 1024;
 constexpr qint64 kMemorySlackKb = 200 * 1024;
+// A compressed answer decodes into the body and no further: its bound and a few buffers.
+constexpr qint64 kDecodedSlackKb = 2 * kBound / 1024 + 16 * 1024;
+
+struct Answer
+{
+    const char* name;
+    std::function<HttpResponse()> make;
+    qint64 memorySlackKb;
+};
+
+// Compressed ones decode to 16 times the bound, more than the memory allowed: a client that
+// inflates what it was sent whole, or a read at once, fails within it.
+const Answer kAnswers[] = {
+    {"plain", [] { return HttpResponse::endless(); }, kMemorySlackKb},
+    {"gzip", [] { return HttpResponse::bomb(CompressionBomb::Coding::Gzip, 16 * kBound); }, kDecodedSlackKb},
+    {"deflate", [] { return HttpResponse::bomb(CompressionBomb::Coding::Deflate, 16 * kBound); },
+     kDecodedSlackKb},
+};
 constexpr int kTrickleTimeoutMs = 1500;
 
 enum class Kind
@@ -129,28 +151,33 @@ TEST_F(EndlessReply, AnAnswerAsFastAsLoopbackGoesIsDroppedAtItsBoundAndItsConnec
 {
     // Each kind several times: where the answer was cut used to vary from run to run.
     constexpr int kRuns = 4;
-    for (const Case& c : kCases) {
-        for (int run = 0; run < kRuns; ++run) {
-            SCOPED_TRACE(std::string(c.name) + " run " + std::to_string(run));
-            const QString path = QStringLiteral("/endless/%1/%2").arg(int(c.kind)).arg(run);
-            server.on(path.toUtf8(), [](const HttpRequest&) { return HttpResponse::endless(); });
-            ASSERT_TRUE(PeakMemory::resetPeak());
-            const qint64 residentBefore = PeakMemory::residentKb();
-            ReplyOutcome outcome(start(c, path, 30000));
-            ASSERT_TRUE(outcome.wait(60000));
-            EXPECT_EQ(outcome.errorCount, 1);
-            EXPECT_EQ(outcome.error, JuxNetworkReply::tooLargeText(kBound));
-            // The connection is let go, and what came before that was no more than a window.
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] {
-                    const auto streams = server.streams(path.toUtf8());
-                    return !streams.isEmpty() && streams.last().peerClosed;
-                },
-                15000));
-            const auto streams = server.streams(path.toUtf8());
-            ASSERT_EQ(streams.size(), 1);
-            EXPECT_LE(streams.first().bytesSent, kBound + LoopbackHttpServer::kStreamReadSlack);
-            EXPECT_LT(PeakMemory::peakKb() - residentBefore, kMemorySlackKb);
+    for (const Answer& answer : kAnswers) {
+        for (const Case& c : kCases) {
+            for (int run = 0; run < kRuns; ++run) {
+                SCOPED_TRACE(std::string(answer.name) + " " + c.name + " run " + std::to_string(run));
+                const QString path = QStringLiteral("/endless/%1/%2/%3")
+                                         .arg(QLatin1String(answer.name))
+                                         .arg(int(c.kind))
+                                         .arg(run);
+                server.on(path.toUtf8(), [&answer](const HttpRequest&) { return answer.make(); });
+                ASSERT_TRUE(PeakMemory::resetPeak());
+                const qint64 residentBefore = PeakMemory::residentKb();
+                ReplyOutcome outcome(start(c, path, 30000));
+                ASSERT_TRUE(outcome.wait(60000));
+                EXPECT_EQ(outcome.errorCount, 1);
+                EXPECT_EQ(outcome.error, JuxNetworkReply::tooLargeText(kBound));
+                // The connection is let go, and what came before that was no more than a window.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        const auto streams = server.streams(path.toUtf8());
+                        return !streams.isEmpty() && streams.last().peerClosed;
+                    },
+                    15000));
+                const auto streams = server.streams(path.toUtf8());
+                ASSERT_EQ(streams.size(), 1);
+                EXPECT_LE(streams.first().bytesSent, kBound + LoopbackHttpServer::kStreamReadSlack);
+                EXPECT_LT(PeakMemory::peakKb() - residentBefore, answer.memorySlackKb);
+            }
         }
     }
 }

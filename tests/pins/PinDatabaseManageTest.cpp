@@ -4,8 +4,11 @@
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinWindowData.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRect>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -112,41 +115,208 @@ TEST_F(PinDatabaseTest, FailedInsertIsRetriedByTheNextSave)
     EXPECT_EQ(countRows(QStringLiteral("posX = 5 AND title = 't' AND \"group\" = 'default'")), 1);
 }
 
+// A path that cannot hold a database is never replaced: the pins work without their rows and
+// the user is told once.
 TEST_F(PinDatabaseTest, UnusableDatabaseWarnsOnceAndIsNeverReplaced)
 {
-    struct Case
-    {
-        const char* name;
-        bool directory;
-    };
-    const Case cases[] = {{"not sqlite", false}, {"a folder", true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PinDatabaseManage::destroyInstance();
-        PinDatabaseManage::resetUserWarning();
-        mToasts.toasts.clear();
-        const QString path = mDir.filePath(QString::fromLatin1(c.name));
-        const QByteArray garbage(4096, 'z');
-        if (c.directory) {
-            ASSERT_TRUE(QDir().mkpath(path));
-        } else {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(garbage);
-        }
-        PinDatabaseManage::openAt(path);
-        PinDataItem item;
-        item.setType(QStringLiteral("Image"));
-        item.insertRecord();
-        item.setTitle(QStringLiteral("x"));
-        item.saveChanges();
-        EXPECT_EQ(mToasts.toasts.size(), 1);
-        if (!c.directory) {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_EQ(file.readAll(), garbage);
-        }
+    PinDatabaseManage::destroyInstance();
+    PinDatabaseManage::resetUserWarning();
+    mToasts.toasts.clear();
+    const QString path = mDir.filePath(QStringLiteral("a folder"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    PinDatabaseManage::openAt(path);
+    PinDataItem item;
+    item.setType(QStringLiteral("Image"));
+    item.insertRecord();
+    item.setTitle(QStringLiteral("x"));
+    item.saveChanges();
+    EXPECT_EQ(mToasts.toasts.size(), 1);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_TRUE(QDir(mDir.path()).entryList({QStringLiteral("*.corrupt-*")}, QDir::AllEntries).isEmpty());
+}
+
+namespace {
+
+// A pin's data file as the pins write it: its picture's place and its row.
+void writeDataFile(const QString& dataDir, const QString& basename, const QVariantMap& record)
+{
+    QMap<QString, QVariant> data;
+    data.insert(QStringLiteral("SrcGeometry"), QRect(10, 20, 100, 80));
+    if (!record.isEmpty()) {
+        data.insert(QStringLiteral("PinRecord"), record);
     }
+    QFile file(dataDir + QLatin1Char('/') + basename + QStringLiteral(".meta"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(PinWindowData::encode(data));
+}
+
+QVariantMap record(const QString& basename, bool onScreen, const QString& group, int created)
+{
+    return {{QStringLiteral("type"), QStringLiteral("Image")},
+            {QStringLiteral("saveBasename"), basename},
+            {QStringLiteral("pinOnScreen"), onScreen},
+            {QStringLiteral("group"), group},
+            {QStringLiteral("posX"), 10 + created},
+            {QStringLiteral("posY"), 20},
+            {QStringLiteral("device"), QStringLiteral("h")},
+            {QStringLiteral("title"), QString(QStringLiteral("pin ") + basename)},
+            {QStringLiteral("createTime"), QDateTime(QDate(2026, 1, 1), QTime(10, created))},
+            {QStringLiteral("closeTime"),
+             onScreen ? QVariant() : QVariant(QDateTime(QDate(2026, 1, 2), QTime(9, 0)))}};
+}
+
+QByteArray databaseWithRows(const QString& path, int rows)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damaged"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(
+            q.exec(QStringLiteral("CREATE TABLE PinItem (id INTEGER PRIMARY KEY, type TEXT, data BLOB)")));
+        for (int i = 0; i < rows; ++i) {
+            q.prepare(QStringLiteral("INSERT INTO PinItem (type, data) VALUES ('Image', :data)"));
+            q.bindValue(QStringLiteral(":data"), QByteArray(3000, char('a' + i % 26)));
+            EXPECT_TRUE(q.exec());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damaged"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+} // namespace
+
+// A database that does not read whole is kept aside byte for byte under a dated name, with its
+// journal; a new one gets a row for every pin whose data file describes it, in its state and
+// group, and the user is told once where the old file is.
+TEST_F(PinDatabaseTest, ADamagedDatabaseIsKeptAsideAndRebuiltFromTheDataFiles)
+{
+    const struct
+    {
+        const char* what;
+        // The damaged bytes written at the database's path, from a database of 20 rows.
+        QByteArray (*damage)(const QByteArray& whole);
+        bool withJournal;
+    } cases[] = {
+        {"no database at all", [](const QByteArray&) { return QByteArray(4096, 'z'); }, false},
+        {"cut to 8192 bytes", [](const QByteArray& whole) { return whole.left(8192); }, false},
+        {"a page overwritten",
+         [](const QByteArray& whole) {
+             QByteArray bytes = whole;
+             bytes.replace(4096, 4096, QByteArray(4096, '\xff'));
+             return bytes;
+         },
+         false},
+        {"cut short with its write-ahead log beside it",
+         [](const QByteArray& whole) { return whole.left(8192); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PinDatabaseManage::destroyInstance();
+        for (const QString& name : QDir(mDir.path()).entryList(QDir::Files)) {
+            if (name.startsWith(QLatin1String("PinWindowd"))) {
+                QFile::remove(mDir.filePath(name));
+            }
+        }
+        for (const QString& name : QDir(dataDir()).entryList(QDir::Files)) {
+            QFile::remove(dataDir() + QLatin1Char('/') + name);
+        }
+        mToasts.notices.clear();
+        const QByteArray damaged = c.damage(databaseWithRows(dbPath(), 20));
+        {
+            QFile file(dbPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(damaged);
+        }
+        if (c.withJournal) {
+            QFile wal(dbPath() + QStringLiteral("-wal"));
+            ASSERT_TRUE(wal.open(QIODevice::WriteOnly));
+            wal.write(QByteArray(1000, 'w'));
+        }
+        writeDataFile(dataDir(), QStringLiteral("open1"),
+                      record(QStringLiteral("open1"), true, QStringLiteral("default"), 1));
+        writeDataFile(dataDir(), QStringLiteral("open2"),
+                      record(QStringLiteral("open2"), true, QStringLiteral("work"), 2));
+        writeDataFile(dataDir(), QStringLiteral("closed"),
+                      record(QStringLiteral("closed"), false, QStringLiteral("default"), 3));
+        // Files that describe no pin of theirs: written by an older version, or naming another.
+        writeDataFile(dataDir(), QStringLiteral("older"), {});
+        writeDataFile(dataDir(), QStringLiteral("stranger"),
+                      record(QStringLiteral("open1"), true, QStringLiteral("default"), 4));
+
+        PinDatabaseManage::openAt(dbPath());
+        PinDatabaseManage* db = PinDatabaseManage::instance();
+        ASSERT_TRUE(db->isOpen());
+        const QStringList kept =
+            QDir(mDir.path()).entryList({QStringLiteral("PinWindowd.corrupt-*.sqlite")}, QDir::Files);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(db->keptAs(), mDir.filePath(kept.first()));
+        QFile keptFile(db->keptAs());
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(keptFile.readAll(), damaged);
+        // A log left beside the damaged file goes with it (or, read and dropped by SQLite, is gone):
+        // it is never read into the new database.
+        QFile log(dbPath() + QStringLiteral("-wal"));
+        EXPECT_FALSE(log.open(QIODevice::ReadOnly) && log.readAll() == QByteArray(1000, 'w'));
+
+        QStringList open;
+        for (const PinDataItem& item : db->queryOnScreenPins(QString())) {
+            open << item.saveBasename() + QLatin1Char('@') + item.group();
+            if (item.saveBasename() == QLatin1String("open2")) {
+                EXPECT_EQ(item.pos(), QPoint(12, 20));
+                EXPECT_EQ(item.title(), QStringLiteral("pin open2"));
+            }
+        }
+        open.sort();
+        EXPECT_EQ(open, QStringList({QStringLiteral("open1@default"), QStringLiteral("open2@work")}));
+        const QList<PinDataItem> history = db->queryClosedPins(0, QString());
+        ASSERT_EQ(history.size(), 1);
+        EXPECT_EQ(history.first().saveBasename(), QStringLiteral("closed"));
+        EXPECT_EQ(countRows(QStringLiteral("1")), 3);
+        // The files are all still there: only rows were made.
+        EXPECT_EQ(QDir(dataDir()).entryList(QDir::Files).size(), 5);
+
+        settle();
+        ASSERT_EQ(mToasts.notices.size(), 1);
+        EXPECT_TRUE(mToasts.notices.first().staysUntilClosed);
+        EXPECT_TRUE(mToasts.notices.first().text.contains(QDir::toNativeSeparators(db->keptAs())));
+        EXPECT_TRUE(mToasts.notices.first().text.contains(QStringLiteral(": 3.")));
+
+        // The new database reads whole: nothing more is kept or said.
+        PinDatabaseManage::openAt(dbPath());
+        settle();
+        EXPECT_EQ(mToasts.notices.size(), 1);
+        EXPECT_EQ(QDir(mDir.path()).entryList({QStringLiteral("PinWindowd.corrupt-*.sqlite")}, QDir::Files),
+                  kept);
+        EXPECT_EQ(countRows(QStringLiteral("1")), 3);
+    }
+}
+
+// Where the table alone changes, the data files learn it: a database rebuilt from them later
+// has the pins where the user put them.
+TEST_F(PinDatabaseTest, RowsChangedInTheTableAloneReachTheDataFiles)
+{
+    const QString base = QStringLiteral("moved");
+    writeDataFile(dataDir(), base, record(base, true, QStringLiteral("default"), 1));
+    const int id = insertRow(QStringLiteral("Image"), QStringLiteral("default"), true, QString(), base);
+    const auto saved = [&] {
+        PinWindowData data;
+        EXPECT_EQ(data.load(dataDir() + QLatin1Char('/') + base + QStringLiteral(".meta")),
+                  PinWindowData::LoadResult::Ok);
+        return data.value(QStringLiteral("PinRecord")).toMap();
+    };
+    ASSERT_TRUE(PinDatabaseManage::instance()->changePinToGroup(id, QStringLiteral("work")));
+    EXPECT_EQ(saved().value(QStringLiteral("group")).toString(), QStringLiteral("work"));
+    ASSERT_TRUE(
+        PinDatabaseManage::instance()->setGroupSwitch(QStringLiteral("later"), QStringLiteral("work")));
+    EXPECT_EQ(saved().value(QStringLiteral("group")).toString(), QStringLiteral("later"));
+    ASSERT_TRUE(PinDatabaseManage::instance()->setCloseAllPinWindow(QStringLiteral("later")));
+    EXPECT_FALSE(saved().value(QStringLiteral("pinOnScreen")).toBool());
+    EXPECT_TRUE(saved().value(QStringLiteral("closeTime")).toDateTime().isValid());
+    EXPECT_EQ(saved().value(QStringLiteral("type")).toString(), QStringLiteral("Image")) << "the rest kept";
 }
 
 // Rows of another group closed in the same instant must not come back in this group.

@@ -3,6 +3,7 @@
 // follows the pin and goes with the note.
 #include "PinTestSupport.h"
 
+#include "pins/PinGraphicView.h"
 #include "pins/PinNoteWindow.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/ScaleOpacityIndicateItem.h"

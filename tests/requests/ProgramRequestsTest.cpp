@@ -1,10 +1,11 @@
 // Every kind of request the program makes, started through the program's own code with the
 // endpoints it registers at its start, against a loopback service whose answer never ends. As
-// fast as loopback goes, each is let go within a window of its bound, its connection closed and
-// nothing more read, the process's memory where it was; a byte a second, each ends at its time
-// limit (capped here, so that the table runs in seconds) or, for a download, as stalled, and
-// lets go of every connection it opened. Besides the kinds, every endpoint the program registers
-// is asked once the same way, so that a new one cannot come without a bound.
+// fast as loopback goes, plain or compressed a thousandfold (gzip and deflate), each is let go
+// within a window of its bound, its connection closed and nothing more read, the process's memory
+// where it was, or for a compressed answer within a few megabytes of its bound; a byte a second, each ends at
+// its time limit (capped here, so that the table runs in seconds) or, for a download, as stalled, and lets go
+// of every connection it opened. Besides the kinds, every endpoint the program registers is asked once the
+// same way, so that a new one cannot come without a bound.
 #include "auth/pages/AccountRequest.h"
 #include "auth/pages/JuxAuthAvatar.h"
 #include "core/AppStartup.h"
@@ -48,10 +49,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <memory>
 
+using velmo::test::CompressionBomb;
 using velmo::test::HttpRequest;
 using velmo::test::HttpResponse;
 using velmo::test::LoopbackHttpServer;
@@ -62,8 +65,11 @@ namespace {
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer keeps freed blocks resident in its quarantine (256 MB unless told) before reuse.
 constexpr qint64 kMemorySlackKb = (200 + 256) * 1024;
+// Beside a compressed answer's body: Qt's read window, the decoder's buffer, the heap's rounding.
+constexpr qint64 kDecodedSlackKb = (24 + 256) * 1024;
 #else
 constexpr qint64 kMemorySlackKb = 200 * 1024;
+constexpr qint64 kDecodedSlackKb = 24 * 1024;
 #endif
 // The time limit every request gets while a trickle is answered: the kinds' own run from 15 s
 // to ten minutes.
@@ -86,11 +92,50 @@ enum class Answer
 {
     Endless,
     Trickle,
+    Gzip,
+    Deflate,
 };
 
-HttpResponse answerOf(Answer answer)
+// The answers as fast as loopback goes.
+const Answer kFastAnswers[] = {Answer::Endless, Answer::Gzip, Answer::Deflate};
+
+const char* nameOf(Answer answer)
 {
-    return answer == Answer::Endless ? HttpResponse::endless() : HttpResponse::trickle(1000);
+    switch (answer) {
+    case Answer::Endless:
+        return "plain";
+    case Answer::Trickle:
+        return "trickle";
+    case Answer::Gzip:
+        return "gzip";
+    case Answer::Deflate:
+        return "deflate";
+    }
+    return "";
+}
+
+// A compressed answer decodes to 16 times its bound: more than the memory it may take.
+HttpResponse answerOf(Answer answer, qint64 bound)
+{
+    switch (answer) {
+    case Answer::Endless:
+        return HttpResponse::endless();
+    case Answer::Trickle:
+        return HttpResponse::trickle(1000);
+    case Answer::Gzip:
+        return HttpResponse::bomb(CompressionBomb::Coding::Gzip, 16 * bound);
+    case Answer::Deflate:
+        return HttpResponse::bomb(CompressionBomb::Coding::Deflate, 16 * bound);
+    }
+    return HttpResponse::drop();
+}
+
+// What a request may take of the memory while it meets the answer: a compressed one is decoded
+// into its body, which grows to the bound, and no further.
+qint64 memorySlackKb(Answer answer, qint64 bound)
+{
+    return answer == Answer::Gzip || answer == Answer::Deflate ? 2 * bound / 1024 + kDecodedSlackKb
+                                                               : kMemorySlackKb;
 }
 
 // The service the program was started against, with its endpoints as its start registers them.
@@ -355,21 +400,28 @@ TEST_F(ProgramRequests, AnAnswerAsFastAsLoopbackGoesIsLetGoAtItsBound)
 {
     Machine machine(sServer->url(QString()), mDir);
     ASSERT_TRUE(velmo::test::makerKeys().ok());
-    for (const Kind& kind : kinds()) {
-        SCOPED_TRACE(kind.name);
-        sServer->on(kind.path, [](const HttpRequest&) { return answerOf(Answer::Endless); });
-        ASSERT_TRUE(PeakMemory::resetPeak());
-        const qint64 residentBefore = PeakMemory::residentKb();
-        const int since = sServer->streams(kind.path).size();
-        kind.start(*this, Answer::Endless);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !answers(kind.path, since).isEmpty(); }, 30000))
-            << "the request never came";
-        EXPECT_TRUE(waitLetGo(kind.path, since, 30000));
-        for (const velmo::test::StreamRecord& s : answers(kind.path, since)) {
-            EXPECT_LE(s.bytesSent, kind.bound + LoopbackHttpServer::kStreamReadSlack);
+    for (const Answer answer : kFastAnswers) {
+        for (const Kind& kind : kinds()) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + nameOf(answer));
+            const qint64 bound = kind.bound;
+            sServer->on(kind.path, [answer, bound](const HttpRequest&) { return answerOf(answer, bound); });
+            ASSERT_TRUE(PeakMemory::resetPeak());
+            const qint64 residentBefore = PeakMemory::residentKb();
+            const int since = sServer->streams(kind.path).size();
+            kind.start(*this, answer);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !answers(kind.path, since).isEmpty(); }, 30000))
+                << "the request never came";
+            EXPECT_TRUE(waitLetGo(kind.path, since, 30000));
+            for (const velmo::test::StreamRecord& s : answers(kind.path, since)) {
+                EXPECT_LE(s.bytesSent, kind.bound + LoopbackHttpServer::kStreamReadSlack);
+            }
+            const qint64 grownKb = PeakMemory::peakKb() - residentBefore;
+            EXPECT_LT(grownKb, memorySlackKb(answer, bound));
+            std::printf("[request kind] %s, %s: bound %lld KB, memory grew by %lld KB\n", kind.name,
+                        nameOf(answer), static_cast<long long>(bound / 1024),
+                        static_cast<long long>(grownKb));
+            mOwned.clear();
         }
-        EXPECT_LT(PeakMemory::peakKb() - residentBefore, kMemorySlackKb);
-        mOwned.clear();
     }
 }
 
@@ -387,7 +439,7 @@ TEST_F(ProgramRequests, AnAnswerThatTricklesEndsAtTheTimeLimitOrAsStalled)
         }
         std::vector<int> since;
         for (const Kind& kind : wave) {
-            sServer->on(kind.path, [](const HttpRequest&) { return answerOf(Answer::Trickle); });
+            sServer->on(kind.path, [](const HttpRequest&) { return answerOf(Answer::Trickle, 0); });
             since.push_back(sServer->streams(kind.path).size());
         }
         for (const Kind& kind : wave) {
@@ -404,33 +456,40 @@ TEST_F(ProgramRequests, AnAnswerThatTricklesEndsAtTheTimeLimitOrAsStalled)
     }
 }
 
-// Every endpoint the program registers, asked as its requests ask it: an answer without end is
-// dropped at the endpoint's bound, which no endpoint leaves as large as the memory allowed here.
+// Every endpoint the program registers, asked as its requests ask it: an answer without end,
+// plain or compressed, is dropped at the endpoint's bound, which no endpoint leaves as large as
+// the memory allowed here; a compressed one costs no more memory than a few megabytes beside it.
 TEST_F(ProgramRequests, EveryEndpointReadsAnEndlessAnswerOnlyToItsBound)
 {
     const QStringList names = JuxNetwork::instance()->endpointNames();
     ASSERT_GT(names.size(), 20);
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        const QByteArray path = endpointPath(name);
-        sServer->on(path, [](const HttpRequest&) { return answerOf(Answer::Endless); });
-        const qint64 endpointBound = JuxNetwork::instance()->getEndpointInfo(name).maxReplyBytes;
-        const qint64 bound = endpointBound > 0 ? endpointBound : JuxNetwork::kDefaultMaxReplyBytes;
-        EXPECT_LT(bound, kMemorySlackKb * 1024 / 2);
-        ASSERT_TRUE(PeakMemory::resetPeak());
-        const qint64 residentBefore = PeakMemory::residentKb();
-        const int since = sServer->streams(path).size();
-        JuxNetwork::GetParams params;
-        params.api = name;
-        JuxNetworkReply* reply = JuxNetwork::instance()->get(params, nullptr);
-        QString error;
-        QObject::connect(reply, &JuxNetworkReply::replyError, [&error](const QString& e) { error = e; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !error.isEmpty(); }, 30000));
-        EXPECT_EQ(error, JuxNetworkReply::tooLargeText(bound)) << "or a transform of it";
-        ASSERT_EQ(answers(path, since).size(), 1);
-        EXPECT_TRUE(waitLetGo(path, since, 30000));
-        EXPECT_LE(sServer->streams(path).last().bytesSent, bound + LoopbackHttpServer::kStreamReadSlack);
-        EXPECT_LT(PeakMemory::peakKb() - residentBefore, kMemorySlackKb);
+    for (const Answer answer : kFastAnswers) {
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString() + ", " + nameOf(answer));
+            const QByteArray path = endpointPath(name);
+            const qint64 endpointBound = JuxNetwork::instance()->getEndpointInfo(name).maxReplyBytes;
+            const qint64 bound = endpointBound > 0 ? endpointBound : JuxNetwork::kDefaultMaxReplyBytes;
+            sServer->on(path, [answer, bound](const HttpRequest&) { return answerOf(answer, bound); });
+            EXPECT_LT(bound, kMemorySlackKb * 1024 / 2);
+            ASSERT_TRUE(PeakMemory::resetPeak());
+            const qint64 residentBefore = PeakMemory::residentKb();
+            const int since = sServer->streams(path).size();
+            JuxNetwork::GetParams params;
+            params.api = name;
+            JuxNetworkReply* reply = JuxNetwork::instance()->get(params, nullptr);
+            QString error;
+            QObject::connect(reply, &JuxNetworkReply::replyError, [&error](const QString& e) { error = e; });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !error.isEmpty(); }, 30000));
+            EXPECT_EQ(error, JuxNetworkReply::tooLargeText(bound)) << "or a transform of it";
+            ASSERT_EQ(answers(path, since).size(), 1);
+            EXPECT_TRUE(waitLetGo(path, since, 30000));
+            EXPECT_LE(sServer->streams(path).last().bytesSent, bound + LoopbackHttpServer::kStreamReadSlack);
+            const qint64 grownKb = PeakMemory::peakKb() - residentBefore;
+            EXPECT_LT(grownKb, memorySlackKb(answer, bound));
+            std::printf("[endpoint] %s, %s: bound %lld KB, memory grew by %lld KB\n", qPrintable(name),
+                        nameOf(answer), static_cast<long long>(bound / 1024),
+                        static_cast<long long>(grownKb));
+        }
     }
 }
 
@@ -482,4 +541,39 @@ TEST(NetworkClients, OnlyTheBoundedClientsOpenConnections)
         }
     }
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QLatin1Char(' ')).toStdString();
+}
+
+// Qt inflates a compressed answer a whole read at once, past any bound, unless the request names
+// its encodings itself: every file that starts a request on an access manager names them (the
+// client then decodes within its bound, the others ask for the body as it is).
+TEST(NetworkClients, EveryRequestNamesTheEncodingsItTakes)
+{
+    const QRegularExpression starts(
+        QStringLiteral("(->|\\.)(get|post|put|head|deleteResource|sendCustomRequest)\\(\\s*request\\b"));
+    const QDir root(QStringLiteral(VELMO_SOURCE_DIR));
+    QStringList starting;
+    QStringList unnamed;
+    for (const char* folder : {"libs", "app", "platform", "auxiliary"}) {
+        QDirIterator it(root.filePath(QLatin1String(folder)), {QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QString text = QString::fromUtf8(file.readAll());
+            if (!text.contains(QLatin1String("QNetworkAccessManager")) || !starts.match(text).hasMatch()) {
+                continue;
+            }
+            starting << root.relativeFilePath(path);
+            if (!text.contains(QLatin1String("\"Accept-Encoding\""))) {
+                unnamed << starting.last();
+            }
+        }
+    }
+    // The client, the downloads and the crash reports' upload.
+    EXPECT_TRUE(starting.contains(QStringLiteral("libs/network/JuxNetworkReply.cpp")))
+        << starting.join(' ').toStdString();
+    EXPECT_TRUE(starting.contains(QStringLiteral("libs/download/JuxDownloadItem.cpp")));
+    EXPECT_TRUE(starting.contains(QStringLiteral("platform/crashhandler/CrashReportUploader.cpp")));
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char(' ')).toStdString();
 }

@@ -140,6 +140,22 @@ HttpResponse HttpResponse::trickle(int intervalMs, const QByteArray& contentType
     return r;
 }
 
+HttpResponse HttpResponse::bomb(CompressionBomb::Coding coding, qint64 decodedBytes, const QByteArray& prefix,
+                                const QByteArray& contentType)
+{
+    HttpResponse r = endless(contentType);
+    r.headers.append(HttpHeader("Content-Encoding", CompressionBomb::encodingName(coding)));
+    const CompressionBomb bomb(coding, prefix);
+    r.streamHead = bomb.head();
+    r.streamUnit = bomb.unit();
+    r.streamUnitDecodedBytes = CompressionBomb::kUnitBytes;
+    if (decodedBytes >= 0) {
+        r.streamUnits = qMax<qint64>(0, (decodedBytes - prefix.size()) / CompressionBomb::kUnitBytes);
+        r.streamTail = bomb.tail(r.streamUnits);
+    }
+    return r;
+}
+
 HttpResponse& HttpResponse::header(const QByteArray& name, const QByteArray& value)
 {
     headers.append(HttpHeader(name, value));
@@ -341,7 +357,9 @@ class LoopbackHttpServer::Streamer
 public:
     Streamer(int descriptor, QByteArray path, const HttpResponse& response, const QElapsedTimer& clock)
         : m_fd(descriptor), m_clock(clock), m_path(std::move(path)), m_intervalMs(response.streamIntervalMs),
-          m_pieceBytes(qMax(1, response.streamPieceBytes)), m_startedAtMs(clock.elapsed())
+          m_pieceBytes(qMax(1, response.streamPieceBytes)), m_startedAtMs(clock.elapsed()),
+          m_bombHead(response.streamHead), m_bombUnit(response.streamUnit), m_bombTail(response.streamTail),
+          m_bombUnits(response.streamUnits), m_unitDecodedBytes(response.streamUnitDecodedBytes)
     {
         m_head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) +
                  "\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n";
@@ -368,6 +386,7 @@ public:
         r.path = m_path;
         r.startedAtMs = m_startedAtMs;
         r.bytesSent = m_bytes.load();
+        r.decodedSent = m_decoded.load();
         r.closedAtMs = m_closedAtMs.load();
         r.peerClosed = r.closedAtMs >= 0;
         return r;
@@ -409,8 +428,38 @@ private:
         return ::recv(m_fd, sink, sizeof sink, MSG_DONTWAIT) != 0;
     }
 
+    static QByteArray chunk(const QByteArray& data)
+    {
+        return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+    }
+
+    void runBomb()
+    {
+        const QByteArray unit = chunk(m_bombUnit);
+        bool open = sendAll(m_head, false) && sendAll(chunk(m_bombHead), true);
+        for (qint64 sent = 0; open && !m_stop && (m_bombUnits < 0 || sent < m_bombUnits); ++sent) {
+            open = sendAll(unit, true);
+            if (open) {
+                m_decoded += m_unitDecodedBytes;
+            }
+        }
+        if (open && !m_stop) {
+            open = sendAll(chunk(m_bombTail), true) && sendAll("0\r\n\r\n", true);
+            // Done: the peer may read to the end and let go.
+            while (open && !m_stop && peerHolds(100)) {
+            }
+        }
+        if (!m_stop) {
+            m_closedAtMs = m_clock.elapsed();
+        }
+    }
+
     void run()
     {
+        if (!m_bombUnit.isEmpty()) {
+            runBomb();
+            return;
+        }
         QByteArray piece;
         if (m_intervalMs > 0) {
             piece = "1\r\nx\r\n";
@@ -432,9 +481,15 @@ private:
     const int m_intervalMs;
     const int m_pieceBytes;
     const qint64 m_startedAtMs;
+    const QByteArray m_bombHead;
+    const QByteArray m_bombUnit;
+    const QByteArray m_bombTail;
+    const qint64 m_bombUnits;
+    const qint64 m_unitDecodedBytes;
     QByteArray m_head;
     std::atomic<bool> m_stop{false};
     std::atomic<qint64> m_bytes{0};
+    std::atomic<qint64> m_decoded{0};
     std::atomic<qint64> m_closedAtMs{-1};
     std::thread m_thread;
 };

@@ -11,6 +11,8 @@
 #include <QSslKey>
 #include <QString>
 
+#include "support/CompressionBomb.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -64,6 +66,13 @@ struct HttpResponse
     // the server's own, so the test's event loop is no brake); > 0 sends one byte this often.
     int streamIntervalMs = 0;
     int streamPieceBytes = 64 * 1024;
+    // Stream of a compressed body: this head, then the unit as often as streamUnits says (< 0:
+    // without end), then the tail; each unit decodes to streamUnitDecodedBytes.
+    QByteArray streamHead;
+    QByteArray streamUnit;
+    QByteArray streamTail;
+    qint64 streamUnits = -1;
+    qint64 streamUnitDecodedBytes = 0;
 
     static HttpResponse json(const QJsonObject& object, int status = 200);
     static HttpResponse raw(int status, const QByteArray& body, const QByteArray& contentType = "text/plain");
@@ -73,6 +82,11 @@ struct HttpResponse
     static HttpResponse endless(const QByteArray& contentType = "application/json");
     // A chunked answer of one byte every intervalMs, never ending.
     static HttpResponse trickle(int intervalMs = 1000, const QByteArray& contentType = "application/json");
+    // A compressed answer ("Content-Encoding" set) of `prefix` and then '0' bytes without end,
+    // or until it decodes to about `decodedBytes`, as fast as loopback goes.
+    static HttpResponse bomb(CompressionBomb::Coding coding, qint64 decodedBytes = -1,
+                             const QByteArray& prefix = "{\"translatedText\":\"",
+                             const QByteArray& contentType = "application/json");
     HttpResponse& header(const QByteArray& name, const QByteArray& value);
 };
 
@@ -83,6 +97,7 @@ struct StreamRecord
     QByteArray path;
     qint64 startedAtMs = 0; // since the server was created
     qint64 bytesSent = 0;   // body and framing, headers left out
+    qint64 decodedSent = 0; // of a compressed body: what the units sent so far decode to
     bool peerClosed = false;
     qint64 closedAtMs = -1;
 };

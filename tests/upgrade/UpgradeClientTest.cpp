@@ -106,8 +106,9 @@ protected:
         ASSERT_TRUE(strangerKeys().ok()) << strangerKeys().error().toStdString();
         LocalStorage.init(m_dir.filePath("LocalStorage.data"));
         for (const char* key :
-             {"SkipUpgradeVersion", "UpgradeFilePath", "UpgradeFileMd5", "UpgradeFileSignature", "UpgradePlanAuthorization",
-              "UpgradeTargetVersion", "UpgradeFromVersion", "UpgradeDescUrl", "UpgradeFailedVersion"}) {
+             {"SkipUpgradeVersion", "UpgradeFilePath", "UpgradeFileMd5", "UpgradeFileSignature",
+              "UpgradePlanAuthorization", "UpgradeTargetVersion", "UpgradeFromVersion", "UpgradeDescUrl",
+              "UpgradeFailedVersion", "UpgradeHandedOverMd5", "UpgradeRefusedPackages"}) {
             LocalStorage.remove(QString::fromLatin1(key));
         }
         QCoreApplication::setApplicationVersion("1.4.2");
@@ -525,6 +526,67 @@ TEST_F(UpgradeClient, TheUserHearsOfAFeatureUpgradeAndOfAFailureOnce)
     ASSERT_EQ(m_notifications.notices.size(), 2);
     EXPECT_EQ(m_notifications.notices.last().title, "Upgrade Failed");
     EXPECT_EQ(m_notifications.notices.last().actionText, "Manual Download");
+}
+
+// Five starts with a package the auxiliary program refuses (the stand-in applies nothing, so the
+// start after the hand-over finds the old version): it is handed over once, the user is told once
+// in a notice that stays, and it is never downloaded, scheduled or handed over again.
+TEST_F(UpgradeClient, APackageTheAuxiliaryProgramRefusedIsNeverTriedAgain)
+{
+    m_mode = 1;
+    answerChecks(0, arrayOf({entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage))}));
+    int handedOver = 0;
+    for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        m_upgrade.reset();
+        QFile::remove(m_record);
+        if (JuxUpgrade::CheckAndRunUpgrade()) {
+            ++handedOver;
+            ASSERT_FALSE(waitForRecord().isEmpty());
+            // The auxiliary program refused it and started the program that was there.
+        }
+        const int noticesBefore = m_notifications.notices.size();
+        JuxUpgrade::CheckUpgradeSuccess();
+        if (start == 2) {
+            ASSERT_EQ(m_notifications.notices.size(), noticesBefore + 1);
+            const AppNotice& notice = m_notifications.notices.last();
+            EXPECT_EQ(notice.title, "Update not installed");
+            EXPECT_TRUE(notice.staysUntilClosed);
+            EXPECT_TRUE(notice.text.contains("1.5.0")) << notice.text.toStdString();
+            EXPECT_TRUE(notice.text.contains("1.4.2")) << notice.text.toStdString();
+            EXPECT_EQ(notice.actionText, "Manual Download");
+        } else {
+            EXPECT_EQ(m_notifications.notices.size(), noticesBefore) << "told once";
+        }
+        QSignalSpy results(&client(), &JuxUpgrade::sigCheckVersionResult);
+        client().checkNewVersion(false);
+        // Scheduled once its download is checked, or answered without a new version.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return client().state() == JuxUpgrade::Scheduled ||
+                       (!results.isEmpty() && results.first().first().value<JuxUpgrade::CheckVersionResult>() !=
+                                                  JuxUpgrade::HasNewVersion);
+            },
+            10000));
+        if (start == 1) {
+            EXPECT_EQ(client().state(), JuxUpgrade::Scheduled);
+        } else {
+            ASSERT_FALSE(results.isEmpty());
+            EXPECT_EQ(results.first().first().value<JuxUpgrade::CheckVersionResult>(),
+                      JuxUpgrade::NoNewVersion);
+            EXPECT_NE(client().state(), JuxUpgrade::Scheduled);
+            EXPECT_FALSE(LocalStorage.contains("UpgradeFilePath"));
+        }
+    }
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_EQ(m_server.requests("/pkg").size(), 1) << "downloaded once";
+    // Asked by the user, the check says why nothing is offered.
+    QSignalSpy results(&client(), &JuxUpgrade::sigCheckVersionResult);
+    client().checkNewVersion(true);
+    ASSERT_TRUE(results.wait(5000));
+    EXPECT_EQ(results.first().first().value<JuxUpgrade::CheckVersionResult>(), JuxUpgrade::CheckFailed);
+    EXPECT_EQ(client().lastError(), JuxUpgrade::refusedText("1.5.0"));
+    EXPECT_EQ(m_server.requests("/pkg").size(), 1);
 }
 
 TEST(UpgradeAddresses, OnlyWebAddressesAreOpened)

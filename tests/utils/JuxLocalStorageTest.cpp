@@ -4,6 +4,7 @@
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -77,4 +78,55 @@ TEST(LocalStorageRestart, SurvivesAndIsPlainIni)
                                  "print(c['General']['IsFirstRun'],c['General']['SaveDialog.LastSavePath'])"),
                   file});
     EXPECT_EQ(py.out.trimmed(), QStringLiteral("true /home/u/shots")) << py.err.toStdString();
+}
+
+// A damaged store gives back every key that reads, and the file as it was is kept aside, so the
+// lines that did not read are not lost without a trace.
+TEST(LocalStorageDamaged, ReadableKeysStayAndTheFileIsKeptAside)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        QStringList readable;
+    } cases[] = {
+        {"bytes that are no text in the middle", QByteArray("[General]\nA=1\n\x01\x02\xff\xfe", 14) + QByteArray(8, '\0') +
+                                                     "zz\nB=hello\n",
+         {"A", "B"}},
+        {"a section never closed", "[General\nA=1\nB=hello\n", {"A", "B"}},
+        {"a picture where the store was", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString file = dir.path() + QStringLiteral("/LocalStorage.data");
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.bytes);
+        }
+        JuxLocalStorage store;
+        store.init(file);
+        for (const QString& key : c.readable) {
+            EXPECT_TRUE(store.contains(key)) << key.toStdString();
+        }
+        EXPECT_EQ(store.get(QStringLiteral("B"), QString()).toString(),
+                  c.readable.contains(QStringLiteral("B")) ? QStringLiteral("hello") : QString());
+        store.set(QStringLiteral("New"), 5);
+        store.close();
+
+        const QStringList kept = QDir(dir.path()).entryList({QStringLiteral("LocalStorage.corrupt-*.data")}, QDir::Files);
+        ASSERT_EQ(kept.size(), 1) << QDir(dir.path()).entryList().join(' ').toStdString();
+        QFile keptFile(dir.filePath(kept.first()));
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(keptFile.readAll(), c.bytes) << "kept byte for byte";
+        // The new store reads whole, with what was read and what came since.
+        JuxLocalStorage again;
+        again.init(file);
+        for (const QString& key : c.readable + QStringList{QStringLiteral("New")}) {
+            EXPECT_TRUE(again.contains(key)) << key.toStdString();
+        }
+        again.close();
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("LocalStorage.corrupt-*")}, QDir::Files), kept);
+    }
 }

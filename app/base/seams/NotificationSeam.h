@@ -14,6 +14,8 @@ struct AppNotice
     QString text;
     QString actionText;
     int displayMs = -1;
+    // Stays on the screen until the user closes it, and no later notice takes its place.
+    bool staysUntilClosed = false;
     std::function<void()> action;
     // The window whose action the notice answers; the notice belongs to it and shows above it.
     QPointer<QWidget> cause;

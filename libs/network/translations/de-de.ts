@@ -62,6 +62,10 @@
         <source>The service&apos;s answer was larger than %1 and was not read.</source>
         <translation>Die Antwort des Dienstes war größer als %1 und wurde nicht gelesen.</translation>
     </message>
+    <message>
+        <source>The service&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Dienstes konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>JuxProxyProbe</name>

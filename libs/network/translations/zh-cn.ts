@@ -62,6 +62,10 @@
         <source>The service&apos;s answer was larger than %1 and was not read.</source>
         <translation>服务的回复大于 %1，未读取。</translation>
     </message>
+    <message>
+        <source>The service&apos;s answer could not be read.</source>
+        <translation>无法读取服务的回复。</translation>
+    </message>
 </context>
 <context>
     <name>JuxProxyProbe</name>

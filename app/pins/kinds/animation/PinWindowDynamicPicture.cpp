@@ -52,6 +52,16 @@ PinWindowKind PinWindowDynamicPicture::makeKind()
     kind.priority = -0.5;
     kind.fromMimeData = [](const QMimeData* mime) -> PinWindow* { return fromQMimeData(mime); };
     kind.fromDataItem = [](PinDataItem& item) -> PinWindow* { return fromDataItem(item); };
+    kind.ownsDataFile = [](const PinWindowData& data, const QString& basename) {
+        for (const QString& suffix : animatedSuffixes()) {
+            // A still picture kept as WebP is the image kind's, which notes its pixel ratio.
+            if (QFile::exists(dataFilePath(basename, suffix)) &&
+                !(suffix == QLatin1String("webp") && data.contains(QStringLiteral("ImageDevicePixelRatio")))) {
+                return true;
+            }
+        }
+        return false;
+    };
     return kind;
 }
 

@@ -19,6 +19,10 @@ PinWindowKind PinWindowColor::makeKind()
     kind.priority = 1.0;
     kind.fromMimeData = [](const QMimeData* mime) -> PinWindow* { return fromQMimeData(mime); };
     kind.fromDataItem = [](PinDataItem& item) -> PinWindow* { return fromDataItem(item); };
+    kind.ownsDataFile = [](const PinWindowData& data, const QString&) {
+        const QVariant color = data.value(QStringLiteral("Color"));
+        return color.type() == QVariant::Color && color.value<QColor>().isValid();
+    };
     return kind;
 }
 

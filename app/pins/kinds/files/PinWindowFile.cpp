@@ -41,6 +41,9 @@ PinWindowKind PinWindowFile::makeKind()
     kind.priority = 2.0;
     kind.fromMimeData = [](const QMimeData* mime) -> PinWindow* { return fromQMimeData(mime); };
     kind.fromDataItem = [](PinDataItem& item) -> PinWindow* { return fromDataItem(item); };
+    kind.ownsDataFile = [](const PinWindowData& data, const QString&) {
+        return !data.value(QStringLiteral("UrlList")).value<QList<QUrl>>().isEmpty();
+    };
     return kind;
 }
 

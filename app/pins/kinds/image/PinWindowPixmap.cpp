@@ -146,6 +146,9 @@ PinWindowKind PinWindowPixmap::makeKind()
     kind.fromPreparedDataItem = [](PinDataItem& item, const QVariant& prepared) -> PinWindow* {
         return finishRestore(new PinWindowPixmap(item, prepared.value<QImage>()), item);
     };
+    kind.ownsDataFile = [](const PinWindowData&, const QString& basename) {
+        return !storedSourcePath(basename).isEmpty();
+    };
     return kind;
 }
 

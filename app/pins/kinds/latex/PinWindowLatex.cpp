@@ -53,7 +53,25 @@ PinWindowKind PinWindowLatex::makeKind()
     kind.priority = 3.0;
     kind.fromMimeData = [](const QMimeData* mime) -> PinWindow* { return fromQMimeData(mime); };
     kind.fromDataItem = [](PinDataItem& item) -> PinWindow* { return fromDataItem(item); };
+    // The text the clipboard road made a formula of: a formula pin keeps no other sign of its kind.
+    kind.ownsDataFile = [](const PinWindowData& data, const QString&) {
+        const QVariant text = data.value(QStringLiteral("MimeText"));
+        return text.type() == QVariant::String && takesFormula(text.toString());
+    };
     return kind;
+}
+
+bool PinWindowLatex::takesFormula(const QString& text)
+{
+    if (text.isEmpty() || text.size() >= kMaxFormulaLength || !JuxLatex2MathML::isLatexLike(text)) {
+        return false;
+    }
+    JuxFormulaRender probe;
+    if (!probe.setLatexFormula(stripFormulaDelimiters(text)) || !probe.getTeXRender()) {
+        qInfo() << "[PinWindowLatex::takesFormula] The renderer refused the formula, characters:" << text.size();
+        return false;
+    }
+    return true;
 }
 
 PinWindowLatex* PinWindowLatex::fromQMimeData(const QMimeData* mime)
@@ -63,16 +81,8 @@ PinWindowLatex* PinWindowLatex::fromQMimeData(const QMimeData* mime)
     }
     const QString text = mime->hasText() ? mime->text() : QString();
     const QString html = mime->hasHtml() ? mime->html() : QString();
-    if (text.isEmpty() || text.size() >= kMaxFormulaLength || !JuxLatex2MathML::isLatexLike(text)) {
+    if (!takesFormula(text)) {
         return nullptr;
-    }
-    {
-        JuxFormulaRender probe;
-        if (!probe.setLatexFormula(stripFormulaDelimiters(text)) || !probe.getTeXRender()) {
-            qInfo() << "[PinWindowLatex::fromQMimeData] The renderer refused the formula, characters:"
-                    << text.size();
-            return nullptr;
-        }
     }
     auto* pin = new PinWindowLatex(html, text);
     if (!pin->initError().isEmpty()) {

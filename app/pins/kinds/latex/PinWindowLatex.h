@@ -25,6 +25,8 @@ public:
     static PinWindowKind makeKind();
     static PinWindowLatex* fromQMimeData(const QMimeData* mime);
     static PinWindow* fromDataItem(PinDataItem& item);
+    // A text the formula kind takes: short, LaTeX-like and one the renderer accepts.
+    static bool takesFormula(const QString& text);
 
     QString kindName() const override { return QStringLiteral("Latex"); }
     QMimeData* getSpecificMimeData(const QPixmap* exported) override;

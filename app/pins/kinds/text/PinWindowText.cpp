@@ -47,6 +47,11 @@ PinWindowKind PinWindowText::makeKind()
     kind.priority = 4.0;
     kind.fromMimeData = [](const QMimeData* mime) -> PinWindow* { return fromQMimeData(mime); };
     kind.fromDataItem = [](PinDataItem& item) -> PinWindow* { return fromDataItem(item); };
+    // Any text: the kinds that take particular texts are asked first.
+    kind.ownsDataFile = [](const PinWindowData& data, const QString&) {
+        return !PinWindowTextDetail::stringOf(data.value(QStringLiteral("MimeText"))).isEmpty() ||
+               !PinWindowTextDetail::stringOf(data.value(QStringLiteral("MimeHtml"))).isEmpty();
+    };
     return kind;
 }
 
