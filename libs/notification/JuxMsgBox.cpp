@@ -237,8 +237,12 @@ int JuxMsgBox::exec()
     QPointer<JuxMsgBox> self(this);
     // The window that asked gets the keyboard back however the box closes: the window manager
     // may hand it to another window of the program (a bar beside the overlay), where Escape
-    // and the other keys meant for the asking window go nowhere.
-    const QPointer<QWidget> asking = QApplication::activeWindow();
+    // and the other keys meant for the asking window go nowhere. Asked before any window had
+    // the keyboard (no window manager gave it one yet), that is the window the box belongs to.
+    QPointer<QWidget> asking = QApplication::activeWindow();
+    if (!asking && parentWidget()) {
+        asking = parentWidget()->window();
+    }
     QCoreApplication::processEvents();
     if (!self) {
         return 0;

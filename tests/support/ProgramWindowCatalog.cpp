@@ -182,12 +182,29 @@ bool CatalogSteps::openOne(const CatalogEntry& entry)
     if (!entry.open) {
         return fail(QStringLiteral("%1 has no way to open it").arg(entry.name));
     }
+    // What shows before it: the window that comes of its opening is the one that did not.
+    QList<quint32> before;
+    if (entry.is && widgets().read()) {
+        for (const ShownWindow& w : widgets().windows()) {
+            if (w.exposed || w.popup) {
+                before << w.id;
+            }
+        }
+    }
     if (!entry.open(*this)) {
         return fail(
             QStringLiteral("%1: a step did not come through\n%2").arg(entry.name, widgets().lastTree()));
     }
-    if (entry.is && !waitWindowOf(entry, kStepDeadlineMs)) {
-        return fail(QStringLiteral("%1 did not show\n%2").arg(entry.name, widgets().lastTree()));
+    if (entry.is) {
+        if (!waitWindowOf(entry, kStepDeadlineMs)) {
+            return fail(QStringLiteral("%1 did not show\n%2").arg(entry.name, widgets().lastTree()));
+        }
+        mOpenedWindows.remove(&entry);
+        for (const ShownWindow& w : widgets().windows()) {
+            if ((w.exposed || w.popup) && entry.is(w) && (!before.contains(w.id) || !mOpenedWindows.contains(&entry))) {
+                mOpenedWindows.insert(&entry, w.id);
+            }
+        }
     }
     if (entry.kind == CatalogKind::State) {
         // The pointer that chose the state leaves it: what it opened on hover goes.
@@ -202,6 +219,7 @@ bool CatalogSteps::openOne(const CatalogEntry& entry)
 void CatalogSteps::closeAll()
 {
     mOpen.clear();
+    mOpenedWindows.clear();
     for (int round = 0; round < 20; ++round) {
         if (!widgets().read()) {
             return;
@@ -279,12 +297,17 @@ std::optional<ShownWindow> CatalogSteps::windowOf(const CatalogEntry& entry)
     if (!entry.is || !widgets().read()) {
         return std::nullopt;
     }
+    const quint32 opened = mOpenedWindows.value(&entry);
+    std::optional<ShownWindow> first;
     for (const ShownWindow& w : widgets().windows()) {
-        if (entry.is(w)) {
-            return w;
+        if (entry.is(w) && (w.id == opened || !first)) {
+            first = w;
+            if (w.id == opened) {
+                break;
+            }
         }
     }
-    return std::nullopt;
+    return first;
 }
 
 std::optional<ShownWindow> CatalogSteps::waitWindowOf(const CatalogEntry& entry, int timeoutMs)

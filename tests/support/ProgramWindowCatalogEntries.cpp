@@ -21,6 +21,9 @@ namespace {
 
 using Match = std::function<bool(const ShownWindow&)>;
 
+// The one message box every close question is asked in.
+constexpr char kConfirmOnClose[] = "app/base/DialogUtils.cpp:ConfirmOnClose";
+
 // A step's wait: the program answers at once.
 constexpr int kStepMs = 15000;
 using Step = std::function<bool(CatalogSteps&)>;
@@ -56,6 +59,13 @@ Match windowOfClass(const char* className, const char* title = nullptr)
         return !w.popup && w.className == l1(className) &&
                (!title || TranslatedTexts::says(w.title, QString::fromUtf8(title)));
     };
+}
+
+// The entry's window is one of the class (and title).
+void showsWindow(CatalogEntry& e, const char* className, const char* title = nullptr)
+{
+    e.className = l1(className);
+    e.is = windowOfClass(className, title);
 }
 
 // What tells one popup from another: its class, the window it finally belongs to, and the
@@ -119,7 +129,7 @@ CatalogEntry windowEntry(const char* name, const char* windowClass, Step open, u
     CatalogEntry e;
     e.name = l1(name);
     e.needs = needs;
-    e.is = windowOfClass(windowClass);
+    showsWindow(e, windowClass);
     e.open = std::move(open);
     return e;
 }
@@ -132,6 +142,7 @@ CatalogEntry popupEntry(const QString& parent, const char* name, const PopupKey&
     e.name = parent + QLatin1Char('.') + l1(name);
     e.kind = CatalogKind::Popup;
     e.parent = parent;
+    e.className = l1(key.popupClass);
     e.is = popupMatch(key, QString::fromLatin1(rootClass));
     e.open = openFromOpener(e.is, by);
     return e;
@@ -409,6 +420,7 @@ void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* root
         const QString first = group.first();
         e.name = canvas + QStringLiteral(".menu.") + first;
         e.kind = CatalogKind::Popup;
+        e.className = QStringLiteral("JuxPopupMenu");
         e.parent = canvas;
         e.is = [=](const ShownWindow& w) {
             ShownWidget opener;
@@ -440,7 +452,8 @@ void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* root
             e.name = state.name + QLatin1Char('.') + l1(name);
             e.kind = CatalogKind::Popup;
             e.parent = state.name;
-            e.is = popupMatch(key, QString::fromLatin1(rootClass));
+            e.className = l1(key.popupClass);
+    e.is = popupMatch(key, QString::fromLatin1(rootClass));
             e.open = openFromOpener(e.is, by);
             out->append(e);
         }
@@ -454,7 +467,7 @@ void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* root
         e.parent = canvas + QStringLiteral(".tool.") + l1(tool);
         e.name = e.parent + QLatin1Char('.') + l1(name);
         e.kind = CatalogKind::Dialog;
-        e.is = windowOfClass(dialogClass);
+        showsWindow(e, dialogClass);
         const QString opener = l1(widgetClass);
         e.open = [opener](CatalogSteps& steps) {
             return steps.clickWidget(
@@ -468,7 +481,7 @@ void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* root
         arrange.name = canvas + QStringLiteral(".menu.Geometry.adjust");
         arrange.kind = CatalogKind::Dialog;
         arrange.parent = canvas + QStringLiteral(".menu.Geometry");
-        arrange.is = windowOfClass("BtnEditItemGroupConfigWidget");
+        showsWindow(arrange, "BtnEditItemGroupConfigWidget");
         arrange.open = [](CatalogSteps& steps) {
             // Its button stands at the right end of the menu's last row.
             const std::optional<ShownWidget> row = steps.widgets().waitFor(
@@ -575,7 +588,8 @@ void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* root
             e.name = state.name + QLatin1Char('.') + l1(name);
             e.kind = CatalogKind::Popup;
             e.parent = state.name;
-            e.is = popupMatch(key, QString::fromLatin1(rootClass));
+            e.className = l1(key.popupClass);
+    e.is = popupMatch(key, QString::fromLatin1(rootClass));
             e.open = openFromOpener(e.is, extra.by);
             out->append(e);
         }
@@ -667,16 +681,19 @@ std::optional<QRect> formulaRow(CatalogSteps& steps, int n)
     return n < rows.size() ? std::optional<QRect>(rows.at(n)) : std::nullopt;
 }
 
-// A click on the pin, until it has the keys.
-bool keysToPin(CatalogSteps& steps, const char* pinClass)
+// A click on the pin (the one the entry of that name opened, where it names one), until it has
+// the keys.
+bool keysToPin(CatalogSteps& steps, const char* pinClass, const QString& pinEntry = QString())
 {
-    const std::optional<ShownWindow> pin = steps.waitWindow(windowOfClass(pinClass));
+    const CatalogEntry* entry = pinEntry.isEmpty() ? nullptr : findCatalogEntry(pinEntry);
+    const std::optional<ShownWindow> pin =
+        entry ? steps.windowOf(*entry) : steps.waitWindow(windowOfClass(pinClass));
     if (!pin) {
         return steps.fail(QStringLiteral("no pin"));
     }
     steps.click(pin->rect.center());
-    return steps.widgets().waitActiveWindow(QString::fromLatin1(pinClass)) ||
-           steps.fail(QStringLiteral("the pin never had the keys"));
+    return steps.waitWindow([&](const ShownWindow& w) { return w.id == pin->id && w.active; }).has_value() ||
+           steps.fail(QStringLiteral("the pin never had the keys\n%1").arg(steps.widgets().lastTree()));
 }
 
 // A pin's tool bar, shown by Space once the pin has the keys.
@@ -726,6 +743,56 @@ Step turnOn(const QString& name)
     };
 }
 
+// A cell of the table window edited as a user edits it: chosen, F2, a word typed, Return.
+bool editTableCell(CatalogSteps& steps)
+{
+    if (!steps.clickWidget([](const ShownWidget& w) {
+            return w.role == QLatin1String("Cell") && w.name == QLatin1String("apple") &&
+                   ProgramWidgets::clickable(w);
+        })) {
+        return false;
+    }
+    steps.key(QStringLiteral("F2"));
+    runChild(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("plum")});
+    steps.key(QStringLiteral("Return"));
+    return steps.widgets()
+               .waitFor([](const ShownWidget& w) { return w.role == QLatin1String("Cell") && w.name.contains(QLatin1String("plum")); },
+                        kStepMs)
+               .has_value() ||
+           steps.fail(QStringLiteral("the cell did not take the word\n%1").arg(steps.widgets().lastTree()));
+}
+
+// The n-th widget of the settings window's page that matches, wheeled into sight over the
+// page's scroll bar (over a box or a spin box the wheel would change a setting).
+bool clickOnSettingsPage(CatalogSteps& steps, const std::function<bool(const ShownWidget&)>& match, int n = 1,
+                         int barWaitMs = kStepMs)
+{
+    const QString title = QStringLiteral("Velmo Configuration");
+    const std::optional<ShownWidget> bar = steps.widgets().waitFor(
+        [&](const ShownWidget& w) {
+            return w.role == QLatin1String("ScrollBar") && TranslatedTexts::says(w.window, title) &&
+                   w.rect.height() > 4 * w.rect.width() && w.rect.height() > 200;
+        },
+        barWaitMs);
+    const auto onPage = [&](const ShownWidget& w) { return match(w) && TranslatedTexts::says(w.window, title); };
+    return bar ? steps.clickNth(onPage, n, bar->rect.center()) : steps.clickWidget(onPage);
+}
+
+// A question the entry `parent` asks (a message box titled `title`), made at `asks`.
+CatalogEntry questionEntry(const QString& parent, const char* name, const char* title, const QStringList& asks,
+                           Step open)
+{
+    CatalogEntry e;
+    e.parent = parent;
+    e.name = parent.isEmpty() ? QString(l1(name)) : QString(parent + QLatin1Char('.') + l1(name));
+    e.kind = CatalogKind::Dialog;
+    e.question = true;
+    e.asks = asks;
+    showsWindow(e, "JuxMsgBox", title);
+    e.open = std::move(open);
+    return e;
+}
+
 QRect shownRect(CatalogSteps& steps, const Match& match)
 {
     const std::optional<ShownWindow> w = steps.waitWindow(match);
@@ -746,7 +813,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
     {
         CatalogEntry e;
         e.name = QStringLiteral("overlay");
-        e.is = windowOfClass("ScreenShotWindow");
+        showsWindow(e, "ScreenShotWindow");
         e.open = overlayShot("Edit");
         e.addWork = drawRectangleIn([](CatalogSteps& steps) {
             const QRect s = CatalogSteps::screen();
@@ -754,6 +821,8 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             return QRect(s.width() * 3 / 10, s.height() * 3 / 10, s.width() * 3 / 10, s.height() * 3 / 10);
         });
         e.closePaths = {ClosePath::Escape, ClosePath::WindowManager};
+        e.asks = QStringList{QStringLiteral("app/screenshot/ScreenShotView.cpp:ScreenShotView::close"), QString::fromLatin1(kConfirmOnClose)};
+        e.alsoShows = QStringList{QStringLiteral("ActionsBar"), QStringLiteral("ShotInfoBar"), QStringLiteral("ShotInfoButtonBar")};
         add(e);
         addCanvas(&all, e.name, "ScreenShotWindow");
         // The panels of the overlay's own bars, shown while the pointer is over their buttons;
@@ -779,7 +848,8 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                 add(on);
                 panel.parent = on.name;
             }
-            panel.is = popupMatch(key, QStringLiteral("ScreenShotWindow"));
+            panel.className = l1(key.popupClass);
+    panel.is = popupMatch(key, QStringLiteral("ScreenShotWindow"));
             // The size panel is made by the first hover over its button: before it the program
             // holds no such popup to find the opener by, and the button is found by its name.
             const QString openerObject = key.openerObject ? l1(key.openerObject) : QString();
@@ -795,13 +865,16 @@ QList<CatalogEntry> buildProgramWindowCatalog()
     {
         CatalogEntry e;
         e.name = QStringLiteral("imageEdit");
-        e.is = windowOfClass("ImageEditWindow");
+        showsWindow(e, "ImageEditWindow");
         e.open = overlayShot("ImageEdit");
         e.addWork = drawRectangleIn([](CatalogSteps& steps) {
             const QRect w = shownRect(steps, windowOfClass("ImageEditWindow"));
             return w.adjusted(w.width() / 4, w.height() / 4, -w.width() / 4, -w.height() / 4);
         });
         e.closePaths = {ClosePath::Escape, ClosePath::CloseButton, ClosePath::WindowManager};
+        e.asks = QStringList{QStringLiteral("app/editor/imageedit/ImageEditWindow.cpp:ImageEditWindow::ImageEditWindow"),
+                  QString::fromLatin1(kConfirmOnClose)};
+        e.alsoShows = QStringList{QStringLiteral("ActionsBar")};
         add(e);
         addCanvas(&all, e.name, "ImageEditWindow");
     }
@@ -810,7 +883,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
     {
         CatalogEntry e;
         e.name = QStringLiteral("pin.image");
-        e.is = windowOfClass("PinWindowPixmap");
+        showsWindow(e, "PinWindowPixmap");
         e.open = [](CatalogSteps& steps) {
             return pinPicture(steps, QStringLiteral("pinned"), QSize(400, 300));
         };
@@ -829,15 +902,19 @@ QList<CatalogEntry> buildProgramWindowCatalog()
     {
         CatalogEntry e;
         e.name = QStringLiteral("save");
-        e.is = windowOfClass("JuxSaveDialogWindow");
+        showsWindow(e, "JuxSaveDialogWindow");
         e.open = overlayShot("Save");
         e.addWork = [](CatalogSteps&) { return true; };
         e.closePaths = {ClosePath::Escape, ClosePath::CloseButton, ClosePath::WindowManager};
+        e.asks = QStringList{QStringLiteral("app/saving/JuxSaveDialogWindow.cpp:JuxSaveDialogWindow::initConnections"),
+                  QStringLiteral("app/saving/JuxSaveDialogWindow.cpp:JuxSaveDialogWindow::mayCloseUnsaved"),
+                  QString::fromLatin1(kConfirmOnClose)};
         add(e);
         CatalogEntry format;
         format.name = QStringLiteral("save.format");
         format.kind = CatalogKind::Popup;
         format.parent = e.name;
+        format.className = QStringLiteral("QComboBoxPrivateContainer");
         format.is = popupMatch({"QComboBoxPrivateContainer", "QComboBox", "fileFormatComboBox"},
                                QStringLiteral("JuxSaveDialogWindow"));
         format.open = openFromOpener(format.is, OpenBy::Click);
@@ -851,7 +928,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             dialog.name = e.name + QLatin1Char('.') + l1(name);
             dialog.kind = CatalogKind::Dialog;
             dialog.parent = e.name;
-            dialog.is = windowOfClass(dialogClass);
+            showsWindow(dialog, dialogClass);
             dialog.open = clickToOpen(l1(button), "JuxSaveDialogWindow");
             add(dialog);
         }
@@ -862,7 +939,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         CatalogEntry e;
         e.name = QStringLiteral("translation");
         e.needs = NeedSession | NeedServices;
-        e.is = windowOfClass("JuxTranslateDialog");
+        showsWindow(e, "JuxTranslateDialog");
         e.open = [](CatalogSteps& steps) {
             if (!copyTextAsAnotherProgram(QStringLiteral("Bonjour tout le monde"))) {
                 return steps.fail(QStringLiteral("no text on the clipboard"));
@@ -892,7 +969,8 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             list.name = QStringLiteral("translation.") + l1(name);
             list.kind = CatalogKind::Popup;
             list.parent = e.name;
-            list.is = popupMatch({"QComboBoxPrivateContainer", "TranslateToolbarComboBox", box},
+            list.className = QStringLiteral("QComboBoxPrivateContainer");
+        list.is = popupMatch({"QComboBoxPrivateContainer", "TranslateToolbarComboBox", box},
                                  QStringLiteral("JuxTranslateDialog"));
             list.open = openFromOpener(list.is, OpenBy::Click);
             add(list);
@@ -901,6 +979,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         settings.name = QStringLiteral("translation.settings");
         settings.kind = CatalogKind::Popup;
         settings.parent = e.name;
+        settings.className = QStringLiteral("QMenu");
         settings.is = popupMatch({"QMenu", "JuxFlatButton", "translateSettingsButton"},
                                  QStringLiteral("JuxTranslateDialog"));
         settings.open = clickToOpen(QStringLiteral("translateSettingsButton"), "JuxTranslateDialog");
@@ -916,7 +995,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         CatalogEntry e;
         e.name = QStringLiteral("ocr");
         e.needs = NeedRecognition;
-        e.is = windowOfClass("OcrConfirmedDialog");
+        showsWindow(e, "OcrConfirmedDialog");
         e.open = [](CatalogSteps& steps) {
             // Words in the middle of the screen, on a pin, for the shot of the middle to read.
             const QString words = QDir(steps.program().scratchFolder()).filePath(QStringLiteral("words.png"));
@@ -981,8 +1060,9 @@ QList<CatalogEntry> buildProgramWindowCatalog()
 
     // The table and formula windows of a shot, with the services on loopback.
     {
-        // The table window once the service's table is in: its buttons show with it.
-        add(windowEntry(
+        // The table window once the service's table is in: its buttons show with it. A cell
+        // edited is work that exists nowhere else.
+        CatalogEntry table = windowEntry(
             "table", "JuxTableRecDialog",
             [](CatalogSteps& steps) {
                 return directShot("OcrTable")(steps) &&
@@ -992,7 +1072,13 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                        }) ||
                         steps.fail(QStringLiteral("no table came")));
             },
-            NeedSession | NeedServices));
+            NeedSession | NeedServices);
+        table.addWork = editTableCell;
+        table.closePaths = {ClosePath::Escape, ClosePath::CloseButton, ClosePath::WindowManager};
+        table.asks = QStringList{QStringLiteral("app/tablerec/JuxTableRecDialog.cpp:JuxTableRecDialog::JuxTableRecDialog"),
+                      QStringLiteral("app/tablerec/JuxTableRecDialog.cpp:JuxTableRecDialog::mayCloseEdited"),
+                      QString::fromLatin1(kConfirmOnClose)};
+        add(table);
         add(menuEntry(QStringLiteral("table"), "settings", "tableSettingsMenu", "btnTableSettings"));
         add(submenuEntry(QStringLiteral("table.settings"), "borderStyle", "", "Table Border Style"));
         add(submenuEntry(QStringLiteral("table.settings"), "alignment", "", "Content Alignment"));
@@ -1011,6 +1097,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         CatalogEntry copy;
         copy.name = QStringLiteral("formula.copy");
         copy.kind = CatalogKind::Popup;
+        copy.className = QStringLiteral("FormulaCopyMenu");
         copy.parent = QStringLiteral("formula");
         copy.is = [](const ShownWindow& w) {
             return w.popup && w.className == QLatin1String("FormulaCopyMenu");
@@ -1023,7 +1110,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         first.name = QStringLiteral("formula.first");
         first.kind = CatalogKind::State;
         first.parent = QStringLiteral("formula");
-        first.is = windowOfClass("JuxFormulaRecDialog");
+        showsWindow(first, "JuxFormulaRecDialog");
         first.open = [](CatalogSteps& steps) {
             const std::optional<QRect> row = formulaRow(steps, 1);
             if (!row) {
@@ -1067,7 +1154,8 @@ QList<CatalogEntry> buildProgramWindowCatalog()
     {
         CatalogEntry e;
         e.name = QStringLiteral("recording");
-        e.is = windowOfClass("ScreenRecordWindow");
+        showsWindow(e, "ScreenRecordWindow");
+        e.alsoShows = QStringList{QStringLiteral("ActionsBar")};
         e.open = overlayShot("GifShot");
         add(e);
         for (const auto& [name, key] : QList<std::pair<const char*, PopupKey>>{
@@ -1084,6 +1172,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
     {
         CatalogEntry e;
         e.name = QStringLiteral("settings");
+        e.className = QStringLiteral("ZuvConf::ConfigurationWindow");
         e.is = [](const ShownWindow& w) {
             return !w.popup && TranslatedTexts::says(w.title, QStringLiteral("Velmo Configuration"));
         };
@@ -1145,25 +1234,13 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                     return w.popup && w.className == QLatin1String("QComboBoxPrivateContainer") &&
                            w.rootClass == QLatin1String("ZuvConf::ConfigurationWindow");
                 };
-                list.open = [n, title](CatalogSteps& steps) {
-                    // The wheel goes to the page's scroll bar: over a box or a spin box it would
-                    // change a setting.
-                    const std::optional<ShownWidget> bar = steps.widgets().waitFor(
-                        [&](const ShownWidget& w) {
-                            return w.role == QLatin1String("ScrollBar") &&
-                                   TranslatedTexts::says(w.window, title) &&
-                                   w.rect.height() > 4 * w.rect.width() && w.rect.height() > 200;
+                list.open = [n](CatalogSteps& steps) {
+                    return clickOnSettingsPage(
+                        steps,
+                        [](const ShownWidget& w) {
+                            return w.role == QLatin1String("ComboBox") && !w.has("disabled");
                         },
-                        kStepMs);
-                    if (!bar) {
-                        return steps.fail(QStringLiteral("no scroll bar on the page"));
-                    }
-                    return steps.clickNth(
-                        [&](const ShownWidget& w) {
-                            return w.role == QLatin1String("ComboBox") &&
-                                   TranslatedTexts::says(w.window, title) && !w.has("disabled");
-                        },
-                        n, bar->rect.center());
+                        n);
                 };
                 add(list);
             }
@@ -1191,30 +1268,62 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             dialog.parent = e.name + QStringLiteral(".page.") + l1(d.page);
             dialog.name = dialog.parent + QLatin1Char('.') + l1(d.name);
             dialog.kind = CatalogKind::Dialog;
-            dialog.is = windowOfClass(d.dialogClass);
+            showsWindow(dialog, d.dialogClass);
             const QString button = QString::fromUtf8(d.button);
-            dialog.open = [button, title](CatalogSteps& steps) {
-                const std::optional<ShownWidget> bar = steps.widgets().waitFor(
-                    [&](const ShownWidget& w) {
-                        return w.role == QLatin1String("ScrollBar") &&
-                               TranslatedTexts::says(w.window, title) &&
-                               w.rect.height() > 4 * w.rect.width() && w.rect.height() > 200;
-                    },
-                    kStepMs);
+            dialog.open = [button](CatalogSteps& steps) {
                 // A button that counts its list says its count, none on a new profile; the font's
                 // button says the family and size, the family the language's default.
                 static const QRegularExpression font(QStringLiteral("^.+, \\d+$"));
-                const auto named = [&](const ShownWidget& w) {
-                    const bool says = button == QLatin1String("<font>")
-                                          ? w.role == QLatin1String("Button") && font.match(w.name).hasMatch()
-                                      : button.contains(QLatin1String("%1"))
-                                          ? TranslatedTexts::saysFilled(w.name, button, QStringLiteral("0"))
-                                          : TranslatedTexts::says(w.name, button);
-                    return says && TranslatedTexts::says(w.window, title);
-                };
-                return bar ? steps.clickNth(named, 1, bar->rect.center()) : steps.clickWidget(named);
+                return clickOnSettingsPage(steps, [&](const ShownWidget& w) {
+                    return button == QLatin1String("<font>")
+                               ? w.role == QLatin1String("Button") && font.match(w.name).hasMatch()
+                           : button.contains(QLatin1String("%1"))
+                               ? TranslatedTexts::saysFilled(w.name, button, QStringLiteral("0"))
+                               : TranslatedTexts::says(w.name, button);
+                });
             };
             add(dialog);
+        }
+    }
+
+    // The questions of the settings pages: the reminder before an export, the warning about a
+    // shortcut of one plain key, the window's own before it puts the defaults back.
+    {
+        add(questionEntry(
+            QStringLiteral("settings.page.ExportImport"), "exportReminder", "Export Reminder",
+            {QStringLiteral("app/config/ConfWidgetConfigManage.cpp:realExportReminder")}, [](CatalogSteps& steps) {
+                return steps.clickWidget([](const ShownWidget& w) {
+                    return w.objectName == QLatin1String("btnExport") && ProgramWidgets::clickable(w);
+                });
+            }));
+        add(questionEntry(QStringLiteral("settings.page.ShortcutsActions"), "tooSimple", "Warning",
+                          {QStringLiteral("libs/configuration/KeySequenceEdit.cpp:KeySequenceEdit::setKeySequence"),
+                           QStringLiteral("app/base/ProgramConfDialogs.cpp:ProgramConfDialogs::question")},
+                          [](CatalogSteps& steps) {
+                              const auto field = [](const ShownWidget& w) {
+                                  return w.className == QLatin1String("KeySequenceEdit");
+                              };
+                              if (!clickOnSettingsPage(steps, field, 1, 3000)) {
+                                  return false;
+                              }
+                              // The field records the next key: a plain letter.
+                              steps.key(QStringLiteral("q"));
+                              return true;
+                          }));
+        for (const auto& [parent, name, button, function] :
+             {std::tuple<const char*, const char*, const char*, const char*>{
+                  "settings.page.Screenshot", "restorePage", "btnRestoreDefault",
+                  "ConfigurationWindow::restorePageDefault"},
+              {"settings", "restoreAll", "btnRestoreAllDefault", "ConfigurationWindow::restoreAllDefault"}}) {
+            const QString object = l1(button);
+            // The page's button stands at its foot.
+            add(questionEntry(l1(parent), name, "Confirm",
+                              {QStringLiteral("libs/configuration/ConfigurationWindow.cpp:") + l1(function),
+                               QStringLiteral("app/base/ProgramConfDialogs.cpp:ProgramConfDialogs::question")},
+                              [object](CatalogSteps& steps) {
+                                  return clickOnSettingsPage(
+                                      steps, [&](const ShownWidget& w) { return w.objectName == object; }, 1, 3000);
+                              }));
         }
     }
 
@@ -1250,7 +1359,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         for (const auto& pin : pins) {
             CatalogEntry e;
             e.name = l1(pin.name);
-            e.is = windowOfClass(pin.pinClass);
+            showsWindow(e, pin.pinClass);
             e.open = pin.open;
             add(e);
         }
@@ -1267,6 +1376,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         CatalogEntry menu;
         menu.name = l1(pinName) + QStringLiteral(".menu");
         menu.kind = CatalogKind::Popup;
+        menu.className = QStringLiteral("KeyPassMenu");
         menu.parent = l1(pinName);
         const Match pinIs = pin->is;
         menu.is = [](const ShownWindow& w) {
@@ -1302,7 +1412,9 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                         NeedSession | NeedServices));
         CatalogEntry l;
         l.name = QStringLiteral("longshot");
-        l.is = windowOfClass("LongShotWidget");
+        showsWindow(l, "LongShotWidget");
+        l.alsoShows = QStringList{QStringLiteral("LongImagePreview"), QStringLiteral("LongShotMaskOverlay"),
+                                  QStringLiteral("ActionsBar")};
         l.open = [](CatalogSteps& steps) {
             // With its preview beside it, which comes a moment after the window.
             return overlayShot("LongShot")(steps) &&
@@ -1316,7 +1428,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                        OpenBy::Click));
         CatalogEntry c;
         c.name = QStringLiteral("customShot");
-        c.is = windowOfClass("CustomScreenshot");
+        showsWindow(c, "CustomScreenshot");
         c.open = [](CatalogSteps& steps) {
             steps.script(QStringLiteral("velmo.openCustomScreenShot()"));
             return true;
@@ -1334,37 +1446,60 @@ QList<CatalogEntry> buildProgramWindowCatalog()
 
     // Questions and notices: closing a pin asks, leaving the overlay asks.
     {
-        for (const auto& [parent, pinClass] :
-             {std::pair<const char*, const char*>{"pin.image", "PinWindowPixmap"}, {"overlay", nullptr}}) {
-            CatalogEntry question;
-            question.parent = l1(parent);
-            question.name = question.parent + QStringLiteral(".closeQuestion");
-            question.kind = CatalogKind::Dialog;
-            question.is = windowOfClass("JuxMsgBox", "Close Confirmation");
-            const char* keysTo = pinClass;
-            const Match isQuestion = question.is;
-            question.open = [keysTo, isQuestion](CatalogSteps& steps) {
-                if (keysTo && !keysToPin(steps, keysTo)) {
-                    return false;
-                }
-                // An Escape right after a question closed asks nothing (a held key repeats): again.
-                for (int attempt = 0; attempt < 3; ++attempt) {
-                    steps.key(QStringLiteral("Escape"));
-                    if (steps.waitWindow(isQuestion, 3000)) {
-                        return true;
+        const struct
+        {
+            const char* parent;
+            const char* pinClass;
+            const char* asks;
+        } closing[] = {
+            {"pin.image", "PinWindowPixmap", "app/pins/PinWindowBase.cpp:PinWindowBase::askConfirmation"},
+            {"pin.text", "PinWindowText", "app/pins/PinWindowBase.cpp:PinWindowBase::askConfirmation"},
+            {"overlay", nullptr, "app/screenshot/ScreenShotView.cpp:ScreenShotView::close"},
+        };
+        for (const auto& c : closing) {
+            const Match isQuestion = windowOfClass("JuxMsgBox", "Close Confirmation");
+            const QString pinEntry = l1(c.parent);
+            const char* keysTo = c.pinClass;
+            add(questionEntry(
+                pinEntry, "closeQuestion", "Close Confirmation",
+                {QString::fromLatin1(c.asks), QString::fromLatin1(kConfirmOnClose)},
+                [keysTo, isQuestion, pinEntry](CatalogSteps& steps) {
+                    if (keysTo && !keysToPin(steps, keysTo, pinEntry)) {
+                        return false;
                     }
-                }
-                return true;
-            };
-            add(question);
+                    // An Escape right after a question closed asks nothing (a held key repeats): again.
+                    for (int attempt = 0; attempt < 3; ++attempt) {
+                        steps.key(QStringLiteral("Escape"));
+                        if (steps.waitWindow(isQuestion, 3000)) {
+                            return true;
+                        }
+                    }
+                    return true;
+                }));
         }
+        // Closing every pin at once by command asks first.
+        add(questionEntry(QStringLiteral("pin.image"), "closeAllQuestion", "Close Confirmation",
+                          {QStringLiteral("app/core/PinCommands.cpp:confirmFunction")}, [](CatalogSteps& steps) {
+                              steps.script(QStringLiteral("velmo.closeAllPin()"));
+                              return true;
+                          }));
+        // A feature for signed-in users asks a user who is not to sign in.
+        add(questionEntry(QString(), "signInQuestion", "Sign in to continue",
+                          {QStringLiteral("libs/auth/pages/SignInOffer.cpp:SignInOffer::offerFor")},
+                          [](CatalogSteps& steps) {
+                              if (!copyTextAsAnotherProgram(QStringLiteral("Bonjour"))) {
+                                  return steps.fail(QStringLiteral("no text on the clipboard"));
+                              }
+                              steps.script(QStringLiteral("velmo.translateClipboard()"));
+                              return true;
+                          }));
     }
 
     // The sign-in window a feature for signed-in users asks for.
     {
         CatalogEntry e;
         e.name = QStringLiteral("signIn");
-        e.is = windowOfClass("JuxAuth::LoginDialog");
+        showsWindow(e, "JuxAuth::LoginDialog");
         e.open = [](CatalogSteps& steps) {
             if (!copyTextAsAnotherProgram(QStringLiteral("Bonjour"))) {
                 return steps.fail(QStringLiteral("no text on the clipboard"));
@@ -1394,7 +1529,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
     {
         CatalogEntry e;
         e.name = QStringLiteral("playback");
-        e.is = windowOfClass("ScreenPlaybackWindow");
+        showsWindow(e, "ScreenPlaybackWindow");
         e.open = [](CatalogSteps& steps) {
             if (!overlayShot("GifShot")(steps) || !steps.waitWindow(windowOfClass("ScreenRecordWindow"))) {
                 return steps.fail(QStringLiteral("no recording frame"));
@@ -1421,6 +1556,14 @@ QList<CatalogEntry> buildProgramWindowCatalog()
                 30000);
             return frameGone || steps.fail(QStringLiteral("the recording frame stayed"));
         };
+        // The recording exists nowhere else until it is exported. Escape does not close it.
+        e.addWork = [](CatalogSteps&) { return true; };
+        e.closePaths = {ClosePath::CloseButton, ClosePath::WindowManager};
+        e.clickClose = [](CatalogSteps& steps) {
+            return steps.clickNamed(QStringLiteral("Close"), QStringLiteral("ActionsBar"));
+        };
+        e.asks = QStringList{QStringLiteral("app/recording/ScreenPlaybackWindow.cpp:ScreenPlaybackWindow::confirmClose")};
+        e.alsoShows = QStringList{QStringLiteral("ActionsBar")};
         add(e);
         for (const auto& [name, key] : QList<std::pair<const char*, PopupKey>>{
                  {"cursor", {"FloatPlaneCursorCtrl", "CursorCtrlWidget"}},
@@ -1437,7 +1580,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
     {
         CatalogEntry e;
         e.name = QStringLiteral("pinGroups");
-        e.is = windowOfClass("PinGroupWindow");
+        showsWindow(e, "PinGroupWindow");
         e.open = [](CatalogSteps& steps) {
             steps.script(QStringLiteral("velmo.switchPinGroup()"));
             return true;

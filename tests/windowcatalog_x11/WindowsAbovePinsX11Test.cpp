@@ -5,11 +5,8 @@
 // window on each screen is a case of its own, on an X server of the case's own with openbox.
 #include "CatalogVelmo.h"
 #include "CatalogX11Support.h"
-#include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
-#include "support/XvfbServer.h"
 
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,36 +61,17 @@ protected:
     void SetUp() override
     {
         const Screen& screen = GetParam().screen;
-        mServer = std::make_unique<velmo::test::XvfbServer>(
-            QStringList{QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("%1x%2x24").arg(screen.size.width()).arg(screen.size.height())});
-        ASSERT_TRUE(mServer->isRunning()) << qPrintable(mServer->error());
-        qputenv("DISPLAY", mServer->display());
-        QTemporaryFile resources;
-        ASSERT_TRUE(resources.open());
-        resources.write(QByteArrayLiteral("Xft.dpi: ") + QByteArray::number(screen.dpi) + '\n');
-        resources.close();
-        ASSERT_TRUE(
-            mServer->runClient(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources.fileName()}));
-        mWindowManager = std::make_unique<velmo::test::WindowManagerSession>();
-        ASSERT_TRUE(mWindowManager->isRunning()) << qPrintable(mWindowManager->error());
-        ASSERT_TRUE(velmo::test::WindowManagerSession::takesNewWindows());
+        QString error;
+        ASSERT_TRUE(mDesk.start(screen.size, screen.dpi, true, &error)) << qPrintable(error);
         mEntry = velmo::test::findCatalogEntry(QString::fromStdString(GetParam().window));
         ASSERT_NE(mEntry, nullptr);
         VELMO_SKIP_CATALOG_WITHOUT_IMPORTS(needsOf(*mEntry));
         mVelmo = std::make_unique<appx11::CatalogVelmo>(needsOf(*mEntry));
-        QString error;
         ASSERT_TRUE(mVelmo->start(&error)) << qPrintable(error);
     }
-    void TearDown() override
-    {
-        mVelmo.reset();
-        mWindowManager.reset();
-        mServer.reset();
-    }
+    void TearDown() override { mVelmo.reset(); }
 
-    std::unique_ptr<velmo::test::XvfbServer> mServer;
-    std::unique_ptr<velmo::test::WindowManagerSession> mWindowManager;
+    OwnDesk mDesk;
     const CatalogEntry* mEntry = nullptr;
     std::unique_ptr<appx11::CatalogVelmo> mVelmo;
 };
