@@ -73,17 +73,22 @@ QWidget* ownerOf(const QWidget* window)
     return nullptr;
 }
 
-// How many owners stand above it; the top of the chain.
-int ownerDepth(const QWidget* window, QWidget** top = nullptr)
+// How many owners stand above it, and how many of it and them ask; the top of the chain.
+int ownerDepth(const QWidget* window, QWidget** top = nullptr, int* asking = nullptr)
 {
     int depth = 0;
+    int questions = asks(window) ? 1 : 0;
     const QWidget* at = window;
     for (QWidget* owner = ownerOf(at); owner && depth < 16; owner = ownerOf(owner)) {
         at = owner;
         ++depth;
+        questions += asks(owner) ? 1 : 0;
     }
     if (top) {
         *top = const_cast<QWidget*>(at);
+    }
+    if (asking) {
+        *asking = questions;
     }
     return depth;
 }
@@ -240,15 +245,16 @@ QList<QWidget*> WindowsAbovePins::groupOf(QWidget* window)
     QList<Member> members;
     for (QWidget* candidate : QApplication::topLevelWidgets()) {
         QWidget* candidateTop = nullptr;
-        const int depth = ownerDepth(candidate, &candidateTop);
+        int asking = 0;
+        const int depth = ownerDepth(candidate, &candidateTop, &asking);
         if (candidateTop != top || !lifts(candidate) || unmanaged(candidate) ||
             InnermostEscape::isPopup(candidate)) {
             continue;
         }
-        // An owner below what it owns, the question above them all; those the desktop does not
-        // list yet are the newest.
+        // A question above what it asks about (the windows and bars below it in the chain), an
+        // owner below what it owns; those the desktop does not list yet are the newest.
         const int known = place.value(nativeIdOf(candidate), stack.size() + 1);
-        members.append({candidate, (asks(candidate) ? 1 << 20 : 0) + (depth << 12) + known});
+        members.append({candidate, (asking << 20) + (depth << 12) + known});
     }
     std::stable_sort(members.begin(), members.end(),
                      [](const Member& a, const Member& b) { return a.rank < b.rank; });

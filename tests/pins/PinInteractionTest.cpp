@@ -2,6 +2,7 @@
 
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "notification/JuxMsgBox.h"
 #include "notification/WindowsAbovePins.h"
 #include "pins/KeyPassMenu.h"
 #include "pins/MouseThroughCtrl.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -696,6 +698,68 @@ TEST_F(PinInteractionTest, WindowsAboveThePinsKeepANewOneTheDesktopDoesNotListYe
     const QList<quint64> raised = windows.raised();
     ASSERT_TRUE(raised.contains(olderId) && raised.contains(newerId));
     EXPECT_LT(raised.lastIndexOf(olderId), raised.lastIndexOf(newerId));
+}
+
+// A question takes the keyboard: the pins are raised again, and the window it belongs to, that
+// window's bar and the question go up after them, in that order (the window may be a dialog that
+// asks itself); they stay lifted once it is answered, until a pin is made active.
+TEST_F(PinInteractionTest, AQuestionKeepsTheWindowItBelongsToAndItsBarAboveThePins)
+{
+    for (const bool ownerAsks : {false, true}) {
+        SCOPED_TRACE(ownerAsks ? "a dialog that asks" : "a window");
+        velmo::test::FakeWindowStateService windows;
+        velmo::test::FakeDesktopModel desktop;
+        desktop.install();
+        WindowsAbovePins above;
+        PinWindowBase::setStaysOnTopQuestion([](QWidget*, const QString&, const QString&) { return false; });
+        PinWindowPixmap* top = pin();
+        ASSERT_NE(top, nullptr);
+        const quint64 pinId = quint64(top->winId());
+        QDialog owner;
+        owner.setWindowModality(ownerAsks ? Qt::ApplicationModal : Qt::NonModal);
+        owner.resize(300, 200);
+        owner.show();
+        auto* bar = new QWidget(&owner, Qt::Tool | Qt::FramelessWindowHint);
+        bar->resize(120, 30);
+        bar->show();
+        settle();
+        const quint64 ownerId = quint64(owner.winId());
+        const quint64 barId = quint64(bar->winId());
+        desktop.addWindow(ownerId, QRect(10, 10, 300, 200));
+        desktop.addWindow(barId, QRect(10, 220, 120, 30));
+        JuxMsgBox question(&owner);
+        question.setTitle(QStringLiteral("Close Confirmation"));
+        question.show();
+        settle();
+        const quint64 questionId = quint64(question.winId());
+        ASSERT_TRUE(question.isModal());
+
+        emit JuxWindowNotify::instance()->sigActiveWindowChanged(questionId);
+        const QList<quint64> raised = windows.raised();
+        const int pinAt = raised.lastIndexOf(pinId);
+        ASSERT_GE(pinAt, 0) << "the pins were raised again";
+        for (const auto& [id, what] : {std::pair<quint64, const char*>{ownerId, "the window it belongs to"},
+                                      {barId, "the window's bar"},
+                                      {questionId, "the question"}}) {
+            EXPECT_GT(raised.lastIndexOf(id), pinAt) << what << " was not raised after the pins";
+            EXPECT_TRUE(windows.state(id).above) << what << " left the pins' layer";
+        }
+        EXPECT_LT(raised.lastIndexOf(ownerId), raised.lastIndexOf(barId)) << "the bar went under its window";
+        EXPECT_EQ(raised.last(), questionId) << "the question is not on top";
+
+        question.hide();
+        settle();
+        emit JuxWindowNotify::instance()->sigActiveWindowChanged(ownerId);
+        EXPECT_GT(windows.raised().lastIndexOf(ownerId), windows.raised().lastIndexOf(pinId));
+        EXPECT_TRUE(windows.state(ownerId).above) << "answered, the window went back beneath the pins";
+        EXPECT_GT(windows.raised().lastIndexOf(barId), windows.raised().lastIndexOf(ownerId));
+
+        emit JuxWindowNotify::instance()->sigActiveWindowChanged(pinId);
+        EXPECT_FALSE(windows.state(ownerId).above) << "a pin made active leaves the window beneath the pins";
+        owner.hide();
+        route()->closeAllPins();
+        settle();
+    }
 }
 
 TEST(PinShakeTest, RunsCountMovesOfAtLeastTheThreshold)

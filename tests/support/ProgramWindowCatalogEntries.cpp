@@ -692,14 +692,17 @@ bool keysToPin(CatalogSteps& steps, const char* pinClass, const QString& pinEntr
         return steps.fail(QStringLiteral("no pin"));
     }
     steps.click(pin->rect.center());
-    return steps.waitWindow([&](const ShownWindow& w) { return w.id == pin->id && w.active; }).has_value() ||
+    const bool keys = entry ? steps.waitWindow([&](const ShownWindow& w) { return w.id == pin->id && w.active; })
+                                  .has_value()
+                            : steps.widgets().waitActiveWindow(QString::fromLatin1(pinClass));
+    return keys ||
            steps.fail(QStringLiteral("the pin never had the keys\n%1").arg(steps.widgets().lastTree()));
 }
 
 // A pin's tool bar, shown by Space once the pin has the keys.
-bool showPinBar(CatalogSteps& steps, const char* pinClass)
+bool showPinBar(CatalogSteps& steps, const char* pinClass, const QString& pinEntry)
 {
-    if (!keysToPin(steps, pinClass)) {
+    if (!keysToPin(steps, pinClass, pinEntry)) {
         return false;
     }
     steps.key(QStringLiteral("space"));
@@ -893,7 +896,9 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         bar.kind = CatalogKind::State;
         bar.parent = e.name;
         bar.is = e.is;
-        bar.open = [](CatalogSteps& steps) { return showPinBar(steps, "PinWindowPixmap"); };
+        bar.open = [](CatalogSteps& steps) {
+            return showPinBar(steps, "PinWindowPixmap", QStringLiteral("pin.image"));
+        };
         add(bar);
         addCanvas(&all, bar.name, "PinWindowPixmap");
     }
@@ -1292,6 +1297,23 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         add(questionEntry(
             QStringLiteral("settings.page.ExportImport"), "exportReminder", "Export Reminder",
             {QStringLiteral("app/config/ConfWidgetConfigManage.cpp:realExportReminder")}, [](CatalogSteps& steps) {
+                // The reminder answered goes on to the export's file dialog: that goes first.
+                const auto fileDialog = [](const ShownWindow& w) {
+                    return w.className == QLatin1String("QFileDialog") && w.exposed;
+                };
+                if (steps.widgets().read()) {
+                    const QList<ShownWindow> shown = steps.widgets().windows();
+                    if (std::any_of(shown.begin(), shown.end(), fileDialog)) {
+                        steps.key(QStringLiteral("Escape"));
+                        (void)QTest::qWaitFor(
+                            [&] {
+                                const QList<ShownWindow> now =
+                                    steps.widgets().read() ? steps.widgets().windows() : QList<ShownWindow>();
+                                return std::none_of(now.begin(), now.end(), fileDialog);
+                            },
+                            kStepMs);
+                    }
+                }
                 return steps.clickWidget([](const ShownWidget& w) {
                     return w.objectName == QLatin1String("btnExport") && ProgramWidgets::clickable(w);
                 });
