@@ -3,6 +3,7 @@
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "notification/JuxMsgBox.h"
+#include "notification/NoticeStacking.h"
 #include "notification/WindowsAbovePins.h"
 #include "pins/KeyPassMenu.h"
 #include "pins/MouseThroughCtrl.h"
@@ -727,9 +728,12 @@ TEST_F(PinInteractionTest, AQuestionKeepsTheWindowItBelongsToAndItsBarAboveThePi
         const quint64 barId = quint64(bar->winId());
         desktop.addWindow(ownerId, QRect(10, 10, 300, 200));
         desktop.addWindow(barId, QRect(10, 220, 120, 30));
+        // Shown as the box's exec() shows it, a notice of the window it belongs to.
         JuxMsgBox question(&owner);
         question.setTitle(QStringLiteral("Close Confirmation"));
+        NoticeStacking::placeAboveCause(&question);
         question.show();
+        NoticeStacking::keepRaised(&question);
         settle();
         const quint64 questionId = quint64(question.winId());
         ASSERT_TRUE(question.isModal());
