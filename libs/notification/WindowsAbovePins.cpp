@@ -288,25 +288,25 @@ void WindowsAbovePins::onPinsRaised(quint64 active)
         return;
     }
     const QList<QWidget*> activeGroup = activeWindow ? groupOf(activeWindow) : QList<QWidget*>();
-    // In the order they stand now, the lowest first: their order among themselves stays.
+    // In the order they stand now, the lowest first, also while the window manager is still
+    // carrying out the last raise (RaiseOrder): their order among themselves stays. Those the
+    // desktop does not list yet are the newest: above the others.
     mLifted.removeAll(nullptr);
-    QList<QWidget*> ordered;
-    const QList<velmo::platform::DesktopWindow> stack = velmo::platform::DesktopModel::instance().windows();
-    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
-        for (const QPointer<QWidget>& window : qAsConst(mLifted)) {
-            if (window && !activeGroup.contains(window) && nativeIdOf(window) == it->id &&
-                !ordered.contains(window)) {
-                ordered << window;
-            }
-        }
-    }
-    // Those the desktop does not list yet are the newest: above the others.
+    QHash<quint64, QWidget*> byId;
+    QList<quint64> ids;
     for (const QPointer<QWidget>& window : qAsConst(mLifted)) {
-        if (window && !activeGroup.contains(window) && !ordered.contains(window)) {
-            ordered.append(window);
+        const quint64 id = nativeIdOf(window);
+        if (id != 0 && !activeGroup.contains(window) && !byId.contains(id)) {
+            byId.insert(id, window);
+            ids << id;
         }
     }
-    for (QWidget* window : qAsConst(ordered)) {
+    QList<quint64> stacked;
+    for (const velmo::platform::DesktopWindow& w : velmo::platform::DesktopModel::instance().windows()) {
+        stacked << w.id;
+    }
+    for (const quint64 id : mLiftOrder.next(stacked, ids, active)) {
+        QWidget* window = byId.value(id);
         if (lifts(window)) {
             lift(window, true);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notification/JuxNotificationGlobal.h"
+#include "platform/desktop/RaiseOrder.h"
 
 #include <QList>
 #include <QObject>
@@ -53,4 +54,6 @@ private:
     // What showed since the program's own windows came to the front, raised again after each
     // raise of the pins until a pin or another program's window becomes active.
     QList<QPointer<QWidget>> mLifted;
+    // The order they were last raised in, for a raise asked for before that one is done.
+    velmo::platform::RaiseOrder mLiftOrder;
 };

@@ -652,6 +652,62 @@ TEST_F(PinInteractionTest, RaisingThePinsAgainKeepsANewPinTheDesktopDoesNotListY
     EXPECT_EQ(windows.raised(), bottomFirst + QList<quint64>{quint64(made->winId())});
 }
 
+// Raised again before the window manager has carried out the last raise (the active window
+// changes twice at once), the pins keep their order: the desktop shows them turned meanwhile, the
+// lowest on top. So do the windows lifted above them.
+TEST_F(PinInteractionTest, RaisingAgainBeforeTheLastRaiseIsDoneKeepsTheOrder)
+{
+    velmo::test::FakeWindowStateService windows;
+    velmo::test::FakeDesktopModel desktop;
+    desktop.install();
+    WindowsAbovePins above;
+    PinWindowBase::setStaysOnTopQuestion([](QWidget*, const QString&, const QString&) { return false; });
+    QList<quint64> pins;
+    for (int i = 0; i < 3; ++i) {
+        PinWindowPixmap* p = pin();
+        ASSERT_NE(p, nullptr);
+        pins << quint64(p->winId());
+        desktop.addWindow(pins.last(), QRect(10 + 20 * i, 10, 100, 80));
+    }
+    PinGroupCreateDialog older;
+    PinGroupCreateDialog newer;
+    older.show();
+    newer.show();
+    settle();
+    const QList<quint64> lifted{quint64(older.winId()), quint64(newer.winId())};
+    for (quint64 id : lifted) {
+        desktop.addWindow(id, QRect(10, 10, 200, 100));
+    }
+    const auto raisedOf = [&](int from, const QList<quint64>& among) {
+        QList<quint64> order;
+        for (quint64 id : windows.raised().mid(from)) {
+            if (among.contains(id)) {
+                order.removeAll(id);
+                order << id;
+            }
+        }
+        return order;
+    };
+    // The windows above the pins, lifted again after the pins' raise.
+    emit JuxWindowNotify::instance()->sigPinsRaised(0);
+    ASSERT_EQ(raisedOf(0, lifted), lifted);
+    // The window manager has raised the lower one only.
+    desktop.addWindow(lifted.first(), QRect(10, 10, 200, 100));
+    int before = windows.raised().size();
+    emit JuxWindowNotify::instance()->sigPinsRaised(0);
+    EXPECT_EQ(raisedOf(before, lifted), lifted) << "the windows above the pins came out of their order";
+
+    // The pins, raised as another program's window became active.
+    before = windows.raised().size();
+    emit JuxWindowNotify::instance()->sigActiveWindowChanged(0x1234);
+    ASSERT_EQ(raisedOf(before, pins), pins);
+    // The window manager has raised the lowest only.
+    desktop.addWindow(pins.first(), QRect(10, 10, 100, 80));
+    before = windows.raised().size();
+    emit JuxWindowNotify::instance()->sigActiveWindowChanged(0x1235);
+    EXPECT_EQ(raisedOf(before, pins), pins) << "the pins came out of their order";
+}
+
 // The pins are raised again when a window becomes active; the group dialog's own activation must
 // not leave it beneath them.
 TEST_F(PinInteractionTest, CreateGroupDialogStaysAboveTheStayOnTopPins)
