@@ -1,5 +1,7 @@
 #include "CatalogX11Support.h"
 
+#include "CatalogVelmo.h"
+
 #include "support/ChildProcess.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
@@ -10,6 +12,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace catalogx11 {
@@ -148,6 +151,35 @@ QString names(const QList<ShownWindow>& windows)
         list << velmo::test::describeWindow(w);
     }
     return list.join(QStringLiteral("; "));
+}
+
+std::string stackingText(velmo::test::ProgramWidgets& widgets)
+{
+    QList<ShownWindow> shown = shownWindows(widgets);
+    std::sort(shown.begin(), shown.end(),
+              [](const ShownWindow& a, const ShownWindow& b) { return stackingOf(a) < stackingOf(b); });
+    QStringList lines;
+    for (const ShownWindow& w : shown) {
+        lines << QStringLiteral("%1 %2 %3%4")
+                     .arg(stackingOf(w))
+                     .arg(w.id)
+                     .arg(velmo::test::describeWindow(w), w.active ? QStringLiteral(" active") : QString());
+    }
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string whatItSaw(appx11::CatalogVelmo& velmo)
+{
+    velmo::test::ProgramWidgets& widgets = velmo.widgets();
+    const bool answered = widgets.read().has_value();
+    // The log's end: a whole run's is long, the lines before the failure tell.
+    QStringList log = velmo.copy().runLog().split(QLatin1Char('\n'));
+    log = log.mid(std::max(0, int(log.size()) - 80));
+    std::string seen = "--- what the case saw\nstacking, bottom first:\n" + stackingText(widgets) +
+                       "\nthe keyboard in " + std::to_string(keyboardWindow()) + "\n";
+    seen += answered ? "the program's widgets:\n" + widgets.lastTree().toStdString()
+                     : "the program did not answer: " + widgets.lastText().toStdString();
+    return seen + "\nthe end of its log:\n" + log.join(QLatin1Char('\n')).toStdString() + "\n---\n";
 }
 
 std::string rectText(const QRect& r)

@@ -16,6 +16,10 @@ class WindowManagerSession;
 class XvfbServer;
 } // namespace velmo::test
 
+namespace appx11 {
+class CatalogVelmo;
+} // namespace appx11
+
 namespace catalogx11 {
 
 using velmo::test::CatalogEntry;
@@ -42,6 +46,12 @@ quint32 keyboardWindow();
 // Whether the keyboard focus of the server is in the window (or a window inside it).
 bool keyboardIn(quint32 window);
 QString names(const QList<ShownWindow>& windows);
+// The shown windows as the server stacks them, the top last, each with its place in the stacking,
+// its id and whether the program has it active (as the last read of the widgets saw them).
+std::string stackingText(velmo::test::ProgramWidgets& widgets);
+// What a failing case saw, read anew: the stacking, the window with the keyboard, the program's
+// widgets and the end of its log.
+std::string whatItSaw(appx11::CatalogVelmo& velmo);
 std::string rectText(const QRect& r);
 // How a case's name says a way of closing.
 const char* closePathName(velmo::test::ClosePath path);

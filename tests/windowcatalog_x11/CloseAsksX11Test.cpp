@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <iostream>
+
 #include <gtest/gtest.h>
 
 namespace CloseAsksX11Test {
@@ -63,6 +65,13 @@ protected:
         mVelmo = std::make_unique<appx11::CatalogVelmo>(needsOf(*mEntry));
         QString error;
         ASSERT_TRUE(mVelmo->start(&error)) << qPrintable(error);
+    }
+    void TearDown() override
+    {
+        if (HasFailure() && mVelmo) {
+            std::cout << whatItSaw(*mVelmo);
+        }
+        mVelmo.reset();
     }
 
     const CatalogEntry* mEntry = nullptr;

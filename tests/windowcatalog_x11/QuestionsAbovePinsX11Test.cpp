@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <iostream>
+
 #include <gtest/gtest.h>
 
 namespace QuestionsAbovePinsX11Test {
@@ -124,7 +126,13 @@ protected:
         mVelmo = std::make_unique<appx11::CatalogVelmo>(needsOf(*mEntry));
         ASSERT_TRUE(mVelmo->start(&error)) << qPrintable(error);
     }
-    void TearDown() override { mVelmo.reset(); }
+    void TearDown() override
+    {
+        if (HasFailure() && mVelmo) {
+            std::cout << whatItSaw(*mVelmo);
+        }
+        mVelmo.reset();
+    }
 
     // Two pictures wider than half the screen and a text pin over them, at the screen's middle.
     void pinThree(CatalogSteps& steps)
@@ -183,22 +191,6 @@ protected:
         }
     }
 
-    // What stands where, top last, for a failure's message.
-    static std::string stacking(velmo::test::ProgramWidgets& widgets)
-    {
-        QList<ShownWindow> shown = shownWindows(widgets);
-        std::sort(shown.begin(), shown.end(),
-                  [](const ShownWindow& a, const ShownWindow& b) { return stackingOf(a) < stackingOf(b); });
-        QStringList lines;
-        for (const ShownWindow& w : shown) {
-            lines << QStringLiteral("%1 %2 %3%4")
-                         .arg(stackingOf(w))
-                         .arg(w.id)
-                         .arg(velmo::test::describeWindow(w), w.active ? QStringLiteral(" active") : QString());
-        }
-        return lines.join(QLatin1Char('\n')).toStdString();
-    }
-
     OwnDesk mDesk;
     const CatalogEntry* mEntry = nullptr;
     std::unique_ptr<appx11::CatalogVelmo> mVelmo;
@@ -248,12 +240,12 @@ TEST_P(QuestionAbovePins, TheQuestionAndItsWindowStandAboveThePinsWithTheKeyboar
             })) << qPrintable(widgets.lastTree());
         }
         if (*c.path == ClosePath::Escape) {
-            ASSERT_TRUE(widgets.waitActiveWindow(window->className)) << stacking(widgets);
+            ASSERT_TRUE(widgets.waitActiveWindow(window->className)) << stackingText(widgets);
         }
         ASSERT_TRUE(closeAsUser(steps, *mEntry, *window, *c.path)) << qPrintable(widgets.lastTree());
     }
     const std::optional<ShownWindow> question = steps.waitWindow(isQuestion, 15000);
-    ASSERT_TRUE(question) << "no question: " << stacking(widgets);
+    ASSERT_TRUE(question) << "no question: " << stackingText(widgets);
 
     // The window it belongs to, and what follows that window; a pin that asks keeps its place
     // among the pins.
@@ -294,7 +286,7 @@ TEST_P(QuestionAbovePins, TheQuestionAndItsWindowStandAboveThePinsWithTheKeyboar
     EXPECT_TRUE(stood && questionStands())
         << "the question (" << question->id << ") or its window under a pin, or the keyboard elsewhere (in "
         << keyboardWindow() << "):\n"
-        << stacking(widgets);
+        << stackingText(widgets);
     std::optional<ShownWindow> now = steps.waitWindow(
         [&](const ShownWindow& w) { return w.id == question->id; }, 5000);
     ASSERT_TRUE(now);
@@ -330,7 +322,7 @@ TEST_P(QuestionAbovePins, TheQuestionAndItsWindowStandAboveThePinsWithTheKeyboar
                             [&](const ShownWindow& w) { return w.id == question->id && w.exposed; });
     };
     ASSERT_TRUE(QTest::qWaitFor(questionGone, 15000)) << "the click did not reach the question:\n"
-                                                      << stacking(widgets);
+                                                      << stackingText(widgets);
     // Back as it stood: the window and what follows it above the pins with the keyboard, the
     // pins in their order.
     const auto backInOrder = [&] {
@@ -352,7 +344,7 @@ TEST_P(QuestionAbovePins, TheQuestionAndItsWindowStandAboveThePinsWithTheKeyboar
     const bool back = QTest::qWaitFor(backInOrder, 15000);
     steps.settle();
     EXPECT_TRUE(back && backInOrder()) << "after the answer (the keyboard in " << keyboardWindow() << "):\n"
-                                       << stacking(widgets);
+                                       << stackingText(widgets);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, QuestionAbovePins, ::testing::ValuesIn(cases()),
