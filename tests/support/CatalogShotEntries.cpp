@@ -201,10 +201,13 @@ void addLongAndCustomShotEntries(CatalogAdder& add)
 // shot.
 void addCountdownAndPrintEntries(CatalogAdder& add)
 {
-    add(windowEntry("countdown", "JuxCountdownDialog", [](CatalogSteps& steps) {
+    CatalogEntry countdown = windowEntry("countdown", "JuxCountdownDialog", [](CatalogSteps& steps) {
         steps.script(QStringLiteral("velmo.delayScreenShotWithTips(60)"));
         return true;
-    }));
+    });
+    countdown.leavesKeyboard = QStringLiteral(
+        "the delay is for setting up the screen to be shot: the keys and clicks stay with the windows under it");
+    add(countdown);
 
     CatalogEntry e = windowEntry("print", "QPrintDialog", directShot("Print"));
     add(e);

@@ -101,6 +101,9 @@ struct CatalogEntry
     // marks), and of the windows that show with it (the bars that follow it).
     QString className;
     QStringList alsoShows;
+    // For a window that opens without taking the keyboard: why (empty: it has the keyboard once
+    // it opens, with a window manager or without).
+    QString leavesKeyboard;
     // A question its parent asks (a modal message box): answered, not closed.
     bool question = false;
     // Where in the sources the questions it opens are made, as "path:Class::function" (for a

@@ -1,8 +1,10 @@
 // Every top-level window and dialog the program opens (the window catalogue's windows), opened
 // while a stay-on-top pin covers the middle of the screen, stands above that pin and inside the
-// screen's work area, frame and all, and was mapped inside it: on a small screen (1024x600), a
-// common one (1920x1080) and a large one at twice the density (3840x2160, Xft.dpi 192). Each
-// window on each screen is a case of its own, on an X server of the case's own with openbox.
+// screen's work area, frame and all, was mapped inside it, and has the keyboard (unless the
+// catalogue says why it leaves it where it was): on a small screen (1024x600), a common one
+// (1920x1080) and a large one at twice the density (3840x2160, Xft.dpi 192) under openbox, and
+// on one without a window manager. Each window on each screen is a case of its own, on an X
+// server of the case's own.
 #include "CatalogVelmo.h"
 #include "CatalogX11Support.h"
 #include "support/X11WindowTools.h"
@@ -22,12 +24,14 @@ struct Screen
     const char* name;
     QSize size;
     int dpi;
+    bool windowManager;
 };
 
 const Screen kScreens[] = {
-    {"Small", {1024, 600}, 96},
-    {"Common", {1920, 1080}, 96},
-    {"LargeRatio2", {3840, 2160}, 192},
+    {"Small", {1024, 600}, 96, true},
+    {"Common", {1920, 1080}, 96, true},
+    {"LargeRatio2", {3840, 2160}, 192, true},
+    {"NoWindowManager", {1280, 800}, 96, false},
 };
 
 struct Case
@@ -62,7 +66,7 @@ protected:
     {
         const Screen& screen = GetParam().screen;
         QString error;
-        ASSERT_TRUE(mDesk.start(screen.size, screen.dpi, true, &error)) << qPrintable(error);
+        ASSERT_TRUE(mDesk.start(screen.size, screen.dpi, screen.windowManager, &error)) << qPrintable(error);
         mEntry = velmo::test::findCatalogEntry(QString::fromStdString(GetParam().window));
         ASSERT_NE(mEntry, nullptr);
         VELMO_SKIP_CATALOG_WITHOUT_IMPORTS(needsOf(*mEntry));
@@ -135,6 +139,22 @@ TEST_P(WindowAbovePins, OpensAboveAStayOnTopPinInsideTheWorkArea)
     // Nothing of it left blocked by a question box that has closed: it would drop every click.
     EXPECT_TRUE(window->staleBlocked.isEmpty()) << velmo::test::describeWindow(*window).toStdString() << ": "
                                                 << qPrintable(window->staleBlocked.join(' '));
+    // Opened for the user's input, it has the keyboard: a window manager gives it, and without
+    // one the program takes it itself. One that is not leaves the keys where they were.
+    const auto keyboardInIt = [&] {
+        const std::optional<ShownWindow> now = steps.windowOf(*mEntry);
+        return now && keyboardIn(now->id) && now->active;
+    };
+    if (mEntry->leavesKeyboard.isEmpty()) {
+        const bool keys = QTest::qWaitFor(keyboardInIt, 10000);
+        EXPECT_TRUE(keys) << velmo::test::describeWindow(*window).toStdString()
+                          << " opened without the keyboard\n"
+                          << whatItSaw(*mVelmo);
+    } else {
+        steps.settle();
+        EXPECT_FALSE(keyboardInIt()) << velmo::test::describeWindow(*window).toStdString()
+                                     << " took the keyboard, though " << mEntry->leavesKeyboard.toStdString();
+    }
     if (window->id == pin->id) {
         return;
     }
