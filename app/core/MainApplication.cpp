@@ -27,6 +27,7 @@
 #include "desktopbar/DesktopBarHandle.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxNotificationWindow.h"
+#include "notification/KeyboardToOpenedWindows.h"
 #include "notification/WindowsAbovePins.h"
 #include "ocr/OcrStartup.h"
 #include "pins/ClearRecordDialog.h"
@@ -104,6 +105,8 @@ MainApplication::MainApplication()
     InnermostEscape::install();
     // What opens stands above the stay-on-top pins, which are raised again at each activation.
     WindowsAbovePins::install();
+    // What opens for the user's input has the keyboard, with or without a window manager.
+    KeyboardToOpenedWindows::install();
     static WidgetNotifications notifications;
     NotificationSeam::install(&notifications);
     static ProgramConfDialogs confDialogs;

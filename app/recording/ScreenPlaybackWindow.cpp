@@ -42,6 +42,7 @@
 #include "widget/DialogUtils.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -328,6 +329,18 @@ void ScreenPlaybackWindow::leave()
         bar->hide();
     }
     deleteLater();
+}
+
+// A close the window manager asks for (its close button, Alt+F4) is the bar's Close: the
+// recording exists nowhere else until it is exported.
+void ScreenPlaybackWindow::closeEvent(QCloseEvent* event)
+{
+    if (!event->spontaneous() || mLeft) {
+        DynamicShotWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    closeRecording();
 }
 
 void ScreenPlaybackWindow::closeRecording()

@@ -57,6 +57,7 @@ public:
 
 protected:
     void onShotRectChanged() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildActionsBar();

@@ -1,4 +1,5 @@
 #include "tablerec/JuxTableRecDialog.h"
+#include "base/DialogUtils.h"
 
 #include "network/JuxNetworkReply.h"
 #include "ocr/OcrPopupPlacement.h"
@@ -74,6 +75,8 @@ JuxTableRecDialog::JuxTableRecDialog(const TableRecParams& params, QWidget* pare
         mTableFilePath = defaultTableFilePath();
     }
     initUi();
+    // An edited table exists nowhere else until it is saved or opened in a spreadsheet.
+    setCloseQuestion([this] { return mayCloseEdited(); });
     if (!mSourceImage.isNull()) {
         mLoadingImageView->setImage(mSourceImage);
         mOriginalImageView->setImage(mSourceImage);
@@ -89,6 +92,7 @@ JuxTableRecDialog::JuxTableRecDialog(const TableRecParams& params, QWidget* pare
         if (mWorkbook->loadFromFile(mTableFilePath)) {
             mEditHistory.clear();
             attachWorkbookModel();
+            mUnsavedEdits = false;
             showContentState();
         } else {
             showErrorState(tr("The saved table could not be read."));
@@ -565,7 +569,7 @@ void JuxTableRecDialog::leaveLoadingState()
 void JuxTableRecDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        reject();
+        closeAsUser();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -575,6 +579,13 @@ void JuxTableRecDialog::closeEvent(QCloseEvent* event)
 {
     dropPendingReply();
     QDialog::closeEvent(event);
+}
+
+bool JuxTableRecDialog::mayCloseEdited()
+{
+    return !mUnsavedEdits ||
+           DialogUtils::ConfirmOnClose(this, tr("Close without saving? The changes to the table will be lost."),
+                                       QStringLiteral("Screenshot.ConfirmOnCloseByKey"), 0);
 }
 
 void JuxTableRecDialog::dropPendingReply()

@@ -133,6 +133,8 @@ public:
     QSize minimumDialogSize() const { return mMinimumDialogSize; }
     QList<JuxFlatButton*> actionButtons() const { return mActionButtons; }
     int shadowMargin() const { return outerShadowMargin(); }
+    // Edited since the table came in or was last saved to a file of the user's: closing asks.
+    bool hasUnsavedEdits() const { return mUnsavedEdits; }
 
 signals:
     void sigCloseSourcePinRequested();
@@ -160,6 +162,9 @@ private:
                        const std::function<void(int)>& choose);
     void restyleSettingsMenu();
     void rewriteTableFile();
+    void markEdited() { mUnsavedEdits = true; }
+    // The question of every way the user closes the window (setCloseQuestion).
+    bool mayCloseEdited();
 
     void showLoadingState();
     void showErrorState(const QString& message);
@@ -211,6 +216,7 @@ private:
     bool mRecognizing = false;
     double mTableZoom = 1.0;
     bool mApplyingTableEdit = false;
+    bool mUnsavedEdits = false;
     QPointer<JuxNetworkReply> mCurrentReply;
     TableEditHistory mEditHistory;
     JuxTableRecWorkbook* mWorkbook = nullptr;

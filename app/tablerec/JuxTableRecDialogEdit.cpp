@@ -216,6 +216,7 @@ bool JuxTableRecDialog::restoreWorkbookSnapshot(const QByteArray& bytes, const T
     const bool ok = mWorkbook->restoreSnapshot(bytes);
     if (ok) {
         attachWorkbookModel();
+        markEdited();
         mTableZoom = zoom;
         applyTableZoom();
         if (range.isValid()) {
@@ -375,6 +376,7 @@ void JuxTableRecDialog::mergeSelectedCells()
     endStructureEdit();
     if (ok) {
         mEditHistory.clear();
+        markEdited();
         selectTableRange(mTableView, range.firstRow, range.lastRow, range.firstColumn, range.lastColumn);
     }
 }
@@ -390,6 +392,7 @@ void JuxTableRecDialog::splitSelectedCells()
     endStructureEdit();
     if (ok) {
         mEditHistory.clear();
+        markEdited();
         selectTableRange(mTableView, range.firstRow, range.lastRow, range.firstColumn, range.lastColumn);
     }
 }

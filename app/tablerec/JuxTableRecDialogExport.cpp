@@ -129,6 +129,7 @@ void JuxTableRecDialog::saveRangeThroughDialog(bool selectionOnly)
     rememberSaveDir(path);
     if (!selectionOnly) {
         mTableFilePath = path;
+        mUnsavedEdits = false;
         accept();
     }
 }
@@ -160,6 +161,8 @@ void JuxTableRecDialog::openRangeInSpreadsheet(bool selectionOnly)
                          withFailure(tr("Failed to prepare the Excel file."), failure));
         return;
     }
+    // The whole table is in the file the spreadsheet opens.
+    mUnsavedEdits = mUnsavedEdits && selectionOnly;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         showTableMessage(this, openInSpreadsheetTitle(mSpreadsheetName),
                          tr("Failed to open the Excel file."));

@@ -168,6 +168,7 @@ bool JuxTableRecDialog::setTableData(const QByteArray& bytes)
         }
     }
     attachWorkbookModel();
+    mUnsavedEdits = false;
     leaveLoadingState();
     return true;
 }
@@ -205,6 +206,18 @@ void JuxTableRecDialog::attachWorkbookModel()
         connect(model, &QAbstractItemModel::rowsRemoved, this, voidHistory);
         connect(model, &QAbstractItemModel::columnsInserted, this, voidHistory);
         connect(model, &QAbstractItemModel::columnsRemoved, this, voidHistory);
+        // What the cells say or how many there are, not how they are laid out.
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                    if (roles.isEmpty() || roles.contains(Qt::EditRole) || roles.contains(Qt::DisplayRole) ||
+                        roles.contains(Qt::CheckStateRole)) {
+                        markEdited();
+                    }
+                });
+        for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+                                   &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved}) {
+            connect(model, changed, this, [this] { markEdited(); });
+        }
     }
     mWorkbook->applySpans(mTableView);
     captureOriginalAlignments();

@@ -2353,6 +2353,10 @@ Der Pfad existiert nicht. Bitte prüfen Sie ihn und versuchen Sie es erneut.</tr
         <source>No table data found.</source>
         <translation>Keine Tabellendaten gefunden.</translation>
     </message>
+    <message>
+        <source>Close without saving? The changes to the table will be lost.</source>
+        <translation>Ohne Speichern schließen? Die Änderungen an der Tabelle gehen verloren.</translation>
+    </message>
 </context>
 <context>
     <name>JuxTranslate</name>

@@ -2353,6 +2353,10 @@ The path does not exist. Please check the path and try again.</source>
         <source>No table data found.</source>
         <translation>未找到表格数据。</translation>
     </message>
+    <message>
+        <source>Close without saving? The changes to the table will be lost.</source>
+        <translation>不保存就关闭？对表格的修改将会丢失。</translation>
+    </message>
 </context>
 <context>
     <name>JuxTranslate</name>

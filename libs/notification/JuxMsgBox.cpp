@@ -237,8 +237,13 @@ int JuxMsgBox::exec()
     QPointer<JuxMsgBox> self(this);
     // The window that asked gets the keyboard back however the box closes: the window manager
     // may hand it to another window of the program (a bar beside the overlay), where Escape
-    // and the other keys meant for the asking window go nowhere.
-    const QPointer<QWidget> asking = QApplication::activeWindow();
+    // and the other keys meant for the asking window go nowhere. That is the window the box
+    // belongs to, also when another one still had the keyboard as it asked (a window that asks
+    // at once as it opens, before it was given the keyboard); a box of none gives the keyboard
+    // back to the window that had it.
+    QPointer<QWidget> asking = parentWidget() && parentWidget()->window()->isVisible()
+                                   ? parentWidget()->window()
+                                   : QApplication::activeWindow();
     QCoreApplication::processEvents();
     if (!self) {
         return 0;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -45,6 +46,51 @@ bool isOwnWindow(quint64 id)
     const QWindowList windows = QGuiApplication::allWindows();
     return std::any_of(windows.begin(), windows.end(),
                        [id](const QWindow* w) { return w->handle() && quint64(w->winId()) == id; });
+}
+
+// A window that asks and holds the rest of its owner's input until it is answered.
+bool asks(const QWidget* window)
+{
+    return window->isModal() && !unmanaged(window);
+}
+
+// The window it belongs to: its parent's, else the one it is transient for.
+QWidget* ownerOf(const QWidget* window)
+{
+    if (const QWidget* parent = window->parentWidget()) {
+        return parent->window();
+    }
+    const QWindow* handle = window->windowHandle();
+    const QWindow* transient = handle ? handle->transientParent() : nullptr;
+    if (!transient) {
+        return nullptr;
+    }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != window && top->windowHandle() == transient) {
+            return top;
+        }
+    }
+    return nullptr;
+}
+
+// How many owners stand above it, and how many of it and them ask; the top of the chain.
+int ownerDepth(const QWidget* window, QWidget** top = nullptr, int* asking = nullptr)
+{
+    int depth = 0;
+    int questions = asks(window) ? 1 : 0;
+    const QWidget* at = window;
+    for (QWidget* owner = ownerOf(at); owner && depth < 16; owner = ownerOf(owner)) {
+        at = owner;
+        ++depth;
+        questions += asks(owner) ? 1 : 0;
+    }
+    if (top) {
+        *top = const_cast<QWidget*>(at);
+    }
+    if (asking) {
+        *asking = questions;
+    }
+    return depth;
 }
 
 } // namespace
@@ -94,7 +140,15 @@ bool WindowsAbovePins::isPinOrOwnedByPin(const QWidget* window)
 bool WindowsAbovePins::lifts(const QWidget* window)
 {
     if (!window || !window->isWindow() || !window->isVisible() || window->graphicsProxyWidget() ||
-        window->windowType() == Qt::Desktop || nativeIdOf(window) == 0 || NoticeStacking::isNotice(window)) {
+        window->windowType() == Qt::Desktop || nativeIdOf(window) == 0) {
+        return false;
+    }
+    // A question stands above the pins whatever asks it (a pin too); other notices keep to the
+    // window that caused them (NoticeStacking).
+    if (asks(window)) {
+        return !window->property(kPinProperty).toBool();
+    }
+    if (NoticeStacking::isNotice(window)) {
         return false;
     }
     // A pin keeps its layer, and so do the bars it owns; a dialog or a popup opened from a pin's
@@ -121,12 +175,19 @@ bool WindowsAbovePins::eventFilter(QObject* watched, QEvent* event)
     }
     // Once it is mapped: a raise before that goes to a window the manager does not stack yet.
     QTimer::singleShot(0, this, [this, guard = QPointer<QWidget>(widget)] {
-        if (lifts(guard)) {
-            // One that stays on top by itself was mapped at the top of the pins' layer; raising it
-            // now would put it over what the program raised above it meanwhile (the long
-            // screenshot's bar over its mask).
-            lift(guard, !WindowStateService::instance().isKeepAbove(nativeIdOf(guard)));
+        if (!lifts(guard)) {
+            return;
         }
+        // A question takes the window it belongs to up with it, the bars that follow that window
+        // too: the keyboard goes to the question, and what it asks about must be seen.
+        if (asks(guard)) {
+            liftGroup(guard);
+            return;
+        }
+        // One that stays on top by itself was mapped at the top of the pins' layer; raising it
+        // now would put it over what the program raised above it meanwhile (the long
+        // screenshot's bar over its mask).
+        lift(guard, !WindowStateService::instance().isKeepAbove(nativeIdOf(guard)));
     });
     return false;
 }
@@ -166,10 +227,56 @@ void WindowsAbovePins::drop(QWidget* window)
     }
 }
 
+QList<QWidget*> WindowsAbovePins::groupOf(QWidget* window)
+{
+    QWidget* top = nullptr;
+    ownerDepth(window, &top);
+    // Lowest first as they stand now: the order among equals stays.
+    QHash<quint64, int> place;
+    const QList<velmo::platform::DesktopWindow> stack = velmo::platform::DesktopModel::instance().windows();
+    for (int i = 0; i < stack.size(); ++i) {
+        place.insert(stack.at(i).id, stack.size() - i);
+    }
+    struct Member
+    {
+        QWidget* window;
+        int rank;
+    };
+    QList<Member> members;
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        QWidget* candidateTop = nullptr;
+        int asking = 0;
+        const int depth = ownerDepth(candidate, &candidateTop, &asking);
+        if (candidateTop != top || !lifts(candidate) || unmanaged(candidate) ||
+            InnermostEscape::isPopup(candidate)) {
+            continue;
+        }
+        // A question above what it asks about (the windows and bars below it in the chain), an
+        // owner below what it owns; those the desktop does not list yet are the newest.
+        const int known = place.value(nativeIdOf(candidate), stack.size() + 1);
+        members.append({candidate, (asking << 20) + (depth << 12) + known});
+    }
+    std::stable_sort(members.begin(), members.end(),
+                     [](const Member& a, const Member& b) { return a.rank < b.rank; });
+    QList<QWidget*> group;
+    for (const Member& m : qAsConst(members)) {
+        group << m.window;
+    }
+    return group;
+}
+
+void WindowsAbovePins::liftGroup(QWidget* window)
+{
+    for (QWidget* member : groupOf(window)) {
+        lift(member, true);
+    }
+}
+
 void WindowsAbovePins::onPinsRaised(quint64 active)
 {
     // What showed since the program's own windows came to the front stays above the pins, the
-    // active window on top of them; a pin made active leaves them where the pins' raise put them.
+    // active window's group on top of them (the window, the bars that follow it, the question
+    // it asks); a pin made active leaves them where the pins' raise put them.
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     QWidget* activeWindow = nullptr;
     for (QWidget* window : windows) {
@@ -180,31 +287,32 @@ void WindowsAbovePins::onPinsRaised(quint64 active)
     if (activeWindow && !lifts(activeWindow)) {
         return;
     }
-    // In the order they stand now, the lowest first: their order among themselves stays.
+    const QList<QWidget*> activeGroup = activeWindow ? groupOf(activeWindow) : QList<QWidget*>();
+    // In the order they stand now, the lowest first, also while the window manager is still
+    // carrying out the last raise (RaiseOrder): their order among themselves stays. Those the
+    // desktop does not list yet are the newest: above the others.
     mLifted.removeAll(nullptr);
-    QList<QWidget*> ordered;
-    const QList<velmo::platform::DesktopWindow> stack = velmo::platform::DesktopModel::instance().windows();
-    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
-        for (const QPointer<QWidget>& window : qAsConst(mLifted)) {
-            if (window && window != activeWindow && nativeIdOf(window) == it->id &&
-                !ordered.contains(window)) {
-                ordered << window;
-            }
-        }
-    }
-    // Those the desktop does not list yet are the newest: above the others.
+    QHash<quint64, QWidget*> byId;
+    QList<quint64> ids;
     for (const QPointer<QWidget>& window : qAsConst(mLifted)) {
-        if (window && window != activeWindow && !ordered.contains(window)) {
-            ordered.append(window);
+        const quint64 id = nativeIdOf(window);
+        if (id != 0 && !activeGroup.contains(window) && !byId.contains(id)) {
+            byId.insert(id, window);
+            ids << id;
         }
     }
-    for (QWidget* window : qAsConst(ordered)) {
+    QList<quint64> stacked;
+    for (const velmo::platform::DesktopWindow& w : velmo::platform::DesktopModel::instance().windows()) {
+        stacked << w.id;
+    }
+    for (const quint64 id : mLiftOrder.next(stacked, ids, active)) {
+        QWidget* window = byId.value(id);
         if (lifts(window)) {
             lift(window, true);
         }
     }
-    if (activeWindow) {
-        lift(activeWindow, true);
+    for (QWidget* window : activeGroup) {
+        lift(window, true);
     }
     // Menus and lists stand above every window, the active one too.
     for (QWidget* window : windows) {
@@ -222,7 +330,9 @@ void WindowsAbovePins::onActiveWindowChanged(quint64 active)
     bool pin = false;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && nativeIdOf(window) == active) {
-            if (lifts(window)) {
+            // Any window of the program's own but a pin and its bars (a question, a notice)
+            // keeps what was lifted where it is.
+            if (lifts(window) || !isPinOrOwnedByPin(window)) {
                 return;
             }
             pin = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notification/JuxNotificationGlobal.h"
+#include "platform/desktop/RaiseOrder.h"
 
 #include <QList>
 #include <QObject>
@@ -16,7 +17,10 @@ class QWidget;
 // window that shows while pins stay on top: it joins the always-on-top layer and is raised there,
 // and it goes up again after each raise of the pins (the active window last, every popup above
 // it) until a pin or another program's window becomes active, when it goes back to its own layer
-// beneath the pins. Pins and the bars they own keep their own layer. GUI thread only.
+// beneath the pins. Pins and the bars they own keep their own layer. A question (any modal
+// window: a message box, a warning, a close question) takes the window it belongs to up with it,
+// with the bars that follow that window, and stays on top of them; the keyboard going to it is
+// no reason to put them back. GUI thread only.
 class JUXNOTIFICATION_EXPORT WindowsAbovePins : public QObject
 {
     Q_OBJECT
@@ -40,10 +44,16 @@ private:
     // On the always-on-top layer (and remembered to go up again), raised there when asked.
     void lift(QWidget* window, bool raise);
     void drop(QWidget* window);
+    // The shown windows that go up with it, lowest first: the top of its chain of owners, what
+    // that owns (the bars following a window), and the questions asked last.
+    static QList<QWidget*> groupOf(QWidget* window);
+    void liftGroup(QWidget* window);
     void onPinsRaised(quint64 active);
     void onActiveWindowChanged(quint64 active);
 
     // What showed since the program's own windows came to the front, raised again after each
     // raise of the pins until a pin or another program's window becomes active.
     QList<QPointer<QWidget>> mLifted;
+    // The order they were last raised in, for a raise asked for before that one is done.
+    velmo::platform::RaiseOrder mLiftOrder;
 };

@@ -43,7 +43,7 @@ JuxWindowNotify::JuxWindowNotify()
         }
     });
     connect(this, &JuxWindowNotify::sigActiveWindowChanged, this, [this](quint64 window) {
-        if (reraisePinTopmost() > 0) {
+        if (reraisePinTopmost(window) > 0) {
             emit sigPinsRaised(window);
         }
     });
@@ -68,26 +68,25 @@ QSet<quint64> JuxWindowNotify::pinTopmostWindows() const
     return callback ? callback() : QSet<quint64>();
 }
 
-int JuxWindowNotify::reraisePinTopmost()
+int JuxWindowNotify::reraisePinTopmost(quint64 active)
 {
     // Raised from the lowest to the highest as they are stacked now, so that the pins keep their
-    // order among themselves. Those the desktop does not list yet go last: a pin just made is
-    // active before the window manager lists it, and raised first it went under the older pins.
-    QSet<quint64> pins = pinTopmostWindows();
+    // order among themselves, also while the window manager is still carrying out the last raise
+    // (RaiseOrder). Those the desktop does not list yet go last: a pin just made is active before
+    // the window manager lists it, and raised first it went under the older pins.
+    const QSet<quint64> pins = pinTopmostWindows();
     if (pins.isEmpty()) {
         return 0;
     }
-    QList<quint64> ordered;
-    const QList<velmo::platform::DesktopWindow> stack = DesktopModel::instance().windows();
-    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
-        if (pins.remove(it->id)) {
-            ordered << it->id;
-        }
+    QList<quint64> stacked;
+    for (const velmo::platform::DesktopWindow& w : DesktopModel::instance().windows()) {
+        stacked << w.id;
     }
-    ordered += QList<quint64>(pins.cbegin(), pins.cend());
+    const QList<quint64> ordered =
+        m_pinOrder.next(stacked, QList<quint64>(pins.cbegin(), pins.cend()), active);
     int raised = 0;
     velmo::platform::WindowStateService& service = velmo::platform::WindowStateService::instance();
-    for (const quint64 window : qAsConst(ordered)) {
+    for (const quint64 window : ordered) {
         if (window != 0 && service.setKeepAbove(window, true)) {
             service.raiseWindow(window);
             ++raised;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/desktop/RaiseOrder.h"
+
 #include <QMutex>
 #include <QObject>
 #include <QSet>
@@ -40,9 +42,10 @@ public:
     // the always-on-top layer again. An empty callback turns it off.
     using TopmostWindows = std::function<QSet<quint64>()>;
     void setEnhancePinTopmost(TopmostWindows callback);
-    // Puts the windows the callback names on top again, in the order they are stacked in now;
-    // the number of windows raised.
-    int reraisePinTopmost();
+    // Puts the windows the callback names on top again, in the order they are stacked in now, as
+    // `active` (the active window) became active; the number of windows raised.
+    int reraisePinTopmost(quint64 active);
+    int reraisePinTopmost() { return reraisePinTopmost(activeWindowId()); }
     // The windows the callback names now (none without a callback).
     QSet<quint64> pinTopmostWindows() const;
 
@@ -68,4 +71,6 @@ private:
     std::unique_ptr<velmo::platform::X11ActiveWindowWatcher> m_watcher;
     std::unique_ptr<velmo::platform::X11WindowStateWatcher> m_stateWatcher;
     std::atomic<bool> m_stateChangePending{false};
+    // The order the pins were last raised in, for a raise asked for before that one is done.
+    velmo::platform::RaiseOrder m_pinOrder;
 };

@@ -107,6 +107,34 @@ TEST(JuxMsgBox, ResultsByWayOfClosing)
     }
 }
 
+// Answered, a question gives the keyboard to the window it belongs to, also when another window
+// still had it as it was asked (a window that asks at once as it opens, before it was given the
+// keyboard); a question of no window gives it back to the window that had it.
+TEST(JuxMsgBox, TheKeyboardGoesBackToTheWindowTheQuestionBelongsTo)
+{
+    for (const bool ofAWindow : {true, false}) {
+        SCOPED_TRACE(ofAWindow ? "a question of a window" : "a question of none");
+        QWidget owner;
+        owner.resize(300, 200);
+        owner.show();
+        QWidget before;
+        before.resize(200, 100);
+        before.show();
+        before.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&before));
+        JuxMsgBox box(ofAWindow ? &owner : nullptr);
+        box.setButton(JuxMsgBox::ButtonConfirm, QStringLiteral("OK"), JuxMsgBox::ButtonColorMain);
+        whenShown(&box, [](JuxMsgBox* b) { b->button(JuxMsgBox::ButtonConfirm)->click(); });
+        EXPECT_EQ(box.exec(), 1);
+        QWidget* expected = ofAWindow ? &owner : &before;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == expected; }, 5000))
+            << "the keyboard is in "
+            << (QApplication::activeWindow() == &owner    ? "the window it belongs to"
+                : QApplication::activeWindow() == &before ? "the window that had it"
+                                                          : "another window");
+    }
+}
+
 TEST(JuxMsgBox, ConfirmWithoutAutoCloseStaysOpenUntilDone)
 {
     JuxMsgBox box;

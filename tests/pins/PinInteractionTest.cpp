@@ -2,6 +2,8 @@
 
 #include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "notification/JuxMsgBox.h"
+#include "notification/NoticeStacking.h"
 #include "notification/WindowsAbovePins.h"
 #include "pins/KeyPassMenu.h"
 #include "pins/MouseThroughCtrl.h"
@@ -24,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -649,6 +652,62 @@ TEST_F(PinInteractionTest, RaisingThePinsAgainKeepsANewPinTheDesktopDoesNotListY
     EXPECT_EQ(windows.raised(), bottomFirst + QList<quint64>{quint64(made->winId())});
 }
 
+// Raised again before the window manager has carried out the last raise (the active window
+// changes twice at once), the pins keep their order: the desktop shows them turned meanwhile, the
+// lowest on top. So do the windows lifted above them.
+TEST_F(PinInteractionTest, RaisingAgainBeforeTheLastRaiseIsDoneKeepsTheOrder)
+{
+    velmo::test::FakeWindowStateService windows;
+    velmo::test::FakeDesktopModel desktop;
+    desktop.install();
+    WindowsAbovePins above;
+    PinWindowBase::setStaysOnTopQuestion([](QWidget*, const QString&, const QString&) { return false; });
+    QList<quint64> pins;
+    for (int i = 0; i < 3; ++i) {
+        PinWindowPixmap* p = pin();
+        ASSERT_NE(p, nullptr);
+        pins << quint64(p->winId());
+        desktop.addWindow(pins.last(), QRect(10 + 20 * i, 10, 100, 80));
+    }
+    PinGroupCreateDialog older;
+    PinGroupCreateDialog newer;
+    older.show();
+    newer.show();
+    settle();
+    const QList<quint64> lifted{quint64(older.winId()), quint64(newer.winId())};
+    for (quint64 id : lifted) {
+        desktop.addWindow(id, QRect(10, 10, 200, 100));
+    }
+    const auto raisedOf = [&](int from, const QList<quint64>& among) {
+        QList<quint64> order;
+        for (quint64 id : windows.raised().mid(from)) {
+            if (among.contains(id)) {
+                order.removeAll(id);
+                order << id;
+            }
+        }
+        return order;
+    };
+    // The windows above the pins, lifted again after the pins' raise.
+    emit JuxWindowNotify::instance()->sigPinsRaised(0);
+    ASSERT_EQ(raisedOf(0, lifted), lifted);
+    // The window manager has raised the lower one only.
+    desktop.addWindow(lifted.first(), QRect(10, 10, 200, 100));
+    int before = windows.raised().size();
+    emit JuxWindowNotify::instance()->sigPinsRaised(0);
+    EXPECT_EQ(raisedOf(before, lifted), lifted) << "the windows above the pins came out of their order";
+
+    // The pins, raised as another program's window became active.
+    before = windows.raised().size();
+    emit JuxWindowNotify::instance()->sigActiveWindowChanged(0x1234);
+    ASSERT_EQ(raisedOf(before, pins), pins);
+    // The window manager has raised the lowest only.
+    desktop.addWindow(pins.first(), QRect(10, 10, 100, 80));
+    before = windows.raised().size();
+    emit JuxWindowNotify::instance()->sigActiveWindowChanged(0x1235);
+    EXPECT_EQ(raisedOf(before, pins), pins) << "the pins came out of their order";
+}
+
 // The pins are raised again when a window becomes active; the group dialog's own activation must
 // not leave it beneath them.
 TEST_F(PinInteractionTest, CreateGroupDialogStaysAboveTheStayOnTopPins)
@@ -696,6 +755,71 @@ TEST_F(PinInteractionTest, WindowsAboveThePinsKeepANewOneTheDesktopDoesNotListYe
     const QList<quint64> raised = windows.raised();
     ASSERT_TRUE(raised.contains(olderId) && raised.contains(newerId));
     EXPECT_LT(raised.lastIndexOf(olderId), raised.lastIndexOf(newerId));
+}
+
+// A question takes the keyboard: the pins are raised again, and the window it belongs to, that
+// window's bar and the question go up after them, in that order (the window may be a dialog that
+// asks itself); they stay lifted once it is answered, until a pin is made active.
+TEST_F(PinInteractionTest, AQuestionKeepsTheWindowItBelongsToAndItsBarAboveThePins)
+{
+    for (const bool ownerAsks : {false, true}) {
+        SCOPED_TRACE(ownerAsks ? "a dialog that asks" : "a window");
+        velmo::test::FakeWindowStateService windows;
+        velmo::test::FakeDesktopModel desktop;
+        desktop.install();
+        WindowsAbovePins above;
+        PinWindowBase::setStaysOnTopQuestion([](QWidget*, const QString&, const QString&) { return false; });
+        PinWindowPixmap* top = pin();
+        ASSERT_NE(top, nullptr);
+        const quint64 pinId = quint64(top->winId());
+        QDialog owner;
+        owner.setWindowModality(ownerAsks ? Qt::ApplicationModal : Qt::NonModal);
+        owner.resize(300, 200);
+        owner.show();
+        auto* bar = new QWidget(&owner, Qt::Tool | Qt::FramelessWindowHint);
+        bar->resize(120, 30);
+        bar->show();
+        settle();
+        const quint64 ownerId = quint64(owner.winId());
+        const quint64 barId = quint64(bar->winId());
+        desktop.addWindow(ownerId, QRect(10, 10, 300, 200));
+        desktop.addWindow(barId, QRect(10, 220, 120, 30));
+        // Shown as the box's exec() shows it, a notice of the window it belongs to.
+        JuxMsgBox question(&owner);
+        question.setTitle(QStringLiteral("Close Confirmation"));
+        NoticeStacking::placeAboveCause(&question);
+        question.show();
+        NoticeStacking::keepRaised(&question);
+        settle();
+        const quint64 questionId = quint64(question.winId());
+        ASSERT_TRUE(question.isModal());
+
+        emit JuxWindowNotify::instance()->sigActiveWindowChanged(questionId);
+        const QList<quint64> raised = windows.raised();
+        const int pinAt = raised.lastIndexOf(pinId);
+        ASSERT_GE(pinAt, 0) << "the pins were raised again";
+        for (const auto& [id, what] : {std::pair<quint64, const char*>{ownerId, "the window it belongs to"},
+                                      {barId, "the window's bar"},
+                                      {questionId, "the question"}}) {
+            EXPECT_GT(raised.lastIndexOf(id), pinAt) << what << " was not raised after the pins";
+            EXPECT_TRUE(windows.state(id).above) << what << " left the pins' layer";
+        }
+        EXPECT_LT(raised.lastIndexOf(ownerId), raised.lastIndexOf(barId)) << "the bar went under its window";
+        EXPECT_EQ(raised.last(), questionId) << "the question is not on top";
+
+        question.hide();
+        settle();
+        emit JuxWindowNotify::instance()->sigActiveWindowChanged(ownerId);
+        EXPECT_GT(windows.raised().lastIndexOf(ownerId), windows.raised().lastIndexOf(pinId));
+        EXPECT_TRUE(windows.state(ownerId).above) << "answered, the window went back beneath the pins";
+        EXPECT_GT(windows.raised().lastIndexOf(barId), windows.raised().lastIndexOf(ownerId));
+
+        emit JuxWindowNotify::instance()->sigActiveWindowChanged(pinId);
+        EXPECT_FALSE(windows.state(ownerId).above) << "a pin made active leaves the window beneath the pins";
+        owner.hide();
+        route()->closeAllPins();
+        settle();
+    }
 }
 
 TEST(PinShakeTest, RunsCountMovesOfAtLeastTheThreshold)

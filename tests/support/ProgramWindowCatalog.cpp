@@ -182,12 +182,39 @@ bool CatalogSteps::openOne(const CatalogEntry& entry)
     if (!entry.open) {
         return fail(QStringLiteral("%1 has no way to open it").arg(entry.name));
     }
+    // What shows before it: the window that comes of its opening is the one that did not.
+    QList<ShownWindow> before;
+    if (entry.is && widgets().read()) {
+        for (const ShownWindow& w : widgets().windows()) {
+            if (w.exposed || w.popup) {
+                before << w;
+            }
+        }
+    }
     if (!entry.open(*this)) {
         return fail(
             QStringLiteral("%1: a step did not come through\n%2").arg(entry.name, widgets().lastTree()));
     }
-    if (entry.is && !waitWindowOf(entry, kStepDeadlineMs)) {
-        return fail(QStringLiteral("%1 did not show\n%2").arg(entry.name, widgets().lastTree()));
+    if (entry.is) {
+        // A window of its kind shown already (a pin among pins of its kind): the new one.
+        const bool matchedBefore =
+            std::any_of(before.begin(), before.end(), [&](const ShownWindow& w) { return entry.is(w); });
+        std::optional<ShownWindow> shown;
+        if (matchedBefore && (entry.kind == CatalogKind::Window || entry.kind == CatalogKind::Dialog)) {
+            shown = waitWindow(
+                [&](const ShownWindow& w) {
+                    return entry.is(w) && std::none_of(before.begin(), before.end(),
+                                                       [&](const ShownWindow& b) { return b.id == w.id; });
+                },
+                kStepDeadlineMs);
+        }
+        if (!shown) {
+            shown = waitWindowOf(entry, kStepDeadlineMs);
+        }
+        if (!shown) {
+            return fail(QStringLiteral("%1 did not show\n%2").arg(entry.name, widgets().lastTree()));
+        }
+        mOpenedWindows.insert(&entry, shown->id);
     }
     if (entry.kind == CatalogKind::State) {
         // The pointer that chose the state leaves it: what it opened on hover goes.
@@ -202,6 +229,7 @@ bool CatalogSteps::openOne(const CatalogEntry& entry)
 void CatalogSteps::closeAll()
 {
     mOpen.clear();
+    mOpenedWindows.clear();
     for (int round = 0; round < 20; ++round) {
         if (!widgets().read()) {
             return;
@@ -220,8 +248,13 @@ void CatalogSteps::closeAll()
             return w.className == QLatin1String("JuxMsgBox");
         });
         if (question != shown.end()) {
-            if (!clickNamed(QStringLiteral("Yes"), QStringLiteral("JuxMsgBox")) &&
-                !clickNamed(QStringLiteral("OK"), QStringLiteral("JuxMsgBox"))) {
+            // Its answer that goes on ("Yes", "OK", "Close Recording"), else Escape.
+            const std::optional<QList<ShownWidget>> all = widgets().read();
+            const auto goesOn = [](const ShownWidget& w) {
+                return w.objectName == QLatin1String("btnConfirm") && w.windowClass == QLatin1String("JuxMsgBox") &&
+                       ProgramWidgets::clickable(w);
+            };
+            if (!all || std::none_of(all->begin(), all->end(), goesOn) || !clickWidget(goesOn)) {
                 key(QStringLiteral("Escape"));
             }
             continue;
@@ -279,12 +312,17 @@ std::optional<ShownWindow> CatalogSteps::windowOf(const CatalogEntry& entry)
     if (!entry.is || !widgets().read()) {
         return std::nullopt;
     }
+    const quint32 opened = mOpenedWindows.value(&entry);
+    std::optional<ShownWindow> first;
     for (const ShownWindow& w : widgets().windows()) {
-        if (entry.is(w)) {
-            return w;
+        if (entry.is(w) && (w.id == opened || !first)) {
+            first = w;
+            if (w.id == opened) {
+                break;
+            }
         }
     }
-    return std::nullopt;
+    return first;
 }
 
 std::optional<ShownWindow> CatalogSteps::waitWindowOf(const CatalogEntry& entry, int timeoutMs)

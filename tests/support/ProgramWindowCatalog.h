@@ -22,6 +22,7 @@
 
 #include "support/ProgramWidgets.h"
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -88,12 +89,26 @@ struct CatalogEntry
     // open (empty: it holds none), and the ways of closing it that must ask first.
     std::function<bool(CatalogSteps&)> addWork;
     QList<ClosePath> closePaths;
+    // A click on its close button, where that is none of its title bar's ("closeButton").
+    std::function<bool(CatalogSteps&)> clickClose;
     // For a state that shows a page of drop-down lists (a settings page): how many it offers (not
     // switched off). The catalogue lists each by its place; a list more or less fails the count.
     int dropDownLists = -1;
     // For a submenu: the entry of its parent menu it opens from. Every entry of an open menu that
     // opens a submenu must have an entry below the menu that names it.
     QString viaItem;
+    // The class of its window or popup as the program names it ("" where it is told by other
+    // marks), and of the windows that show with it (the bars that follow it).
+    QString className;
+    QStringList alsoShows;
+    // For a window that opens without taking the keyboard: why (empty: it has the keyboard once
+    // it opens, with a window manager or without).
+    QString leavesKeyboard;
+    // A question its parent asks (a modal message box): answered, not closed.
+    bool question = false;
+    // Where in the sources the questions it opens are made, as "path:Class::function" (for a
+    // window with work, those its ways of closing ask): the sources' check holds it to them.
+    QStringList asks;
 };
 
 // Every entry, parents before their children.
@@ -135,7 +150,8 @@ public:
     QString error() const { return mError; }
     bool fail(const QString& why);
 
-    // The window of an open entry as the program shows it now.
+    // The window of an open entry as the program shows it now: the one its opening showed, where
+    // several windows match it (a pin among pins of its kind).
     std::optional<ShownWindow> windowOf(const CatalogEntry& entry);
     std::optional<ShownWindow> waitWindowOf(const CatalogEntry& entry,
                                             int timeoutMs = ProgramWidgets::kDeadlineMs);
@@ -176,6 +192,7 @@ private:
 
     CatalogProgram& mProgram;
     QList<const CatalogEntry*> mOpen;
+    QHash<const CatalogEntry*, quint32> mOpenedWindows;
     QString mError;
 };
 

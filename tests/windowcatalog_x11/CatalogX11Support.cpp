@@ -1,10 +1,18 @@
 #include "CatalogX11Support.h"
 
+#include "CatalogVelmo.h"
+
+#include "support/ChildProcess.h"
+#include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
+#include "support/XvfbServer.h"
 #include "support/XcbClient.h"
+
+#include <QTemporaryFile>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace catalogx11 {
@@ -100,6 +108,42 @@ bool asksForPlace(const ShownWindow& w)
     return !hints.isEmpty() && (hints.first() & (1u | 4u)) != 0;
 }
 
+quint32 keyboardWindow()
+{
+    const velmo::test::XcbClient c;
+    if (!c.ok()) {
+        return 0;
+    }
+    auto* focus = xcb_get_input_focus_reply(c.conn(), xcb_get_input_focus(c.conn()), nullptr);
+    if (!focus) {
+        return 0;
+    }
+    const quint32 window = focus->focus;
+    std::free(focus);
+    return window == c.root() || window == XCB_INPUT_FOCUS_POINTER_ROOT ? 0 : window;
+}
+
+bool keyboardIn(quint32 window)
+{
+    const velmo::test::XcbClient c;
+    quint32 at = keyboardWindow();
+    if (!c.ok() || window == 0) {
+        return false;
+    }
+    for (int depth = 0; at != 0 && at != c.root() && depth < 16; ++depth) {
+        if (at == window) {
+            return true;
+        }
+        auto* tree = xcb_query_tree_reply(c.conn(), xcb_query_tree(c.conn(), at), nullptr);
+        if (!tree) {
+            return false;
+        }
+        at = tree->parent;
+        std::free(tree);
+    }
+    return false;
+}
+
 QString names(const QList<ShownWindow>& windows)
 {
     QStringList list;
@@ -109,9 +153,113 @@ QString names(const QList<ShownWindow>& windows)
     return list.join(QStringLiteral("; "));
 }
 
+std::string stackingText(velmo::test::ProgramWidgets& widgets)
+{
+    QList<ShownWindow> shown = shownWindows(widgets);
+    std::sort(shown.begin(), shown.end(),
+              [](const ShownWindow& a, const ShownWindow& b) { return stackingOf(a) < stackingOf(b); });
+    QStringList lines;
+    for (const ShownWindow& w : shown) {
+        lines << QStringLiteral("%1 %2 %3%4")
+                     .arg(stackingOf(w))
+                     .arg(w.id)
+                     .arg(velmo::test::describeWindow(w), w.active ? QStringLiteral(" active") : QString());
+    }
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string whatItSaw(appx11::CatalogVelmo& velmo)
+{
+    velmo::test::ProgramWidgets& widgets = velmo.widgets();
+    const bool answered = widgets.read().has_value();
+    // The log's end: a whole run's is long, the lines before the failure tell.
+    QStringList log = velmo.copy().runLog().split(QLatin1Char('\n'));
+    log = log.mid(std::max(0, int(log.size()) - 80));
+    std::string seen = "--- what the case saw\nstacking, bottom first:\n" + stackingText(widgets) +
+                       "\nthe keyboard in " + std::to_string(keyboardWindow()) + "\n";
+    seen += answered ? "the program's widgets:\n" + widgets.lastTree().toStdString()
+                     : "the program did not answer: " + widgets.lastText().toStdString();
+    return seen + "\nthe end of its log:\n" + log.join(QLatin1Char('\n')).toStdString() + "\n---\n";
+}
+
 std::string rectText(const QRect& r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+const char* closePathName(velmo::test::ClosePath path)
+{
+    switch (path) {
+    case velmo::test::ClosePath::Escape:
+        return "Escape";
+    case velmo::test::ClosePath::CloseButton:
+        return "CloseButton";
+    case velmo::test::ClosePath::WindowManager:
+        return "WindowManager";
+    }
+    return "?";
+}
+
+bool closeAsUser(velmo::test::CatalogSteps& steps, const CatalogEntry& entry, const ShownWindow& window,
+                 velmo::test::ClosePath path)
+{
+    switch (path) {
+    case velmo::test::ClosePath::Escape:
+        steps.key(QStringLiteral("Escape"));
+        return true;
+    case velmo::test::ClosePath::CloseButton:
+        return entry.clickClose ? entry.clickClose(steps) : steps.clickWidget([&](const velmo::test::ShownWidget& w) {
+            return w.objectName == QLatin1String("closeButton") && w.windowClass == window.className;
+        });
+    case velmo::test::ClosePath::WindowManager:
+        velmo::test::runChild(QStringLiteral("wmctrl"),
+                              {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window.id)});
+        return true;
+    }
+    return false;
+}
+
+OwnDesk::OwnDesk() = default;
+
+OwnDesk::~OwnDesk()
+{
+    mWindowManager.reset();
+    mServer.reset();
+}
+
+bool OwnDesk::start(QSize size, int dpi, bool windowManager, QString* error)
+{
+    mServer = std::make_unique<velmo::test::XvfbServer>(QStringList{
+        QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height())});
+    if (!mServer->isRunning()) {
+        *error = mServer->error();
+        return false;
+    }
+    qputenv("DISPLAY", mServer->display());
+    QTemporaryFile resources;
+    if (!resources.open()) {
+        *error = QStringLiteral("no file for the X resources");
+        return false;
+    }
+    resources.write(QByteArrayLiteral("Xft.dpi: ") + QByteArray::number(dpi) + '\n');
+    resources.close();
+    if (!mServer->runClient(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources.fileName()})) {
+        *error = QStringLiteral("xrdb did not take the density");
+        return false;
+    }
+    if (!windowManager) {
+        return true;
+    }
+    mWindowManager = std::make_unique<velmo::test::WindowManagerSession>();
+    if (!mWindowManager->isRunning()) {
+        *error = mWindowManager->error();
+        return false;
+    }
+    if (!velmo::test::WindowManagerSession::takesNewWindows()) {
+        *error = QStringLiteral("the window manager takes no new windows");
+        return false;
+    }
+    return true;
 }
 
 } // namespace catalogx11

@@ -1,14 +1,16 @@
 // A window holding work that closing would throw away (the catalogue's windows with work: the
 // overlay with a mark drawn, the image edit window with a mark drawn, the save window of a shot
-// that exists nowhere else) asks before each way a user closes it: Escape, its title bar's close
-// button, the window manager's close. "No" keeps the window and its work. Each window and way of
+// that exists nowhere else, the table window with a cell edited, the playback of a recording
+// not exported) asks before each way a user closes it: Escape, its title bar's close
+// button, the window manager's close. "No" (or "Cancel") keeps the window and its work. Each window and way of
 // closing is a case of its own.
 #include "CatalogVelmo.h"
 #include "CatalogX11Support.h"
-#include "support/ChildProcess.h"
 #include "support/WindowManagerSession.h"
 
 #include <QTest>
+
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@ namespace CloseAsksX11Test {
 using namespace catalogx11;
 using velmo::test::CatalogSteps;
 using velmo::test::ClosePath;
+using velmo::test::ProgramWidgets;
 using velmo::test::ShownWidget;
 
 struct Case
@@ -25,22 +28,9 @@ struct Case
     ClosePath path;
 };
 
-const char* pathName(ClosePath path)
-{
-    switch (path) {
-    case ClosePath::Escape:
-        return "Escape";
-    case ClosePath::CloseButton:
-        return "CloseButton";
-    case ClosePath::WindowManager:
-        return "WindowManager";
-    }
-    return "?";
-}
-
 void PrintTo(const Case& c, std::ostream* out)
 {
-    *out << c.window << " by " << pathName(c.path);
+    *out << c.window << " by " << closePathName(c.path);
 }
 
 std::vector<Case> cases()
@@ -59,7 +49,7 @@ std::vector<Case> cases()
 
 bool isQuestion(const ShownWindow& w)
 {
-    return w.className == QLatin1String("JuxMsgBox") && w.title == QLatin1String("Close Confirmation");
+    return w.className == QLatin1String("JuxMsgBox") && w.exposed;
 }
 
 class CloseAsks : public ::testing::TestWithParam<Case>
@@ -75,6 +65,13 @@ protected:
         mVelmo = std::make_unique<appx11::CatalogVelmo>(needsOf(*mEntry));
         QString error;
         ASSERT_TRUE(mVelmo->start(&error)) << qPrintable(error);
+    }
+    void TearDown() override
+    {
+        if (HasFailure() && mVelmo) {
+            std::cout << whatItSaw(*mVelmo);
+        }
+        mVelmo.reset();
     }
 
     const CatalogEntry* mEntry = nullptr;
@@ -102,24 +99,14 @@ TEST_P(CloseAsks, EachWayOfClosingAsksAndNoKeepsTheWork)
     };
     const bool markedBefore = undoShown();
 
-    switch (GetParam().path) {
-    case ClosePath::Escape:
-        steps.key(QStringLiteral("Escape"));
-        break;
-    case ClosePath::CloseButton:
-        ASSERT_TRUE(steps.clickWidget([&](const ShownWidget& w) {
-            return w.objectName == QLatin1String("closeButton") && w.windowClass == window->className;
-        })) << qPrintable(widgets.lastTree());
-        break;
-    case ClosePath::WindowManager:
-        velmo::test::runChild(QStringLiteral("wmctrl"),
-                              {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window->id)});
-        break;
-    }
+    ASSERT_TRUE(closeAsUser(steps, *mEntry, *window, GetParam().path)) << qPrintable(widgets.lastTree());
     const std::optional<ShownWindow> question = steps.waitWindow(isQuestion, 10000);
     ASSERT_TRUE(question) << "closed without a question: " << qPrintable(names(shownWindows(widgets)));
-    ASSERT_TRUE(steps.clickNamed(QStringLiteral("No"), QStringLiteral("JuxMsgBox")))
-        << qPrintable(widgets.lastTree());
+    // The answer that keeps the window ("No", "Cancel").
+    ASSERT_TRUE(steps.clickWidget([](const ShownWidget& w) {
+        return w.objectName == QLatin1String("btnClose") && w.windowClass == QLatin1String("JuxMsgBox") &&
+               ProgramWidgets::clickable(w);
+    })) << qPrintable(widgets.lastTree());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             (void)widgets.read();
@@ -136,7 +123,7 @@ TEST_P(CloseAsks, EachWayOfClosingAsksAndNoKeepsTheWork)
 
 INSTANTIATE_TEST_SUITE_P(WindowsWithWork, CloseAsks, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name = info.param.window + "_" + pathName(info.param.path);
+                             std::string name = info.param.window + "_" + closePathName(info.param.path);
                              std::replace(name.begin(), name.end(), '.', '_');
                              return name;
                          });

@@ -1,15 +1,14 @@
 // Every top-level window and dialog the program opens (the window catalogue's windows), opened
 // while a stay-on-top pin covers the middle of the screen, stands above that pin and inside the
-// screen's work area, frame and all, and was mapped inside it: on a small screen (1024x600), a
-// common one (1920x1080) and a large one at twice the density (3840x2160, Xft.dpi 192). Each
-// window on each screen is a case of its own, on an X server of the case's own with openbox.
+// screen's work area, frame and all, was mapped inside it, and has the keyboard (unless the
+// catalogue says why it leaves it where it was): on a small screen (1024x600), a common one
+// (1920x1080) and a large one at twice the density (3840x2160, Xft.dpi 192) under openbox, and
+// on one without a window manager. Each window on each screen is a case of its own, on an X
+// server of the case's own.
 #include "CatalogVelmo.h"
 #include "CatalogX11Support.h"
-#include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
-#include "support/XvfbServer.h"
 
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,12 +24,14 @@ struct Screen
     const char* name;
     QSize size;
     int dpi;
+    bool windowManager;
 };
 
 const Screen kScreens[] = {
-    {"Small", {1024, 600}, 96},
-    {"Common", {1920, 1080}, 96},
-    {"LargeRatio2", {3840, 2160}, 192},
+    {"Small", {1024, 600}, 96, true},
+    {"Common", {1920, 1080}, 96, true},
+    {"LargeRatio2", {3840, 2160}, 192, true},
+    {"NoWindowManager", {1280, 800}, 96, false},
 };
 
 struct Case
@@ -64,36 +65,17 @@ protected:
     void SetUp() override
     {
         const Screen& screen = GetParam().screen;
-        mServer = std::make_unique<velmo::test::XvfbServer>(
-            QStringList{QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("%1x%2x24").arg(screen.size.width()).arg(screen.size.height())});
-        ASSERT_TRUE(mServer->isRunning()) << qPrintable(mServer->error());
-        qputenv("DISPLAY", mServer->display());
-        QTemporaryFile resources;
-        ASSERT_TRUE(resources.open());
-        resources.write(QByteArrayLiteral("Xft.dpi: ") + QByteArray::number(screen.dpi) + '\n');
-        resources.close();
-        ASSERT_TRUE(
-            mServer->runClient(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources.fileName()}));
-        mWindowManager = std::make_unique<velmo::test::WindowManagerSession>();
-        ASSERT_TRUE(mWindowManager->isRunning()) << qPrintable(mWindowManager->error());
-        ASSERT_TRUE(velmo::test::WindowManagerSession::takesNewWindows());
+        QString error;
+        ASSERT_TRUE(mDesk.start(screen.size, screen.dpi, screen.windowManager, &error)) << qPrintable(error);
         mEntry = velmo::test::findCatalogEntry(QString::fromStdString(GetParam().window));
         ASSERT_NE(mEntry, nullptr);
         VELMO_SKIP_CATALOG_WITHOUT_IMPORTS(needsOf(*mEntry));
         mVelmo = std::make_unique<appx11::CatalogVelmo>(needsOf(*mEntry));
-        QString error;
         ASSERT_TRUE(mVelmo->start(&error)) << qPrintable(error);
     }
-    void TearDown() override
-    {
-        mVelmo.reset();
-        mWindowManager.reset();
-        mServer.reset();
-    }
+    void TearDown() override { mVelmo.reset(); }
 
-    std::unique_ptr<velmo::test::XvfbServer> mServer;
-    std::unique_ptr<velmo::test::WindowManagerSession> mWindowManager;
+    OwnDesk mDesk;
     const CatalogEntry* mEntry = nullptr;
     std::unique_ptr<appx11::CatalogVelmo> mVelmo;
 };
@@ -157,6 +139,22 @@ TEST_P(WindowAbovePins, OpensAboveAStayOnTopPinInsideTheWorkArea)
     // Nothing of it left blocked by a question box that has closed: it would drop every click.
     EXPECT_TRUE(window->staleBlocked.isEmpty()) << velmo::test::describeWindow(*window).toStdString() << ": "
                                                 << qPrintable(window->staleBlocked.join(' '));
+    // Opened for the user's input, it has the keyboard: a window manager gives it, and without
+    // one the program takes it itself. One that is not leaves the keys where they were.
+    const auto keyboardInIt = [&] {
+        const std::optional<ShownWindow> now = steps.windowOf(*mEntry);
+        return now && keyboardIn(now->id) && now->active;
+    };
+    if (mEntry->leavesKeyboard.isEmpty()) {
+        const bool keys = QTest::qWaitFor(keyboardInIt, 10000);
+        EXPECT_TRUE(keys) << velmo::test::describeWindow(*window).toStdString()
+                          << " opened without the keyboard\n"
+                          << whatItSaw(*mVelmo);
+    } else {
+        steps.settle();
+        EXPECT_FALSE(keyboardInIt()) << velmo::test::describeWindow(*window).toStdString()
+                                     << " took the keyboard, though " << mEntry->leavesKeyboard.toStdString();
+    }
     if (window->id == pin->id) {
         return;
     }
