@@ -10,6 +10,7 @@
 #include "editor/items/automosaic/MarkAutoMosaicConfig.h"
 #include "editor/items/automosaic/ScanAnimationItem.h"
 #include "platform/kits/JuxOcrObject.h"
+#include "smarttools/objdet/ObjDetObject.h"
 #include "style/PixelRatio.h"
 
 #include <QCoreApplication>
@@ -61,11 +62,6 @@ template <class Item> void removeOwnedItem(std::unique_ptr<Item>& item)
         item->scene()->removeItem(item.get());
     }
     item.reset();
-}
-
-bool isPrivateKind(int kind)
-{
-    return (kind >= ObjDetPhone && kind <= ObjDetAvatar) || kind == ObjDetQRCode;
 }
 
 } // namespace AutoMosaicItemDetail
@@ -434,7 +430,7 @@ void EditItemAutoMosaic::applyDetectedObjects(const QVector<CachedObject>& objec
     const QVector<AutoMosaicRegion> before = mRegions;
     if (GlobalSettings::instance().mark.autoProcessPrivacyMosaic) {
         for (int i = 0; i < mObjects.size(); ++i) {
-            mRegions[i].masked = isPrivateKind(mObjects[i].kind);
+            mRegions[i].masked = isPrivateObjDetKind(mObjects[i].kind);
         }
     }
     if (!commitFirstResult(before) && !sameState(mCommittedRegions, mRegions)) {
