@@ -2780,8 +2780,12 @@ Die Ausweichsprache legen Sie in den Einstellungen fest.</translation>
         <translation>Für diese Sprache gibt es kein Erkennungsmodell</translation>
     </message>
     <message>
-        <source>Language download failed</source>
-        <translation>Download der Sprache fehlgeschlagen</translation>
+        <source>The recognition model of %1 is not installed. Install the package %2 and choose the language again.</source>
+        <translation>Das Erkennungsmodell für %1 ist nicht installiert. Installieren Sie das Paket %2 und wählen Sie die Sprache erneut.</translation>
+    </message>
+    <message>
+        <source>Language download failed. Install the package %1 and choose the language again.</source>
+        <translation>Download der Sprache fehlgeschlagen. Installieren Sie das Paket %1 und wählen Sie die Sprache erneut.</translation>
     </message>
 </context>
 <context>

@@ -2780,8 +2780,12 @@ You can set the fallback language in the settings page.</source>
         <translation>此语言没有识别模型</translation>
     </message>
     <message>
-        <source>Language download failed</source>
-        <translation>语言下载失败</translation>
+        <source>The recognition model of %1 is not installed. Install the package %2 and choose the language again.</source>
+        <translation>未安装%1的识别模型。请安装软件包 %2，然后重新选择该语言。</translation>
+    </message>
+    <message>
+        <source>Language download failed. Install the package %1 and choose the language again.</source>
+        <translation>语言下载失败。请安装软件包 %1，然后重新选择该语言。</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,63 @@ TEST(OcrDialog, ChoosingGermanDownloadsItsModelAndReadsTheGermanText)
     EXPECT_TRUE(dialog.textEdit()->toPlainText().contains(QStringLiteral("Straße")));
 }
 
+// German installed as the system's package (tesseract's own folder) reads at once: no download,
+// no dialog, and the umlauts and sharp s come out as German.
+TEST(OcrDialog, ChoosingAnInstalledGermanReadsItWithoutADownload)
+{
+    OcrLanguages languages(false, JuxOcr::LanguageConfig::systemModelFolders());
+    OcrLocalStorage storage;
+    const QImage image =
+        renderTextImage({QStringLiteral("Die Straße ist größer"), QStringLiteral("als die Brücke")});
+    OcrDialogParams params = paramsFor(image, false);
+    params.showLanguageMenu = true;
+    OcrConfirmedDialog dialog(params, nullptr);
+    ASSERT_TRUE(waitForResult(dialog));
+    QAction* german = nullptr;
+    for (QAction* action : dialog.languageMenu()->actions()) {
+        if (action->property("LanguageCode").toString() == QLatin1String("de-de")) {
+            german = action;
+        }
+    }
+    ASSERT_NE(german, nullptr);
+    german->trigger();
+    EXPECT_EQ(dialog.currentLanguage().languageCode, QStringLiteral("de-de"));
+    ASSERT_TRUE(waitForResult(dialog));
+    EXPECT_EQ(languages.server().requestCount(), 0);
+    const QString text = dialog.textEdit()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Straße")) && text.contains(QStringLiteral("größer")) &&
+                text.contains(QStringLiteral("Brücke")))
+        << qPrintable(text);
+}
+
+// Tesseract's folders of the system, as the program looks for installed language packs.
+TEST(OcrLanguageFolders, TheSystemsFoldersWithTesseractsOwnFirst)
+{
+    const QByteArray kept = qgetenv("TESSDATA_PREFIX");
+    struct Case
+    {
+        const char* prefix;
+        QStringList first;
+    } cases[] = {
+        {nullptr, {QStringLiteral("/usr/share/tesseract-ocr/5/tessdata")}},
+        {"/opt/models", {QStringLiteral("/opt/models"), QStringLiteral("/opt/models/tessdata"),
+                         QStringLiteral("/usr/share/tesseract-ocr/5/tessdata")}},
+    };
+    for (const Case& c : cases) {
+        if (c.prefix) {
+            qputenv("TESSDATA_PREFIX", c.prefix);
+        } else {
+            qunsetenv("TESSDATA_PREFIX");
+        }
+        EXPECT_EQ(JuxOcr::LanguageConfig::systemModelFolders().mid(0, c.first.size()), c.first) << c.prefix;
+    }
+    if (kept.isNull()) {
+        qunsetenv("TESSDATA_PREFIX");
+    } else {
+        qputenv("TESSDATA_PREFIX", kept);
+    }
+}
+
 TEST(OcrDialog, PresetTextAndNoImage)
 {
     OcrLanguages languages;
