@@ -195,6 +195,17 @@ TEST(OcrDialog, ALanguageChangeOutrunsTheRunningRecognition)
     EXPECT_TRUE(dialog.textEdit()->toPlainText().isEmpty());
 }
 
+// The language menu's entry for a code; null when it has none.
+QAction* languageAction(OcrConfirmedDialog& dialog, const QString& code)
+{
+    for (QAction* action : dialog.languageMenu()->actions()) {
+        if (action->property("LanguageCode").toString() == code) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
 TEST(OcrDialog, ChoosingGermanDownloadsItsModelAndReadsTheGermanText)
 {
     OcrLanguages languages;
@@ -206,12 +217,7 @@ TEST(OcrDialog, ChoosingGermanDownloadsItsModelAndReadsTheGermanText)
     OcrConfirmedDialog dialog(params, nullptr);
     ASSERT_TRUE(waitForResult(dialog));
     ASSERT_NE(dialog.languageMenu(), nullptr);
-    QAction* german = nullptr;
-    for (QAction* action : dialog.languageMenu()->actions()) {
-        if (action->property("LanguageCode").toString() == QLatin1String("de-de")) {
-            german = action;
-        }
-    }
+    QAction* german = languageAction(dialog, QStringLiteral("de-de"));
     ASSERT_NE(german, nullptr);
     // The download dialog is modal: the choice returns once the model is in place.
     german->trigger();
@@ -236,12 +242,7 @@ TEST(OcrDialog, ChoosingAnInstalledGermanReadsItWithoutADownload)
     params.showLanguageMenu = true;
     OcrConfirmedDialog dialog(params, nullptr);
     ASSERT_TRUE(waitForResult(dialog));
-    QAction* german = nullptr;
-    for (QAction* action : dialog.languageMenu()->actions()) {
-        if (action->property("LanguageCode").toString() == QLatin1String("de-de")) {
-            german = action;
-        }
-    }
+    QAction* german = languageAction(dialog, QStringLiteral("de-de"));
     ASSERT_NE(german, nullptr);
     german->trigger();
     EXPECT_EQ(dialog.currentLanguage().languageCode, QStringLiteral("de-de"));
