@@ -120,14 +120,13 @@ OcrLanguageInfo LanguageConfig::resolved(const OcrLanguageInfo& entry) const
 
 QStringList LanguageConfig::systemModelFolders()
 {
-    QStringList folders;
+    // As tesseract itself: its variable, when set, replaces the distribution's folders.
     const QString prefix = qEnvironmentVariable("TESSDATA_PREFIX");
     if (!prefix.isEmpty()) {
-        folders << prefix << QDir(prefix).filePath(QStringLiteral("tessdata"));
+        return {prefix, QDir(prefix).filePath(QStringLiteral("tessdata"))};
     }
-    folders << QStringLiteral("/usr/share/tesseract-ocr/5/tessdata") << QStringLiteral("/usr/share/tesseract-ocr/4.00/tessdata")
-            << QStringLiteral("/usr/share/tessdata");
-    return folders;
+    return {QStringLiteral("/usr/share/tesseract-ocr/5/tessdata"), QStringLiteral("/usr/share/tesseract-ocr/4.00/tessdata"),
+            QStringLiteral("/usr/share/tessdata")};
 }
 
 QString LanguageConfig::resolveCode(const QString& code)

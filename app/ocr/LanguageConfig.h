@@ -54,8 +54,8 @@ public:
     static JuxDownloadItem* downloadLanguage(const OcrLanguageInfo& info);
     // "follow_software" stands for the interface language.
     static QString resolveCode(const QString& code);
-    // Tesseract's model folders of this system: $TESSDATA_PREFIX (and its "tessdata") when set,
-    // then the distribution's.
+    // Tesseract's model folders of this system: $TESSDATA_PREFIX (and its "tessdata") when set, as
+    // tesseract takes it, else the distribution's.
     static QStringList systemModelFolders();
 
 signals:

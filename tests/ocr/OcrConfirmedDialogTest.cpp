@@ -254,8 +254,9 @@ TEST(OcrDialog, ChoosingAnInstalledGermanReadsItWithoutADownload)
         << qPrintable(text);
 }
 
-// Tesseract's folders of the system, as the program looks for installed language packs.
-TEST(OcrLanguageFolders, TheSystemsFoldersWithTesseractsOwnFirst)
+// Tesseract's folders of the system, as the program looks for installed language packs: its
+// variable replaces the distribution's folders, as for tesseract itself.
+TEST(OcrLanguageFolders, TesseractsVariableOrTheDistributionsFolders)
 {
     const QByteArray kept = qgetenv("TESSDATA_PREFIX");
     struct Case
@@ -264,8 +265,7 @@ TEST(OcrLanguageFolders, TheSystemsFoldersWithTesseractsOwnFirst)
         QStringList first;
     } cases[] = {
         {nullptr, {QStringLiteral("/usr/share/tesseract-ocr/5/tessdata")}},
-        {"/opt/models", {QStringLiteral("/opt/models"), QStringLiteral("/opt/models/tessdata"),
-                         QStringLiteral("/usr/share/tesseract-ocr/5/tessdata")}},
+        {"/opt/models", {QStringLiteral("/opt/models"), QStringLiteral("/opt/models/tessdata")}},
     };
     for (const Case& c : cases) {
         if (c.prefix) {
@@ -273,7 +273,9 @@ TEST(OcrLanguageFolders, TheSystemsFoldersWithTesseractsOwnFirst)
         } else {
             qunsetenv("TESSDATA_PREFIX");
         }
-        EXPECT_EQ(JuxOcr::LanguageConfig::systemModelFolders().mid(0, c.first.size()), c.first) << c.prefix;
+        const QStringList folders = JuxOcr::LanguageConfig::systemModelFolders();
+        EXPECT_EQ(folders.mid(0, c.first.size()), c.first) << c.prefix;
+        EXPECT_EQ(folders.contains(QStringLiteral("/usr/share/tesseract-ocr/5/tessdata")), c.prefix == nullptr);
     }
     if (kept.isNull()) {
         qunsetenv("TESSDATA_PREFIX");

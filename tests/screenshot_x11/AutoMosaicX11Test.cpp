@@ -34,11 +34,15 @@ class AutoMosaicShot : public ProgramOnOwnServer
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(dir.isValid());
         if (withModel()) {
             copyModels();
+        } else {
+            // Nor any of the system's: tesseract's folder is one without models.
+            QDir().mkpath(dir.filePath(QStringLiteral("no-models")));
+            velmo.setEnv(QStringLiteral("TESSDATA_PREFIX"), dir.filePath(QStringLiteral("no-models")));
         }
         ProgramOnOwnServer::SetUp();
-        ASSERT_TRUE(dir.isValid());
     }
     virtual bool withModel() const { return true; }
 
