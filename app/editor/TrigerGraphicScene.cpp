@@ -198,12 +198,16 @@ QBrush TrigerGraphicScene::blurBrush(double radius, double zLimit, QRectF region
     if (radius <= 0) {
         return QBrush();
     }
-    QImage image = blurSource(zLimit, region);
-    if (image.isNull()) {
+    return blurBrushOf(blurSource(zLimit, region), radius);
+}
+
+QBrush TrigerGraphicScene::blurBrushOf(QImage below, double radius)
+{
+    if (radius <= 0 || below.isNull()) {
         return QBrush();
     }
-    BlurImage(image, blurKernelSize(radius));
-    return QBrush(image);
+    BlurImage(below, blurKernelSize(radius));
+    return QBrush(below);
 }
 
 QBrush TrigerGraphicScene::mosaicBrush(double cellSize, double zLimit, QRectF region)
@@ -214,15 +218,18 @@ QBrush TrigerGraphicScene::mosaicBrush(double cellSize, double zLimit, QRectF re
     if (region.isEmpty()) {
         region = canvasRect();
     }
-    const QSize target(qMax(1, qRound(region.width() / cellSize)),
-                       qMax(1, qRound(region.height() / cellSize)));
-    const int flags = MagnifierPaintFlags() | QPainterFlag::NoToolTips | QPainterFlag::NoRectSelection;
-    QImage image = renderBelow(zLimit, QSize(), region, flags).toImage();
-    if (image.isNull()) {
+    return mosaicBrushOf(renderBelow(zLimit, QSize(), region, blurSourceFlags()).toImage(), cellSize, region);
+}
+
+QBrush TrigerGraphicScene::mosaicBrushOf(QImage below, double cellSize, QRectF region)
+{
+    if (cellSize < 1 || below.isNull()) {
         return QBrush();
     }
-    ResizeImage(image, target, 3);
-    QBrush brush(image);
+    const QSize target(qMax(1, qRound(region.width() / cellSize)),
+                       qMax(1, qRound(region.height() / cellSize)));
+    ResizeImage(below, target, 3);
+    QBrush brush(below);
     brush.setTransform(QTransform::fromScale(cellSize, cellSize));
     return brush;
 }

@@ -69,6 +69,10 @@ public:
     // The blur kernel of a radius: round(2 x radius) made odd.
     static int blurKernelSize(double radius);
     QBrush mosaicBrush(double cellSize, double zLimit, QRectF region);
+    // The two brushes from the canvas below as rendered over `region` already (blurSource's
+    // picture, or a part of a larger one): many brushes cut from one rendering.
+    static QBrush mosaicBrushOf(QImage below, double cellSize, QRectF region);
+    static QBrush blurBrushOf(QImage below, double radius);
 
     void updateItemCursor();
 

@@ -81,26 +81,52 @@ void LanguageConfig::loadLanguages(const QString& list)
         }
         m_languages << info;
     }
-    resolveModelPaths();
 }
 
-void LanguageConfig::resolveModelPaths()
+OcrLanguageInfo LanguageConfig::resolved(const OcrLanguageInfo& entry) const
 {
+    OcrLanguageInfo info = entry;
+    const ModelParams params = getModelParams(info.languageCode);
+    if (params.recModelFileName.isEmpty()) {
+        // No model for this code ("follow_software" or an unknown one): nothing to point at.
+        info.modelPath.clear();
+        info.extraModelPath.clear();
+        return info;
+    }
     const QDir builtIn(m_paths.buildInModelPath);
     const QDir download(m_paths.downloadModelPath);
-    for (OcrLanguageInfo& info : m_languages) {
-        const ModelParams params = getModelParams(info.languageCode);
-        if (params.recModelFileName.isEmpty()) {
-            // No model for this code ("follow_software" or an unknown one): nothing to point at.
-            info.modelPath.clear();
-            info.extraModelPath.clear();
-            continue;
-        }
-        info.extraModelPath = builtIn.absoluteFilePath(params.detModelFileName);
-        info.modelPath = QFileInfo(builtIn.filePath(params.recModelFileName)).isFile()
-                             ? builtIn.absoluteFilePath(params.recModelFileName)
-                             : download.absoluteFilePath(params.recModelFileName);
+    info.extraModelPath = builtIn.absoluteFilePath(params.detModelFileName);
+    const QString downloaded = download.absoluteFilePath(params.recModelFileName);
+    if (QFileInfo(builtIn.filePath(params.recModelFileName)).isFile()) {
+        info.modelPath = builtIn.absoluteFilePath(params.recModelFileName);
+        return info;
     }
+    if (QFileInfo(downloaded).isFile()) {
+        info.modelPath = downloaded;
+        return info;
+    }
+    const QString systemName = getTesseractLanguage(info.languageCode) + QStringLiteral(".traineddata");
+    for (const QString& folder : m_paths.systemModelPaths) {
+        const QFileInfo model(QDir(folder).filePath(systemName));
+        if (model.isFile() && model.isReadable()) {
+            info.modelPath = model.absoluteFilePath();
+            return info;
+        }
+    }
+    // Missing: where its download goes.
+    info.modelPath = downloaded;
+    return info;
+}
+
+QStringList LanguageConfig::systemModelFolders()
+{
+    // As tesseract itself: its variable, when set, replaces the distribution's folders.
+    const QString prefix = qEnvironmentVariable("TESSDATA_PREFIX");
+    if (!prefix.isEmpty()) {
+        return {prefix, QDir(prefix).filePath(QStringLiteral("tessdata"))};
+    }
+    return {QStringLiteral("/usr/share/tesseract-ocr/5/tessdata"), QStringLiteral("/usr/share/tesseract-ocr/4.00/tessdata"),
+            QStringLiteral("/usr/share/tessdata")};
 }
 
 QString LanguageConfig::resolveCode(const QString& code)
@@ -115,8 +141,9 @@ void LanguageConfig::setDefaultLanguage(const QString& code)
 {
     qInfo().noquote() << "[LanguageConfig::setDefaultLanguage]" << code;
     m_defaultLanguage = resolveCode(code);
-    for (const OcrLanguageInfo& info : m_languages) {
-        if (info.languageCode == m_defaultLanguage) {
+    for (const OcrLanguageInfo& entry : m_languages) {
+        if (entry.languageCode == m_defaultLanguage) {
+            const OcrLanguageInfo info = resolved(entry);
             if (!info.isAvailable()) {
                 downloadLanguage(info);
             }
@@ -128,24 +155,26 @@ void LanguageConfig::setDefaultLanguage(const QString& code)
 
 void LanguageConfig::downloadLanguageIfMissing(const QString& code)
 {
-    const QString resolved = resolveCode(code);
-    for (const OcrLanguageInfo& info : m_languages) {
-        if (info.languageCode == resolved) {
+    const QString wanted = resolveCode(code);
+    for (const OcrLanguageInfo& entry : m_languages) {
+        if (entry.languageCode == wanted) {
+            const OcrLanguageInfo info = resolved(entry);
             if (!info.isAvailable()) {
                 qInfo().noquote() << "[LanguageConfig::downloadLanguageIfMissing] start download language:"
-                                  << resolved;
+                                  << wanted;
                 downloadLanguage(info);
             }
             return;
         }
     }
-    qWarning().noquote() << "[LanguageConfig::downloadLanguageIfMissing] language not found:" << resolved;
+    qWarning().noquote() << "[LanguageConfig::downloadLanguageIfMissing] language not found:" << wanted;
 }
 
 OcrLanguageInfo LanguageConfig::defaultLanguageInfo() const
 {
     OcrLanguageInfo firstAvailable;
-    for (const OcrLanguageInfo& info : m_languages) {
+    for (const OcrLanguageInfo& entry : m_languages) {
+        const OcrLanguageInfo info = resolved(entry);
         const bool available = info.isAvailable();
         if (info.languageCode == m_defaultLanguage) {
             if (available) {
@@ -162,9 +191,9 @@ OcrLanguageInfo LanguageConfig::defaultLanguageInfo() const
 
 OcrLanguageInfo LanguageConfig::languageInfo(const QString& code) const
 {
-    for (const OcrLanguageInfo& info : m_languages) {
-        if (info.languageCode == code) {
-            return info;
+    for (const OcrLanguageInfo& entry : m_languages) {
+        if (entry.languageCode == code) {
+            return resolved(entry);
         }
     }
     return {};
@@ -173,9 +202,9 @@ OcrLanguageInfo LanguageConfig::languageInfo(const QString& code) const
 QList<OcrLanguageInfo> LanguageConfig::languages(bool excludeBuiltIn) const
 {
     QList<OcrLanguageInfo> list;
-    for (const OcrLanguageInfo& info : m_languages) {
-        if (!excludeBuiltIn || !info.builtIn) {
-            list << info;
+    for (const OcrLanguageInfo& entry : m_languages) {
+        if (!excludeBuiltIn || !entry.builtIn) {
+            list << resolved(entry);
         }
     }
     return list;

@@ -17,10 +17,14 @@ struct LanguageConfigPaths
     QString buildInModelPath;
     QString downloadModelPath;
     QStringList langPackDownloadUrl;
+    // Tesseract's own model folders on the system, where the distribution's language packages put
+    // "<language>.traineddata": installed language packs, used as they are.
+    QStringList systemModelPaths;
 };
 
-// The process-wide list of recognition languages with their model files; missing models are
-// downloaded with an MD5 check.
+// The process-wide list of recognition languages with their model files: the program's own, the
+// downloaded and the system's installed ones, looked up afresh at each ask (a package installed
+// meanwhile counts); only a model found nowhere is downloaded, with an MD5 check.
 class LanguageConfig : public QObject
 {
     Q_OBJECT
@@ -35,7 +39,6 @@ public:
     static void resetForTest();
 
     void loadLanguages(const QString& list);
-    void resolveModelPaths();
     void setDefaultLanguage(const QString& code);
     void downloadLanguageIfMissing(const QString& code);
     QString defaultLanguage() const { return m_defaultLanguage; }
@@ -51,11 +54,17 @@ public:
     static JuxDownloadItem* downloadLanguage(const OcrLanguageInfo& info);
     // "follow_software" stands for the interface language.
     static QString resolveCode(const QString& code);
+    // Tesseract's model folders of this system: $TESSDATA_PREFIX (and its "tessdata") when set, as
+    // tesseract takes it, else the distribution's.
+    static QStringList systemModelFolders();
 
 signals:
     void sigLanguageConfigChanged();
 
 private:
+    // The entry with its model files where they lie now.
+    OcrLanguageInfo resolved(const OcrLanguageInfo& entry) const;
+
     LanguageConfigPaths m_paths;
     QString m_defaultLanguage;
     QList<OcrLanguageInfo> m_languages;

@@ -9,7 +9,8 @@ class QProgressBar;
 class QPushButton;
 
 // Downloads a language's model with a progress bar; accepted when the model is in place.
-// Cancel leaves the download running, so asking again joins it.
+// Cancel leaves the download running, so asking again joins it. Where no download can bring it
+// (no address, or a failure) it says which system package installs it.
 class LanguageDownloadDialog : public QDialog
 {
     Q_OBJECT

@@ -52,14 +52,13 @@ void OcrLanguageMenu::onActionTriggered()
     if (index < 0) {
         return;
     }
-    const JuxOcr::OcrLanguageInfo entry = mEntries[index].second;
-    const JuxOcr::OcrLanguageInfo target =
-        entry.languageCode == QLatin1String("follow_software")
-            ? JuxOcr::LanguageConfig::instance().languageInfo(JuxOcr::LanguageConfig::resolveCode(entry.languageCode))
-            : entry;
+    // Looked up now: a model installed since the menu was made counts.
+    JuxOcr::LanguageConfig& config = JuxOcr::LanguageConfig::instance();
+    const QString code = mEntries[index].second.languageCode;
+    const JuxOcr::OcrLanguageInfo target = config.languageInfo(JuxOcr::LanguageConfig::resolveCode(code));
     if (target.isAvailable()) {
         setCurrentAction(action);
-        emit sigLanguageChanged(entry);
+        emit sigLanguageChanged(code == QLatin1String("follow_software") ? config.languageInfo(code) : target);
         return;
     }
     QPointer<OcrLanguageMenu> self(this);

@@ -41,6 +41,7 @@ void initialize()
     // The program's own models only: a model file in the folder it was started from is not ours.
     paths.buildInModelPath = QCoreApplication::applicationDirPath() + QStringLiteral("/model");
     paths.downloadModelPath = getAppRootPath(QStringLiteral("OcrModel"));
+    paths.systemModelPaths = JuxOcr::LanguageConfig::systemModelFolders();
     for (const QString& url :
          QString::fromUtf8(VELMO_OCR_LANGPACK_URLS).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         paths.langPackDownloadUrl << url.trimmed();

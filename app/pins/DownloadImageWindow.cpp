@@ -6,6 +6,7 @@
 #include "pins/DownloadImageHtml.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/MimeDataImageHelper.h"
+#include "style/JuxStyleTheme.h"
 #include "utils/LogSafe.h"
 
 #include <QBuffer>
@@ -23,6 +24,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace DownloadImageWindowDetail {
@@ -97,7 +99,9 @@ DownloadImageWindow::DownloadImageWindow(const QString& address, QWidget* parent
     setWindowTitle(tr("Download Image"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
     setModal(false);
-    setFixedSize(360, 180);
+    // As tall as its texts need (a failure takes two lines).
+    setFixedWidth(360);
+    setMinimumHeight(180);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
@@ -127,8 +131,8 @@ DownloadImageWindow::DownloadImageWindow(const QString& address, QWidget* parent
     errorLayout->addSpacing(4);
     mClose = DownloadImageWindowDetail::centredButton(tr("Close"), errorLayout);
     connect(mClose, &QPushButton::clicked, this, &QWidget::close);
-    mCopyLink = new QLabel(
-        QStringLiteral("<a href=\"copy\" style=\"color:#8c8c8c; text-decoration:none;\">%1</a>").arg(tr("Copy image link")));
+    mCopyLink = new QLabel(QStringLiteral("<a href=\"copy\" style=\"color:%1; text-decoration:none;\">%2</a>")
+                               .arg(JuxStyleTheme::instance()->mainColor().name(), tr("Copy image link")));
     mCopyLink->setAlignment(Qt::AlignCenter);
     mCopyLink->setTextFormat(Qt::RichText);
     mCopyLink->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
@@ -141,6 +145,8 @@ DownloadImageWindow::DownloadImageWindow(const QString& address, QWidget* parent
     mTimeout = new QTimer(this);
     mTimeout->setSingleShot(true);
     connect(mTimeout, &QTimer::timeout, this, &DownloadImageWindow::onTimeout);
+    // The theme's window and text colours.
+    JuxStyleTheme::instance()->appleCommonStyleTo(this);
     QMetaObject::invokeMethod(this, &DownloadImageWindow::startDownload, Qt::QueuedConnection);
 }
 
@@ -275,6 +281,8 @@ void DownloadImageWindow::showError(const QString& message)
     mErrorLabel->setText(message.isEmpty() ? tr("Unable to download the image.")
                                            : tr("Unable to download the image.\n%1").arg(message));
     mPages->setCurrentIndex(1);
+    layout()->activate();
+    resize(width(), std::max(minimumHeight(), layout()->totalHeightForWidth(width())));
 }
 
 void DownloadImageWindow::moveToCursorScreenCenter()

@@ -1017,10 +1017,6 @@ Rechtsklick auf das Tray-Symbol -&gt; Einstellungen -&gt; Anmerkung -&gt; Anmerk
 <context>
     <name>EditItemAutoMosaic</name>
     <message>
-        <source>The text could not be read: telephone numbers, e-mail and IP addresses, links and nicknames were not looked for. Only QR codes are hidden.</source>
-        <translation>Der Text konnte nicht gelesen werden: Telefonnummern, E-Mail- und IP-Adressen, Links und Spitznamen wurden nicht gesucht. Nur QR-Codes sind verdeckt.</translation>
-    </message>
-    <message>
         <source>Click to add/remove mosaic</source>
         <translation>Klicken, um Mosaik hinzuzufügen oder zu entfernen</translation>
     </message>
@@ -1047,6 +1043,39 @@ Rechtsklick auf das Tray-Symbol -&gt; Einstellungen -&gt; Anmerkung -&gt; Anmerk
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>QR codes (%1)</source>
+        <translation>QR-Codes (%1)</translation>
+    </message>
+    <message>
+        <source>avatars (%1)</source>
+        <translation>Avatare (%1)</translation>
+    </message>
+    <message>
+        <source>names beside avatars (%1)</source>
+        <translation>Namen neben Avataren (%1)</translation>
+    </message>
+    <message>
+        <source>other areas (%1)</source>
+        <translation>andere Bereiche (%1)</translation>
+    </message>
+    <message>
+        <source>The text could not be read: telephone numbers, e-mail and IP addresses, links, account and card numbers were not looked for.</source>
+        <translation>Der Text konnte nicht gelesen werden: Telefonnummern, E-Mail- und IP-Adressen, Links, Konto- und Kartennummern wurden nicht gesucht.</translation>
+    </message>
+    <message>
+        <source>Nothing is hidden.</source>
+        <translation>Nichts ist verdeckt.</translation>
+    </message>
+    <message>
+        <source>Hidden: %1.</source>
+        <translation>Verdeckt: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two kinds</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -2767,8 +2796,12 @@ Die Ausweichsprache legen Sie in den Einstellungen fest.</translation>
         <translation>Für diese Sprache gibt es kein Erkennungsmodell</translation>
     </message>
     <message>
-        <source>Language download failed</source>
-        <translation>Download der Sprache fehlgeschlagen</translation>
+        <source>The recognition model of %1 is not installed. Install the package %2 and choose the language again.</source>
+        <translation>Das Erkennungsmodell für %1 ist nicht installiert. Installieren Sie das Paket %2 und wählen Sie die Sprache erneut.</translation>
+    </message>
+    <message>
+        <source>Language download failed. Install the package %1 and choose the language again.</source>
+        <translation>Download der Sprache fehlgeschlagen. Installieren Sie das Paket %1 und wählen Sie die Sprache erneut.</translation>
     </message>
 </context>
 <context>

@@ -1017,10 +1017,6 @@ System Tray Right-click Menu -&gt; Settings -&gt; Annotation -&gt; Annotation Bu
 <context>
     <name>EditItemAutoMosaic</name>
     <message>
-        <source>The text could not be read: telephone numbers, e-mail and IP addresses, links and nicknames were not looked for. Only QR codes are hidden.</source>
-        <translation>未能识别文字：未查找电话号码、电子邮件地址、IP 地址、链接和昵称。仅隐藏了二维码。</translation>
-    </message>
-    <message>
         <source>Click to add/remove mosaic</source>
         <translation>点击添加/移除马赛克</translation>
     </message>
@@ -1047,6 +1043,39 @@ System Tray Right-click Menu -&gt; Settings -&gt; Annotation -&gt; Annotation Bu
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>QR codes (%1)</source>
+        <translation>二维码（%1）</translation>
+    </message>
+    <message>
+        <source>avatars (%1)</source>
+        <translation>头像（%1）</translation>
+    </message>
+    <message>
+        <source>names beside avatars (%1)</source>
+        <translation>头像旁的名字（%1）</translation>
+    </message>
+    <message>
+        <source>other areas (%1)</source>
+        <translation>其他区域（%1）</translation>
+    </message>
+    <message>
+        <source>The text could not be read: telephone numbers, e-mail and IP addresses, links, account and card numbers were not looked for.</source>
+        <translation>无法读取文字：未查找电话号码、电子邮件和 IP 地址、链接、账号和卡号。</translation>
+    </message>
+    <message>
+        <source>Nothing is hidden.</source>
+        <translation>没有遮盖任何内容。</translation>
+    </message>
+    <message>
+        <source>Hidden: %1.</source>
+        <translation>已遮盖：%1。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two kinds</comment>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -2767,8 +2796,12 @@ You can set the fallback language in the settings page.</source>
         <translation>此语言没有识别模型</translation>
     </message>
     <message>
-        <source>Language download failed</source>
-        <translation>语言下载失败</translation>
+        <source>The recognition model of %1 is not installed. Install the package %2 and choose the language again.</source>
+        <translation>未安装%1的识别模型。请安装软件包 %2，然后重新选择该语言。</translation>
+    </message>
+    <message>
+        <source>Language download failed. Install the package %1 and choose the language again.</source>
+        <translation>语言下载失败。请安装软件包 %1，然后重新选择该语言。</translation>
     </message>
 </context>
 <context>

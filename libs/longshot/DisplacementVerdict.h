@@ -28,4 +28,8 @@ struct DisplacementVerdict
     // one past the last.
     int tornFirst = 0;
     int tornEnd = 0;
+    // Rows at the frame's start and at its end that are the same in both frames: the fixed bars
+    // of a window around the part that scrolls (a title, menu and tool bar; a status bar).
+    int stillHead = 0;
+    int stillTail = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -85,9 +86,17 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
     if (maxLength > 0 && newLength > maxLength) {
         return JuxStitchResult::LengthLimit;
     }
+    // A window's fixed bars stand at the long image's ends, written there by earlier frames: the
+    // part written now reaches over the bar at the growing end, so that the page's rows replace it
+    // however long the step, and never takes in the bar at the other end.
+    const float perRow = float(extent) / float(mMatch->judgedRows());
+    const int head = int(std::lround(perRow * float(mLastVerdict.stillHead)));
+    const int tail = int(std::lround(perRow * float(mLastVerdict.stillTail)));
+    const int reach = edge == 1 ? end - length + tail : head - pos;
     QImage input;
     int inputPos = 0;
-    if (!makeHalfFrameContactInput(mDirection, edge, frame, pos, end, &input, &inputPos)) {
+    if (!makeHalfFrameContactInput(mDirection, edge, frame, pos, end, &input, &inputPos, reach,
+                                   edge == 1 ? head : tail)) {
         qWarning() << "[JuxStitching::tryAddImage] Failed to build legacy half-frame contact input, fallback "
                       "to full frame.";
         input = frame;
@@ -159,15 +168,19 @@ void JuxStitching::setReference(const QImage& frame)
 }
 
 bool JuxStitching::makeHalfFrameContactInput(int direction, int edge, const QImage& frame, int startPos,
-                                             int endPos, QImage* outImage, int* outPos)
+                                             int endPos, QImage* outImage, int* outPos, int reach, int farBand)
 {
     if (!outImage || !outPos || frame.isNull()) {
         return false;
     }
     const int extent = direction == 1 ? frame.height() : frame.width();
-    const int half = extent / 2;
+    int half = extent / 2;
     if (half <= 0 || (edge != 0 && edge != 1)) {
         return false;
+    }
+    half = std::max(half, std::min(reach, extent));
+    if (farBand > 0 && extent - farBand >= std::max(1, reach)) {
+        half = std::min(half, extent - farBand);
     }
     const int from = edge == 0 ? 0 : extent - half;
     const QImage part =

@@ -48,9 +48,11 @@ public:
     const DisplacementVerdict& lastVerdict() const { return mLastVerdict; }
     int direction() const { return mDirection; }
 
-    // The half of a frame on its growing side (edge 0 head, 1 end) and where it goes.
+    // The half of a frame on its growing side (edge 0 head, 1 end) and where it goes; longer where
+    // it must reach `reach` rows in from that side, and never into the `farBand` rows at the other.
     static bool makeHalfFrameContactInput(int direction, int edge, const QImage& frame, int startPos,
-                                          int endPos, QImage* outImage, int* outPos);
+                                          int endPos, QImage* outImage, int* outPos, int reach = 0,
+                                          int farBand = 0);
 
     // Leading edge of the last accepted frame in long-image rows; the window sets it after a crop.
     int mFramePos = 0;

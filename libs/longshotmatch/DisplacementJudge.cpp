@@ -34,6 +34,14 @@ constexpr int kMinCheckedTornRows = 3;
 constexpr int kTearCandidates = 8;
 // A row with edges at this share of its columns has texture.
 constexpr double kRowTexture = 0.01;
+// Columns beside the page that do not follow its movement are at most this part of the frame
+// (one in eight); each misfits in more rows than this and this many times as many as the page's
+// typical column.
+constexpr int kMostBesideShare = 8;
+constexpr int kBesideRows = 4;
+constexpr int kBesideLead = 4;
+// A bar beside the view lies within this part of the frame's width (one in thirty-two) from a side.
+constexpr int kSideMarginShare = 32;
 
 bool admitted(int k, int half, int mode)
 {
@@ -262,6 +270,100 @@ void markTornRows(const cv::Mat& ref, const cv::Mat& cur, int k, const std::vect
     }
 }
 
+// The columns at a side of the view that misfit at k far more than the page does: a scroll bar's
+// slider changes without following the movement, and its rows would misfit at k however well the
+// page fits. The page's own columns misfit alike, in its torn rows only.
+std::vector<int> columnsNotFollowing(const cv::Mat& ref, const cv::Mat& cur, int k, const cv::Rect& changedBox)
+{
+    std::vector<int> columns;
+    // Inside the rows that changed: shifted, a fixed bar above or below would misfit everywhere.
+    const int top = changedBox.empty() ? 0 : changedBox.y;
+    const int bottom = changedBox.empty() ? cur.rows : changedBox.y + changedBox.height;
+    const int first = std::max(top, top + k);
+    const int last = std::min(bottom, bottom + k);
+    if (first >= last) {
+        return columns;
+    }
+    const auto differing = [&](int shift) {
+        cv::Mat diff;
+        cv::absdiff(cur.rowRange(first, last), ref.rowRange(first - shift, last - shift), diff);
+        cv::Mat counts;
+        cv::reduce(diff > 10, counts, 0, cv::REDUCE_SUM, CV_32S);
+        counts /= 255;
+        return counts;
+    };
+    const cv::Mat atK = differing(k);
+    const cv::Mat still = differing(0);
+    std::vector<int> misfits;
+    for (int c = 0; c < cur.cols; ++c) {
+        if (atK.at<int>(0, c) > 0 || still.at<int>(0, c) > 0) {
+            misfits.push_back(atK.at<int>(0, c));
+        }
+    }
+    if (misfits.empty()) {
+        return columns;
+    }
+    std::nth_element(misfits.begin(), misfits.begin() + long(misfits.size() / 2), misfits.end());
+    const int typical = misfits[misfits.size() / 2];
+    const int limit = std::max(kBesideRows, kBesideLead * typical);
+    // A bar stands at a side of the view: the misfitting run that starts at or reaches a side,
+    // past a border of a few columns at most. What misfits inside the page is the page's.
+    const int margin = std::max(2, cur.cols / kSideMarginShare);
+    const auto misfitting = [&](int c) { return atK.at<int>(0, c) > limit; };
+    for (int from = 0; from < cur.cols;) {
+        if (!misfitting(from)) {
+            ++from;
+            continue;
+        }
+        int to = from;
+        while (to + 1 < cur.cols && misfitting(to + 1)) {
+            ++to;
+        }
+        if (from <= margin || to >= cur.cols - 1 - margin) {
+            for (int c = from; c <= to; ++c) {
+                columns.push_back(c);
+            }
+        }
+        from = to + 1;
+    }
+    return columns;
+}
+
+// The frame without the listed columns (ascending).
+cv::Mat withoutColumns(const cv::Mat& m, const std::vector<int>& columns)
+{
+    cv::Mat out(m.rows, m.cols - int(columns.size()), m.type());
+    for (int y = 0; y < m.rows; ++y) {
+        const uchar* from = m.ptr<uchar>(y);
+        uchar* to = out.ptr<uchar>(y);
+        size_t skip = 0;
+        for (int c = 0; c < m.cols; ++c) {
+            if (skip < columns.size() && columns[skip] == c) {
+                ++skip;
+                continue;
+            }
+            *to++ = from[c];
+        }
+    }
+    return out;
+}
+
+// A tear is told on the page's columns: a narrow part beside it that does not follow the
+// movement (a scroll bar) is left out. Where much of the frame does not follow, a tear across it
+// is as likely, and every column counts.
+void markTornRowsOfPage(const cv::Mat& ref, const cv::Mat& cur, int k, const std::vector<int>& others,
+                        const std::vector<uchar>* movedBefore, const cv::Rect& changedBox,
+                        DisplacementVerdict& verdict)
+{
+    const std::vector<int> beside = columnsNotFollowing(ref, cur, k, changedBox);
+    if (beside.empty() || int(beside.size()) * kMostBesideShare > cur.cols) {
+        markTornRows(ref, cur, k, others, movedBefore, changedBox, verdict);
+        return;
+    }
+    markTornRows(withoutColumns(ref, beside), withoutColumns(cur, beside), k, others, movedBefore, changedBox,
+                 verdict);
+}
+
 struct Scored
 {
     int k;
@@ -321,6 +423,10 @@ DisplacementVerdict judge(const cv::Mat& reference, const FrameSignature& refere
     // Rows that stayed the same in both frames (a fixed header or footer) are left out where the
     // offset fits inside the rest: at the true offset they would meet the content that scrolled.
     const cv::Rect box = DetectDisplacement::findChangedRegion(reference, current);
+    if (!box.empty()) {
+        verdict.stillHead = box.y;
+        verdict.stillTail = reference.rows - (box.y + box.height);
+    }
     const auto region = [&](int k) {
         return std::abs(k) < box.height ? cv::Rect(0, box.y, reference.cols, box.height)
                                         : cv::Rect(0, 0, reference.cols, reference.rows);
@@ -382,7 +488,7 @@ DisplacementVerdict judge(const cv::Mat& reference, const FrameSignature& refere
                     verdict.runnerUp = std::min(verdict.runnerUp, scored[i].score);
                 }
                 verdict.confidence = float(agreement) * (1.0f - float(otherVotes) / float(top.votes));
-                markTornRows(reference, current, top.k, tearOffsets(), movedBefore, box, verdict);
+                markTornRowsOfPage(reference, current, top.k, tearOffsets(), movedBefore, box, verdict);
                 return verdict;
             }
         }
@@ -430,7 +536,7 @@ DisplacementVerdict judge(const cv::Mat& reference, const FrameSignature& refere
     verdict.kind = verdict.runnerUp >= 3 * best.score + 0.05f ? DisplacementVerdict::Moved
                                                               : DisplacementVerdict::Ambiguous;
     if (verdict.kind == DisplacementVerdict::Moved) {
-        markTornRows(reference, current, best.k, tearOffsets(), movedBefore, box, verdict);
+        markTornRowsOfPage(reference, current, best.k, tearOffsets(), movedBefore, box, verdict);
     }
     return verdict;
 }

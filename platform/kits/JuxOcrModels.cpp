@@ -64,6 +64,18 @@ QString getLanguageString(const QString& languageCode)
     return e ? QCoreApplication::translate("JuxOcr", e->name) : languageCode;
 }
 
+QString getTesseractLanguage(const QString& languageCode)
+{
+    const OcrModelTable::Entry* e = OcrModelTable::find(languageCode);
+    return e ? QLatin1String(e->tessName) : QString();
+}
+
+QString getSystemModelPackage(const QString& languageCode)
+{
+    const QString name = getTesseractLanguage(languageCode);
+    return name.isEmpty() ? QString() : QStringLiteral("tesseract-ocr-") + QString(name).replace(QLatin1Char('_'), QLatin1Char('-'));
+}
+
 QString getDefaultDetModelFileName()
 {
     return QLatin1String(OcrModelTable::kDetModel);

@@ -175,7 +175,8 @@ TEST_F(SettingLanguageRows, TheRecognitionRowDownloadsAMissingModelBeforeStoring
             failure = dialog->errorLabel()->text();
             dialog->cancelButton()->click();
         });
-        EXPECT_EQ(failure, QStringLiteral("Language download failed"));
+        EXPECT_EQ(failure, QStringLiteral("Language download failed. Install the package tesseract-ocr-deu and "
+                                          "choose the language again."));
         EXPECT_EQ(ConfStorage::instance()->get<QString>(ocrKey), QStringLiteral("en-us"));
     }
     OcrTestSupport::OcrLanguages languages;

@@ -3,14 +3,20 @@
 #include "editor/items/automosaic/ScanAnimationItem.h"
 #include "notification/JuxToastsMessage.h"
 #include "platform/kits/JuxOcrObject.h"
+#include "platform/kits/LoopTurnMeter.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QGraphicsPixmapItem>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QPainter>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using velmo::test::AutoMosaicTestFixture;
@@ -97,9 +103,6 @@ TEST_F(AutoMosaicDetection, ARunWithoutItsTextTellsWhatItDidNotLookFor)
          [](JuxOcr::JuxOcrObject* job) { emit job->sigJuxOcrRecFinished(); }, false},
     };
     EditItemAutoMosaic::setRecognitionTimeoutMs(100);
-    const QString notice = EditItemAutoMosaic::textUnreadNotice();
-    EXPECT_TRUE(notice.contains(QStringLiteral("telephone numbers")) &&
-                notice.contains(QStringLiteral("links")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         velmo::test::TestCanvas target;
@@ -107,8 +110,55 @@ TEST_F(AutoMosaicDetection, ARunWithoutItsTextTellsWhatItDidNotLookFor)
         if (c.answer && item->recognitionJob()) {
             c.answer(item->recognitionJob());
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !item->isDetecting(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !item->isDetecting(); }, 30000));
+        const QString notice = EditItemAutoMosaic::textUnreadNotice(item->objects(), item->regions());
+        EXPECT_TRUE(notice.contains(QStringLiteral("telephone numbers")) && notice.contains(QStringLiteral("links")) &&
+                    notice.contains(QStringLiteral("account and card numbers")))
+            << qPrintable(notice);
         EXPECT_EQ(closeNoticesSaying(notice), c.unread ? 1 : 0);
+    }
+}
+
+// The notice of a run without its text says what it hid after all, kind by kind.
+TEST(AutoMosaicNotice, SaysWhatWasHiddenAndWhatWasNot)
+{
+    using Object = EditItemAutoMosaic::CachedObject;
+    const auto object = [](int kind, int x) {
+        Object o;
+        o.kind = kind;
+        o.rect = QRectF(x, 10, 30, 30);
+        return o;
+    };
+    struct Case
+    {
+        const char* name;
+        QVector<Object> objects;
+        QVector<bool> masked;
+        const char* hidden;
+    };
+    const Case cases[] = {
+        {"nothing found", {}, {}, "Nothing is hidden."},
+        {"a code", {object(ObjDetQRCode, 0)}, {true}, "Hidden: QR codes (1)."},
+        {"avatars and a name",
+         {object(ObjDetAvatar, 0), object(ObjDetAvatar, 40), object(ObjDetNickname, 80), object(ObjDetButton, 120)},
+         {true, true, true, false},
+         "Hidden: avatars (2), names beside avatars (1)."},
+        {"codes, an avatar and a name unmasked by hand",
+         {object(ObjDetQRCode, 0), object(ObjDetQRCode, 40), object(ObjDetAvatar, 80), object(ObjDetNickname, 120)},
+         {true, true, true, false},
+         "Hidden: QR codes (2), avatars (1)."},
+        {"all unmasked", {object(ObjDetAvatar, 0)}, {false}, "Nothing is hidden."},
+    };
+    for (const Case& c : cases) {
+        QVector<AutoMosaicRegion> regions;
+        for (int i = 0; i < c.objects.size(); ++i) {
+            regions.append({c.objects[i].rect, c.masked[i], nullptr});
+        }
+        EXPECT_EQ(EditItemAutoMosaic::textUnreadNotice(c.objects, regions),
+                  QStringLiteral("The text could not be read: telephone numbers, e-mail and IP addresses, links, "
+                                 "account and card numbers were not looked for. ") +
+                      QLatin1String(c.hidden))
+            << c.name;
     }
 }
 
@@ -139,7 +189,7 @@ TEST_F(AutoMosaicDetection, ARecognitionThatNeverAnswersTimesOut)
     EXPECT_TRUE(item->isDetecting()) << "the canvas detects again";
 }
 
-TEST_F(AutoMosaicDetection, WithoutAJobTheResultComesAtOnce)
+TEST_F(AutoMosaicDetection, WithoutAJobTheResultComesWithoutATimeOut)
 {
     struct Case
     {
@@ -154,7 +204,8 @@ TEST_F(AutoMosaicDetection, WithoutAJobTheResultComesAtOnce)
         SCOPED_TRACE(c.name);
         velmo::test::TestCanvas target;
         EditItemAutoMosaic* item = detectOn(target, c.starter);
-        EXPECT_FALSE(item->isDetecting());
+        // The search of the area runs on the pool; no job is waited for.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !item->isDetecting(); }, 30000));
         EXPECT_TRUE(item->isDetectionCompleted());
         EXPECT_EQ(item->scanAnimation(), nullptr);
         EXPECT_EQ(item->maskPos(), QPointF(0, 0));
@@ -179,7 +230,7 @@ TEST_F(AutoMosaicDetection, StartingWhileARunGoesOnChangesNothing)
     EXPECT_EQ(item->scanAnimation(), animation);
     // Its answer, when it comes, is applied.
     emit job->sigError(JuxOcr::JuxOcrError());
-    EXPECT_FALSE(item->isDetecting());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !item->isDetecting(); }, 30000));
     EXPECT_TRUE(item->isDetectionCompleted());
 }
 
@@ -193,7 +244,7 @@ TEST_F(AutoMosaicDetection, AStaleJobsAnswerIsIgnored)
     item->startDetection();
     QPointer<JuxOcr::JuxOcrObject> first = item->recognitionJob();
     emit first->sigJuxOcrRecFinished();
-    ASSERT_FALSE(item->isDetecting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !item->isDetecting(); }, 30000));
     item->setRectsMasked({QRectF(10, 10, 50, 50)}, true);
     const int regions = item->regions().size();
     // A second signal of the forgotten job (if it still lives) changes nothing.
@@ -213,6 +264,7 @@ TEST_F(AutoMosaicDetection, TheCodesAloneBecomeMaskedQrObjects)
         QJsonObject{{QStringLiteral("textList"), QJsonArray{QStringLiteral("https://example.org")}},
                     {QStringLiteral("posList"), QJsonArray{QJsonArray{20, 20, 80, 20, 80, 80, 20, 80}}}});
     item->applyRecognitionResult(QJsonDocument(), codes);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item->isDetectionCompleted(); }, 30000));
     ASSERT_EQ(item->objects().size(), 1);
     EXPECT_EQ(item->objects()[0].kind, int(ObjDetQRCode));
     EXPECT_EQ(maskedFlags(item), (QVector<bool>{true}));
@@ -243,7 +295,7 @@ TEST_F(AutoMosaicDetection, ChoosingTheToolAgainOverTheSameAreaShowsTheResultsWi
     velmo::test::TestCanvas blank;
     EditItemAutoMosaic* empty = newItem(blank);
     empty->showOrDetect();
-    ASSERT_TRUE(empty->isDetectionCompleted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return empty->isDetectionCompleted(); }, 30000));
     ASSERT_TRUE(empty->objects().isEmpty());
     empty->showOrDetect();
     EXPECT_EQ(runs, 3);
@@ -261,7 +313,84 @@ TEST_F(AutoMosaicDetection, AnEightKAreaIsDetectedWithoutTrouble)
     huge.scene->addPixmap(background)->setZValue(-1);
     EditItemAutoMosaic* item = newItem(huge);
     item->startDetection();
-    EXPECT_FALSE(item->isDetecting());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !item->isDetecting(); }, 60000));
     EXPECT_TRUE(item->isDetectionCompleted());
     EXPECT_EQ(item->maskGeometry(), area);
+}
+
+namespace {
+
+// A background item that counts the renderings of the canvas below the mosaic (a view's paint
+// counts too; the test's view is never shown).
+class RenderCounter : public QGraphicsPixmapItem
+{
+public:
+    using QGraphicsPixmapItem::QGraphicsPixmapItem;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        ++renderings;
+        QGraphicsPixmapItem::paint(painter, option, widget);
+    }
+    int renderings = 0;
+};
+
+// A page of small text set tight, as a log or a spreadsheet shows it: the pixel detection finds
+// thousands of pieces in it.
+QImage densePage(QSize size)
+{
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    painter.setFont(font);
+    const char* const words[] = {"river", "lantern", "+44 20 7946 0958", "12 Baker Street", "http://example.org/a",
+                                 "4521",  "meadow",  "alice@example.com", "2026-01-02",      "copper"};
+    for (int line = 0; line * 11 + 11 < size.height(); ++line) {
+        QString text;
+        for (int w = line; text.size() < size.width() / 6; ++w) {
+            text += QLatin1String(words[(w * 7 + line) % 10]) + QLatin1Char(' ');
+        }
+        painter.drawText(4, 10 + line * 11, text);
+    }
+    return page;
+}
+
+} // namespace
+
+// The time-out path on a dense page: what the area's pixels give (thousands of pieces) is searched
+// away from the loop and masked from one rendering of the canvas below, a slice of regions a turn,
+// no turn longer than a frame; the notice counts what was hidden. (The notice's toast, a widget of
+// its own, is left out of the turns: it is recorded instead.)
+TEST_F(AutoMosaicDetection, ThousandsOfPiecesAreMaskedFromOneRenderingWithoutHoldingTheLoop)
+{
+    ASSERT_TRUE(LoopTurnMeter::isInstalled() || LoopTurnMeter::install());
+    EditItemAutoMosaic::setRecognitionStarter(&AutoMosaicDetection::noModel);
+    QStringList notices;
+    EditItemAutoMosaic::setNoticeShower([&notices](const QString& text) { notices << text; });
+    const QRectF area(0, 0, 1920, 420);
+    velmo::test::TestCanvas page(area);
+    auto* background = new RenderCounter(QPixmap::fromImage(densePage(area.size().toSize())));
+    background->setZValue(-1);
+    page.scene->addItem(background);
+    EditItemAutoMosaic* item = newItem(page);
+    LoopTurnMeter::reset();
+    QTimer::singleShot(0, [item] { item->startDetection(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item->isDetectionCompleted() && item->pendingRegions() == 0; },
+                                240000));
+    // The turn that ended the run is counted once the loop waits again.
+    QEventLoop().processEvents();
+    const LoopTurnMeter::Summary turns = LoopTurnMeter::summary();
+    EditItemAutoMosaic::setNoticeShower({});
+    const int masked = int(std::count_if(item->regions().begin(), item->regions().end(),
+                                         [](const AutoMosaicRegion& r) { return r.masked; }));
+    ASSERT_GT(masked, 2 * EditItemAutoMosaic::kRegionsPerTurn) << "the page gave too few pieces to need turns";
+    EXPECT_EQ(regionItems(item), masked);
+    // The capture the run starts with, and the one rendering the regions are cut from.
+    EXPECT_LE(background->renderings, 2) << masked << " regions";
+    ASSERT_FALSE(turns.longestByCpu.empty());
+    EXPECT_LT(turns.longestByCpu.front().cpuMs, 1000.0 / 60) << masked << " regions";
+    EXPECT_EQ(notices, QStringList{EditItemAutoMosaic::textUnreadNotice(item->objects(), item->regions())});
+    EXPECT_FALSE(notices.join(QString()).contains(QStringLiteral("Nothing is hidden")))
+        << qPrintable(notices.join(QString()));
 }

@@ -277,3 +277,41 @@ TEST_F(AutoMosaicItem, ARegionItemAtZeroPaintsNothingUntilItTakesAPositiveZ)
     path.setOutline(outline);
     EXPECT_FALSE(looksUncovered(canvas.scene, QPointF(30, 30)));
 }
+
+// The regions' brushes are cut from one rendering of the canvas below them: each is the brush its
+// own rendering gives, pixel for pixel, in every mode, for outlines and rectangles, over
+// antialiased text set off the pixel grid.
+TEST_F(AutoMosaicItem, ABrushCutFromTheOneRenderingIsTheOneItsOwnRenderingGives)
+{
+    auto* text = canvas.scene->addSimpleText(QStringLiteral("Quarterly garden report 4521"));
+    text->setPos(12.3, 47.6);
+    text->setZValue(-0.5);
+    EditItemAutoMosaic* item = newItem(canvas);
+    const QVector<Object> objects = {
+        object(ObjDetPhone, QRectF(10.5, 40.25, 120, 22), {QPointF(10.5, 40.25), QPointF(130.5, 41), QPointF(129, 62)}),
+        object(ObjDetEmail, QRectF(0, 0, 300, 200)), object(ObjDetQRCode, QRectF(200.4, 10.6, 61.3, 61.3))};
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode == 0 ? "mosaic" : "blur");
+        ConfStorage::instance()->set(MarkAutoMosaicConfig::instance().key("MosaicMode"), mode);
+        item->applyDetectedObjects(objects, kMask, kMaskPos);
+        ASSERT_EQ(regionItems(item), objects.size());
+        // The selector above is no annotation: every rendering of the regions leaves it out.
+        item->hideObjectSelector();
+        for (const AutoMosaicRegion& region : item->regions()) {
+            QBrush cut;
+            QBrush own;
+            if (auto* rect = dynamic_cast<EditItemRectAutoMosaic*>(region.item)) {
+                cut = rect->mosaicBrush();
+                rect->refreshMosaicBrush();
+                own = rect->mosaicBrush();
+            } else if (auto* path = dynamic_cast<EditItemPathAutoMosaic*>(region.item)) {
+                cut = path->mosaicBrush();
+                path->refreshMosaicBrush();
+                own = path->mosaicBrush();
+            }
+            ASSERT_NE(own.style(), Qt::NoBrush) << qPrintable(QStringLiteral("%1").arg(region.rect.x()));
+            EXPECT_EQ(cut.transform(), own.transform());
+            EXPECT_TRUE(cut.textureImage() == own.textureImage()) << region.rect.x();
+        }
+    }
+}

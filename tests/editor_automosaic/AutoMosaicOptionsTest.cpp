@@ -1,5 +1,7 @@
 #include "AutoMosaicTestFixture.h"
 
+#include <QTest>
+
 #include "actionsbar/ActionsBar.h"
 #include "editor/EditCtrlCheckBox.h"
 #include "editor/items/automosaic/AutoMosaicActions.h"
@@ -121,7 +123,7 @@ TEST_F(AutoMosaicOptions, StartingNeedsTheToolToBeCurrent)
     actions->ensureAutoMosaicItem();
     EditItemAutoMosaic* item = actions->findAutoMosaicItem();
     ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isDetectionCompleted());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item->isDetectionCompleted(); }, 30000));
     actions->ensureAutoMosaicItem();
     EXPECT_EQ(canvas.manage->editItems().size(), 1) << "one per canvas";
 }

@@ -37,6 +37,7 @@ protected:
     {
         restoreDefaults();
         EditItemAutoMosaic::setRecognitionStarter({});
+        EditItemAutoMosaic::setNoticeShower({});
         EditItemAutoMosaic::setRecognitionTimeoutMs(30000);
     }
 

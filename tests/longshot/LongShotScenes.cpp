@@ -2,6 +2,8 @@
 
 #include "LongShotTestImages.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -79,10 +81,30 @@ QImage Scene::frameAt(int top) const
         p.drawImage(0, 0, header);
     }
     p.drawImage(QPoint(0, headerRows()), page, QRect(0, top, page.width(), viewContent));
+    if (scrollBarWidth > 0) {
+        const QRect track(page.width() - scrollBarWidth, headerRows(), scrollBarWidth, viewContent);
+        p.fillRect(track, QColor(232, 232, 232));
+        const int slider = std::max(24, viewContent * viewContent / page.height());
+        const int travel = std::max(1, page.height() - viewContent);
+        p.fillRect(QRect(track.left() + 2, track.top() + (viewContent - slider) * top / travel, scrollBarWidth - 4,
+                         slider),
+                   QColor(150, 150, 150));
+    }
     if (!footer.isNull()) {
         p.drawImage(0, headerRows() + viewContent, footer);
     }
     return frame;
+}
+
+QImage Scene::withoutScrollBar(const QImage& stitched, bool endsWithFooter) const
+{
+    QImage image = stitched;
+    const int pageRows = image.height() - headerRows() - (endsWithFooter ? footerRows() : 0);
+    if (scrollBarWidth > 0 && pageRows > 0) {
+        QPainter(&image).fillRect(QRect(page.width() - scrollBarWidth, headerRows(), scrollBarWidth, pageRows),
+                                  Qt::black);
+    }
+    return image;
 }
 
 QImage Scene::expected(int top, int bottom) const
@@ -197,6 +219,41 @@ Scene headerAndFooter(int lines)
         p.setPen(QColor(80, 80, 80));
         p.drawText(QRect(16, 0, 700, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ready"));
     }
+    return scene;
+}
+
+Scene editorWindow(int lines)
+{
+    constexpr int kWidth = 900;
+    Scene scene = variedText(kWidth, lines, 610);
+    scene.name = QStringLiteral("editor window");
+    scene.header = blankPage(kWidth, 82, QColor(239, 239, 239));
+    {
+        QPainter p(&scene.header);
+        p.fillRect(QRect(0, 0, kWidth, 24), QColor(212, 212, 212));
+        p.setFont(pixelFont(QStringLiteral("DejaVu Sans"), 12));
+        p.setPen(QColor(40, 40, 40));
+        p.drawText(QRect(0, 0, kWidth, 24), Qt::AlignCenter, QStringLiteral("notes.txt - Editor"));
+        int x = 8;
+        for (const char* menu : {"File", "Edit", "View", "Search", "Help"}) {
+            p.drawText(QRect(x, 24, 60, 22), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(menu));
+            x += 56;
+        }
+        x = 8;
+        for (const char* tool : {"New", "Open", "Save", "Undo", "Redo"}) {
+            p.fillRect(QRect(x, 52, 16, 16), QColor(70, 120, 190));
+            p.drawText(QRect(x + 20, 46, 60, 30), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(tool));
+            x += 84;
+        }
+    }
+    scene.footer = blankPage(kWidth, 24, QColor(239, 239, 239));
+    {
+        QPainter p(&scene.footer);
+        p.setFont(pixelFont(QStringLiteral("DejaVu Sans"), 12));
+        p.setPen(QColor(60, 60, 60));
+        p.drawText(QRect(8, 0, 400, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ready"));
+    }
+    scene.scrollBarWidth = 14;
     return scene;
 }
 

@@ -17,6 +17,9 @@ struct Scene
     int viewContent = 0; // rows of the page the view shows at once
     QImage header;       // drawn above the scrolled part in every frame (may be null)
     QImage footer;       // drawn below it (may be null)
+    // A scroll bar over the view's last columns: its slider stands where the view is, so it
+    // changes at every step without following the page.
+    int scrollBarWidth = 0;
 
     int headerRows() const { return header.isNull() ? 0 : header.height(); }
     int footerRows() const { return footer.isNull() ? 0 : footer.height(); }
@@ -24,6 +27,9 @@ struct Scene
     QImage frameAt(int top) const;
     // What the stitched image must be after the view has shown the page rows [top, bottom).
     QImage expected(int top, int bottom) const;
+    // A stitched picture with its scroll bar's columns blanked below the header (and above the
+    // footer, when it ends with one), where the frames' sliders stand wherever each was written.
+    QImage withoutScrollBar(const QImage& stitched, bool endsWithFooter = true) const;
 };
 
 // A terminal after `seq first last`: one number per 13-pixel line, monospace, on white.
@@ -36,6 +42,9 @@ Scene narrowColumnTable(int rows, int viewHeight);
 Scene variedText(int width, int lines, int viewHeight);
 // Varied text under a fixed title bar and above a fixed status bar.
 Scene headerAndFooter(int lines);
+// A text editor's window: a title, menu and tool bar above the text, a status bar below it and a
+// scroll bar beside it.
+Scene editorWindow(int lines);
 // Seeded colour noise with a number in a black box every 40 rows: no two places look alike.
 Scene numberedNoise(int width, int height, int viewHeight);
 // Photographs between captions and smooth colour bands.

@@ -34,6 +34,23 @@ void PrintTo(const SceneCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// The runs of rows where two pictures of one size differ.
+std::string differingRows(const QImage& a, const QImage& b)
+{
+    std::string runs;
+    int from = -1;
+    for (int y = 0; y <= a.height(); ++y) {
+        const bool differs = y < a.height() && a.copy(0, y, a.width(), 1) != b.copy(0, y, b.width(), 1);
+        if (differs && from < 0) {
+            from = y;
+        } else if (!differs && from >= 0) {
+            runs += std::to_string(from) + "-" + std::to_string(y - 1) + " ";
+            from = -1;
+        }
+    }
+    return runs;
+}
+
 int lastTop(const Scene& scene)
 {
     return scene.page.height() - scene.viewContent;
@@ -65,10 +82,10 @@ TEST_P(StitchingScenes, StitchesToThePagesOwnRendering)
     }
     const int top = std::min(first, last);
     const int bottom = std::max(first, last) + scene.viewContent;
-    const QImage stitched = engine.toImage(0, engine.length());
-    const QImage expected = scene.expected(top, bottom);
+    const QImage stitched = scene.withoutScrollBar(engine.toImage(0, engine.length()));
+    const QImage expected = scene.withoutScrollBar(scene.expected(top, bottom));
     ASSERT_EQ(stitched.size(), expected.size());
-    EXPECT_TRUE(stitched == expected);
+    EXPECT_TRUE(stitched == expected) << "rows that differ: " << differingRows(stitched, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,6 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
                   -1, {72, 48, 31}},
         SceneCase{"VariedText", [] { return longshot_test::variedText(800, 200, 500); }, 0, -1, {60, 110, 23}},
         SceneCase{"FixedHeaderAndFooter", [] { return longshot_test::headerAndFooter(120); }, 0, -1, {44, 90, 17}},
+        // Steps longer than half the frame less its status bar: the bar written last must give way
+        // to the text, forward and back.
+        SceneCase{"FixedHeaderAndFooterLongSteps", [] { return longshot_test::headerAndFooter(120); }, 0, -1,
+                  {230, 236, 221}},
+        SceneCase{"FixedHeaderAndFooterLongStepsBackUp", [] { return longshot_test::headerAndFooter(120); }, -1,
+                  0, {236, 224}},
+        // A whole window: its bars fixed, its scroll bar's slider moving beside the text.
+        SceneCase{"EditorWindow", [] { return longshot_test::editorWindow(300); }, 0, -1, {60, 120, 240, 180}},
+        SceneCase{"EditorWindowLongSteps", [] { return longshot_test::editorWindow(300); }, 0, -1, {300, 340}},
+        SceneCase{"EditorWindowBackUp", [] { return longshot_test::editorWindow(300); }, -1, 0, {240, 60, 330}},
         SceneCase{"ImageHeavyPage", [] { return longshot_test::imagePage(640); }, 0, -1, {50, 97, 150}},
         SceneCase{"ImageHeavyPageBackUp", [] { return longshot_test::imagePage(640); }, -1, 0, {120, 61}}),
     [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.name); });
@@ -192,6 +219,8 @@ std::vector<TearCase> tearCases()
         {"VariedText", {[] { return longshot_test::variedText(800, 200, 400); }, 60}},
         {"HeaderAndFooter", {[] { return longshot_test::headerAndFooter(160); }, 44}},
         {"ImagePage", {[] { return longshot_test::imagePage(640); }, 50}},
+        // A scroll bar beside the text changes at every step: a tear across the text is still one.
+        {"EditorWindow", {[] { return longshot_test::editorWindow(160); }, 60}},
     };
     const std::vector<std::pair<std::string, TearShape>> shapes = {{"OldBelow", TearShape::OldBelow},
                                                                    {"OldAbove", TearShape::OldAbove},
@@ -235,8 +264,9 @@ TEST_P(TornFrames, AreNeverStitchedInto)
     const auto holdsThePage = [&](const std::string& after) {
         const int length = engine.length();
         const int checked = std::max(0, length - unchecked);
-        const bool held = engine.toImage(0, checked) ==
-                          scene.expected(0, length - rows).copy(0, 0, scene.page.width(), checked);
+        const bool held =
+            scene.withoutScrollBar(engine.toImage(0, checked), false) ==
+            scene.withoutScrollBar(scene.expected(0, length - rows).copy(0, 0, scene.page.width(), checked), false);
         EXPECT_TRUE(held) << "after " << after << ": " << length << " rows, verdict "
                           << engine.lastVerdict().kind << " offset " << engine.lastVerdict().offset;
         return held;
@@ -264,7 +294,8 @@ TEST_P(TornFrames, AreNeverStitchedInto)
         }
     }
     EXPECT_EQ(engine.length(), scene.page.height() + rows);
-    EXPECT_TRUE(engine.toImage(0, engine.length()) == scene.expected(0, scene.page.height()));
+    EXPECT_TRUE(scene.withoutScrollBar(engine.toImage(0, engine.length())) ==
+                scene.withoutScrollBar(scene.expected(0, scene.page.height())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tears, TornFrames, ::testing::ValuesIn(tearCases()),

@@ -165,14 +165,7 @@ TEST_P(LongShotTerminal, ScrolledBackLinesComeOutOnceEachAndInOrder)
     input.sync();
     digits = digitCells(shotx11::rootImage(input.conn(), input.root()).copy(capture), 2962, 39);
     ASSERT_EQ(digits.size(), 10);
-    const int logBefore = velmo.log().size();
-    velmo.script(QStringLiteral("velmo.openLongScreenShot(%1, %2, %3, %4)")
-                     .arg(capture.x())
-                     .arg(capture.y())
-                     .arg(capture.width())
-                     .arg(capture.height()));
-    ASSERT_TRUE(longshotx11::waitForFirstFrame([this] { return velmo.log(); }, logBefore, 60000))
-        << qPrintable(velmo.log().right(3000));
+    ASSERT_TRUE(longshotx11::openLongShot(velmo, capture, 60000)) << qPrintable(velmo.log().right(3000));
     // Each notch once the program has taken in the last (a sanitized program on a loaded machine may
     // take seconds for a frame). The whole terminal is blanked: beside a narrow capture its text
     // scrolls too.

@@ -3,6 +3,8 @@
 #include "VelmoX11Session.h"
 #include "XTestInput.h"
 
+#include "support/TestEnvironment.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -92,6 +94,54 @@ bool notchAtProgramPace(XTestInput& input, const QRect& page, int button, const 
     input.sync();
     return QTest::qWaitFor([&] { return moved(); }, timeoutMs) &&
            QTest::qWaitFor([&] { return besidePage(input, page) != before; }, timeoutMs);
+}
+
+bool openLongShot(shotx11::VelmoUnderTest& velmo, const QRect& area, int timeoutMs)
+{
+    const int logBefore = velmo.log().size();
+    velmo.script(QStringLiteral("velmo.openLongScreenShot(%1, %2, %3, %4)")
+                     .arg(area.x())
+                     .arg(area.y())
+                     .arg(area.width())
+                     .arg(area.height()));
+    return waitForFirstFrame([&velmo] { return velmo.log(); }, logBefore, timeoutMs);
+}
+
+ScrollingWindow::ScrollingWindow(const QString& program, const QStringList& args)
+{
+    mProcess.start(velmo::test::TestEnvironment::binDir() + QLatin1Char('/') + program, args);
+    mProcess.waitForStarted(5000);
+    if (!QTest::qWaitFor([this] { return mProcess.canReadLine(); }, 15000)) {
+        return;
+    }
+    for (const QString& part : QString::fromLatin1(mProcess.readLine().trimmed()).split(QLatin1Char(' '))) {
+        mAbout << part.toLongLong();
+    }
+}
+
+ScrollingWindow::~ScrollingWindow()
+{
+    mProcess.kill();
+    mProcess.waitForFinished(3000);
+}
+
+bool ScrollingWindow::atEnd()
+{
+    mOutput += mProcess.readAllStandardOutput();
+    return mOutput.contains("end");
+}
+
+int ScrollingWindow::position()
+{
+    atEnd();
+    const int at = mOutput.lastIndexOf("at ");
+    return at < 0 ? 0 : mOutput.mid(at + 3, mOutput.indexOf('\n', at) - at - 3).trimmed().toInt();
+}
+
+int ScrollingWindow::moves()
+{
+    atEnd();
+    return mOutput.count("at ");
 }
 
 } // namespace longshotx11

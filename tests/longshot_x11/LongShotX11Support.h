@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QProcess>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -13,6 +15,10 @@ class XTestInput;
 
 namespace velmo::test {
 class ProgramWidgets;
+}
+
+namespace shotx11 {
+class VelmoUnderTest;
 }
 
 namespace longshotx11 {
@@ -39,5 +45,31 @@ QImage besidePage(XTestInput& input, const QRect& page);
 // nothing in common and the capture comes out short. False when nothing changed within the time.
 bool notchAtProgramPace(XTestInput& input, const QRect& page, int button, const std::function<bool()>& moved,
                         int timeoutMs);
+
+// Opens the long shot on `area` as a script does and waits until it holds its first frame.
+bool openLongShot(shotx11::VelmoUnderTest& velmo, const QRect& area, int timeoutMs);
+
+// Another program of tests/longshot_x11/window whose view a long shot scrolls: once on the screen
+// it prints a line of numbers about itself, then "at N" at every scroll and "end" when its view
+// has reached the end.
+class ScrollingWindow
+{
+public:
+    ScrollingWindow(const QString& program, const QStringList& args);
+    ~ScrollingWindow();
+
+    // The numbers of its first line; empty when none came.
+    const QList<qint64>& about() const { return mAbout; }
+    bool atEnd();
+    // How far the view has scrolled, as the window last said.
+    int position();
+    // How many times the view has scrolled.
+    int moves();
+
+private:
+    QProcess mProcess;
+    QByteArray mOutput;
+    QList<qint64> mAbout;
+};
 
 } // namespace longshotx11

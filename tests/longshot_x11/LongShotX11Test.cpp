@@ -57,54 +57,26 @@ QPoint absolutePosition(quint64 window)
     return QPoint(number("Absolute upper-left X"), number("Absolute upper-left Y"));
 }
 
-// The other program's window; its line on stdout gives the header's and the view's places.
-class DocumentWindow
+// The other program's window; its first line gives the header's and the view's places.
+class DocumentWindow : public longshotx11::ScrollingWindow
 {
 public:
     DocumentWindow(const QString& header, const QString& document, QPoint at, int viewLength, bool horizontal)
+        : ScrollingWindow(QStringLiteral("longshot_document_window"),
+                          {header, document, QString::number(at.x()), QString::number(at.y()),
+                           QString::number(viewLength), horizontal ? QStringLiteral("h") : QStringLiteral("v")})
     {
-        mProcess.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/longshot_document_window"),
-                       {header, document, QString::number(at.x()), QString::number(at.y()),
-                        QString::number(viewLength), horizontal ? QStringLiteral("h") : QStringLiteral("v")});
-        mProcess.waitForStarted(5000);
-        if (!QTest::qWaitFor([this] { return mProcess.canReadLine(); }, 15000)) {
-            return;
-        }
-        const QStringList parts = QString::fromLatin1(mProcess.readLine().trimmed()).split(QLatin1Char(' '));
+        const QList<qint64>& parts = about();
         if (parts.size() != 5) {
             return;
         }
-        const QPoint origin = absolutePosition(parts[0].toULongLong());
+        const QPoint origin = absolutePosition(quint64(parts[0]));
         headerAt = origin;
-        view = QRect(origin + QPoint(parts[1].toInt(), parts[2].toInt()),
-                     QSize(parts[3].toInt(), parts[4].toInt()));
-    }
-    ~DocumentWindow()
-    {
-        mProcess.kill();
-        mProcess.waitForFinished(3000);
-    }
-
-    // Whether the view has reached the document's end.
-    bool atEnd()
-    {
-        mOutput += mProcess.readAllStandardOutput();
-        return mOutput.contains("end");
-    }
-    // How far the view has scrolled, as the window last said.
-    int position()
-    {
-        atEnd();
-        const int at = mOutput.lastIndexOf("at ");
-        return at < 0 ? 0 : mOutput.mid(at + 3, mOutput.indexOf('\n', at) - at - 3).trimmed().toInt();
+        view = QRect(origin + QPoint(int(parts[1]), int(parts[2])), QSize(int(parts[3]), int(parts[4])));
     }
 
     QPoint headerAt;
     QRect view;
-
-private:
-    QProcess mProcess;
-    QByteArray mOutput;
 };
 
 // The ids of the program's windows the server holds, mapped or not.
@@ -280,12 +252,7 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
         [&] { return velmo.log().contains(QLatin1String("Next screenshot window prepared")); }, kProgramWaitMs));
     const QSet<QString> before = velmoWindows();
     const int logBefore = velmo.log().size();
-    velmo.script(QStringLiteral("velmo.openLongScreenShot(%1, %2, %3, %4)")
-                     .arg(capture.x())
-                     .arg(capture.y())
-                     .arg(capture.width())
-                     .arg(capture.height()));
-    ASSERT_TRUE(longshotx11::waitForFirstFrame([this] { return velmo.log(); }, logBefore, kProgramWaitMs))
+    ASSERT_TRUE(longshotx11::openLongShot(velmo, capture, kProgramWaitMs))
         << qPrintable(longShotLines(velmo.log()).right(4000));
     if (c.autoScroll) {
         ASSERT_TRUE(autoScrollByShortcut()) << qPrintable(longShotLines(velmo.log()).right(4000));

@@ -10,10 +10,13 @@
 #include "ocr/OcrLanguageMenu.h"
 #include "platform/kits/JuxOcrModels.h"
 #include "support/LogCapture.h"
+#include "support/OcrTextImage.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -45,7 +48,7 @@ bool finishes(JuxDownloadItem* item)
 TEST(OcrLanguageConfig, ListStringAndModelPaths)
 {
     QTemporaryDir dir;
-    JuxOcr::LanguageConfigPaths paths{dir.filePath("builtin"), dir.filePath("download/sub"), {}};
+    JuxOcr::LanguageConfigPaths paths{dir.filePath("builtin"), dir.filePath("download/sub"), {}, {}};
     QDir().mkpath(paths.buildInModelPath);
     QFile shipped(paths.buildInModelPath + "/" + JuxOcr::getModelParams("fr-fr").recModelFileName);
     ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
@@ -236,8 +239,116 @@ TEST(OcrLanguageMenuTest, AFailedDownloadSaysSoAndChangesNothing)
             dialog->cancelButton()->click();
         });
     EXPECT_TRUE(emitted.isEmpty());
-    EXPECT_EQ(message, QStringLiteral("Language download failed"));
+    EXPECT_EQ(message, QStringLiteral("Language download failed. Install the package tesseract-ocr-deu and choose "
+                                      "the language again."));
     EXPECT_TRUE(languageMenu.actions().at(3)->isChecked());
+}
+
+// The system's installed language packs (tesseract's folder) serve as they are: nothing is
+// downloaded for a language whose model lies there, the program's own and downloaded models go
+// first, and a package installed after the menu was made counts at the next choice.
+TEST(OcrLanguageConfig, InstalledModelsServeWithoutADownload)
+{
+    QTemporaryDir system;
+    const QString systemGerman = system.filePath(QStringLiteral("deu.traineddata"));
+    ASSERT_TRUE(QFile::copy(velmo::test::debianTessdataFile(QStringLiteral("deu")), systemGerman));
+    struct Case
+    {
+        const char* name;
+        QStringList folders;
+        const char* code;
+        // Where the model is found: "system", "built-in", "tessdata" (Debian's), or "" (missing).
+        const char* from;
+    };
+    const Case cases[] = {
+        {"German in a system folder", {system.path()}, "de-de", "system"},
+        {"the first folder that holds it", {QStringLiteral("/nonexistent"), system.path()}, "de-de", "system"},
+        {"the program's own English before the system's", {QStringLiteral("/usr/share/tesseract-ocr/5/tessdata")},
+         "en-us", "built-in"},
+        {"Simplified Chinese from Debian's package", {QStringLiteral("/usr/share/tesseract-ocr/5/tessdata")}, "zh-cn",
+         "tessdata"},
+        {"its fast choice shares the model", {QStringLiteral("/usr/share/tesseract-ocr/5/tessdata")}, "zh-cn-flash",
+         "tessdata"},
+        {"French nowhere", {system.path(), QStringLiteral("/usr/share/tesseract-ocr/5/tessdata")}, "fr-fr", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OcrLanguages languages(false, c.folders);
+        const JuxOcr::OcrLanguageInfo info = JuxOcr::LanguageConfig::instance().languageInfo(QLatin1String(c.code));
+        const QString from = QLatin1String(c.from);
+        EXPECT_EQ(info.isAvailable(), !from.isEmpty()) << qPrintable(info.modelPath);
+        if (from == QLatin1String("system")) {
+            EXPECT_EQ(info.modelPath, systemGerman);
+        } else if (from == QLatin1String("built-in")) {
+            EXPECT_TRUE(info.modelPath.startsWith(languages.builtInFolder())) << qPrintable(info.modelPath);
+        } else if (from == QLatin1String("tessdata")) {
+            EXPECT_EQ(info.modelPath, QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/chi_sim.traineddata"));
+        } else {
+            EXPECT_TRUE(info.modelPath.startsWith(languages.downloadFolder())) << "where its download would go";
+        }
+        // As the default it is no download either.
+        JuxOcr::LanguageConfig::instance().setDefaultLanguage(QLatin1String(c.code));
+        if (!from.isEmpty()) {
+            EXPECT_EQ(JuxOcr::LanguageConfig::instance().defaultLanguageInfo().modelPath, info.modelPath);
+        }
+        EXPECT_EQ(languages.server().requestCount(languages.germanPath()), 0);
+    }
+
+    // Installed while the menu is open.
+    QTemporaryDir later;
+    OcrLanguages languages(false, {later.path()});
+    QMenu menu;
+    OcrLanguageMenu languageMenu(QStringLiteral("en-us"), &menu, nullptr);
+    ASSERT_TRUE(QFile::copy(systemGerman, later.filePath(QStringLiteral("deu.traineddata"))));
+    const QList<JuxOcr::OcrLanguageInfo> emitted = choose(languageMenu, QStringLiteral("de-de"));
+    ASSERT_EQ(emitted.size(), 1);
+    EXPECT_EQ(emitted.first().modelPath, later.filePath(QStringLiteral("deu.traineddata")));
+    EXPECT_EQ(languages.server().requestCount(), 0);
+}
+
+// Where no address leads to a missing model, the choice says at once which package brings it.
+TEST(OcrLanguageMenuTest, AMissingModelWithNowhereToFetchItNamesItsPackage)
+{
+    OcrLanguages languages(false, {QStringLiteral("/usr/share/tesseract-ocr/5/tessdata")}, false);
+    struct Case
+    {
+        const char* code;
+        const char* text;
+    } cases[] = {
+        {"fr-fr", "The recognition model of French is not installed. Install the package tesseract-ocr-fra and "
+                  "choose the language again."},
+        {"zh-cht", "The recognition model of Chinese (Traditional) is not installed. Install the package "
+                   "tesseract-ocr-chi-tra and choose the language again."},
+    };
+    for (const Case& c : cases) {
+        QMenu menu;
+        OcrLanguageMenu languageMenu(QStringLiteral("en-us"), &menu, nullptr);
+        const int tasksBefore = JuxDownload::getInstance()->downloadItems().size();
+        QString message;
+        bool barShown = true;
+        const QList<JuxOcr::OcrLanguageInfo> emitted =
+            choose(languageMenu, QLatin1String(c.code), [&](LanguageDownloadDialog* dialog) {
+                message = dialog->errorLabel()->text();
+                barShown = dialog->progressBar()->isVisible();
+                dialog->reject();
+            });
+        EXPECT_TRUE(emitted.isEmpty()) << c.code;
+        EXPECT_EQ(message, QLatin1String(c.text));
+        EXPECT_FALSE(barShown) << "no progress to show";
+        EXPECT_EQ(JuxDownload::getInstance()->downloadItems().size(), tasksBefore);
+    }
+    // German lies in the system's folder: chosen without a dialog.
+    QMenu menu;
+    OcrLanguageMenu languageMenu(QStringLiteral("en-us"), &menu, nullptr);
+    bool dialogShown = false;
+    const QList<JuxOcr::OcrLanguageInfo> emitted =
+        choose(languageMenu, QStringLiteral("de-de"), [&](LanguageDownloadDialog* dialog) {
+            dialogShown = true;
+            dialog->reject();
+        });
+    ASSERT_EQ(emitted.size(), 1);
+    EXPECT_TRUE(emitted.first().isAvailable());
+    EXPECT_FALSE(dialogShown);
 }
 
 TEST(OcrLanguageMenuTest, FollowingAnInterfaceLanguageWithoutModelDownloadsNothing)

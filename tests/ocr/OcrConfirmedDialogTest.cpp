@@ -195,6 +195,17 @@ TEST(OcrDialog, ALanguageChangeOutrunsTheRunningRecognition)
     EXPECT_TRUE(dialog.textEdit()->toPlainText().isEmpty());
 }
 
+// The language menu's entry for a code; null when it has none.
+QAction* languageAction(OcrConfirmedDialog& dialog, const QString& code)
+{
+    for (QAction* action : dialog.languageMenu()->actions()) {
+        if (action->property("LanguageCode").toString() == code) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
 TEST(OcrDialog, ChoosingGermanDownloadsItsModelAndReadsTheGermanText)
 {
     OcrLanguages languages;
@@ -206,12 +217,7 @@ TEST(OcrDialog, ChoosingGermanDownloadsItsModelAndReadsTheGermanText)
     OcrConfirmedDialog dialog(params, nullptr);
     ASSERT_TRUE(waitForResult(dialog));
     ASSERT_NE(dialog.languageMenu(), nullptr);
-    QAction* german = nullptr;
-    for (QAction* action : dialog.languageMenu()->actions()) {
-        if (action->property("LanguageCode").toString() == QLatin1String("de-de")) {
-            german = action;
-        }
-    }
+    QAction* german = languageAction(dialog, QStringLiteral("de-de"));
     ASSERT_NE(german, nullptr);
     // The download dialog is modal: the choice returns once the model is in place.
     german->trigger();
@@ -222,6 +228,60 @@ TEST(OcrDialog, ChoosingGermanDownloadsItsModelAndReadsTheGermanText)
     EXPECT_EQ(wordsOf(dialog.textEdit()->toPlainText()),
               velmo::test::tesseractProgramWords(image, QStringLiteral("deu")));
     EXPECT_TRUE(dialog.textEdit()->toPlainText().contains(QStringLiteral("Straße")));
+}
+
+// German installed as the system's package (tesseract's own folder) reads at once: no download,
+// no dialog, and the umlauts and sharp s come out as German.
+TEST(OcrDialog, ChoosingAnInstalledGermanReadsItWithoutADownload)
+{
+    OcrLanguages languages(false, JuxOcr::LanguageConfig::systemModelFolders());
+    OcrLocalStorage storage;
+    const QImage image =
+        renderTextImage({QStringLiteral("Die Straße ist größer"), QStringLiteral("als die Brücke")});
+    OcrDialogParams params = paramsFor(image, false);
+    params.showLanguageMenu = true;
+    OcrConfirmedDialog dialog(params, nullptr);
+    ASSERT_TRUE(waitForResult(dialog));
+    QAction* german = languageAction(dialog, QStringLiteral("de-de"));
+    ASSERT_NE(german, nullptr);
+    german->trigger();
+    EXPECT_EQ(dialog.currentLanguage().languageCode, QStringLiteral("de-de"));
+    ASSERT_TRUE(waitForResult(dialog));
+    EXPECT_EQ(languages.server().requestCount(), 0);
+    const QString text = dialog.textEdit()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Straße")) && text.contains(QStringLiteral("größer")) &&
+                text.contains(QStringLiteral("Brücke")))
+        << qPrintable(text);
+}
+
+// Tesseract's folders of the system, as the program looks for installed language packs: its
+// variable replaces the distribution's folders, as for tesseract itself.
+TEST(OcrLanguageFolders, TesseractsVariableOrTheDistributionsFolders)
+{
+    const QByteArray kept = qgetenv("TESSDATA_PREFIX");
+    struct Case
+    {
+        const char* prefix;
+        QStringList first;
+    } cases[] = {
+        {nullptr, {QStringLiteral("/usr/share/tesseract-ocr/5/tessdata")}},
+        {"/opt/models", {QStringLiteral("/opt/models"), QStringLiteral("/opt/models/tessdata")}},
+    };
+    for (const Case& c : cases) {
+        if (c.prefix) {
+            qputenv("TESSDATA_PREFIX", c.prefix);
+        } else {
+            qunsetenv("TESSDATA_PREFIX");
+        }
+        const QStringList folders = JuxOcr::LanguageConfig::systemModelFolders();
+        EXPECT_EQ(folders.mid(0, c.first.size()), c.first) << c.prefix;
+        EXPECT_EQ(folders.contains(QStringLiteral("/usr/share/tesseract-ocr/5/tessdata")), c.prefix == nullptr);
+    }
+    if (kept.isNull()) {
+        qunsetenv("TESSDATA_PREFIX");
+    } else {
+        qputenv("TESSDATA_PREFIX", kept);
+    }
 }
 
 TEST(OcrDialog, PresetTextAndNoImage)

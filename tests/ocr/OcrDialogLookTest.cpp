@@ -3,12 +3,15 @@
 // behind it. In the dark theme they took the palette's dark button text on a dark window.
 #include "OcrTestSupport.h"
 
+#include "ocr/LanguageConfig.h"
+#include "ocr/LanguageDownloadDialog.h"
 #include "ocr/OcrConfirmedDialog.h"
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
 
 #include "support/Readability.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -47,6 +50,41 @@ TEST_P(OcrDialogLook, GlyphButtonsStandOutFromTheWindow)
             << name << " glyph in " << qPrintable(button->currentColor().name()) << " on "
             << qPrintable(colours.background.name());
     }
+}
+
+// The language dialog over the result window, as choosing a missing language opens it: its failure
+// text reads in both themes and its window follows the theme (the result window's sheet coloured
+// the text for its own background, dark grey on black in the dark theme).
+TEST_P(OcrDialogLook, TheLanguageDialogsTextReadsOverTheResultWindow)
+{
+    JuxStyleTheme::instance()->setThemeMode(GetParam());
+    OcrTestSupport::OcrLanguages missing(false, {}, false);
+    OcrConfirmedDialog result(OcrTestSupport::paramsWithResult(QSize(320, 90)), nullptr);
+    result.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&result));
+    LanguageDownloadDialog dialog(JuxOcr::LanguageConfig::instance().languageInfo(QStringLiteral("fr-fr")), &result);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_FALSE(dialog.errorLabel()->text().isEmpty());
+    QLabel* label = dialog.errorLabel();
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the text is cut";
+    EXPECT_TRUE(dialog.rect().contains(QRect(label->mapTo(&dialog, QPoint(0, 0)), label->size())));
+    // Painted over a colour no theme has: a window that paints no background of its own shows
+    // whatever lies below it on the screen (black where no compositor runs).
+    QImage picture(dialog.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(255, 0, 255));
+    dialog.render(&picture);
+    if (qEnvironmentVariableIsSet("VELMO_TEST_PICTURES")) {
+        picture.save(qEnvironmentVariable("VELMO_TEST_PICTURES") + QStringLiteral("/language-dialog-%1.png")
+                                                                     .arg(GetParam() == JuxStyleTheme::Dark ? "dark" : "light"));
+    }
+    const QRect text(dialog.errorLabel()->mapTo(&dialog, QPoint(0, 0)), dialog.errorLabel()->size());
+    const velmo::test::AreaColours colours = velmo::test::areaColours(picture, text);
+    EXPECT_GT(colours.contrasting, 100) << "text on " << qPrintable(colours.background.name());
+    EXPECT_LT(colours.background.saturation(), 60) << "no background painted: " << qPrintable(colours.background.name());
+    const int background = velmo::test::luminance(colours.background);
+    EXPECT_TRUE(GetParam() == JuxStyleTheme::Dark ? background < 100 : background > 155)
+        << qPrintable(colours.background.name());
 }
 
 // The style sheet and the program's tests address the window's parts by these names.

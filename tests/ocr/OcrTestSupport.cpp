@@ -40,7 +40,7 @@ OcrDialogParams paramsToRecognise(const QString& line)
     return params;
 }
 
-OcrLanguages::OcrLanguages(bool brokenEnglish)
+OcrLanguages::OcrLanguages(bool brokenEnglish, const QStringList& systemFolders, bool withAddress)
 {
     QDir().mkpath(builtInFolder());
     const QString english =
@@ -57,7 +57,10 @@ OcrLanguages::OcrLanguages(bool brokenEnglish)
     JuxOcr::LanguageConfigPaths paths;
     paths.buildInModelPath = builtInFolder();
     paths.downloadModelPath = downloadFolder();
-    paths.langPackDownloadUrl = QStringList{mServer.url(QStringLiteral("/JuxOcrBin/"))};
+    if (withAddress) {
+        paths.langPackDownloadUrl = QStringList{mServer.url(QStringLiteral("/JuxOcrBin/"))};
+    }
+    paths.systemModelPaths = systemFolders;
     JuxOcr::LanguageConfig::initialize(paths, QStringLiteral("follow_software,zh-cn,zh-cht,en-us,ja-jp,ko-kr,fr-fr,"
                                                              "de-de,es-es,pt-pt,zh-cn-flash"));
     JuxOcr::LanguageConfig::instance().setDefaultLanguage(QStringLiteral("en-us"));

@@ -16,11 +16,12 @@ namespace OcrTestSupport {
 
 // A language set-up of the test's own: the built-in folder holds Debian's English model under
 // the kit's name (or a damaged one), downloads go to a folder of the test, and the language-pack
-// server is a loopback server offering Debian's German model.
+// server is a loopback server offering Debian's German model (without `withAddress` no address
+// leads to it). `systemFolders` stand for tesseract's folders of the system.
 class OcrLanguages
 {
 public:
-    explicit OcrLanguages(bool brokenEnglish = false);
+    explicit OcrLanguages(bool brokenEnglish = false, const QStringList& systemFolders = {}, bool withAddress = true);
     ~OcrLanguages();
 
     QString builtInFolder() const { return mDir.filePath(QStringLiteral("model")); }

@@ -377,7 +377,8 @@ public:
         JuxOcr::LanguageConfig::resetForTest();
         JuxOcr::LanguageConfig::initialize({dir.filePath(QStringLiteral("builtin")),
                                             dir.filePath(QStringLiteral("models")),
-                                            {root + QStringLiteral("/languages/")}},
+                                            {root + QStringLiteral("/languages/")},
+                                            {}},
                                            QStringLiteral("en-us,de-de"));
     }
     ~Machine()

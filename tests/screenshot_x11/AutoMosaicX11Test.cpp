@@ -1,5 +1,6 @@
 // The auto mosaic in the real program: a selected area with a phone number, an e-mail address,
-// plain text and a QR code is scanned after Shift+[; the copy hides the private parts only.
+// plain text and a QR code, or with bank numbers, is scanned after Shift+[; the copy hides the
+// private parts only.
 #include "VelmoX11Session.h"
 
 #include "support/OcrTextImage.h"
@@ -33,11 +34,15 @@ class AutoMosaicShot : public ProgramOnOwnServer
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(dir.isValid());
         if (withModel()) {
             copyModels();
+        } else {
+            // Nor any of the system's: tesseract's folder is one without models.
+            QDir().mkpath(dir.filePath(QStringLiteral("no-models")));
+            velmo.setEnv(QStringLiteral("TESSDATA_PREFIX"), dir.filePath(QStringLiteral("no-models")));
         }
         ProgramOnOwnServer::SetUp();
-        ASSERT_TRUE(dir.isValid());
     }
     virtual bool withModel() const { return true; }
 
@@ -105,6 +110,22 @@ protected:
     }
 
     QTemporaryDir dir;
+};
+
+// Lines of a bank statement: an IBAN and a card number, each with its check digits right, and a
+// reference number of as many digits whose Luhn sum holds but that no card issuer gives out.
+struct BankLine
+{
+    const char* line;
+    // Pieces of it tesseract reads whole before the mosaic.
+    QStringList pieces;
+    bool hidden;
+};
+
+const BankLine kBankLines[] = {
+    {"IBAN DE89 3704 0044 0532 0130 00", {"3704", "0044", "0532"}, true},
+    {"Card 4111 1111 1111 1111", {"4111"}, true},
+    {"Ticket 1234 5678 1234 5670", {"5678", "5670"}, false},
 };
 
 class AutoMosaicWithoutModel : public AutoMosaicShot
@@ -183,6 +204,37 @@ TEST_F(AutoMosaicShot, AClickUnmasksTheCodeAndTheHistoryKeepsThatMosaic)
     const QString read = words(back);
     EXPECT_FALSE(read.contains(kPhone)) << qPrintable(read);
     EXPECT_FALSE(read.contains(kMail)) << qPrintable(read);
+}
+
+// An account number and a card number are hidden; an ordinary number of as many digits stays
+// readable beside them.
+TEST_F(AutoMosaicShot, ShiftBracketHidesTheAccountAndTheCardNumberButNotAnOrdinaryNumber)
+{
+    QImage shown(1920, 1080, QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QStringList lines;
+    for (const BankLine& bank : kBankLines) {
+        lines << QString::fromLatin1(bank.line);
+    }
+    QPainter(&shown).drawImage(QPoint(260, 260), velmo::test::renderTextImage(lines, 20));
+    setRootPicture(input.conn(), input.root(), shown);
+    const QString before = words(shown.copy(QRect(kMosaicFrom, kMosaicTo - QPoint(1, 1))));
+    for (const BankLine& bank : kBankLines) {
+        for (const QString& piece : bank.pieces) {
+            ASSERT_TRUE(before.contains(piece)) << bank.line << ": " << qPrintable(before);
+        }
+    }
+
+    scanArea();
+    const QImage masked = copyWithCtrlC();
+    ASSERT_FALSE(masked.isNull());
+    const QString after = words(masked);
+    for (const BankLine& bank : kBankLines) {
+        for (const QString& piece : bank.pieces) {
+            EXPECT_EQ(after.contains(piece), !bank.hidden) << bank.line << ": " << qPrintable(after);
+        }
+    }
+    EXPECT_TRUE(after.contains(QStringLiteral("Ticket"))) << qPrintable(after);
 }
 
 TEST_F(AutoMosaicWithoutModel, TheCodeAloneIsMaskedAtOnce)

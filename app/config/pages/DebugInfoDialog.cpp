@@ -105,7 +105,8 @@ DebugInfoDialog::DebugInfoDialog(QWidget* parent)
 
     const double ratio = getPixelRatio(QCursor::pos());
     resize(int(500 * ratio), int(350 * ratio));
-    JuxStyleTheme::instance()->appleStyleTo(this, AppleStyleParams());
+    // The theme's window, text and table colours (empty parameters applied no sheet at all).
+    JuxStyleTheme::instance()->appleCommonStyleTo(this);
     setAttribute(Qt::WA_DeleteOnClose);
     mTextScreenInfo->setPlainText(JuxScreenManager::instance()->toString());
 

@@ -1,8 +1,7 @@
 #include "smarttools/objdet/JuxMosaicObjDetGraphicItem.h"
 
-#include "smarttools/SmartToolsLibrary.h"
 #include "smarttools/objdet/ObjDetHintBadge.h"
-#include "smarttools/objdet/ObjDetListBuilder.h"
+#include "smarttools/objdet/ObjDetSearch.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -29,20 +28,6 @@ enum Edge
 constexpr double kBoxDragDistance = 5.0;
 constexpr double kEdgeDragDistance = 1.0;
 constexpr double kMinEditedSize = 2.0;
-
-// The pixel detection's regions as objects, in its order.
-QVector<ObjDetObject> detectRegions(const QImage& image, const QVector<QRect>& shielded)
-{
-    QVector<ObjDetObject> regions;
-    for (const DetectedRegion& region : SmartToolsLibrary::detectRegions(image, shielded)) {
-        ObjDetObject object;
-        object.rect = QRectF(region.x, region.y, region.width, region.height);
-        object.kind = region.kind;
-        object.id = region.id;
-        regions.append(object);
-    }
-    return regions;
-}
 
 double manhattan(const QPointF& d)
 {
@@ -81,11 +66,11 @@ JuxMosaicObjDetGraphicItem::JuxMosaicObjDetGraphicItem(const Params& params)
         m_state = Scanning;
         m_timer->start();
     }
-    m_textBlocks = parseTextDocument(params.textDocument);
-    m_codes = parseCodeDocument(params.codeDocument);
     setAcceptHoverEvents(true);
 
     if (params.useCachedObjects) {
+        m_textBlocks = parseTextDocument(params.textDocument);
+        m_codes = parseCodeDocument(params.codeDocument);
         for (const CachedObject& object : params.cachedObjects) {
             if (!isKnownObjDetKind(object.kind)) {
                 continue;
@@ -99,18 +84,12 @@ JuxMosaicObjDetGraphicItem::JuxMosaicObjDetGraphicItem(const Params& params)
         }
         return;
     }
-    QVector<ObjDetObject> regions;
-    if (params.source != nullptr && !params.source->isNull()) {
-        regions =
-            detectRegions(params.source->toImage(), ObjDetListBuilder::shieldedRects(m_textBlocks, m_codes));
-    } else {
-        qWarning("[JuxMosaicObjDetGraphicItem::JuxMosaicObjDetGraphicItem] no source pixmap, pixel detection "
-                 "skipped");
-    }
-    ObjDetListBuilder builder;
-    builder.setPhoneNumberFinder(&SmartToolsLibrary::findPhoneNumbers);
-    m_objects = builder.build(regions, m_textBlocks, m_codes);
-    m_textIds = builder.textIds();
+    ObjDetSearchResult found = searchObjDetObjects(params.source != nullptr ? params.source->toImage() : QImage(),
+                                                   params.textDocument, params.codeDocument);
+    m_objects = std::move(found.objects);
+    m_textIds = std::move(found.textIds);
+    m_textBlocks = std::move(found.blocks);
+    m_codes = std::move(found.codes);
 }
 
 JuxMosaicObjDetGraphicItem::~JuxMosaicObjDetGraphicItem() = default;

@@ -29,12 +29,35 @@ double rectArea(const QRectF& r)
 
 bool isKnownObjDetKind(int kind)
 {
-    return kind >= ObjDetText && kind <= ObjDetQRCode;
+    return kind >= ObjDetText && kind <= ObjDetLastKind;
 }
 
 bool isSpecificObjDetKind(int kind)
 {
     return isKnownObjDetKind(kind) && kind != ObjDetText && kind != ObjDetNumber;
+}
+
+bool isPrivateObjDetKind(int kind)
+{
+    return isSpecificObjDetKind(kind) && kind != ObjDetButton;
+}
+
+bool isTextObjDetKind(int kind)
+{
+    switch (kind) {
+    case ObjDetText:
+    case ObjDetNumber:
+    case ObjDetPhone:
+    case ObjDetEmail:
+    case ObjDetIP:
+    case ObjDetURL:
+    case ObjDetNickname:
+    case ObjDetIban:
+    case ObjDetPaymentCard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 int objDetKindPriority(int kind)
@@ -45,6 +68,8 @@ int objDetKindPriority(int kind)
     case ObjDetIP:
     case ObjDetURL:
     case ObjDetQRCode:
+    case ObjDetIban:
+    case ObjDetPaymentCard:
         return 4;
     case ObjDetNickname:
     case ObjDetAvatar:

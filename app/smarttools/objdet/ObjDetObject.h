@@ -18,6 +18,10 @@ enum ObjDetKind {
     ObjDetAvatar = 7,
     ObjDetButton = 8,
     ObjDetQRCode = 9,
+    // Bank account numbers and payment card numbers, each with its check digits right.
+    ObjDetIban = 10,
+    ObjDetPaymentCard = 11,
+    ObjDetLastKind = ObjDetPaymentCard,
 };
 
 struct ObjDetObject {
@@ -32,6 +36,10 @@ struct ObjDetObject {
 bool isKnownObjDetKind(int kind);
 // Text and Number are generic; every other known kind is specific.
 bool isSpecificObjDetKind(int kind);
+// The kinds the mosaic hides by itself: what tells of a person, an account or a place to reach.
+bool isPrivateObjDetKind(int kind);
+// The kinds read from the recognised text, hidden as text is.
+bool isTextObjDetKind(int kind);
 int objDetKindPriority(int kind);
 
 double rectArea(const QRectF& r);

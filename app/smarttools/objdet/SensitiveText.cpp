@@ -1,5 +1,6 @@
 #include "smarttools/objdet/SensitiveText.h"
 
+#include "smarttools/objdet/BankNumbers.h"
 #include "smarttools/objdet/ObjDetObject.h"
 
 #include <QRegularExpression>
@@ -112,6 +113,12 @@ QVector<SensitiveMatch> findSensitiveText(const QString& text, const PhoneNumber
         accepted.append({kind, joined.origin.at(start), joined.origin.at(end), {}});
     };
     for (const SensitivePattern& pattern : sensitivePatterns()) {
+        if (pattern.kind == ObjDetNumber) {
+            // Numbers whose check digits hold are surer than a telephone number read into digits.
+            for (const BankNumber& number : BankNumbers::find(joined.text)) {
+                accept(number.kind == BankNumber::Iban ? ObjDetIban : ObjDetPaymentCard, number.start, number.end);
+            }
+        }
         if (pattern.kind == ObjDetNumber && worldPhones) {
             for (const QPair<int, int>& number : worldPhones(joined.text)) {
                 accept(ObjDetPhone, number.first, number.second);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Sensitive strings inside recognised text lines (e-mail addresses, mobile telephone numbers,
-// IPv4 addresses, URLs, numbers) and where their characters lie on the line's box.
+// IPv4 addresses, URLs, IBANs and payment card numbers, numbers) and where their characters lie
+// on the line's box.
 
 #include "smarttools/objdet/ObjDetDocuments.h"
 
@@ -26,8 +27,8 @@ QString normaliseObjDetText(const QString& text);
 // The telephone numbers of every region in a text: character ranges, both ends included.
 using PhoneNumberFinder = std::function<QVector<QPair<int, int>>(const QString&)>;
 
-// Non-overlapping matches, in the order accepted: by pattern (the world's telephone numbers from
-// `worldPhones`, when given, after the links), then by position. A match spans the recognition's
+// Non-overlapping matches, in the order accepted: by pattern (after the links the IBANs and card
+// numbers, then the world's telephone numbers from `worldPhones` when given), then by position. A match spans the recognition's
 // word breaks: a space beside the punctuation inside an address, a link or a number ("alice.
 // wong@example.com") does not end it, and the match covers the whole run.
 QVector<SensitiveMatch> findSensitiveText(const QString& text, const PhoneNumberFinder& worldPhones = {});

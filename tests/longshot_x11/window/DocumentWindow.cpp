@@ -1,15 +1,12 @@
 // Shows a header picture above a scroll area holding a document picture, frameless near x y, and
-// prints its window id and the view's place in the window once it is on screen, then "at N" at every
-// scroll and "end" when the view has reached the document's end.
+// reports on stdout as ScrollReport.h says.
+#include "ScrollReport.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QTextStream>
-#include <QTimer>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <QWindow>
 
 int main(int argc, char** argv)
 {
@@ -50,33 +47,6 @@ int main(int argc, char** argv)
     layout->addWidget(area);
     window.move(args.at(3).toInt(), args.at(4).toInt());
     window.show();
-    // Report once the window manager has placed the window (it stays put) and it is on screen.
-    QTimer poll;
-    int settled = 0;
-    QPoint last;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        const QPoint now = top->mapToGlobal(QPoint(0, 0));
-        const bool exposed = window.windowHandle() && window.windowHandle()->isExposed();
-        settled = now == last && exposed ? settled + 1 : 0;
-        last = now;
-        if (settled < 5) {
-            return;
-        }
-        poll.stop();
-        QTextStream out(stdout);
-        // Where the window manager put the window the test reads from the server (xwininfo).
-        const QPoint view = area->viewport()->mapTo(&window, QPoint(0, 0));
-        out << window.winId() << ' ' << view.x() << ' ' << view.y() << ' ' << area->viewport()->width() << ' '
-            << area->viewport()->height() << Qt::endl;
-    });
-    poll.start(100);
-    QScrollBar* bar = horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
-    QObject::connect(bar, &QScrollBar::valueChanged, [bar](int value) {
-        QTextStream out(stdout);
-        out << "at " << value << Qt::endl;
-        if (value == bar->maximum()) {
-            out << "end" << Qt::endl;
-        }
-    });
+    reportScrolling(&window, area, horizontal ? Qt::Horizontal : Qt::Vertical);
     return app.exec();
 }

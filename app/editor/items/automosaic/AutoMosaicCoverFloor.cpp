@@ -15,11 +15,6 @@ constexpr double kTextCellPerHeight = 0.5;
 constexpr double kTextCellCap = 32;
 constexpr double kTextBlurCap = 64;
 
-bool isText(int kind)
-{
-    return kind >= ObjDetText && kind <= ObjDetNickname;
-}
-
 } // namespace
 
 AutoMosaicCoverFloor AutoMosaicCoverFloor::forObject(int kind, const QRectF& rect)
@@ -32,7 +27,7 @@ AutoMosaicCoverFloor AutoMosaicCoverFloor::forObject(int kind, const QRectF& rec
         const double side = std::min(rect.width(), rect.height());
         floor.mosaicCell = side / kCodeCellsPerSide;
         floor.blurRadius = side / kCodeBlurPerSide;
-    } else if (isText(kind)) {
+    } else if (isTextObjDetKind(kind)) {
         floor.mosaicCell = std::min(rect.height() * kTextCellPerHeight, kTextCellCap);
         floor.blurRadius = std::min(rect.height(), kTextBlurCap);
     }

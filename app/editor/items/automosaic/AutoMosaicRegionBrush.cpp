@@ -35,7 +35,7 @@ void giveDefaults(const EditItemParams& item)
 }
 
 QBrush render(const EditItemParams& params, QGraphicsItem* item, const QRectF& sceneRect,
-             const AutoMosaicCoverFloor& floor)
+             const AutoMosaicCoverFloor& floor, const MosaicSource* source)
 {
     if (!item || item->zValue() <= 0) {
         return QBrush();
@@ -50,7 +50,7 @@ QBrush render(const EditItemParams& params, QGraphicsItem* item, const QRectF& s
     request.rect = sceneRect.toAlignedRect();
     request.zValue = item->zValue();
     request.focused = item->hasFocus();
-    return buildMosaicBrush(request, item->scene());
+    return buildMosaicBrush(request, item->scene(), nullptr, source);
 }
 
 } // namespace AutoMosaicRegionBrush

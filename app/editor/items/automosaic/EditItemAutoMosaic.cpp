@@ -4,12 +4,16 @@
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
+#include "base/TurnQueue.h"
+#include "editor/items/automosaic/AutoMosaicRegionBrush.h"
 #include "editor/items/automosaic/AutoMosaicTheme.h"
 #include "editor/items/automosaic/EditItemPathAutoMosaic.h"
 #include "editor/items/automosaic/EditItemRectAutoMosaic.h"
 #include "editor/items/automosaic/MarkAutoMosaicConfig.h"
 #include "editor/items/automosaic/ScanAnimationItem.h"
+#include "editor/items/mosaic/MosaicBrush.h"
 #include "platform/kits/JuxOcrObject.h"
+#include "smarttools/objdet/ObjDetObject.h"
 #include "style/PixelRatio.h"
 
 #include <QCoreApplication>
@@ -17,6 +21,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QPolygonF>
 #include <QTimer>
 
@@ -61,11 +66,6 @@ template <class Item> void removeOwnedItem(std::unique_ptr<Item>& item)
         item->scene()->removeItem(item.get());
     }
     item.reset();
-}
-
-bool isPrivateKind(int kind)
-{
-    return (kind >= ObjDetPhone && kind <= ObjDetAvatar) || kind == ObjDetQRCode;
 }
 
 } // namespace AutoMosaicItemDetail
@@ -146,14 +146,23 @@ void EditItemAutoMosaic::deleteRegionItems()
     }
 }
 
-int EditItemAutoMosaic::objectForRect(const QRectF& rect) const
+int EditItemAutoMosaic::objectMatching(const QVector<CachedObject>& objects, const QRectF& rect, int likely)
 {
-    for (int i = 0; i < mObjects.size(); ++i) {
-        if (AutoMosaicState::rectsMatch(mObjects[i].rect, rect)) {
+    // Regions are made one for each object, in their order: the likely one is checked first.
+    if (likely >= 0 && likely < objects.size() && AutoMosaicState::rectsMatch(objects[likely].rect, rect)) {
+        return likely;
+    }
+    for (int i = 0; i < objects.size(); ++i) {
+        if (AutoMosaicState::rectsMatch(objects[i].rect, rect)) {
             return i;
         }
     }
     return -1;
+}
+
+int EditItemAutoMosaic::objectForRect(const QRectF& rect, int likely) const
+{
+    return objectMatching(mObjects, rect, likely);
 }
 
 QRectF EditItemAutoMosaic::clippedToMask(const QRectF& rect) const
@@ -166,50 +175,165 @@ QRectF EditItemAutoMosaic::clippedToMask(const QRectF& rect) const
 
 void EditItemAutoMosaic::syncRegionItems(bool keepSelector)
 {
-    const bool selectorVisible = mSelector && mSelector->isVisible();
-    const bool selectorHover = mSelector && mSelector->acceptHoverEvents();
-    const Qt::MouseButtons selectorButtons = mSelector ? mSelector->acceptedMouseButtons() : Qt::NoButton;
-    if (mSelector && !keepSelector) {
-        mSelector->setVisible(false);
-        mSelector->setAcceptHoverEvents(false);
-        mSelector->setAcceptedMouseButtons(Qt::NoButton);
-    }
-    for (AutoMosaicRegion& region : mRegions) {
-        const QRectF sceneRect = region.rect.translated(mMaskPos);
-        if (!region.masked || sceneRect.isEmpty()) {
+    mRegionTurns.reset();
+    mRegionSource.reset();
+    mPendingRegions.clear();
+    mPendingHead = 0;
+    for (int i = 0; i < mRegions.size(); ++i) {
+        AutoMosaicRegion& region = mRegions[i];
+        if (!region.masked || region.rect.isEmpty()) {
             deleteRegionItem(region);
-            continue;
+        } else {
+            mPendingRegions.append(i);
         }
-        const int object = objectForRect(region.rect);
-        const bool wantsPath = object >= 0 && mObjects[object].polygon.size() > 2;
-        if (region.item) {
-            const bool isPath = dynamic_cast<EditItemPathAutoMosaic*>(region.item) != nullptr;
-            if (isPath != wantsPath) {
-                deleteRegionItem(region);
-            }
-        }
-        if (!region.item) {
-            region.item = createRegionItem(region, wantsPath ? object : -1);
-        }
-        const AutoMosaicCoverFloor floor = object >= 0 ? AutoMosaicCoverFloor::forObject(mObjects[object].kind,
-                                                                                          mObjects[object].rect)
-                                                       : AutoMosaicCoverFloor();
-        if (auto* path = dynamic_cast<EditItemPathAutoMosaic*>(region.item)) {
-            path->setCoverFloor(floor);
-        } else if (auto* rect = dynamic_cast<EditItemRectAutoMosaic*>(region.item)) {
-            rect->setCoverFloor(floor);
-        }
-        QGraphicsItem* graphics = region.item->asGraphicsItem();
-        graphics->setZValue(zValue());
-        region.item->initParams();
-        region.item->onBackgroundChanged();
-        graphics->update();
     }
-    if (mSelector && !keepSelector) {
-        mSelector->setVisible(selectorVisible);
-        mSelector->setAcceptHoverEvents(selectorHover);
-        mSelector->setAcceptedMouseButtons(selectorButtons);
+    if (mPendingRegions.isEmpty()) {
+        return;
     }
+    // The selector lies above the regions but is no annotation, so the rendering below them would
+    // show it; kept, it is left as it is (a click on it is what asked for the regions).
+    const auto render = [this, keepSelector] {
+        const bool hide = !keepSelector && mSelector && mSelector->isVisible();
+        if (hide) {
+            mSelector->setVisible(false);
+        }
+        regionSource();
+        if (hide) {
+            mSelector->setVisible(true);
+        }
+    };
+    if (mPendingRegions.size() <= kRegionsPerTurn) {
+        render();
+        syncPendingRegions();
+        return;
+    }
+    // More than a turn's regions: the rendering takes a turn of its own, each slice one after it.
+    mRegionTurns = std::make_unique<QObject>();
+    TurnQueue::post(mRegionTurns.get(), [this, render] {
+        render();
+        TurnQueue::post(mRegionTurns.get(), [this] { syncPendingRegions(); });
+    });
+}
+
+const MosaicSource& EditItemAutoMosaic::regionSource()
+{
+    if (!mRegionSource) {
+        // The mask's pixels and a border for the outlines' pens.
+        constexpr int kPenRoom = 4;
+        const QRect area = QRectF(mMaskPos, mMaskGeometry.size())
+                               .toAlignedRect()
+                               .adjusted(-kPenRoom, -kPenRoom, kPenRoom, kPenRoom);
+        mRegionSource = std::make_unique<MosaicSource>(MosaicSource::render(scene(), zValue(), area));
+    }
+    return *mRegionSource;
+}
+
+void EditItemAutoMosaic::syncPendingRegions()
+{
+    for (int done = 0; done < kRegionsPerTurn && mPendingHead < mPendingRegions.size(); ++done) {
+        syncRegion(mPendingRegions.at(mPendingHead++));
+    }
+    if (mPendingHead < mPendingRegions.size()) {
+        if (!mRegionTurns) {
+            mRegionTurns = std::make_unique<QObject>();
+        }
+        TurnQueue::post(mRegionTurns.get(), [this] { syncPendingRegions(); });
+        return;
+    }
+    mPendingRegions.clear();
+    mPendingHead = 0;
+    mRegionSource.reset();
+}
+
+void EditItemAutoMosaic::syncRegion(int index)
+{
+    AutoMosaicRegion& region = mRegions[index];
+    const int object = objectForRect(region.rect, index);
+    const bool wantsPath = object >= 0 && mObjects[object].polygon.size() > 2;
+    if (region.item) {
+        const bool isPath = dynamic_cast<EditItemPathAutoMosaic*>(region.item) != nullptr;
+        if (isPath != wantsPath) {
+            deleteRegionItem(region);
+        }
+    }
+    if (!region.item) {
+        region.item = createRegionItem(region, wantsPath ? object : -1);
+    }
+    const AutoMosaicCoverFloor floor =
+        object >= 0 ? AutoMosaicCoverFloor::forObject(mObjects[object].kind, mObjects[object].rect)
+                    : AutoMosaicCoverFloor();
+    QGraphicsItem* graphics = region.item->asGraphicsItem();
+    graphics->setZValue(zValue());
+    if (auto* path = dynamic_cast<EditItemPathAutoMosaic*>(region.item)) {
+        path->setCoverFloor(floor);
+        path->takeDefaults();
+        path->refreshMosaicBrush(&regionSource());
+    } else if (auto* rect = dynamic_cast<EditItemRectAutoMosaic*>(region.item)) {
+        rect->setCoverFloor(floor);
+        rect->takeDefaults();
+        rect->refreshMosaicBrush(&regionSource());
+    }
+    graphics->update();
+}
+
+void EditItemAutoMosaic::regionSourceChanged()
+{
+    if (mRefreshTurn) {
+        return;
+    }
+    mRefreshTurn = std::make_unique<QObject>();
+    TurnQueue::post(mRefreshTurn.get(), [this] {
+        mRefreshTurn.release()->deleteLater();
+        syncRegionItems(false);
+    });
+}
+
+namespace AutoMosaicItemDetail {
+
+// The tool defaults a region item takes, for painting a region that has none yet.
+class RegionDefaults : public EditItemParams
+{
+public:
+    RegionDefaults() { AutoMosaicRegionBrush::takeDefaults(*this); }
+    void applyParams(bool, const QMap<QString, QVariant>&) override {}
+};
+
+} // namespace AutoMosaicItemDetail
+
+void EditItemAutoMosaic::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
+{
+    if (pendingRegions() > 0 && MosaicBrush::paintsForExport(this, painter, widget)) {
+        paintPendingRegions(painter);
+    }
+}
+
+void EditItemAutoMosaic::paintPendingRegions(QPainter* painter)
+{
+    const AutoMosaicItemDetail::RegionDefaults defaults;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->setPen(Qt::NoPen);
+    for (int i = mPendingHead; i < mPendingRegions.size(); ++i) {
+        const int index = mPendingRegions.at(i);
+        const AutoMosaicRegion& region = mRegions.at(index);
+        const int object = objectForRect(region.rect, index);
+        QPainterPath outline;
+        if (object >= 0 && mObjects[object].polygon.size() > 2) {
+            outline.addPolygon(QPolygonF(mObjects[object].polygon).translated(mMaskPos));
+            outline.closeSubpath();
+        } else {
+            outline.addRect(region.rect.translated(mMaskPos));
+        }
+        const AutoMosaicCoverFloor floor =
+            object >= 0 ? AutoMosaicCoverFloor::forObject(mObjects[object].kind, mObjects[object].rect)
+                        : AutoMosaicCoverFloor();
+        const QBrush brush =
+            AutoMosaicRegionBrush::render(defaults, this, outline.boundingRect(), floor, &regionSource());
+        painter->setBrush(MosaicBrush::toItemCoordinates(brush, scenePos()));
+        painter->drawPath(mapFromScene(outline));
+    }
+    painter->restore();
 }
 
 EditItem* EditItemAutoMosaic::createRegionItem(const AutoMosaicRegion& region, int object)
@@ -434,7 +558,7 @@ void EditItemAutoMosaic::applyDetectedObjects(const QVector<CachedObject>& objec
     const QVector<AutoMosaicRegion> before = mRegions;
     if (GlobalSettings::instance().mark.autoProcessPrivacyMosaic) {
         for (int i = 0; i < mObjects.size(); ++i) {
-            mRegions[i].masked = isPrivateKind(mObjects[i].kind);
+            mRegions[i].masked = isPrivateObjDetKind(mObjects[i].kind);
         }
     }
     if (!commitFirstResult(before) && !sameState(mCommittedRegions, mRegions)) {
@@ -578,6 +702,7 @@ void EditItemAutoMosaic::loadSaveParams(const QMap<QString, QVariant>& params)
     mMaskPos = (std::isfinite(pos.x()) && std::isfinite(pos.y())) ? pos : QPointF(0, 0);
     mDetectionCompleted = params.value(kCompletedKey, false).toBool();
     mDetecting = false;
+    mSearchReceiver.reset();
     normalizeRegions();
     mCommittedRegions = withoutItems(mRegions);
     syncRegionItems(false);

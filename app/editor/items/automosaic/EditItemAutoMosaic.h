@@ -17,6 +17,7 @@
 
 class QTimer;
 class ScanAnimationItem;
+struct MosaicSource;
 
 // The canvas's one auto mosaic: the objects detected in an area (texts, numbers, addresses,
 // codes...), one region per object that the user masks or unmasks through the object selector,
@@ -27,6 +28,8 @@ public:
     using CachedObject = JuxMosaicObjDetGraphicItem::CachedObject;
     // Starts a recognition of the image; null when none can start. Replaceable for tests.
     using RecognitionStarter = std::function<JuxOcr::JuxOcrObject*(const QImage& image, QObject* parent)>;
+    // Shows a notice to the user (a toast over the canvas). Replaceable for tests.
+    using NoticeShower = std::function<void(const QString& text)>;
 
     static const QString kKindName;
     static constexpr double kSelectorZ = 262143;
@@ -53,7 +56,8 @@ public:
     // QGraphicsItem
     QRectF boundingRect() const override;
     QPainterPath shape() const override { return QPainterPath(); }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+    // Only an export while region items are still to come: it paints their mosaics itself.
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     void showOrDetect();
     void armFirstResultUndo();
@@ -66,9 +70,11 @@ public:
     void startDetection();
     void applyDetectedObjects(const QVector<CachedObject>& objects, const QRectF& maskGeometry,
                               QPointF maskPos);
+    // Searches the run's capture with the results on the pool and applies what it finds; the
+    // run goes on (isDetecting) until then.
     void applyRecognitionResult(const QJsonDocument& recognition, const QJsonDocument& codes);
-    // What a run without its text tells the user.
-    static QString textUnreadNotice();
+    // What a run without its text tells the user: the kinds it did not look for, and what it hid.
+    static QString textUnreadNotice(const QVector<CachedObject>& objects, const QVector<AutoMosaicRegion>& regions);
 
     // The object selector's callbacks (rectangles in mask coordinates).
     bool isRectMasked(const QVector<QRectF>& rects) const;
@@ -79,7 +85,16 @@ public:
     void confirmCopyAndCloseOnBlankDoubleClick();
 
     void normalizeRegions();
+    // Gives each masked region its item and every item its brush, all cut from one rendering of
+    // the canvas below: at once when they are no more than kRegionsPerTurn, else the rendering in
+    // a turn of the loop of its own and the regions in slices of kRegionsPerTurn a turn after it
+    // (TurnQueue). Meanwhile an export paints the regions still to come itself.
     void syncRegionItems(bool keepSelector);
+    // Masked regions whose item or brush is still to come.
+    int pendingRegions() const { return int(mPendingRegions.size()) - mPendingHead; }
+    // A region item's canvas below changed: one refresh of them all follows in a later turn.
+    void regionSourceChanged();
+    static constexpr int kRegionsPerTurn = 128;
 
     const QVector<AutoMosaicRegion>& regions() const { return mRegions; }
     const QVector<CachedObject>& objects() const { return mObjects; }
@@ -92,6 +107,9 @@ public:
     JuxOcr::JuxOcrObject* recognitionJob() const { return mJob.data(); }
 
     static void setRecognitionStarter(RecognitionStarter starter);
+    static void setNoticeShower(NoticeShower shower);
+    // The object whose rectangle matches (AutoMosaicState::rectsMatch), `likely` tried first; -1.
+    static int objectMatching(const QVector<CachedObject>& objects, const QRectF& rect, int likely);
     // How long a recognition may take before its run goes on with the QR codes alone.
     static void setRecognitionTimeoutMs(int ms);
     static int recognitionTimeoutMs();
@@ -112,7 +130,11 @@ private:
     bool commitFirstResult(const QVector<AutoMosaicRegion>& before);
     bool undoKnowsItem() const;
     void commitOneChange();
-    int objectForRect(const QRectF& rect) const;
+    int objectForRect(const QRectF& rect, int likely = -1) const;
+    void syncPendingRegions();
+    void syncRegion(int index);
+    const MosaicSource& regionSource();
+    void paintPendingRegions(QPainter* painter);
     QRectF clippedToMask(const QRectF& rect) const;
     EditItem* createRegionItem(const AutoMosaicRegion& region, int object);
 
@@ -123,7 +145,8 @@ private:
     void decodeCodes(const QPixmap& capture, const QRectF& area);
     void recognitionDone(const QJsonDocument& recognition);
     void dropJob(JuxOcr::JuxOcrObject* job);
-    // Tells the user over the canvas which kinds a run without its text could not look for.
+    // Tells the user over the canvas which kinds a run without its text could not look for, and
+    // what it hid.
     void tellTextUnread();
 
     QVector<AutoMosaicRegion> mRegions;
@@ -150,9 +173,19 @@ private:
     std::unique_ptr<QObject> mCodesReceiver;
     bool mCodesPending = false;
     std::optional<QJsonDocument> mWaitingRecognition;
+    // Receives the search of the run's capture; gone with a new run or the item.
+    std::unique_ptr<QObject> mSearchReceiver;
     // The running job's text was not read (no model, a failure, the time-out): its result is the
     // codes alone.
     bool mTextUnread = false;
     // An empty pixmap the selector points at; it must outlive the selector.
     QPixmap mSelectorSource;
+
+    // The masked regions still to sync (indices into mRegions, from mPendingHead on), the one
+    // rendering their brushes are cut from, and the owners of the queued slices.
+    QVector<int> mPendingRegions;
+    int mPendingHead = 0;
+    std::unique_ptr<MosaicSource> mRegionSource;
+    std::unique_ptr<QObject> mRegionTurns;
+    std::unique_ptr<QObject> mRefreshTurn;
 };

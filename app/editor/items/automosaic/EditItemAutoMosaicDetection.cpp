@@ -8,6 +8,8 @@
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/items/automosaic/AutoMosaicCodes.h"
+#include "editor/items/automosaic/AutoMosaicSearch.h"
+#include "editor/items/automosaic/AutoMosaicState.h"
 #include "editor/items/automosaic/AutoMosaicTextDocument.h"
 #include "editor/items/automosaic/AutoMosaicTheme.h"
 #include "editor/items/automosaic/ScanAnimationItem.h"
@@ -22,7 +24,9 @@
 #include <QGraphicsView>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace AutoMosaicDetectionDetail {
 
@@ -36,6 +40,12 @@ EditItemAutoMosaic::RecognitionStarter& starter()
 {
     static EditItemAutoMosaic::RecognitionStarter start;
     return start;
+}
+
+EditItemAutoMosaic::NoticeShower& noticeShower()
+{
+    static EditItemAutoMosaic::NoticeShower shower;
+    return shower;
 }
 
 JuxOcr::JuxOcrObject* startTesseract(const QImage& image, QObject* parent)
@@ -142,6 +152,7 @@ void EditItemAutoMosaic::startDetection()
         return;
     }
     QJsonDocument codes;
+    mSearchReceiver.reset();
     mCodesReceiver.reset();
     mCodesPending = false;
     mWaitingRecognition.reset();
@@ -272,54 +283,96 @@ void EditItemAutoMosaic::applyRecognitionResult(const QJsonDocument& recognition
 {
     // A copy: the caller may pass the run's own document, which is let go below.
     const QJsonDocument codes = runCodes;
-    const QPixmap capture = mJobCapture;
+    const QImage capture = mJobCapture.toImage();
     // Outside a run (a caller with results of its own) the current area stands for the run's.
     const QRectF area = mJobArea.isEmpty() ? detectionArea() : mJobArea;
     mJobArea = QRectF();
     mJobCapture = QPixmap();
     mJobCodes = QJsonDocument();
     const QRectF geometry(0, 0, area.width(), area.height());
-    QVector<CachedObject> objects;
-    if (!geometry.isEmpty()) {
-        JuxMosaicObjDetGraphicItem::Params params;
-        params.source = capture.isNull() ? nullptr : &capture;
-        params.rect = geometry;
-        params.scale = 1.0;
-        params.selectSame = 1;
-        params.isCovered = [this](const QVector<QRectF>& rects) { return isRectMasked(rects); };
-        params.setMosaic = [this](const QVector<QRectF>& rects, bool masked) {
-            setRectsMasked(rects, masked);
-        };
-        params.objectsChanged = [this](const QVector<CachedObject>& list) { onObjectsChanging(list); };
-        params.editFinished = [this]() { onObjectEditFinished(); };
-        params.editStarted = [this](int index) { onObjectEditStarted(index); };
-        params.textDocument = recognition;
-        params.codeDocument = codes;
-        params.useCachedObjects = false;
-        params.startDone = false;
-        JuxMosaicObjDetGraphicItem finder(params);
-        objects = finder.cachedObjects();
+    const bool textUnread = mTextUnread;
+    mTextUnread = false;
+    const auto apply = [this, geometry, area, textUnread](const QVector<CachedObject>& objects) {
+        applyDetectedObjects(objects, geometry, area.topLeft());
+        if (textUnread) {
+            tellTextUnread();
+        }
+    };
+    if (geometry.isEmpty()) {
+        apply({});
+        return;
     }
-    applyDetectedObjects(objects, geometry, area.topLeft());
-    if (mTextUnread) {
-        mTextUnread = false;
-        tellTextUnread();
-    }
+    // The search runs on the pool; the run (and its animation) goes on until it answers.
+    mDetecting = true;
+    mSearchReceiver = std::make_unique<QObject>();
+    auto* search = new AutoMosaicSearch(capture, recognition, codes);
+    const std::shared_ptr<QVector<CachedObject>> found = search->found;
+    QObject::connect(
+        search, &AutoMosaicSearch::sigFound, mSearchReceiver.get(),
+        [this, found, apply] {
+            mSearchReceiver.release()->deleteLater();
+            apply(*found);
+        },
+        Qt::QueuedConnection);
+    ThreadWorker::instance()->start(search);
 }
 
-QString EditItemAutoMosaic::textUnreadNotice()
+QString EditItemAutoMosaic::textUnreadNotice(const QVector<CachedObject>& objects,
+                                             const QVector<AutoMosaicRegion>& regions)
 {
-    return QCoreApplication::translate(
-        "EditItemAutoMosaic", "The text could not be read: telephone numbers, e-mail and IP addresses, "
-                              "links and nicknames were not looked for. Only QR codes are hidden.");
+    int codes = 0;
+    int avatars = 0;
+    int names = 0;
+    int others = 0;
+    for (int i = 0; i < regions.size(); ++i) {
+        if (!regions[i].masked) {
+            continue;
+        }
+        const int object = objectMatching(objects, regions[i].rect, i);
+        const int kind = object >= 0 ? objects[object].kind : -1;
+        codes += kind == ObjDetQRCode ? 1 : 0;
+        avatars += kind == ObjDetAvatar ? 1 : 0;
+        names += kind == ObjDetNickname ? 1 : 0;
+        others += kind != ObjDetQRCode && kind != ObjDetAvatar && kind != ObjDetNickname ? 1 : 0;
+    }
+    QStringList hidden;
+    const auto count = [&](const char* what, int n) {
+        if (n > 0) {
+            hidden << QCoreApplication::translate("EditItemAutoMosaic", what).arg(n);
+        }
+    };
+    count(QT_TRANSLATE_NOOP("EditItemAutoMosaic", "QR codes (%1)"), codes);
+    count(QT_TRANSLATE_NOOP("EditItemAutoMosaic", "avatars (%1)"), avatars);
+    count(QT_TRANSLATE_NOOP("EditItemAutoMosaic", "names beside avatars (%1)"), names);
+    count(QT_TRANSLATE_NOOP("EditItemAutoMosaic", "other areas (%1)"), others);
+    const QString unread = QCoreApplication::translate(
+        "EditItemAutoMosaic", "The text could not be read: telephone numbers, e-mail and IP addresses, links, "
+                              "account and card numbers were not looked for.");
+    const QString told =
+        hidden.isEmpty()
+            ? QCoreApplication::translate("EditItemAutoMosaic", "Nothing is hidden.")
+            : QCoreApplication::translate("EditItemAutoMosaic", "Hidden: %1.")
+                  .arg(hidden.join(QCoreApplication::translate("EditItemAutoMosaic", ", ", "between two kinds")));
+    return unread + QLatin1Char(' ') + told;
+}
+
+void EditItemAutoMosaic::setNoticeShower(NoticeShower shower)
+{
+    noticeShower() = std::move(shower);
 }
 
 void EditItemAutoMosaic::tellTextUnread()
 {
-    qWarning() << "[EditItemAutoMosaic::tellTextUnread] the text was not read: QR codes only";
+    const QString text = textUnreadNotice(mObjects, mRegions);
+    qWarning() << "[EditItemAutoMosaic::tellTextUnread] the text was not read; masked:"
+               << std::count_if(mRegions.begin(), mRegions.end(), [](const AutoMosaicRegion& r) { return r.masked; });
+    if (noticeShower()) {
+        noticeShower()(text);
+        return;
+    }
     JuxToastsMessage::Params params;
     params.type = JuxToastsMessage::ToastWarning;
-    params.text = textUnreadNotice();
+    params.text = text;
     params.displayTime = 8000;
     params.showCloseButton = true;
     // A window of its own, stacked above the full-screen overlay or the pin that caused it.

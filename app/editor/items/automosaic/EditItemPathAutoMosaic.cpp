@@ -1,6 +1,7 @@
 #include "editor/items/automosaic/EditItemPathAutoMosaic.h"
 
 #include "editor/items/automosaic/AutoMosaicRegionBrush.h"
+#include "editor/items/automosaic/EditItemAutoMosaic.h"
 #include "editor/items/mosaic/MosaicBrush.h"
 
 #include <QPainter>
@@ -14,9 +15,14 @@ EditItemPathAutoMosaic::EditItemPathAutoMosaic(QPointF scenePos, TrigerGraphicEd
 
 void EditItemPathAutoMosaic::initParams()
 {
-    AutoMosaicRegionBrush::takeDefaults(*this);
+    takeDefaults();
     refreshMosaicBrush();
     update();
+}
+
+void EditItemPathAutoMosaic::takeDefaults()
+{
+    AutoMosaicRegionBrush::takeDefaults(*this);
 }
 
 void EditItemPathAutoMosaic::saveParamsToConfig()
@@ -26,6 +32,11 @@ void EditItemPathAutoMosaic::saveParamsToConfig()
 
 void EditItemPathAutoMosaic::refreshSource()
 {
+    // The auto mosaic refreshes its regions together, from one rendering of the canvas below.
+    if (auto* owner = dynamic_cast<EditItemAutoMosaic*>(parentItem())) {
+        owner->regionSourceChanged();
+        return;
+    }
     refreshMosaicBrush();
     update();
 }
@@ -42,12 +53,17 @@ void EditItemPathAutoMosaic::setOutline(const QPainterPath& outline)
     applyParams(false, {});
 }
 
-void EditItemPathAutoMosaic::refreshMosaicBrush()
+QRectF EditItemPathAutoMosaic::brushRect() const
+{
+    return mapRectToScene(storedPath().boundingRect());
+}
+
+void EditItemPathAutoMosaic::refreshMosaicBrush(const MosaicSource* source)
 {
     if (zValue() <= 0) {
         return;
     }
-    mBrush = AutoMosaicRegionBrush::render(*this, this, mapRectToScene(storedPath().boundingRect()), mFloor);
+    mBrush = AutoMosaicRegionBrush::render(*this, this, brushRect(), mFloor, source);
 }
 
 QPen EditItemPathAutoMosaic::pen() const

@@ -1,6 +1,7 @@
 #include "editor/items/automosaic/EditItemRectAutoMosaic.h"
 
 #include "editor/items/automosaic/AutoMosaicRegionBrush.h"
+#include "editor/items/automosaic/EditItemAutoMosaic.h"
 #include "editor/items/mosaic/MosaicBrush.h"
 
 #include <QPainter>
@@ -14,14 +15,19 @@ EditItemRectAutoMosaic::EditItemRectAutoMosaic(QPointF scenePos, TrigerGraphicEd
 
 void EditItemRectAutoMosaic::initParams()
 {
+    takeDefaults();
+    refreshMosaicBrush();
+    update();
+}
+
+void EditItemRectAutoMosaic::takeDefaults()
+{
     setParam(QStringLiteral("PathMode"), int(PathRect));
     setParam(QStringLiteral("RoundRadius"), 0.0);
     setParam(QStringLiteral("IsFilling"), true);
     AutoMosaicRegionBrush::takeDefaults(*this);
     refreshHandles();
     updateShape();
-    refreshMosaicBrush();
-    update();
 }
 
 void EditItemRectAutoMosaic::saveParamsToConfig()
@@ -31,16 +37,26 @@ void EditItemRectAutoMosaic::saveParamsToConfig()
 
 void EditItemRectAutoMosaic::refreshSource()
 {
+    // The auto mosaic refreshes its regions together, from one rendering of the canvas below.
+    if (auto* owner = dynamic_cast<EditItemAutoMosaic*>(parentItem())) {
+        owner->regionSourceChanged();
+        return;
+    }
     refreshMosaicBrush();
     update();
 }
 
-void EditItemRectAutoMosaic::refreshMosaicBrush()
+QRectF EditItemRectAutoMosaic::brushRect() const
+{
+    return mapRectToScene(outlinePath().boundingRect());
+}
+
+void EditItemRectAutoMosaic::refreshMosaicBrush(const MosaicSource* source)
 {
     if (zValue() <= 0) {
         return;
     }
-    mBrush = AutoMosaicRegionBrush::render(*this, this, mapRectToScene(outlinePath().boundingRect()), mFloor);
+    mBrush = AutoMosaicRegionBrush::render(*this, this, brushRect(), mFloor, source);
 }
 
 void EditItemRectAutoMosaic::preparePainter(QPainter* painter)

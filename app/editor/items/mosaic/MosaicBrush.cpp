@@ -78,8 +78,44 @@ QImage inpaint(const QImage& image, const QImage& mask)
 
 } // namespace MosaicBrush
 
-QBrush buildMosaicBrush(const MosaicBrushRequest& request, QGraphicsScene* scene, MosaicBlurJob* later)
+MosaicSource MosaicSource::render(QGraphicsScene* scene, double zValue, const QRect& rect)
 {
+    MosaicSource source;
+    auto* canvas = qobject_cast<TrigerGraphicScene*>(scene);
+    if (!canvas || rect.isEmpty()) {
+        return source;
+    }
+    source.image = canvas->blurSource(zValue - 0.01, rect);
+    source.rect = rect;
+    source.zValue = zValue;
+    return source;
+}
+
+bool MosaicSource::serves(const MosaicBrushRequest& request) const
+{
+    const QRect wanted = request.rect.toAlignedRect();
+    return !image.isNull() && !request.focused && zValue == request.zValue && !wanted.isEmpty() &&
+           wanted == request.rect && rect.contains(wanted);
+}
+
+QBrush buildMosaicBrush(const MosaicBrushRequest& request, QGraphicsScene* scene, MosaicBlurJob* later,
+                        const MosaicSource* rendered)
+{
+    if (rendered && !later && rendered->serves(request) && qobject_cast<TrigerGraphicScene*>(scene) &&
+        (request.mode == MarkMosaicConfig::Mosaic || request.mode == MarkMosaicConfig::Blur)) {
+        const QRect area = request.rect.toAlignedRect();
+        QImage below = rendered->image.copy(area.translated(-rendered->rect.topLeft()));
+        QBrush brush = request.mode == MarkMosaicConfig::Mosaic
+                           ? TrigerGraphicScene::mosaicBrushOf(std::move(below), request.mosaicStrength, area)
+                           : TrigerGraphicScene::blurBrushOf(std::move(below), request.blurStrength);
+        if (brush.style() != Qt::NoBrush) {
+            brush.setTransform(request.mode == MarkMosaicConfig::Mosaic
+                                   ? QTransform::fromScale(request.mosaicStrength, request.mosaicStrength) *
+                                         QTransform::fromTranslate(area.x(), area.y())
+                                   : QTransform::fromTranslate(area.x(), area.y()));
+        }
+        return brush;
+    }
     if (later) {
         later->cancel();
     }

@@ -25,12 +25,27 @@ struct MosaicBrushRequest
     bool focused = false;
 };
 
+// The canvas below the items of one z value over a rectangle of the scene, rendered once for the
+// many brushes cut from it (the regions of an auto mosaic).
+struct MosaicSource
+{
+    QImage image;
+    QRect rect;
+    double zValue = 0;
+
+    // Renders it; null image outside a canvas scene.
+    static MosaicSource render(QGraphicsScene* scene, double zValue, const QRect& rect);
+    bool serves(const MosaicBrushRequest& request) const;
+};
+
 // The brush that shows the canvas below a mosaic item pixelated, blurred or as the red smart
 // erase placeholder, in scene coordinates. Focused, it covers the whole canvas, so the item can
 // move without a rebuild; else only the request's rectangle. Empty outside a canvas scene.
 // With a job, a large blur comes as a draft at once and exactly later through the job (which
-// any new brush of the item's supersedes); without one it is made exactly here.
-QBrush buildMosaicBrush(const MosaicBrushRequest& request, QGraphicsScene* scene, MosaicBlurJob* later = nullptr);
+// any new brush of the item's supersedes); without one it is made exactly here, from `source`
+// when it holds the request's rectangle at its z value (no rendering of its own).
+QBrush buildMosaicBrush(const MosaicBrushRequest& request, QGraphicsScene* scene, MosaicBlurJob* later = nullptr,
+                        const MosaicSource* source = nullptr);
 
 namespace MosaicBrush {
 
