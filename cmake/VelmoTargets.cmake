@@ -147,7 +147,7 @@ endfunction()
 # How long ctest lets one test entry run. Sanitized code runs several times slower, so its build
 # allows three times as long; ctest's --timeout cannot, as it covers only tests that set none.
 function(_velmo_test_timeout out)
-  if(VELMO_SANITIZE)
+  if(VELMO_SANITIZE OR VELMO_TSAN)
     set(${out} 900 PARENT_SCOPE)
   else()
     set(${out} 300 PARENT_SCOPE)

@@ -1,0 +1,411 @@
+// Qt 5's mutex, semaphore, read-write lock, wait condition, thread and future synchronise
+// inside Qt's own library, which is not built for ThreadSanitizer: it sees none of their
+// ordering and takes every access they guard for a race. Preloaded into the processes of a
+// ThreadSanitizer run, this library stands in for those exported functions, calls Qt's own and
+// tells the sanitizer what each did. Qt's calls to them from inside its library go there
+// directly and stay unseen (tests/sanitize/tsan.supp). A process without the sanitizer's runtime
+// only passes through. Built without the sanitizer: its own atomics are not seen.
+#include <QFutureInterfaceBase>
+#include <QMutex>
+#include <QReadWriteLock>
+#include <QSemaphore>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <dlfcn.h>
+#include <pthread.h>
+#include <sched.h>
+#include <stdlib.h>
+#include <string.h>
+
+extern "C" {
+void __tsan_acquire(void* address) __attribute__((weak));
+void __tsan_release(void* address) __attribute__((weak));
+}
+
+namespace {
+
+template <class F> F real(F* slot, const char* name)
+{
+    if (!*slot) {
+        *slot = reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+    }
+    return *slot;
+}
+
+void acquired(const void* lock)
+{
+    if (__tsan_acquire) {
+        __tsan_acquire(const_cast<void*>(lock));
+    }
+}
+
+void releasing(const void* lock)
+{
+    if (__tsan_release) {
+        __tsan_release(const_cast<void*>(lock));
+    }
+}
+
+// One pass-through per exported function: its Qt original looked up once.
+#define VELMO_REAL(type, name) \
+    static type slot = nullptr; \
+    const type original = real(&slot, name)
+
+using VoidOf = void (*)(void*);
+using BoolOf = bool (*)(void*);
+using BoolOfInt = bool (*)(void*, int);
+using VoidOfInt = void (*)(void*, int);
+using BoolOfIntInt = bool (*)(void*, int, int);
+using WaitMutexMs = bool (*)(void*, QMutex*, unsigned long);
+using WaitMutexDeadline = bool (*)(void*, QMutex*, QDeadlineTimer);
+using WaitLockMs = bool (*)(void*, QReadWriteLock*, unsigned long);
+using WaitLockDeadline = bool (*)(void*, QReadWriteLock*, QDeadlineTimer);
+
+// A QThread's end: Qt marks it finished under a lock of its own, so a wait that finds it finished
+// learns nothing of what the thread did. Each thread Qt starts is followed to the return of its
+// start routine, which comes right after; a wait or isFinished() that sees the end waits for that
+// return and takes its order from it.
+struct ThreadEnd
+{
+    void* thread;
+    void* (*routine)(void*);
+    int ended;
+    ThreadEnd* next;
+};
+
+ThreadEnd* gThreadEnds = nullptr;
+int gThreadEndsLock = 0;
+
+void lockThreadEnds()
+{
+    while (__atomic_exchange_n(&gThreadEndsLock, 1, __ATOMIC_ACQUIRE)) {
+        sched_yield();
+    }
+}
+
+void unlockThreadEnds()
+{
+    __atomic_store_n(&gThreadEndsLock, 0, __ATOMIC_RELEASE);
+}
+
+void tellEnded(void* record)
+{
+    auto* end = static_cast<ThreadEnd*>(record);
+    releasing(end);
+    __atomic_store_n(&end->ended, 1, __ATOMIC_RELEASE);
+}
+
+void* followedStart(void* record)
+{
+    auto* end = static_cast<ThreadEnd*>(record);
+    void* result = nullptr;
+    // Told on the way out, also when the thread is cancelled (QThread::terminate).
+    pthread_cleanup_push(tellEnded, end);
+    result = end->routine(end->thread);
+    pthread_cleanup_pop(1);
+    return result;
+}
+
+bool startedByQt(const void* caller)
+{
+    Dl_info info;
+    return dladdr(caller, &info) && info.dli_fname && strstr(info.dli_fname, "libQt5Core.so");
+}
+
+void threadEndSeen(const void* thread)
+{
+    lockThreadEnds();
+    ThreadEnd* end = gThreadEnds;
+    while (end && end->thread != thread) {
+        end = end->next;
+    }
+    unlockThreadEnds();
+    if (!end) {
+        return;
+    }
+    // The start routine returns right after Qt marks the thread finished; one that never does
+    // (ended some other way) is given up on and leaves the order unseen.
+    for (int spins = 0; !__atomic_load_n(&end->ended, __ATOMIC_ACQUIRE); ++spins) {
+        if (spins > 1000000) {
+            return;
+        }
+        sched_yield();
+    }
+    acquired(end);
+}
+
+} // namespace
+
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attr, void* (*routine)(void*),
+                              void* argument)
+{
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    VELMO_REAL(Create, "pthread_create");
+    if (!__tsan_acquire || !startedByQt(__builtin_return_address(0))) {
+        return original(thread, attr, routine, argument);
+    }
+    // QThread::start hands the thread object over.
+    auto* end = static_cast<ThreadEnd*>(calloc(1, sizeof(ThreadEnd)));
+    end->thread = argument;
+    end->routine = routine;
+    lockThreadEnds();
+    // An earlier run of the same object (or one at its address) is over: unlinked, never freed,
+    // as a wait may still hold it.
+    for (ThreadEnd** link = &gThreadEnds; *link;) {
+        if ((*link)->thread == argument && (*link)->ended) {
+            *link = (*link)->next;
+        } else {
+            link = &(*link)->next;
+        }
+    }
+    end->next = gThreadEnds;
+    gThreadEnds = end;
+    unlockThreadEnds();
+    const int rc = original(thread, attr, followedStart, end);
+    if (rc != 0) {
+        __atomic_store_n(&end->ended, 1, __ATOMIC_RELEASE);
+    }
+    return rc;
+}
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    using Wait = bool (*)(void*, QDeadlineTimer);
+    VELMO_REAL(Wait, "_ZN7QThread4waitE14QDeadlineTimer");
+    const bool ended = original(this, deadline);
+    if (ended) {
+        threadEndSeen(this);
+    }
+    return ended;
+}
+
+bool QThread::wait(unsigned long time)
+{
+    using Wait = bool (*)(void*, unsigned long);
+    VELMO_REAL(Wait, "_ZN7QThread4waitEm");
+    const bool ended = original(this, time);
+    if (ended) {
+        threadEndSeen(this);
+    }
+    return ended;
+}
+
+bool QThread::isFinished() const
+{
+    using Finished = bool (*)(const void*);
+    VELMO_REAL(Finished, "_ZNK7QThread10isFinishedEv");
+    const bool finished = original(this);
+    if (finished) {
+        threadEndSeen(this);
+    }
+    return finished;
+}
+
+// A future's end is told inside Qt too; what its task did before is ordered by it.
+void QFutureInterfaceBase::reportFinished()
+{
+    VELMO_REAL(VoidOf, "_ZN20QFutureInterfaceBase14reportFinishedEv");
+    releasing(this);
+    original(this);
+}
+
+void QFutureInterfaceBase::waitForFinished()
+{
+    VELMO_REAL(VoidOf, "_ZN20QFutureInterfaceBase15waitForFinishedEv");
+    original(this);
+    acquired(this);
+}
+
+bool QFutureInterfaceBase::isFinished() const
+{
+    using Finished = bool (*)(const void*);
+    VELMO_REAL(Finished, "_ZNK20QFutureInterfaceBase10isFinishedEv");
+    const bool finished = original(this);
+    if (finished) {
+        acquired(this);
+    }
+    return finished;
+}
+
+void QMutex::lock() QT_MUTEX_LOCK_NOEXCEPT
+{
+    VELMO_REAL(VoidOf, "_ZN6QMutex4lockEv");
+    original(this);
+    acquired(this);
+}
+
+bool QMutex::tryLock(int timeout) QT_MUTEX_LOCK_NOEXCEPT
+{
+    VELMO_REAL(BoolOfInt, "_ZN6QMutex7tryLockEi");
+    const bool locked = original(this, timeout);
+    if (locked) {
+        acquired(this);
+    }
+    return locked;
+}
+
+void QMutex::unlock() noexcept
+{
+    VELMO_REAL(VoidOf, "_ZN6QMutex6unlockEv");
+    releasing(this);
+    original(this);
+}
+
+// The inline lock of a QBasicMutex (a static QMutex's) is seen: its atomic exchange is compiled
+// into our code. Only its waits for a contended lock happen in Qt.
+void QBasicMutex::lockInternal() QT_MUTEX_LOCK_NOEXCEPT
+{
+    VELMO_REAL(VoidOf, "_ZN11QBasicMutex12lockInternalEv");
+    original(this);
+    acquired(this);
+}
+
+bool QBasicMutex::lockInternal(int timeout) QT_MUTEX_LOCK_NOEXCEPT
+{
+    VELMO_REAL(BoolOfInt, "_ZN11QBasicMutex12lockInternalEi");
+    const bool locked = original(this, timeout);
+    if (locked) {
+        acquired(this);
+    }
+    return locked;
+}
+
+void QBasicMutex::unlockInternal() noexcept
+{
+    VELMO_REAL(VoidOf, "_ZN11QBasicMutex14unlockInternalEv");
+    releasing(this);
+    original(this);
+}
+
+void QReadWriteLock::lockForRead()
+{
+    VELMO_REAL(VoidOf, "_ZN14QReadWriteLock11lockForReadEv");
+    original(this);
+    acquired(this);
+}
+
+void QReadWriteLock::lockForWrite()
+{
+    VELMO_REAL(VoidOf, "_ZN14QReadWriteLock12lockForWriteEv");
+    original(this);
+    acquired(this);
+}
+
+bool QReadWriteLock::tryLockForRead()
+{
+    VELMO_REAL(BoolOf, "_ZN14QReadWriteLock14tryLockForReadEv");
+    const bool locked = original(this);
+    if (locked) {
+        acquired(this);
+    }
+    return locked;
+}
+
+bool QReadWriteLock::tryLockForRead(int timeout)
+{
+    VELMO_REAL(BoolOfInt, "_ZN14QReadWriteLock14tryLockForReadEi");
+    const bool locked = original(this, timeout);
+    if (locked) {
+        acquired(this);
+    }
+    return locked;
+}
+
+bool QReadWriteLock::tryLockForWrite()
+{
+    VELMO_REAL(BoolOf, "_ZN14QReadWriteLock15tryLockForWriteEv");
+    const bool locked = original(this);
+    if (locked) {
+        acquired(this);
+    }
+    return locked;
+}
+
+bool QReadWriteLock::tryLockForWrite(int timeout)
+{
+    VELMO_REAL(BoolOfInt, "_ZN14QReadWriteLock15tryLockForWriteEi");
+    const bool locked = original(this, timeout);
+    if (locked) {
+        acquired(this);
+    }
+    return locked;
+}
+
+void QReadWriteLock::unlock()
+{
+    VELMO_REAL(VoidOf, "_ZN14QReadWriteLock6unlockEv");
+    releasing(this);
+    original(this);
+}
+
+void QSemaphore::acquire(int n)
+{
+    VELMO_REAL(VoidOfInt, "_ZN10QSemaphore7acquireEi");
+    original(this, n);
+    acquired(this);
+}
+
+bool QSemaphore::tryAcquire(int n)
+{
+    VELMO_REAL(BoolOfInt, "_ZN10QSemaphore10tryAcquireEi");
+    const bool taken = original(this, n);
+    if (taken) {
+        acquired(this);
+    }
+    return taken;
+}
+
+bool QSemaphore::tryAcquire(int n, int timeout)
+{
+    VELMO_REAL(BoolOfIntInt, "_ZN10QSemaphore10tryAcquireEii");
+    const bool taken = original(this, n, timeout);
+    if (taken) {
+        acquired(this);
+    }
+    return taken;
+}
+
+void QSemaphore::release(int n)
+{
+    VELMO_REAL(VoidOfInt, "_ZN10QSemaphore7releaseEi");
+    releasing(this);
+    original(this, n);
+}
+
+// A wait gives its lock up and takes it again inside Qt.
+bool QWaitCondition::wait(QMutex* lock, unsigned long time)
+{
+    VELMO_REAL(WaitMutexMs, "_ZN14QWaitCondition4waitEP6QMutexm");
+    releasing(lock);
+    const bool woken = original(this, lock, time);
+    acquired(lock);
+    return woken;
+}
+
+bool QWaitCondition::wait(QMutex* lock, QDeadlineTimer deadline)
+{
+    VELMO_REAL(WaitMutexDeadline, "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
+    releasing(lock);
+    const bool woken = original(this, lock, deadline);
+    acquired(lock);
+    return woken;
+}
+
+bool QWaitCondition::wait(QReadWriteLock* lock, unsigned long time)
+{
+    VELMO_REAL(WaitLockMs, "_ZN14QWaitCondition4waitEP14QReadWriteLockm");
+    releasing(lock);
+    const bool woken = original(this, lock, time);
+    acquired(lock);
+    return woken;
+}
+
+bool QWaitCondition::wait(QReadWriteLock* lock, QDeadlineTimer deadline)
+{
+    VELMO_REAL(WaitLockDeadline, "_ZN14QWaitCondition4waitEP14QReadWriteLock14QDeadlineTimer");
+    releasing(lock);
+    const bool woken = original(this, lock, deadline);
+    acquired(lock);
+    return woken;
+}
