@@ -117,12 +117,14 @@ test-sanitize: deps-test
 # library preloaded into every process makes Qt's locks, thread ends and futures seen
 # (tests/sanitize/qtlocks), interceptors called from Qt's uninstrumented code only synchronise
 # (ignore_noninstrumented_modules), and tests/sanitize/tsan.supp holds what stays, each with its
-# reason. Every process writes its reports into one folder, the programs the tests start too; a
-# report fails its test (exit code 66) and the run, which lists them at the end.
+# reason. OpenCV runs its loops on the calling thread (OPENCV_FOR_THREADS_NUM=1): its pool (TBB)
+# orders them with atomics of its own, which the sanitizer does not see. Every process writes its
+# reports into one folder, the programs the tests start too; a report fails its test (exit code
+# 66) and the run, which lists them at the end.
 TSAN_DIR ?= build-tsan
 TSAN_REPORTS = $(CURDIR)/$(TSAN_DIR)/tsan-reports
 TSAN_ENV = TSAN_OPTIONS=suppressions=$(SANITIZE_SUPP)/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:exitcode=66:log_path=$(TSAN_REPORTS)/report \
-	LD_PRELOAD=$(CURDIR)/$(TSAN_DIR)/bin/libVelmoQtLocksSeen.so
+	LD_PRELOAD=$(CURDIR)/$(TSAN_DIR)/tsan/libVelmoQtLocksSeen.so OPENCV_FOR_THREADS_NUM=1
 test-tsan: deps-test
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DVELMO_TSAN=ON -DVELMO_WERROR=OFF -DVELMO_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	nice -n 15 cmake --build $(TSAN_DIR) -j $(JOBS)

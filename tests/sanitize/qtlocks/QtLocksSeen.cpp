@@ -5,12 +5,19 @@
 // tells the sanitizer what each did. Qt's calls to them from inside its library go there
 // directly and stay unseen (tests/sanitize/tsan.supp). A process without the sanitizer's runtime
 // only passes through. Built without the sanitizer: its own atomics are not seen.
+#include <QCoreApplication>
 #include <QFutureInterfaceBase>
+#include <QMetaMethod>
 #include <QMutex>
 #include <QReadWriteLock>
+#include <QRunnable>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QWaitCondition>
+
+#include <functional>
+#include <new>
 
 #include <dlfcn.h>
 #include <pthread.h>
@@ -25,10 +32,19 @@ void __tsan_release(void* address) __attribute__((weak));
 
 namespace {
 
-template <class F> F real(F* slot, const char* name)
+template <class F> F real(F* slot, const char* name, const char* library = "libQt5Core.so.5")
 {
     if (!*slot) {
-        *slot = reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+        void* found = dlsym(RTLD_NEXT, name);
+        if (!found) {
+            // A library loaded later by dlopen, as the launcher loads Qt, is not among those
+            // after this one: it is asked for by name.
+            if (void* loaded = dlopen(library, RTLD_LAZY | RTLD_NOLOAD)) {
+                found = dlsym(loaded, name);
+                dlclose(loaded);
+            }
+        }
+        *slot = reinterpret_cast<F>(found);
     }
     return *slot;
 }
@@ -49,8 +65,8 @@ void releasing(const void* lock)
 
 // One pass-through per exported function: its Qt original looked up once.
 #define VELMO_REAL(type, name) \
-    static type slot = nullptr; \
-    const type original = real(&slot, name)
+    static type originalSlot = nullptr; \
+    const type original = real(&originalSlot, name)
 
 using VoidOf = void (*)(void*);
 using BoolOf = bool (*)(void*);
@@ -61,6 +77,37 @@ using WaitMutexMs = bool (*)(void*, QMutex*, unsigned long);
 using WaitMutexDeadline = bool (*)(void*, QMutex*, QDeadlineTimer);
 using WaitLockMs = bool (*)(void*, QReadWriteLock*, unsigned long);
 using WaitLockDeadline = bool (*)(void*, QReadWriteLock*, QDeadlineTimer);
+
+// A posted event or a queued call: Qt queues it under a lock of its own, so what its sender did
+// before (the arguments Qt copies for it among it) looked unordered with its delivery on the
+// receiving thread. One mark is released where a post begins (an event posted, a signal emitted,
+// a call invoked) and where Qt wakes the receiving thread's loop for it, once it is queued
+// (g_main_context_wakeup, which Qt calls in GLib); every event Qt delivers acquires it (Qt's hook
+// for each event, registered at the first post). One mark for all threads orders a little more
+// than Qt does (a delivery on one thread after a post to another).
+int gPosted = 0;
+
+bool eventDelivered(void**)
+{
+    acquired(&gPosted);
+    return false;
+}
+
+void posting()
+{
+    if (!__tsan_release) {
+        return;
+    }
+    static int hooked = 0;
+    if (!__atomic_exchange_n(&hooked, 1, __ATOMIC_ACQ_REL)) {
+        using Register = bool (*)(QInternal::Callback, qInternalCallback);
+        static Register slot = nullptr;
+        if (const Register hook = real(&slot, "_ZN9QInternal16registerCallbackENS_8CallbackEPFbPPvE")) {
+            hook(QInternal::EventNotifyCallback, eventDelivered);
+        }
+    }
+    releasing(&gPosted);
+}
 
 // A QThread's end: Qt marks it finished under a lock of its own, so a wait that finds it finished
 // learns nothing of what the thread did. Each thread Qt starts is followed to the return of its
@@ -200,6 +247,176 @@ bool QThread::isFinished() const
         threadEndSeen(this);
     }
     return finished;
+}
+
+extern "C" void g_main_context_wakeup(void* context)
+{
+    using Wake = void (*)(void*);
+    static Wake wakeSlot = nullptr;
+    const Wake original = real(&wakeSlot, "g_main_context_wakeup", "libglib-2.0.so.0");
+    posting();
+    if (original) {
+        original(context);
+    }
+}
+
+void QCoreApplication::postEvent(QObject* receiver, QEvent* event, int priority)
+{
+    using Post = void (*)(QObject*, QEvent*, int);
+    VELMO_REAL(Post, "_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
+    posting();
+    original(receiver, event, priority);
+}
+
+void QMetaObject::activate(QObject* sender, int signal, void** arguments)
+{
+    using Activate = void (*)(QObject*, int, void**);
+    VELMO_REAL(Activate, "_ZN11QMetaObject8activateEP7QObjectiPPv");
+    posting();
+    original(sender, signal, arguments);
+}
+
+void QMetaObject::activate(QObject* sender, const QMetaObject* meta, int signal, void** arguments)
+{
+    using Activate = void (*)(QObject*, const QMetaObject*, int, void**);
+    VELMO_REAL(Activate, "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
+    posting();
+    original(sender, meta, signal, arguments);
+}
+
+void QMetaObject::activate(QObject* sender, int offset, int signal, void** arguments)
+{
+    using Activate = void (*)(QObject*, int, int, void**);
+    VELMO_REAL(Activate, "_ZN11QMetaObject8activateEP7QObjectiiPPv");
+    posting();
+    original(sender, offset, signal, arguments);
+}
+
+namespace {
+
+// A call that blocks its caller until another thread ran it: Qt wakes the caller through a
+// semaphore of its own, so what the call did looked unordered with what the caller does next.
+// Such a call is queued instead, wrapped so that it wakes the caller itself once it ran or was
+// dropped (its receiver gone).
+struct BlockingWait
+{
+    pthread_mutex_t mutex = PTHREAD_MUTEX_INITIALIZER;
+    pthread_cond_t woken = PTHREAD_COND_INITIALIZER;
+    bool done = false;
+    int holders = 2; // the caller and the wrapper, under the mutex
+};
+
+void wake(BlockingWait* wait)
+{
+    pthread_mutex_lock(&wait->mutex);
+    wait->done = true;
+    pthread_cond_broadcast(&wait->woken);
+    pthread_mutex_unlock(&wait->mutex);
+}
+
+void letGo(BlockingWait* wait)
+{
+    pthread_mutex_lock(&wait->mutex);
+    const bool last = --wait->holders == 0;
+    pthread_mutex_unlock(&wait->mutex);
+    if (last) {
+        pthread_mutex_destroy(&wait->mutex);
+        pthread_cond_destroy(&wait->woken);
+        wait->~BlockingWait();
+        free(wait);
+    }
+}
+
+class BlockingCall : public QtPrivate::QSlotObjectBase
+{
+public:
+    BlockingCall(QtPrivate::QSlotObjectBase* call, BlockingWait* wait)
+        : QSlotObjectBase(&BlockingCall::impl), mCall(call), mWait(wait)
+    {
+    }
+
+private:
+    static void impl(int which, QSlotObjectBase* self, QObject* receiver, void** arguments, bool*)
+    {
+        auto* call = static_cast<BlockingCall*>(self);
+        if (which == Call) {
+            call->mCall->call(receiver, arguments);
+            wake(call->mWait);
+        } else if (which == Destroy) {
+            call->mCall->destroyIfLastRef();
+            wake(call->mWait);
+            letGo(call->mWait);
+            call->~BlockingCall();
+            free(call);
+        }
+    }
+
+    QtPrivate::QSlotObjectBase* mCall;
+    BlockingWait* mWait;
+};
+
+bool onThisThread(QObject* object)
+{
+    using ThreadOf = QThread* (*)(const QObject*);
+    using Current = QThread* (*)();
+    static ThreadOf threadSlot = nullptr;
+    static Current currentSlot = nullptr;
+    const ThreadOf threadOf = real(&threadSlot, "_ZNK7QObject6threadEv");
+    const Current current = real(&currentSlot, "_ZN7QThread13currentThreadEv");
+    return !threadOf || !current || threadOf(object) == current();
+}
+
+} // namespace
+
+bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* slot, Qt::ConnectionType type,
+                                   void* result)
+{
+    using Invoke = bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*);
+    VELMO_REAL(Invoke, "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    posting();
+    // One with a result, or to this thread (which Qt refuses), stays Qt's.
+    if (!__tsan_release || type != Qt::BlockingQueuedConnection || result || !object || onThisThread(object)) {
+        return original(object, slot, type, result);
+    }
+    // Made with the C library's allocator: this library links nothing else.
+    auto* wait = new (calloc(1, sizeof(BlockingWait))) BlockingWait;
+    auto* call = new (calloc(1, sizeof(BlockingCall))) BlockingCall(slot, wait);
+    const bool queued = original(object, call, Qt::QueuedConnection, nullptr);
+    pthread_mutex_lock(&wait->mutex);
+    while (queued && !wait->done) {
+        pthread_cond_wait(&wait->woken, &wait->mutex);
+    }
+    pthread_mutex_unlock(&wait->mutex);
+    letGo(wait);
+    return queued;
+}
+
+bool QMetaObject::invokeMethod(QObject* object, const char* member, Qt::ConnectionType type,
+                               QGenericReturnArgument result, QGenericArgument a0, QGenericArgument a1,
+                               QGenericArgument a2, QGenericArgument a3, QGenericArgument a4, QGenericArgument a5,
+                               QGenericArgument a6, QGenericArgument a7, QGenericArgument a8, QGenericArgument a9)
+{
+    using Invoke = bool (*)(QObject*, const char*, Qt::ConnectionType, QGenericReturnArgument, QGenericArgument,
+                            QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                            QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument);
+    VELMO_REAL(Invoke, "_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGenericReturnArgument16"
+                       "QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
+    posting();
+    return original(object, member, type, result, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+}
+
+bool QMetaMethod::invoke(QObject* object, Qt::ConnectionType type, QGenericReturnArgument result,
+                         QGenericArgument a0, QGenericArgument a1, QGenericArgument a2, QGenericArgument a3,
+                         QGenericArgument a4, QGenericArgument a5, QGenericArgument a6, QGenericArgument a7,
+                         QGenericArgument a8, QGenericArgument a9) const
+{
+    using Invoke = bool (*)(const QMetaMethod*, QObject*, Qt::ConnectionType, QGenericReturnArgument,
+                            QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                            QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument);
+    VELMO_REAL(Invoke, "_ZNK11QMetaMethod6invokeEP7QObjectN2Qt14ConnectionTypeE22QGenericReturnArgument16"
+                       "QGenericArgumentS5_S5_S5_S5_S5_S5_S5_S5_S5_");
+    posting();
+    return original(this, object, type, result, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
 }
 
 // A future's end is told inside Qt too; what its task did before is ordered by it.
