@@ -114,8 +114,8 @@ test-sanitize: deps-test
 # The whole suite built with ThreadSanitizer in a folder of its own: every test executable links
 # code of ours that starts threads (tests/buildsystem's ThreadedTestsRunUnderThreadSanitizer says
 # which, and fails on one this run would leave out). Qt is not built with the sanitizer: the
-# library preloaded into every process makes Qt's locks, thread ends and futures seen
-# (tests/sanitize/qtlocks), interceptors called from Qt's uninstrumented code only synchronise
+# library preloaded into every process makes Qt's locks, thread ends, futures, queued calls and
+# thread pools seen (tests/sanitize/qtlocks), interceptors called from Qt's uninstrumented code only synchronise
 # (ignore_noninstrumented_modules), and tests/sanitize/tsan.supp holds what stays, each with its
 # reason. OpenCV runs its loops on the calling thread (OPENCV_FOR_THREADS_NUM=1): its pool (TBB)
 # orders them with atomics of its own, which the sanitizer does not see. Every process writes its

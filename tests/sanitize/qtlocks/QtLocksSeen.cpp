@@ -23,6 +23,7 @@
 #include <pthread.h>
 #include <sched.h>
 #include <stdlib.h>
+#include <stdio.h>
 #include <string.h>
 
 extern "C" {
@@ -107,6 +108,44 @@ void posting()
         }
     }
     releasing(&gPosted);
+}
+
+// Work handed to a QThreadPool reaches the pool's thread through Qt's own queue: the wrappers of
+// QtPoolsSeen.cpp, loaded beside this library at the first hand-over, acquire the mark on the
+// pool's thread before the work runs.
+void acquirePosted()
+{
+    acquired(&gPosted);
+}
+
+struct PoolWrappers
+{
+    QRunnable* (*runnable)(QRunnable*, void (*)()) = nullptr;
+    void (*drop)(QRunnable*) = nullptr;
+    void (*function)(std::function<void()>*, void (*)()) = nullptr;
+};
+
+const PoolWrappers& poolWrappers()
+{
+    static PoolWrappers wrappers;
+    static int loaded = 0;
+    if (__tsan_acquire && !__atomic_exchange_n(&loaded, 1, __ATOMIC_ACQ_REL)) {
+        Dl_info self;
+        if (dladdr(reinterpret_cast<void*>(&acquirePosted), &self) && self.dli_fname) {
+            char path[4096];
+            const char* slash = strrchr(self.dli_fname, '/');
+            const int folder = slash ? int(slash - self.dli_fname) : 0;
+            snprintf(path, sizeof path, "%.*s/libVelmoQtPoolsSeen.so", folder, self.dli_fname);
+            if (void* library = dlopen(path, RTLD_NOW | RTLD_LOCAL)) {
+                PoolWrappers found;
+                found.runnable = reinterpret_cast<decltype(found.runnable)>(dlsym(library, "velmoSeenRunnable"));
+                found.drop = reinterpret_cast<decltype(found.drop)>(dlsym(library, "velmoDropSeenRunnable"));
+                found.function = reinterpret_cast<decltype(found.function)>(dlsym(library, "velmoSeenFunction"));
+                wrappers = found;
+            }
+        }
+    }
+    return wrappers;
 }
 
 // A QThread's end: Qt marks it finished under a lock of its own, so a wait that finds it finished
@@ -417,6 +456,54 @@ bool QMetaMethod::invoke(QObject* object, Qt::ConnectionType type, QGenericRetur
                        "QGenericArgumentS5_S5_S5_S5_S5_S5_S5_S5_S5_");
     posting();
     return original(this, object, type, result, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+}
+
+void QThreadPool::start(QRunnable* work, int priority)
+{
+    using Start = void (*)(QThreadPool*, QRunnable*, int);
+    VELMO_REAL(Start, "_ZN11QThreadPool5startEP9QRunnablei");
+    posting();
+    const PoolWrappers& wrappers = poolWrappers();
+    original(this, work && wrappers.runnable ? wrappers.runnable(work, acquirePosted) : work, priority);
+}
+
+bool QThreadPool::tryStart(QRunnable* work)
+{
+    using Start = bool (*)(QThreadPool*, QRunnable*);
+    VELMO_REAL(Start, "_ZN11QThreadPool8tryStartEP9QRunnable");
+    posting();
+    const PoolWrappers& wrappers = poolWrappers();
+    if (!work || !wrappers.runnable || !wrappers.drop) {
+        return original(this, work);
+    }
+    QRunnable* wrapper = wrappers.runnable(work, acquirePosted);
+    const bool started = original(this, wrapper);
+    if (!started) {
+        wrappers.drop(wrapper);
+    }
+    return started;
+}
+
+void QThreadPool::start(std::function<void()> work, int priority)
+{
+    using Start = void (*)(QThreadPool*, std::function<void()>, int);
+    VELMO_REAL(Start, "_ZN11QThreadPool5startESt8functionIFvvEEi");
+    posting();
+    if (work && poolWrappers().function) {
+        poolWrappers().function(&work, acquirePosted);
+    }
+    original(this, std::move(work), priority);
+}
+
+bool QThreadPool::tryStart(std::function<void()> work)
+{
+    using Start = bool (*)(QThreadPool*, std::function<void()>);
+    VELMO_REAL(Start, "_ZN11QThreadPool8tryStartESt8functionIFvvEE");
+    posting();
+    if (work && poolWrappers().function) {
+        poolWrappers().function(&work, acquirePosted);
+    }
+    return original(this, std::move(work));
 }
 
 // A future's end is told inside Qt too; what its task did before is ordered by it.
