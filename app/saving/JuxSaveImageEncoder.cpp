@@ -150,12 +150,14 @@ void JuxSaveImageEncoder::failPass(const EncodeRequest& request, const QString& 
         mLastData.clear();
         mLastImage = QImage();
     }
-    emit encodeError(message);
+    QMetaObject::invokeMethod(this, [this, message] { emit encodeError(message); }, Qt::QueuedConnection);
 }
 
+// Runs on the encoder's thread; what it tells goes to this object's thread, where its receivers
+// run, direct ones too.
 void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
 {
-    emit encodeStarted();
+    QMetaObject::invokeMethod(this, [this] { emit encodeStarted(); }, Qt::QueuedConnection);
     try {
         QImage image = mSource;
         const QSize target = request.targetSize;
@@ -199,7 +201,8 @@ void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
             mLastImage = decoded;
             mLastRequest = request;
         }
-        emit encodeFinished(bytes, decoded);
+        QMetaObject::invokeMethod(
+            this, [this, bytes, decoded] { emit encodeFinished(bytes, decoded); }, Qt::QueuedConnection);
     } catch (const std::exception& e) {
         failPass(request, tr("Encoding error: %1").arg(QString::fromLatin1(e.what())));
     }
