@@ -115,16 +115,15 @@ test-sanitize: deps-test
 # code of ours that starts threads (tests/buildsystem's ThreadedTestsRunUnderThreadSanitizer says
 # which, and fails on one this run would leave out). Qt is not built with the sanitizer: the
 # library preloaded into every process makes Qt's locks, thread ends, futures, queued calls and
-# thread pools seen (tests/sanitize/qtlocks), interceptors called from Qt's uninstrumented code only synchronise
-# (ignore_noninstrumented_modules), and tests/sanitize/tsan.supp holds what stays, each with its
-# reason. OpenCV runs its loops on the calling thread (OPENCV_FOR_THREADS_NUM=1): its pool (TBB)
-# orders them with atomics of its own, which the sanitizer does not see. Every process writes its
+# thread pools seen, and runs OpenCV's loops on their caller (tests/sanitize/qtlocks); interceptors
+# called from Qt's uninstrumented code only synchronise (ignore_noninstrumented_modules), and
+# tests/sanitize/tsan.supp holds what stays, each with its reason. Every process writes its
 # reports into one folder, the programs the tests start too; a report fails its test (exit code
 # 66) and the run, which lists them at the end.
 TSAN_DIR ?= build-tsan
 TSAN_REPORTS = $(CURDIR)/$(TSAN_DIR)/tsan-reports
-TSAN_ENV = TSAN_OPTIONS=suppressions=$(SANITIZE_SUPP)/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:exitcode=66:log_path=$(TSAN_REPORTS)/report \
-	LD_PRELOAD=$(CURDIR)/$(TSAN_DIR)/tsan/libVelmoQtLocksSeen.so OPENCV_FOR_THREADS_NUM=1
+TSAN_ENV = TSAN_OPTIONS=suppressions=$(SANITIZE_SUPP)/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:exitcode=66:handle_segv=0:allocator_may_return_null=1:log_path=$(TSAN_REPORTS)/report \
+	LD_PRELOAD=$(CURDIR)/$(TSAN_DIR)/tsan/libVelmoQtLocksSeen.so
 test-tsan: deps-test
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DVELMO_TSAN=ON -DVELMO_WERROR=OFF -DVELMO_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	nice -n 15 cmake --build $(TSAN_DIR) -j $(JOBS)

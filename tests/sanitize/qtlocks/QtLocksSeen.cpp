@@ -16,6 +16,8 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
+#include <opencv2/core/utility.hpp>
+
 #include <functional>
 #include <new>
 
@@ -504,6 +506,14 @@ bool QThreadPool::tryStart(std::function<void()> work)
         poolWrappers().function(&work, acquirePosted);
     }
     return original(this, std::move(work));
+}
+
+// OpenCV's loops run on the calling thread: its pool (TBB) orders them with atomics of its own,
+// which the sanitizer does not see, so each band of a loop looked unordered with the others and
+// with the caller.
+void cv::parallel_for_(const cv::Range& range, const cv::ParallelLoopBody& body, double)
+{
+    body(range);
 }
 
 // A future's end is told inside Qt too; what its task did before is ordered by it.
