@@ -102,36 +102,45 @@ def layer_of(root, path):
     return top if top in LAYERS and not rel.startswith(os.pardir) else None
 
 
+def includes_below(root, top):
+    """(file, line number, include as written, the file it resolves to or None) of each include
+    of the sources below `top`."""
+    for dirpath, dirnames, files in os.walk(top):
+        dirnames.sort()
+        for name in sorted(files):
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            path = os.path.join(dirpath, name)
+            with open(path, encoding="utf-8", errors="replace") as handle:
+                lines = handle.readlines()
+            for number, line in enumerate(lines, 1):
+                match = INCLUDE.match(line)
+                if match:
+                    yield path, number, match.group(2), resolve(root, dirpath, match.group(2), match.group(1) == '"')
+
+
+def let_through(entry, known, unmet):
+    """Whether an up-include is on the list; the list's entry counts as met."""
+    if entry in known:
+        unmet.discard(entry)
+        return True
+    return False
+
+
 def check_layers(root, known, unmet):
     """(faults, count): includes of platform/ and libs/ that run up a layer, and how many were read."""
     faults, count = [], 0
     for source_layer in LAYERS[:-1]:
-        top = os.path.join(root, source_layer)
-        for dirpath, dirnames, files in os.walk(top):
-            dirnames.sort()
-            for name in sorted(files):
-                if not name.endswith(SOURCE_SUFFIXES):
-                    continue
-                path = os.path.join(dirpath, name)
-                with open(path, encoding="utf-8", errors="replace") as handle:
-                    lines = handle.readlines()
-                for number, line in enumerate(lines, 1):
-                    match = INCLUDE.match(line)
-                    if not match:
-                        continue
-                    target = resolve(root, dirpath, match.group(2), match.group(1) == '"')
-                    target_layer = layer_of(root, target) if target else None
-                    if not target_layer:
-                        continue
-                    count += 1
-                    if LAYERS.index(target_layer) <= LAYERS.index(source_layer):
-                        continue
-                    entry = (os.path.relpath(path, root).replace(os.sep, "/"), match.group(2))
-                    if entry in known:
-                        unmet.discard(entry)
-                        continue
-                    faults.append(f"{entry[0]}:{number}: includes {match.group(2)}, but {target_layer}/ "
-                                  f"stands above {source_layer}/")
+        for path, number, include, target in includes_below(root, os.path.join(root, source_layer)):
+            target_layer = layer_of(root, target) if target else None
+            if not target_layer:
+                continue
+            count += 1
+            if LAYERS.index(target_layer) <= LAYERS.index(source_layer):
+                continue
+            entry = (os.path.relpath(path, root).replace(os.sep, "/"), include)
+            if not let_through(entry, known, unmet):
+                faults.append(f"{entry[0]}:{number}: includes {include}, but {target_layer}/ stands above {source_layer}/")
     return faults, count
 
 
@@ -155,33 +164,19 @@ def check(root, known=frozenset()):
             if any(name.endswith(SOURCE_SUFFIXES) for name in files):
                 faults.append(f"app/{folder}/ holds sources but has no place in the order")
                 break
-    for dirpath, dirnames, files in os.walk(app):
-        dirnames.sort()
-        for name in sorted(files):
-            if not name.endswith(SOURCE_SUFFIXES):
-                continue
-            path = os.path.join(dirpath, name)
-            source = app_folder(app, path)
-            if source not in rank and source != "":
-                continue
-            with open(path, encoding="utf-8", errors="replace") as handle:
-                lines = handle.readlines()
-            for number, line in enumerate(lines, 1):
-                match = INCLUDE.match(line)
-                if not match:
-                    continue
-                target = resolve(root, dirpath, match.group(2), match.group(1) == '"')
-                folder = app_folder(app, target) if target else None
-                if not folder or folder == source or folder not in rank:
-                    continue
-                edges[(source, folder)] = edges.get((source, folder), 0) + 1
-                if source != "" and rank[folder] < rank[source]:
-                    entry = ("app/" + os.path.relpath(path, app).replace(os.sep, "/"), match.group(2))
-                    if entry in known:
-                        unmet.discard(entry)
-                        continue
-                    faults.append(f"app/{os.path.relpath(path, app)}:{number}: includes "
-                                  f"{match.group(2)}, but app/{folder}/ stands above app/{source}/")
+    for path, number, include, target in includes_below(root, app):
+        source = app_folder(app, path)
+        if source not in rank and source != "":
+            continue
+        folder = app_folder(app, target) if target else None
+        if not folder or folder == source or folder not in rank:
+            continue
+        edges[(source, folder)] = edges.get((source, folder), 0) + 1
+        if source != "" and rank[folder] < rank[source]:
+            entry = ("app/" + os.path.relpath(path, app).replace(os.sep, "/"), include)
+            if not let_through(entry, known, unmet):
+                faults.append(f"app/{os.path.relpath(path, app)}:{number}: includes "
+                              f"{include}, but app/{folder}/ stands above app/{source}/")
     faults += layer_faults
     for file, include in sorted(unmet):
         faults.append(f"{file}: includes {include} no longer up the order; take it off the list")
