@@ -113,13 +113,14 @@ test-sanitize: deps-test
 
 # The whole suite built with ThreadSanitizer in a folder of its own: every test executable links
 # code of ours that starts threads (tests/buildsystem's ThreadedTestsRunUnderThreadSanitizer says
-# which, and fails on one this run would leave out). Qt is not built with the sanitizer: the
-# library preloaded into every process makes Qt's locks, thread ends, futures, queued calls and
-# thread pools seen, and runs OpenCV's loops on their caller (tests/sanitize/qtlocks); interceptors
-# called from Qt's uninstrumented code only synchronise (ignore_noninstrumented_modules), and
-# tests/sanitize/tsan.supp holds what stays, each with its reason. Every process writes its
-# reports into one folder, the programs the tests start too; a report fails its test (exit code
-# 66) and the run, which lists them at the end.
+# which, and fails on one this run would leave out). Qt is not built with the sanitizer: the library
+# preloaded into every process makes Qt's locks, thread ends, futures, queued calls and thread pools
+# seen, and runs OpenCV's loops on their caller (tests/sanitize/qtlocks); interceptors called from
+# Qt's uninstrumented code only synchronise (ignore_noninstrumented_modules), and
+# tests/sanitize/tsan.supp holds what stays, each with its reason. Every process writes its reports
+# into one folder, the programs the tests start too; a report fails its test (exit code 66) and the
+# run, which lists them at the end. A crash a test makes on purpose stays a crash (handle_segv=0),
+# and an allocation may fail where a test asks for too much (allocator_may_return_null=1).
 TSAN_DIR ?= build-tsan
 TSAN_REPORTS = $(CURDIR)/$(TSAN_DIR)/tsan-reports
 TSAN_ENV = TSAN_OPTIONS=suppressions=$(SANITIZE_SUPP)/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:exitcode=66:handle_segv=0:allocator_may_return_null=1:log_path=$(TSAN_REPORTS)/report \
