@@ -150,14 +150,12 @@ void JuxSaveImageEncoder::failPass(const EncodeRequest& request, const QString& 
         mLastData.clear();
         mLastImage = QImage();
     }
-    QMetaObject::invokeMethod(this, [this, message] { emit encodeError(message); }, Qt::QueuedConnection);
+    emit encodeError(message);
 }
 
-// Runs on the encoder's thread; what it tells goes to this object's thread, where its receivers
-// run, direct ones too.
 void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
 {
-    QMetaObject::invokeMethod(this, [this] { emit encodeStarted(); }, Qt::QueuedConnection);
+    emit encodeStarted();
     try {
         QImage image = mSource;
         const QSize target = request.targetSize;
@@ -201,8 +199,7 @@ void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
             mLastImage = decoded;
             mLastRequest = request;
         }
-        QMetaObject::invokeMethod(
-            this, [this, bytes, decoded] { emit encodeFinished(bytes, decoded); }, Qt::QueuedConnection);
+        emit encodeFinished(bytes, decoded);
     } catch (const std::exception& e) {
         failPass(request, tr("Encoding error: %1").arg(QString::fromLatin1(e.what())));
     }
