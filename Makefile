@@ -89,7 +89,7 @@ bench:
 
 # Runs every fuzz target for FUZZ_SECONDS each, FUZZ_JOBS at a time; crashes land in
 # $(BUILD_DIR)/fuzz-artifacts, the summary in $(BUILD_DIR)/fuzz-last-run.txt.
-.PHONY: fuzz test-sanitize
+.PHONY: fuzz test-sanitize test-tsan
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 2
 fuzz: build
@@ -110,6 +110,28 @@ test-sanitize: deps-test
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DVELMO_SANITIZE=ON -DVELMO_WERROR=OFF $(CMAKE_FLAGS)
 	ASAN_OPTIONS=detect_leaks=0 nice -n 15 cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	$(TEST_ENV) $(SANITIZE_ENV) $(XVFB) ctest --test-dir $(SANITIZE_DIR) -j $(JOBS) --output-on-failure
+
+# The whole suite built with ThreadSanitizer in a folder of its own: every test executable links
+# code of ours that starts threads (tests/buildsystem's ThreadedTestsRunUnderThreadSanitizer says
+# which, and fails on one this run would leave out). Qt is not built with the sanitizer: the library
+# preloaded into every process makes Qt's locks, thread ends, futures, queued calls and thread pools
+# seen, and runs OpenCV's loops on their caller (tests/sanitize/qtlocks); interceptors called from
+# Qt's uninstrumented code only synchronise (ignore_noninstrumented_modules), and
+# tests/sanitize/tsan.supp holds what stays, each with its reason. Every process writes its reports
+# into one folder, the programs the tests start too; a report fails its test (exit code 66) and the
+# run, which lists them at the end. A crash a test makes on purpose stays a crash (handle_segv=0),
+# and an allocation may fail where a test asks for too much (allocator_may_return_null=1).
+TSAN_DIR ?= build-tsan
+TSAN_REPORTS = $(CURDIR)/$(TSAN_DIR)/tsan-reports
+TSAN_ENV = TSAN_OPTIONS=suppressions=$(SANITIZE_SUPP)/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:exitcode=66:handle_segv=0:allocator_may_return_null=1:log_path=$(TSAN_REPORTS)/report \
+	LD_PRELOAD=$(CURDIR)/$(TSAN_DIR)/tsan/libVelmoQtLocksSeen.so
+test-tsan: deps-test
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DVELMO_TSAN=ON -DVELMO_WERROR=OFF -DVELMO_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	nice -n 15 cmake --build $(TSAN_DIR) -j $(JOBS)
+	@rm -rf $(TSAN_REPORTS) && mkdir -p $(TSAN_REPORTS)
+	@rc=0; $(TEST_ENV) $(TSAN_ENV) $(XVFB) ctest --test-dir $(TSAN_DIR) -j $(JOBS) --output-on-failure || rc=$$?; \
+	for r in $(TSAN_REPORTS)/report.*; do [ -e "$$r" ] || continue; rc=1; echo "== $$r"; cat "$$r"; done; \
+	exit $$rc
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -145,9 +145,13 @@ function(velmo_add_static)
 endfunction()
 
 # How long ctest lets one test entry run. Sanitized code runs several times slower, so its build
-# allows three times as long; ctest's --timeout cannot, as it covers only tests that set none.
+# allows three times as long, and ThreadSanitizer's, about ten times slower, twelve times (the
+# torn-frames table of the long screenshot ran 230 s, and timed out at 900); ctest's --timeout
+# cannot, as it covers only tests that set none.
 function(_velmo_test_timeout out)
-  if(VELMO_SANITIZE)
+  if(VELMO_TSAN)
+    set(${out} 3600 PARENT_SCOPE)
+  elseif(VELMO_SANITIZE)
     set(${out} 900 PARENT_SCOPE)
   else()
     set(${out} 300 PARENT_SCOPE)

@@ -1,5 +1,9 @@
 #!/usr/bin/env python3
-"""Checks that every include between the folders of app/ runs down their order.
+"""Checks that every include runs down the layers: platform/ below libs/ below app/, and between
+the folders of app/ down their order.
+
+platform/ includes nothing of libs/ or app/, and libs/ nothing of app/; an include that runs up
+is reported with its file and line.
 
 The order is the table of app/ folders in docs/architecture.md, top first, between the lines
 "<!-- app layers: begin -->" and "<!-- app layers: end -->"; each row names one folder as
@@ -8,8 +12,8 @@ folder or of a folder below it; an include of a folder above it is reported with
 line, and so is a folder of app/ with sources that the table does not place.
 
 Up-includes still to be cut stand in a list beside this script (app-layers-known.txt), one a line
-as "app/<file>: <include>"; they are let through, and an entry that no longer runs up is reported
-so that the list only shrinks.
+as "<file>: <include>" (a file of app/, libs/ or platform/); they are let through, and an entry that
+no longer runs up is reported so that the list only shrinks.
 
 Includes are resolved as the compiler does for the program: the including file's folder first,
 then libs/, the repository root and app/. Files directly in app/ (the program's entry) stand
@@ -28,6 +32,8 @@ BEGIN = "<!-- app layers: begin -->"
 END = "<!-- app layers: end -->"
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".c", ".cxx", ".inl")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
+# The layers of the tree, lowest first.
+LAYERS = ("platform", "libs", "app")
 ROW = re.compile(r"^\|[^|]*\|\s*`app/([A-Za-z0-9_]+)/`")
 
 
@@ -64,8 +70,8 @@ def read_known(path):
             if not line:
                 continue
             file, sep, include = line.partition(": ")
-            if not sep or not file.startswith("app/") or not include.strip():
-                raise ValueError(f"{path}:{number}: expected 'app/<file>: <include>'")
+            if not sep or not file.startswith(tuple(f"{layer}/" for layer in LAYERS)) or not include.strip():
+                raise ValueError(f"{path}:{number}: expected '<file of app/, libs/ or platform/>: <include>'")
             known.add((file, include.strip()))
     return known
 
@@ -89,17 +95,68 @@ def app_folder(app, path):
     return parts[0] if len(parts) > 1 else ""
 
 
+def layer_of(root, path):
+    """The layer of LAYERS that holds `path`, None outside them."""
+    rel = os.path.relpath(path, root)
+    top = rel.split(os.sep)[0]
+    return top if top in LAYERS and not rel.startswith(os.pardir) else None
+
+
+def includes_below(root, top):
+    """(file, line number, include as written, the file it resolves to or None) of each include
+    of the sources below `top`."""
+    for dirpath, dirnames, files in os.walk(top):
+        dirnames.sort()
+        for name in sorted(files):
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            path = os.path.join(dirpath, name)
+            with open(path, encoding="utf-8", errors="replace") as handle:
+                lines = handle.readlines()
+            for number, line in enumerate(lines, 1):
+                match = INCLUDE.match(line)
+                if match:
+                    yield path, number, match.group(2), resolve(root, dirpath, match.group(2), match.group(1) == '"')
+
+
+def let_through(entry, known, unmet):
+    """Whether an up-include is on the list; the list's entry counts as met."""
+    if entry in known:
+        unmet.discard(entry)
+        return True
+    return False
+
+
+def check_layers(root, known, unmet):
+    """(faults, count): includes of platform/ and libs/ that run up a layer, and how many were read."""
+    faults, count = [], 0
+    for source_layer in LAYERS[:-1]:
+        for path, number, include, target in includes_below(root, os.path.join(root, source_layer)):
+            target_layer = layer_of(root, target) if target else None
+            if not target_layer:
+                continue
+            count += 1
+            if LAYERS.index(target_layer) <= LAYERS.index(source_layer):
+                continue
+            entry = (os.path.relpath(path, root).replace(os.sep, "/"), include)
+            if not let_through(entry, known, unmet):
+                faults.append(f"{entry[0]}:{number}: includes {include}, but {target_layer}/ stands above {source_layer}/")
+    return faults, count
+
+
 def check(root, known=frozenset()):
-    """Returns (faults, edges): fault texts and {(from, to): count} of includes between folders.
+    """Returns (faults, edges, count): fault texts, {(from, to): count} of includes between app/
+    folders, and the number of includes of platform/ and libs/ read.
 
     An up-include in `known` is let through; an entry of `known` not met is a fault."""
     root = os.path.abspath(root)
     unmet = set(known)
+    layer_faults, layer_includes = check_layers(root, known, unmet)
     app = os.path.join(root, "app")
     order = read_order(root)
     rank = {folder: index for index, folder in enumerate(order)}
     faults, edges = [], {}
-    for folder in sorted(os.listdir(app)):
+    for folder in sorted(os.listdir(app)) if os.path.isdir(app) else []:
         path = os.path.join(app, folder)
         if not os.path.isdir(path) or folder in rank:
             continue
@@ -107,36 +164,23 @@ def check(root, known=frozenset()):
             if any(name.endswith(SOURCE_SUFFIXES) for name in files):
                 faults.append(f"app/{folder}/ holds sources but has no place in the order")
                 break
-    for dirpath, dirnames, files in os.walk(app):
-        dirnames.sort()
-        for name in sorted(files):
-            if not name.endswith(SOURCE_SUFFIXES):
-                continue
-            path = os.path.join(dirpath, name)
-            source = app_folder(app, path)
-            if source not in rank and source != "":
-                continue
-            with open(path, encoding="utf-8", errors="replace") as handle:
-                lines = handle.readlines()
-            for number, line in enumerate(lines, 1):
-                match = INCLUDE.match(line)
-                if not match:
-                    continue
-                target = resolve(root, dirpath, match.group(2), match.group(1) == '"')
-                folder = app_folder(app, target) if target else None
-                if not folder or folder == source or folder not in rank:
-                    continue
-                edges[(source, folder)] = edges.get((source, folder), 0) + 1
-                if source != "" and rank[folder] < rank[source]:
-                    entry = ("app/" + os.path.relpath(path, app).replace(os.sep, "/"), match.group(2))
-                    if entry in known:
-                        unmet.discard(entry)
-                        continue
-                    faults.append(f"app/{os.path.relpath(path, app)}:{number}: includes "
-                                  f"{match.group(2)}, but app/{folder}/ stands above app/{source}/")
+    for path, number, include, target in includes_below(root, app):
+        source = app_folder(app, path)
+        if source not in rank and source != "":
+            continue
+        folder = app_folder(app, target) if target else None
+        if not folder or folder == source or folder not in rank:
+            continue
+        edges[(source, folder)] = edges.get((source, folder), 0) + 1
+        if source != "" and rank[folder] < rank[source]:
+            entry = ("app/" + os.path.relpath(path, app).replace(os.sep, "/"), include)
+            if not let_through(entry, known, unmet):
+                faults.append(f"app/{os.path.relpath(path, app)}:{number}: includes "
+                              f"{include}, but app/{folder}/ stands above app/{source}/")
+    faults += layer_faults
     for file, include in sorted(unmet):
         faults.append(f"{file}: includes {include} no longer up the order; take it off the list")
-    return faults, edges
+    return faults, edges, layer_includes
 
 
 def main():
@@ -147,7 +191,7 @@ def main():
     parser.add_argument("--graph", action="store_true", help="also print the includes per pair")
     args = parser.parse_args()
     try:
-        faults, edges = check(args.root, read_known(args.known))
+        faults, edges, layer_includes = check(args.root, read_known(args.known))
     except ValueError as error:
         print(f"check-app-layers: {error}", file=sys.stderr)
         return 2
@@ -159,7 +203,8 @@ def main():
     if faults:
         print(f"check-app-layers: {len(faults)} include(s) or folder(s) out of order", file=sys.stderr)
         return 1
-    print(f"check-app-layers: {sum(edges.values())} includes between app/ folders, all running down")
+    print(f"check-app-layers: {sum(edges.values())} includes between app/ folders, all running down; "
+          f"{layer_includes} includes of platform/ and libs/ within the tree, none up a layer")
     return 0
 
 

@@ -17,9 +17,12 @@ struct WatchdogState
     std::condition_variable wake;
     unsigned long long generation = 0;
     bool armed = false;
+    // The watch of the last arm; an earlier one is joined by the arm or disarm that ended it.
+    std::thread watcher;
 };
 
-// Never destroyed: its thread may still wait on it while the process ends.
+// Never destroyed: its thread may still wait on it while the process ends (one left armed ends
+// the process itself).
 WatchdogState& state()
 {
     static auto* shared = new WatchdogState;
@@ -45,23 +48,39 @@ void watch(int timeoutMs, unsigned long long generation)
 bool QuitWatchdog::arm(int timeoutMs)
 {
     WatchdogState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    const unsigned long long generation = ++s.generation;
-    s.armed = true;
-    try {
-        std::thread(watch, timeoutMs, generation).detach();
-    } catch (const std::system_error&) {
-        s.armed = false;
-        return false;
+    std::thread previous;
+    bool started = true;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        const unsigned long long generation = ++s.generation;
+        s.armed = true;
+        previous = std::move(s.watcher);
+        try {
+            s.watcher = std::thread(watch, timeoutMs, generation);
+        } catch (const std::system_error&) {
+            s.armed = false;
+            started = false;
+        }
+        s.wake.notify_all();
     }
-    s.wake.notify_all();
-    return true;
+    // Told of the new generation, the earlier watch returns at once.
+    if (previous.joinable()) {
+        previous.join();
+    }
+    return started;
 }
 
 void QuitWatchdog::disarm()
 {
     WatchdogState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.armed = false;
-    s.wake.notify_all();
+    std::thread watcher;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.armed = false;
+        s.wake.notify_all();
+        watcher = std::move(s.watcher);
+    }
+    if (watcher.joinable()) {
+        watcher.join();
+    }
 }

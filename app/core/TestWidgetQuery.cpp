@@ -4,6 +4,7 @@
 #include "core/TestWindowRecord.h"
 #include "keymouse/JuxKeyMouseHook.h"
 
+#include "platform/files/SafeFile.h"
 #include "platform/kits/LoopTurnMeter.h"
 #include "widget/InnermostEscape.h"
 #include "widget/WidgetTextFit.h"
@@ -24,7 +25,6 @@
 #include <QMetaProperty>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -382,13 +382,8 @@ void TestWidgetQuery::writeAnswer(const QString& name)
 
 bool TestWidgetQuery::writeJson(const QString& name, const QJsonObject& answer)
 {
-    QSaveFile file(QDir(mFolder).filePath(name + QStringLiteral(".json")));
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("[TestWidgetQuery::writeJson] Cannot write the answer");
-        return false;
-    }
-    file.write(QJsonDocument(answer).toJson(QJsonDocument::Compact));
-    if (!file.commit()) {
+    if (!velmo::platform::SafeFile::writeAll(QDir(mFolder).filePath(name + QStringLiteral(".json")),
+                                             QJsonDocument(answer).toJson(QJsonDocument::Compact))) {
         qWarning("[TestWidgetQuery::writeJson] Cannot write the answer");
         return false;
     }

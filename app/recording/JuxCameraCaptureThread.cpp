@@ -7,15 +7,20 @@ JuxCameraCaptureThread::JuxCameraCaptureThread(const QString& deviceId, QObject*
 {
 }
 
+// What the capture tells goes to this object's thread, where its receivers run, direct ones too.
+void JuxCameraCaptureThread::tellFailed(const QString& error)
+{
+    QMetaObject::invokeMethod(this, [this, error] { emit sigFailed(error); }, Qt::QueuedConnection);
+}
+
 void JuxCameraCaptureThread::run()
 {
     using velmo::platform::CameraStream;
     QString error;
     std::unique_ptr<CameraStream> stream = velmo::platform::CameraCapture::instance().open(mDeviceId, &error);
     if (!stream) {
-        emit sigFailed(error.isEmpty()
-                           ? QStringLiteral("[JuxCameraCaptureThread::run] Camera could not be opened")
-                           : error);
+        tellFailed(error.isEmpty() ? QStringLiteral("[JuxCameraCaptureThread::run] Camera could not be opened")
+                                   : error);
         return;
     }
     while (!mStop.load()) {
@@ -23,10 +28,11 @@ void JuxCameraCaptureThread::run()
         switch (stream->read(&frame, &error, kReadTimeoutMs)) {
         case CameraStream::Read::Frame:
             if (!frame.isNull()) {
-                emit sigFrameCaptured(frame.format() == QImage::Format_RGB32 ||
-                                              frame.format() == QImage::Format_ARGB32
-                                          ? frame
-                                          : frame.convertToFormat(QImage::Format_RGB32));
+                const QImage picture = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32
+                                           ? frame
+                                           : frame.convertToFormat(QImage::Format_RGB32);
+                QMetaObject::invokeMethod(
+                    this, [this, picture] { emit sigFrameCaptured(picture); }, Qt::QueuedConnection);
             }
             break;
         case CameraStream::Read::NoFrame:
@@ -34,7 +40,7 @@ void JuxCameraCaptureThread::run()
         case CameraStream::Read::Failed:
             // An error ends the camera for good; a stop in the meantime is no error.
             if (!mStop.load()) {
-                emit sigFailed(error);
+                tellFailed(error);
             }
             return;
         }

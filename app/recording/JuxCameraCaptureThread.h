@@ -29,6 +29,8 @@ protected:
     void run() override;
 
 private:
+    void tellFailed(const QString& error);
+
     const QString mDeviceId;
     std::atomic<bool> mStop{false};
 };

@@ -23,23 +23,18 @@ bool JuxCameraReader::open(const QString& deviceId)
     }
     auto* thread = new JuxCameraCaptureThread(deviceId, this);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    // What a thread sent before its close is still queued then; it is dropped, not passed on.
-    connect(
-        thread, &JuxCameraCaptureThread::sigFrameCaptured, this,
-        [this, thread](const QImage& image) {
-            if (mThread == thread) {
-                emit sigFrameReady(image);
-            }
-        },
-        Qt::QueuedConnection);
-    connect(
-        thread, &JuxCameraCaptureThread::sigFailed, this,
-        [this, thread](const QString& message) {
-            if (mThread == thread) {
-                emit sigError(message);
-            }
-        },
-        Qt::QueuedConnection);
+    // The thread tells on this thread, in turns of their own. What it sent before its close is
+    // still queued then; it is dropped, not passed on.
+    connect(thread, &JuxCameraCaptureThread::sigFrameCaptured, this, [this, thread](const QImage& image) {
+        if (mThread == thread) {
+            emit sigFrameReady(image);
+        }
+    });
+    connect(thread, &JuxCameraCaptureThread::sigFailed, this, [this, thread](const QString& message) {
+        if (mThread == thread) {
+            emit sigError(message);
+        }
+    });
     mThread = thread;
     thread->start(QThread::InheritPriority);
     return true;

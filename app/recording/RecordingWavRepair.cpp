@@ -1,7 +1,8 @@
 #include "RecordingWavRepair.h"
 
+#include "platform/files/SafeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace RecordingRecoveryManager {
@@ -96,7 +97,7 @@ WavRepairResult repairWavFile(const QString& input, const QString& output)
     qToLittleEndian<quint32>(quint32(riffSize), header.data() + 4);
     qToLittleEndian<quint32>(quint32(dataBytes), header.data() + sizeFieldPos);
 
-    QSaveFile out(output);
+    velmo::platform::SafeFile out(output);
     if (!out.open(QIODevice::WriteOnly) || out.write(header) != header.size()) {
         out.cancelWriting();
         return failed("Failed to write recovered WAV file");

@@ -27,6 +27,9 @@ void JuxPdfRefreshWorker::run()
     JuxPdfRefreshRequest request;
     while (mSlot.take(&request)) {
         const JuxPdfRefreshResult result = buildPdfPreview(request);
-        emit refreshFinished(request.generation, result);
+        // On this object's thread, where its receivers run, direct ones too.
+        QMetaObject::invokeMethod(
+            this, [this, generation = request.generation, result] { emit refreshFinished(generation, result); },
+            Qt::QueuedConnection);
     }
 }

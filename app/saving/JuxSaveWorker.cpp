@@ -82,7 +82,10 @@ void JuxSaveWorker::run()
     JuxSaveRequest request;
     while (mSlot.take(&request)) {
         const JuxSaveResult result = performSave(request);
-        emit saveFinished(request.generation, result);
+        // On this object's thread, where its receivers run, direct ones too.
+        QMetaObject::invokeMethod(
+            this, [this, generation = request.generation, result] { emit saveFinished(generation, result); },
+            Qt::QueuedConnection);
     }
 }
 

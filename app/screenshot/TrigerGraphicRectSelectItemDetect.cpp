@@ -41,8 +41,8 @@ int TrigerGraphicRectSelectItem::initZoneProbe(QRect* firstRect, qint64 serial)
     // The overlay shows without waiting for the detector: a first answer ready by now is taken,
     // a later one arrives through sigNewRectDetected like every other answer.
     mDetector->getFirstRect(firstRect);
-    connect(mDetector, &ZoneProbeThreadWarp::sigNewRectDetected, this,
-            &TrigerGraphicRectSelectItem::onZoneProbeRect, Qt::QueuedConnection);
+    // The detector answers on this thread, in a turn of its own.
+    connect(mDetector, &ZoneProbeThreadWarp::sigNewRectDetected, this, &TrigerGraphicRectSelectItem::onZoneProbeRect);
     mDetectionActive = true;
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "download/DownloadSidecar.h"
 #include "download/JuxDownload.h"
 #include "network/JuxReadWindow.h"
+#include "platform/files/SafeFile.h"
 #include "utils/LogSafe.h"
 
 #include <QCryptographicHash>
@@ -13,7 +14,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <filesystem>
@@ -688,22 +688,9 @@ bool JuxDownloadItem::saveMetadata() const
                              << describePathForLog(folder);
         return false;
     }
-    QSaveFile sidecar(m_metaPath);
-    if (!sidecar.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "[JuxDownloadItem::saveMetadata] Failed to open metadata file:"
-                             << sidecar.errorString();
-        return false;
-    }
-    const QByteArray bytes = metadata.toJson();
-    if (sidecar.write(bytes) != bytes.size()) {
-        qWarning().noquote() << "[JuxDownloadItem::saveMetadata] Failed to write metadata:"
-                             << sidecar.errorString();
-        sidecar.cancelWriting();
-        return false;
-    }
-    if (!sidecar.commit()) {
-        qWarning().noquote() << "[JuxDownloadItem::saveMetadata] Failed to commit metadata:"
-                             << sidecar.errorString();
+    velmo::platform::WriteFailure failure;
+    if (!velmo::platform::SafeFile::writeAll(m_metaPath, metadata.toJson(), &failure)) {
+        qWarning().noquote() << "[JuxDownloadItem::saveMetadata] Failed to write metadata:" << failure.detail;
         return false;
     }
     return true;

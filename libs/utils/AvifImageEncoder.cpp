@@ -1,39 +1,28 @@
 #include "utils/AvifImageEncoder.h"
 
+// Only the codec's interface: libavif's coding, with its AV1 coders, is in the codec library loaded
+// at the first AVIF picture.
+#include "platform/avifcodec/AvifCodec.h"
 #include "platform/kits/OnDemandLibrary.h"
-
-// Only the quantizer range: libavif itself, with its AV1 coders, is in the codec library loaded at
-// the first AVIF picture (VelmoAvifCodec).
-#include <avif/avif.h>
 
 #include <QCoreApplication>
 
-namespace {
-
-constexpr int kDefaultQuality = 80;
-constexpr char kCodecLibrary[] = "VelmoAvifCodec";
-
-} // namespace
-
 int AvifMaxQuantizerForQuality(int quality)
 {
-    const int q = quality < 0 ? kDefaultQuality : qMin(quality, 100);
-    return AVIF_QUANTIZER_WORST_QUALITY - q * AVIF_QUANTIZER_WORST_QUALITY / 100;
+    return AvifCodec::maxQuantizerForQuality(quality);
 }
 
 bool AvifEncoderAvailable()
 {
-    using Available = bool (*)();
-    static const auto available =
-        reinterpret_cast<Available>(OnDemandLibrary::resolve(kCodecLibrary, "velmoAvifEncoderAvailable"));
+    static const auto available = reinterpret_cast<AvifCodec::AvailableEntry>(
+        OnDemandLibrary::resolve(AvifCodec::kLibrary, AvifCodec::kAvailableEntry));
     return available && available();
 }
 
 QByteArray EncodeAvifImage(const QImage& image, int quality, const QByteArray& exif, QString* error)
 {
-    using Encode = void (*)(const QImage&, int, const QByteArray&, QByteArray*, QString*);
-    static const auto encode =
-        reinterpret_cast<Encode>(OnDemandLibrary::resolve(kCodecLibrary, "velmoEncodeAvif"));
+    static const auto encode = reinterpret_cast<AvifCodec::EncodeEntry>(
+        OnDemandLibrary::resolve(AvifCodec::kLibrary, AvifCodec::kEncodeEntry));
     QByteArray bytes;
     if (encode) {
         encode(image, quality, exif, &bytes, error);

@@ -42,7 +42,6 @@ QList<ProbeScreen> probeScreens()
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         return out;
     }
-    // Qt's screen list belongs to the GUI thread; its geometries are plain values.
     QScreen* primary = QGuiApplication::primaryScreen();
     if (primary) {
         out << ProbeScreen{primary->geometry(), primary->availableGeometry()};
@@ -61,9 +60,9 @@ void setProbeScreensForTest(std::optional<QList<ProbeScreen>> screens)
     testScreens() = std::move(screens);
 }
 
-std::optional<ProbeScreen> probeScreenAt(const QPoint& screenPoint)
+std::optional<ProbeScreen> probeScreenAt(const QList<ProbeScreen>& screens, const QPoint& screenPoint)
 {
-    for (const ProbeScreen& s : probeScreens()) {
+    for (const ProbeScreen& s : screens) {
         if (s.geometry.contains(screenPoint)) {
             return s;
         }
@@ -71,9 +70,8 @@ std::optional<ProbeScreen> probeScreenAt(const QPoint& screenPoint)
     return std::nullopt;
 }
 
-QRect workAreaAt(const QPoint& screenPoint)
+QRect workAreaAt(const QList<ProbeScreen>& screens, const QPoint& screenPoint)
 {
-    const QList<ProbeScreen> screens = probeScreens();
     if (screens.isEmpty()) {
         return {};
     }

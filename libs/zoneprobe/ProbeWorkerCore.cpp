@@ -2,14 +2,10 @@
 
 #include "zoneprobe/ZoneProbe.h"
 
-#include "platform/common/QuitOrder.h"
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
-
-#include <mutex>
 
 namespace {
 
@@ -23,8 +19,7 @@ qint64 atLeastZero(qint64 ms)
     return ms < 1 ? 0 : ms;
 }
 
-// A loop left running by its owner must not outlive the program's static objects: the application
-// waits a moment for such loops when it goes. Never destroyed, as a loop may still count itself out.
+// The loops that run, their owners gone or not. Never destroyed: a loop may still count itself out.
 struct ProbeLoopCensus
 {
     QMutex mutex;
@@ -38,23 +33,9 @@ ProbeLoopCensus& probeLoopCensus()
     return *census;
 }
 
-constexpr int kProbeLoopQuitWaitMs = 5000;
-
-void waitForProbeLoopsAtQuit()
-{
-    if (!ProbeWorkerCore::waitForRunningLoops(kProbeLoopQuitWaitMs)) {
-        qWarning() << "[waitForProbeLoopsAtQuit] A window probe still runs at quit";
-    }
-}
-
 } // namespace
 
-ProbeWorkerCore::ProbeWorkerCore(const ZoneProbeParams& params) : m_params(params)
-{
-    static std::once_flag registered;
-    // Before the platform backends end: a loop may still read the window system.
-    std::call_once(registered, [] { velmo::platform::QuitOrder::addThreadWait(waitForProbeLoopsAtQuit); });
-}
+ProbeWorkerCore::ProbeWorkerCore(const ZoneProbeParams& params) : m_params(params) {}
 
 bool ProbeWorkerCore::waitForRunningLoops(int ms)
 {
@@ -164,34 +145,35 @@ bool ProbeWorkerCore::waitFinished(int ms)
     return true;
 }
 
-void ProbeWorkerCore::setAbandoned()
-{
-    QMutexLocker lock(&m_mutex);
-    m_abandoned = true;
-    m_finishedCondition.wakeAll();
-}
-
-void ProbeWorkerCore::waitFinishedOrAbandoned()
-{
-    QMutexLocker lock(&m_mutex);
-    while (!m_finished && !m_abandoned) {
-        m_finishedCondition.wait(&m_mutex);
-    }
-}
-
 bool ProbeWorkerCore::isFinished() const
 {
     QMutexLocker lock(&m_mutex);
     return m_finished;
 }
 
+velmo::platform::LateThreads::Handle ProbeWorkerCore::start(const std::shared_ptr<ProbeWorkerCore>& core)
+{
+    // Counted before its thread exists: a fake desktop that waits for the loops before it goes
+    // also waits for one whose thread has not begun yet (such a loop read a fake already gone).
+    ProbeLoopCensus& census = probeLoopCensus();
+    {
+        QMutexLocker lock(&census.mutex);
+        ++census.running;
+    }
+    try {
+        return velmo::platform::LateThreads::start([core] { core->loop(); });
+    } catch (...) {
+        QMutexLocker lock(&census.mutex);
+        --census.running;
+        census.ended.wakeAll();
+        throw;
+    }
+}
+
 void ProbeWorkerCore::loop()
 {
-    {
-        QMutexLocker lock(&probeLoopCensus().mutex);
-        ++probeLoopCensus().running;
-    }
-    {
+    // A probe let go before its loop began takes no snapshot.
+    if (m_running) {
         ZoneProbe probe(m_params); // takes the snapshot on this thread
         while (m_running) {
             Request r;

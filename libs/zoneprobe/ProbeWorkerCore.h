@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/common/LateThreads.h"
 #include "zoneprobe/ZoneProbeParams.h"
 
 #include <QMutex>
@@ -12,9 +13,9 @@
 #include <functional>
 #include <memory>
 
-// The queue and loop behind ZoneProbeThreadWarp. The loop runs on a thread of its own that
-// shares this object, so that an owner which gives up waiting for a stuck probe can go away
-// while the loop ends by itself once the stuck call returns.
+// The queue and loop behind ZoneProbeThreadWarp. The loop runs on a thread of its own
+// (LateThreads) that shares this object, so that an owner which gives up waiting for a stuck
+// probe can go away while the loop ends by itself once the stuck call returns.
 class ProbeWorkerCore
 {
 public:
@@ -61,18 +62,18 @@ public:
     bool runSync(int kind, QPoint point, int waitMs, SyncAnswer* out);
     bool firstRect(QRect* out) const;
 
-    void loop();
+    // Runs the core's loop on a thread of its own; throws std::system_error without one.
+    static velmo::platform::LateThreads::Handle start(const std::shared_ptr<ProbeWorkerCore>& core);
     // Empties the queue and ends the loop after the request being served.
     void stop();
     bool waitFinished(int ms);
     bool isFinished() const;
-    // The owner stops waiting for the loop; waitFinishedOrAbandoned() returns.
-    void setAbandoned();
-    void waitFinishedOrAbandoned();
-    // Waits for every loop of the process, abandoned ones too; the application does so at quit.
+    // Waits for every loop of the process, those whose owner went too (the quit waits for their
+    // threads, LateThreads).
     static bool waitForRunningLoops(int ms);
 
 private:
+    void loop();
     void serve(const Request& request, class ZoneProbe& probe);
 
     const ZoneProbeParams m_params;
@@ -83,7 +84,6 @@ private:
     std::deque<Request> m_queue;
     std::atomic<bool> m_running{true};
     bool m_finished = false;
-    bool m_abandoned = false;
     bool m_hasFirstRect = false;
     QRect m_firstRect;
     quint64 m_sequence = 0;

@@ -47,19 +47,32 @@ bool isOwnProcess(const DesktopWindow& w)
 
 } // namespace
 
-ZoneProbe::ZoneProbe(const ZoneProbeParams& params) : m_params(params), m_isOnlyWindow(params.onlyWindow)
+ZoneProbe::ZoneProbe(const ZoneProbeParams& params)
+    : m_params(withCallerState(params)), m_isOnlyWindow(params.onlyWindow)
 {
     SnapshotAllWinRect();
 }
 
 ZoneProbe::~ZoneProbe() = default;
 
+ZoneProbeParams ZoneProbe::withCallerState(ZoneProbeParams params)
+{
+    if (params.callerStateTaken) {
+        return params;
+    }
+    params.callerStateTaken = true;
+    params.screens = probeScreens();
+    JuxWindowNotify* notify = JuxWindowNotify::instance();
+    params.activeWindow = notify->activeWindowId();
+    params.activeProcess = notify->activeProcessName();
+    return params;
+}
+
 void ZoneProbe::touchForegroundBrowser()
 {
     // Chromium-based browsers build their accessibility tree only once someone asks for it.
-    JuxWindowNotify* notify = JuxWindowNotify::instance();
-    const QString name = notify->activeProcessName().toLower();
-    const quint64 id = notify->activeWindowId();
+    const QString name = m_params.activeProcess.toLower();
+    const quint64 id = m_params.activeWindow;
     {
         QMutexLocker lock(&touchedMutex());
         if (id == 0 || touchedBrowsers().contains(id) || !ZoneProbeTables::isBrowser(name)) {
@@ -177,7 +190,7 @@ QRect ZoneProbe::WinGetWinRectByPoint(int x, int y)
         answer = WinGetWinRectByPointUIA(window, x, y);
     }
     if (window->isDesktop && !m_locked) {
-        const QRect clipped = answer.intersected(workAreaAt(QPoint(x, y)));
+        const QRect clipped = answer.intersected(workAreaAt(m_params.screens, QPoint(x, y)));
         if (clipped.contains(QPoint(x, y))) {
             answer = clipped;
         }
@@ -190,7 +203,7 @@ QRect ZoneProbe::desktopAt(const QPoint& p)
     // Where no window is, the desktop is: stepping between elements starts afresh from it.
     m_lastWindow = nullptr;
     m_lastElement.reset();
-    const std::optional<ProbeScreen> screen = probeScreenAt(p);
+    const std::optional<ProbeScreen> screen = probeScreenAt(m_params.screens, p);
     const QRect whole = screen ? screen->geometry.intersected(m_params.area) : QRect();
     if (!whole.contains(p)) {
         return {};

@@ -31,7 +31,8 @@ struct WinRect
 
 // Which rectangle on the desktop belongs to the thing under a point: a top-level window or a
 // UI element inside it. Takes one snapshot of the windows when built and answers from it. Not
-// thread-safe: one thread uses a probe at a time.
+// thread-safe: one thread uses a probe at a time. Built on another thread than the GUI thread, it
+// is given what only that thread may read (withCallerState, taken there).
 class ZONEPROBE_EXPORT ZoneProbe
 {
 public:
@@ -53,6 +54,10 @@ public:
     bool isOnlyWindow() const { return m_isOnlyWindow; }
     void resetCache();
 
+    // The params with the screens and the active window as the GUI thread sees them now; taken
+    // already, unchanged.
+    static ZoneProbeParams withCallerState(ZoneProbeParams params);
+
     // The window or element rectangle at a screen point without a snapshot.
     static QRect DirectGetRect(QPoint screenPoint, bool onlyWindow);
 
@@ -71,7 +76,7 @@ private:
     QRect fallbackToHwnd(WinRect* window);
     void prepareWindow(WinRect* window);
     static bool isResponding(const velmo::platform::DesktopWindow& window);
-    static void touchForegroundBrowser();
+    void touchForegroundBrowser();
 
     ZoneProbeParams m_params;
     std::vector<WinRect> m_snapshot;

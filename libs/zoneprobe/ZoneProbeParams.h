@@ -1,7 +1,11 @@
 #pragma once
 
+#include "zoneprobe/ProbeScreens.h"
+
+#include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QVector>
 
 // What a probe is asked for. Rectangle queries take and answer caller coordinates: a caller
@@ -14,4 +18,11 @@ struct ZoneProbeParams
     QVector<quint64> skipWindowIds; // the caller's own windows
     bool onlyWindow = false;        // start without probing UI elements
     QPoint firstPoint{-1, -1};      // the worker's first request
+
+    // What only the GUI thread may read, taken there before a probe runs on another thread
+    // (ZoneProbe::withCallerState): the screens, the active window and its program's file name.
+    bool callerStateTaken = false;
+    QList<ProbeScreen> screens;
+    quint64 activeWindow = 0;
+    QString activeProcess;
 };

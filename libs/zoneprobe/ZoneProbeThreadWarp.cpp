@@ -1,6 +1,7 @@
 #include "zoneprobe/ZoneProbeThreadWarp.h"
 
 #include "zoneprobe/ProbeWorkerCore.h"
+#include "zoneprobe/ZoneProbe.h"
 
 #include "platform/common/QuitOrder.h"
 
@@ -8,12 +9,12 @@
 #include <QDebug>
 #include <QSet>
 
-#include <thread>
+#include <system_error>
 
 namespace {
 
 // Probes told to go whose deletion still waits for the event loop: one told at quit would wait
-// for a loop that never turns again. The application's last routine deletes what is left.
+// for a loop that never turns again. The quit deletes what is left.
 QSet<ZoneProbeThreadWarp*>& retiring()
 {
     static QSet<ZoneProbeThreadWarp*> probes;
@@ -33,36 +34,34 @@ void deleteRetiring()
 } // namespace
 
 ZoneProbeThreadWarp::ZoneProbeThreadWarp(const ZoneProbeParams& params)
-    : d(std::make_shared<ProbeWorkerCore>(params))
+    : d(std::make_shared<ProbeWorkerCore>(ZoneProbe::withCallerState(params)))
 {
     d->setEmitter(
         [this](QRect rect, QPoint point, quint64 sequence, qint64 wait, qint64 detection, qint64 total) {
-            emit sigNewRectDetected(rect, point, sequence, wait, detection, total);
+            // Answered on this object's thread, so that every receiver, a direct one too, runs there
+            // and not beside it on the loop's.
+            QMetaObject::invokeMethod(
+                this, [=] { emit sigNewRectDetected(rect, point, sequence, wait, detection, total); },
+                Qt::QueuedConnection);
         });
-    start(QThread::InheritPriority);
     d->enqueueAsync(ProbeWorkerCore::RectAt, params.firstPoint);
+    try {
+        mLoop = ProbeWorkerCore::start(d);
+    } catch (const std::system_error&) {
+        qWarning() << "[ZoneProbeThreadWarp::ZoneProbeThreadWarp] No thread for the probe";
+        d->stop();
+    }
 }
 
 ZoneProbeThreadWarp::~ZoneProbeThreadWarp()
 {
     retiring().remove(this);
-    disconnect(this, nullptr, nullptr, nullptr);
     d->dropEmitter();
     d->stop();
-    if (!wait(kWaitLimitMs)) {
+    // A loop stuck in another program's call ends by itself once the call returns.
+    if (!mLetGo && !mLoop.waitEnded(kWaitLimitMs)) {
         qWarning() << "[ZoneProbeThreadWarp::~ZoneProbeThreadWarp] Thread did not exit, possible deadlock";
     }
-    // run() ends within a moment once the owner gives up: the worker loop, stuck or not, keeps
-    // what it needs and ends by itself.
-    d->setAbandoned();
-    wait();
-}
-
-void ZoneProbeThreadWarp::run()
-{
-    std::shared_ptr<ProbeWorkerCore> core = d;
-    std::thread([core] { core->loop(); }).detach();
-    core->waitFinishedOrAbandoned();
 }
 
 void ZoneProbeThreadWarp::AsyncGetWinRectByPoint(QPoint p)
@@ -132,17 +131,13 @@ bool ZoneProbeThreadWarp::waitForRunningProbes(int ms)
 
 void ZoneProbeThreadWarp::StopAndDeleteLater()
 {
-    disconnect(this, nullptr, nullptr, nullptr);
     d->dropEmitter();
     d->stop();
+    mLetGo = true;
     if (!gRoutineAdded) {
         gRoutineAdded = true;
         velmo::platform::QuitOrder::addThreadWait(deleteRetiring);
     }
     retiring().insert(this);
-    if (isFinished()) {
-        deleteLater();
-    } else {
-        connect(this, &QThread::finished, this, &QObject::deleteLater, Qt::UniqueConnection);
-    }
+    deleteLater();
 }

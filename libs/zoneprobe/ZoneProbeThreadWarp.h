@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/common/LateThreads.h"
 #include "zoneprobe/ZoneProbeGlobal.h"
 #include "zoneprobe/ZoneProbeParams.h"
 
+#include <QObject>
 #include <QPoint>
 #include <QRect>
-#include <QThread>
 
 #include <memory>
 
@@ -13,14 +14,17 @@ class ProbeWorkerCore;
 
 // Runs a desktop probe away from the caller's thread: rectangle requests are queued (a newer
 // request of the same kind replaces the one still waiting at the tail) and answered through
-// sigNewRectDetected; title, process name and the synchronous rectangle wait for their answer
-// at most 1000 ms and then give the empty answer.
-class ZONEPROBE_EXPORT ZoneProbeThreadWarp : public QThread
+// sigNewRectDetected on the thread this object lives in; title, process name and the synchronous
+// rectangle wait for their answer at most 1000 ms and then give the empty answer. The probe's
+// loop runs on a thread of LateThreads, which the quit waits for: an owner that gives up on a
+// stuck probe goes on, the loop ends once its call returns.
+class ZONEPROBE_EXPORT ZoneProbeThreadWarp : public QObject
 {
     Q_OBJECT
 
 public:
     explicit ZoneProbeThreadWarp(const ZoneProbeParams& params);
+    // Waits at most kWaitLimitMs for the loop, unless StopAndDeleteLater let it go.
     ~ZoneProbeThreadWarp() override;
 
     void AsyncGetWinRectByPoint(QPoint p);
@@ -35,7 +39,7 @@ public:
 
     bool getFirstRect(QRect* out) const;
 
-    // Stops the worker and deletes this object once its thread has ended, without waiting.
+    // Stops the worker and deletes this object later, without waiting for the loop.
     void StopAndDeleteLater();
 
     // Waits for every probe loop of the process, those whose owner went too; false when one
@@ -49,9 +53,8 @@ signals:
     void sigNewRectDetected(QRect rect, QPoint point, qulonglong sequence, qlonglong queueWaitMs,
                             qlonglong detectionMs, qlonglong totalMs);
 
-protected:
-    void run() override;
-
 private:
     std::shared_ptr<ProbeWorkerCore> d;
+    velmo::platform::LateThreads::Handle mLoop;
+    bool mLetGo = false;
 };

@@ -1,4 +1,6 @@
 // AVIF decoding through libavif, reached through DecodeAvifImage.
+#include "platform/avifcodec/AvifCodec.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QImage>
@@ -7,6 +9,7 @@
 
 #include <climits>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -72,3 +75,5 @@ extern "C" Q_DECL_EXPORT bool velmoDecodeAvif(const QByteArray& data, QImage* im
     *image = out;
     return true;
 }
+
+static_assert(std::is_same_v<decltype(&velmoDecodeAvif), AvifCodec::DecodeEntry>);

@@ -1,7 +1,6 @@
 // AVIF coding through libavif (with its AV1 coders), reached through EncodeAvifImage.
-#include "utils/AvifImageEncoder.h"
-
-#include "utils/AvifGrid.h"
+#include "platform/avifcodec/AvifCodec.h"
+#include "platform/kits/AvifGrid.h"
 
 #include <QDebug>
 #include <QThread>
@@ -10,12 +9,12 @@
 
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <thread>
 #include <vector>
 
 namespace {
 
-constexpr int kDefaultQuality = 80;
 constexpr int kEncoderSpeed = 6;
 // A picture at least this large on both sides is coded as a grid of cells, one per thread.
 constexpr int kGridSide = 512;
@@ -40,7 +39,7 @@ QByteArray fail(QString* error, const QString& reason)
 
 struct CodingChoice
 {
-    int quality = kDefaultQuality;
+    int quality = AvifCodec::kDefaultQuality;
     int threads = 1;
     bool screen = false; // tune the coder for screen content (its own detection needs whole frames)
 };
@@ -86,7 +85,7 @@ QByteArray encodePicture(const QImage& rgba, bool withAlpha, const CodingChoice&
     encoder->maxThreads = choice.threads;
     encoder->speed = kEncoderSpeed;
     encoder->minQuantizer = AVIF_QUANTIZER_BEST_QUALITY;
-    encoder->maxQuantizer = AvifMaxQuantizerForQuality(choice.quality);
+    encoder->maxQuantizer = AvifCodec::maxQuantizerForQuality(choice.quality);
     if (lossless) {
         encoder->minQuantizerAlpha = encoder->maxQuantizerAlpha = AVIF_QUANTIZER_LOSSLESS;
     }
@@ -226,7 +225,7 @@ QByteArray encodeAvifImage(const QImage& image, int quality, const QByteArray& e
         return fail(error, QStringLiteral("Out of memory"));
     }
     const int threads = qBound(1, QThread::idealThreadCount(), 16);
-    const int q = quality < 0 ? kDefaultQuality : qMin(quality, 100);
+    const int q = quality < 0 ? AvifCodec::kDefaultQuality : qMin(quality, 100);
     QString reason;
     QByteArray bytes;
     if (!image.hasAlphaChannel() && threads >= 2 && rgba.width() >= kGridSide && rgba.height() >= kGridSide) {
@@ -253,3 +252,6 @@ extern "C" Q_DECL_EXPORT void velmoEncodeAvif(const QImage& image, int quality, 
 {
     *bytes = encodeAvifImage(image, quality, exif, error);
 }
+
+static_assert(std::is_same_v<decltype(&velmoAvifEncoderAvailable), AvifCodec::AvailableEntry>);
+static_assert(std::is_same_v<decltype(&velmoEncodeAvif), AvifCodec::EncodeEntry>);

@@ -13,9 +13,11 @@
 namespace velmo::platform {
 
 ProducerSession::ProducerSession(std::unique_ptr<FrameProducer> producer, std::shared_ptr<FramePool> pool)
-    : m_producer(std::move(producer)), m_pool(pool)
+    : m_worker(std::make_shared<Worker>())
 {
-    if (!m_producer || !pool) {
+    m_worker->producer = std::move(producer);
+    m_worker->pool = pool;
+    if (!m_worker->producer || !pool) {
         throw CaptureError(CaptureErrorCode::InvalidArgument,
                            QStringLiteral("Session needs a source and a pool"));
     }
@@ -28,94 +30,91 @@ ProducerSession::~ProducerSession()
 
 void ProducerSession::startCapture()
 {
-    if (m_stop) {
+    if (m_worker->stop) {
         throw CaptureError(CaptureErrorCode::Closed, QStringLiteral("The capture session has been closed"));
     }
     if (m_started.exchange(true)) {
         throw CaptureError(CaptureErrorCode::Fail, QStringLiteral("The capture session is already started"));
     }
-    auto pool = m_pool.lock();
+    auto pool = m_worker->pool.lock();
     if (!pool || pool->isClosed()) {
         throw CaptureError(CaptureErrorCode::Closed, QStringLiteral("The frame pool has been closed"));
     }
-    FrameProducer* producer = m_producer.get();
+    FrameProducer* producer = m_worker->producer.get();
     pool->setWakeCallback([producer] { producer->wake(); });
-    m_thread = std::thread([this] { run(); });
+    std::shared_ptr<Worker> worker = m_worker;
+    m_thread = LateThreads::start([worker] { worker->run(); });
 }
 
 void ProducerSession::setCursorCaptureEnabled(bool enabled)
 {
-    m_producer->setCursorCapture(enabled);
+    m_worker->producer->setCursorCapture(enabled);
 }
 
 void ProducerSession::setDirtyRegionMode(DirtyRegionMode mode)
 {
-    m_producer->setDirtyRegionMode(mode);
+    m_worker->producer->setDirtyRegionMode(mode);
 }
 
 void ProducerSession::setReaderInterval(std::chrono::microseconds interval)
 {
-    m_readerIntervalUs = std::max<qint64>(0, interval.count());
-    m_producer->wake();
+    m_worker->readerIntervalUs = std::max<qint64>(0, interval.count());
+    m_worker->producer->wake();
 }
 
 void ProducerSession::frameRead()
 {
-    m_lastReadNs =
+    m_worker->lastReadNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(FrameCadence::Clock::now().time_since_epoch())
             .count();
     // The next frame's time moves with the read.
-    m_producer->wake();
+    m_worker->producer->wake();
 }
 
 void ProducerSession::close()
 {
-    m_stop = true;
-    if (m_thread.joinable()) {
-        m_producer->wake();
-        if (m_thread.get_id() == std::this_thread::get_id()) {
-            m_thread.detach(); // closed from its own frame handler: the loop ends by itself
-        } else {
-            m_thread.join();
-        }
+    m_worker->stop = true;
+    m_worker->producer->wake();
+    // Closed from its own frame handler, the worker ends by itself once the handler returns.
+    if (!m_thread.isCurrentThread()) {
+        m_thread.waitEnded(-1);
     }
-    if (auto pool = m_pool.lock()) {
+    if (auto pool = m_worker->pool.lock()) {
         pool->setWakeCallback(nullptr);
     }
 }
 
-void ProducerSession::run()
+void ProducerSession::Worker::run()
 {
     using Clock = FrameCadence::Clock;
     try {
-        m_producer->open();
+        producer->open();
     } catch (const CaptureError& e) {
-        qWarning().noquote() << "[ProducerSession::run] Capture source failed to open:" << e.message();
+        qWarning().noquote() << "[ProducerSession::Worker::run] Capture source failed to open:" << e.message();
         return;
     }
     bool wanted = true; // the first frame follows the start at once
     bool demanded = true;
     FrameCadence cadence(kFrameInterval);
     std::optional<ReaderCadence> reader;
-    qint64 readerIntervalUs = 0;
-    while (!m_stop) {
-        if (m_readerIntervalUs != readerIntervalUs) {
-            readerIntervalUs = m_readerIntervalUs;
-            const std::chrono::microseconds interval(readerIntervalUs);
+    qint64 intervalUs = 0;
+    while (!stop) {
+        if (readerIntervalUs != intervalUs) {
+            intervalUs = readerIntervalUs;
+            const std::chrono::microseconds interval(intervalUs);
             // A third of an interval leaves a grab time to finish before the read.
-            reader = readerIntervalUs > 0 ? std::make_optional<ReaderCadence>(interval, interval / 3)
-                                          : std::nullopt;
+            reader = intervalUs > 0 ? std::make_optional<ReaderCadence>(interval, interval / 3) : std::nullopt;
         }
-        if (reader && m_lastReadNs != 0) {
-            reader->frameRead(Clock::time_point(std::chrono::nanoseconds(m_lastReadNs.load())));
+        if (reader && lastReadNs != 0) {
+            reader->frameRead(Clock::time_point(std::chrono::nanoseconds(lastReadNs.load())));
         }
-        int timeoutMs = m_producer->detectsChanges() ? -1 : kSteadyIntervalMs;
+        int timeoutMs = producer->detectsChanges() ? -1 : kSteadyIntervalMs;
         {
-            auto pool = m_pool.lock();
-            if (!pool || pool->isClosed()) {
+            auto frames = pool.lock();
+            if (!frames || frames->isClosed()) {
                 break;
             }
-            if (pool->takeDemand()) {
+            if (frames->takeDemand()) {
                 wanted = demanded = true;
             }
             if (wanted) {
@@ -125,7 +124,7 @@ void ProducerSession::run()
                 if (!demanded && wait > Clock::duration::zero()) {
                     // Rounded up: the cadence absorbs the part of a millisecond.
                     timeoutMs = FrameCadence::waitMs(wait);
-                } else if (auto storage = pool->acquireBuffer()) {
+                } else if (auto storage = frames->acquireBuffer()) {
                     cadence.frameStarted(now);
                     if (reader) {
                         reader->frameStarted(now);
@@ -133,27 +132,27 @@ void ProducerSession::run()
                     FrameInfo info;
                     bool drawn = false;
                     try {
-                        drawn = m_producer->produce(*storage, info);
+                        drawn = producer->produce(*storage, info);
                     } catch (const CaptureError& e) {
-                        qWarning().noquote() << "[ProducerSession::run] Frame failed:" << e.message();
+                        qWarning().noquote() << "[ProducerSession::Worker::run] Frame failed:" << e.message();
                     }
                     wanted = demanded = false;
                     if (drawn) {
-                        pool->deliver(std::move(storage), std::move(info));
+                        frames->deliver(std::move(storage), std::move(info));
                         if (reader) {
                             reader->frameTook(Clock::now() - now);
                         }
                     } else {
-                        pool->returnStorage(std::move(storage));
+                        frames->returnStorage(std::move(storage));
                     }
                     continue;
                 }
                 // every buffer is queued or held: a returned buffer wakes us
             }
         }
-        const auto result = m_producer->waitForChange(timeoutMs);
+        const auto result = producer->waitForChange(timeoutMs);
         if (result == FrameProducer::WaitResult::Changed ||
-            (result == FrameProducer::WaitResult::TimedOut && !m_producer->detectsChanges())) {
+            (result == FrameProducer::WaitResult::TimedOut && !producer->detectsChanges())) {
             wanted = true;
         }
     }

@@ -3,18 +3,20 @@
 #include "platform/capture/CaptureSession.h"
 #include "platform/capture/FramePool.h"
 #include "platform/capture/FrameProducer.h"
+#include "platform/common/LateThreads.h"
 
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <thread>
 
 namespace velmo::platform {
 
 // A capture session that runs a FrameProducer on a worker thread and delivers its pictures into
 // a frame pool: one frame when the capture starts, then one whenever the picture changes (at
 // most once per frame interval, a display refresh; with a reader's interval, once for each of its
-// reads) or a consumer asks for one, while the pool has a free buffer.
+// reads) or a consumer asks for one, while the pool has a free buffer. The worker holds what it
+// uses itself: a session closed from its own frame handler, and gone right after, leaves the
+// worker to end by itself (on a thread of LateThreads, which the quit waits for).
 class VELMOPLATFORMCAPTURE_EXPORT ProducerSession : public CaptureSession
 {
 public:
@@ -37,15 +39,21 @@ public:
     static constexpr int kSteadyIntervalMs = 33;
 
 private:
-    void run();
+    // What the worker reads and the session tells it, shared by both.
+    struct Worker
+    {
+        void run();
 
-    std::unique_ptr<FrameProducer> m_producer;
-    std::weak_ptr<FramePool> m_pool;
-    std::thread m_thread;
+        std::unique_ptr<FrameProducer> producer;
+        std::weak_ptr<FramePool> pool;
+        std::atomic<bool> stop{false};
+        std::atomic<qint64> readerIntervalUs{0};
+        std::atomic<qint64> lastReadNs{0}; // steady clock; 0: no read yet
+    };
+
+    std::shared_ptr<Worker> m_worker;
+    LateThreads::Handle m_thread;
     std::atomic<bool> m_started{false};
-    std::atomic<bool> m_stop{false};
-    std::atomic<qint64> m_readerIntervalUs{0};
-    std::atomic<qint64> m_lastReadNs{0}; // steady clock; 0: no read yet
 };
 
 } // namespace velmo::platform

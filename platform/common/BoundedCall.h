@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/common/LateThreads.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -7,14 +9,14 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
+#include <system_error>
 
 namespace velmo::platform {
 
-// Runs calls into drivers and servers that may hang on a thread of their own, so that the caller
-// (often the GUI thread) waits a bounded time. A late call is left to finish by itself; while it
-// is still running, further calls of the same guard are refused at once instead of piling up
-// threads behind a stuck device.
+// Runs calls into drivers and servers that may hang on a thread of their own (LateThreads, which
+// the quit waits for before the backends end), so that the caller (often the GUI thread) waits a
+// bounded time. A late call is left to finish by itself; while it is still running, further calls
+// of the same guard are refused at once instead of piling up threads behind a stuck device.
 class BoundedCall
 {
 public:
@@ -27,16 +29,21 @@ public:
         }
         auto result = std::make_shared<Result<T>>();
         std::shared_ptr<State> state = m_state;
-        std::thread([state, result, work = std::move(work)] {
-            T value = work();
-            // Free before the answer is seen, so that a call right after this one is not refused.
+        try {
+            LateThreads::start([state, result, work = std::move(work)] {
+                T value = work();
+                // Free before the answer is seen, so that a call right after this one is not refused.
+                state->busy.store(false);
+                {
+                    std::lock_guard<std::mutex> lock(result->mutex);
+                    result->value = std::move(value);
+                }
+                result->done.notify_all();
+            });
+        } catch (const std::system_error&) {
             state->busy.store(false);
-            {
-                std::lock_guard<std::mutex> lock(result->mutex);
-                result->value = std::move(value);
-            }
-            result->done.notify_all();
-        }).detach();
+            return std::nullopt;
+        }
         std::unique_lock<std::mutex> lock(result->mutex);
         result->done.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                               [&] { return result->value.has_value(); });

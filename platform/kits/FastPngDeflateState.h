@@ -13,7 +13,9 @@
 #include <new>
 #include <vector>
 
-#if defined(__x86_64__) && defined(__GNUC__)
+// Not under ThreadSanitizer: the clones' resolver runs while the loader relocates the library, and
+// its instrumented entry calls the sanitizer through a table not yet filled in (a crash at load).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
 #define VELMO_FASTPNG_BMI2_CLONES __attribute__((target_clones("default", "arch=x86-64-v3")))
 #else
 #define VELMO_FASTPNG_BMI2_CLONES

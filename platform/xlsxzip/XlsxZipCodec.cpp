@@ -1,17 +1,15 @@
 // The zip container of XLSX packages through libzip, reached through XlsxZipPackage: libzip
 // links OpenSSL's libcrypto, which the program's start would otherwise map.
-#include "app/tablerec/XlsxZipPackage.h"
+#include "platform/xlsxzip/XlsxZipCodec.h"
 
 #include <QDebug>
 
 #include <zip.h>
 
 #include <memory>
+#include <type_traits>
 
-namespace XlsxZipPackage {
-
-ReadResult readWithLibzip(const QByteArray& bytes, QList<QPair<QString, QByteArray>>* files);
-QByteArray writeWithLibzip(const QList<QPair<QString, QByteArray>>& entries, int deflateLevel);
+namespace XlsxZipCodec {
 
 namespace {
 
@@ -49,7 +47,7 @@ ReadResult readWithLibzip(const QByteArray& bytes, QList<QPair<QString, QByteArr
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0 || count > kMaxEntries) {
-        qWarning() << "[XlsxZipPackage::readWithLibzip] Refused package entries=" << count;
+        qWarning() << "[XlsxZipCodec::readWithLibzip] Refused package entries=" << count;
         return ReadResult::TooLarge;
     }
     // Sizes first, from the central directory: nothing is inflated for a package that is refused.
@@ -67,13 +65,13 @@ ReadResult readWithLibzip(const QByteArray& bytes, QList<QPair<QString, QByteArr
         }
         const qint64 size = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
         if (size > kMaxEntryBytes || size < 0) {
-            qWarning() << "[XlsxZipPackage::readWithLibzip] Refused package: entry over" << kMaxEntryBytes
+            qWarning() << "[XlsxZipCodec::readWithLibzip] Refused package: entry over" << kMaxEntryBytes
                        << "bytes";
             return ReadResult::TooLarge;
         }
         total += size;
         if (total > kMaxTotalBytes) {
-            qWarning() << "[XlsxZipPackage::readWithLibzip] Refused package: over" << kMaxTotalBytes
+            qWarning() << "[XlsxZipCodec::readWithLibzip] Refused package: over" << kMaxTotalBytes
                        << "bytes in all";
             return ReadResult::TooLarge;
         }
@@ -161,15 +159,18 @@ QByteArray writeWithLibzip(const QList<QPair<QString, QByteArray>>& entries, int
     return bytes;
 }
 
-} // namespace XlsxZipPackage
+} // namespace XlsxZipCodec
 
 extern "C" Q_DECL_EXPORT int velmoXlsxZipRead(const QByteArray& bytes, QList<QPair<QString, QByteArray>>* files)
 {
-    return int(XlsxZipPackage::readWithLibzip(bytes, files));
+    return int(XlsxZipCodec::readWithLibzip(bytes, files));
 }
 
 extern "C" Q_DECL_EXPORT void velmoXlsxZipWrite(const QList<QPair<QString, QByteArray>>& entries,
                                                int deflateLevel, QByteArray* package)
 {
-    *package = XlsxZipPackage::writeWithLibzip(entries, deflateLevel);
+    *package = XlsxZipCodec::writeWithLibzip(entries, deflateLevel);
 }
+
+static_assert(std::is_same_v<decltype(&velmoXlsxZipRead), XlsxZipCodec::ReadEntry>);
+static_assert(std::is_same_v<decltype(&velmoXlsxZipWrite), XlsxZipCodec::WriteEntry>);

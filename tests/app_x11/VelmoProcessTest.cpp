@@ -110,6 +110,12 @@ TEST(VelmoProgram, ALaterStartHandsOverWithTheCLibraryAlone)
     allowed << QStringLiteral("libasan.so.8") << QStringLiteral("libubsan.so.1") << QStringLiteral("libstdc++.so.6")
             << QStringLiteral("libm.so.6") << QStringLiteral("libgcc_s.so.1");
 #endif
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer's runtime is linked into every program of such a build, with the C++
+    // runtime, and its run preloads what makes Qt's locks seen (tests/sanitize/qtlocks).
+    allowed << QStringLiteral("libtsan.so.2") << QStringLiteral("libstdc++.so.6") << QStringLiteral("libm.so.6")
+            << QStringLiteral("libgcc_s.so.1") << QStringLiteral("libVelmoQtLocksSeen.so");
+#endif
     const QRegularExpression init(QStringLiteral(R"(calling init: (\S+))"));
     QStringList loaded;
     for (auto match = init.globalMatch(sent.err); match.hasNext();) {

@@ -1,14 +1,10 @@
 #!/usr/bin/env python3
-"""The layer check of app/ over small source trees: what runs up is caught, what runs down is not."""
+"""The layer check over small source trees: what runs up (platform/ to libs/ or app/, libs/ to app/,
+between app/ folders) is caught, what runs down is not."""
 
-import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "scripts",
-                      "check-app-layers.py")
+from source_trees import check_cases, run_over_tree
 
 TABLE = """# Architecture
 <!-- app layers: begin -->
@@ -49,36 +45,36 @@ CASES = [
     ("a listed include that no longer runs up fails",
      {"app/bottom/C.cpp": "", "app/top/A.h": ""}, "app/bottom/C.cpp: top/A.h\n", 1,
      ["take it off the list"]),
+    ("platform including libs is caught",
+     {"platform/codec/Codec.cpp": '#include "platform/kits/K.h"\n#include "utils/U.h"\n',
+      "platform/kits/K.h": "", "libs/utils/U.h": ""}, None, 1,
+     ["platform/codec/Codec.cpp:2: includes utils/U.h, but libs/ stands above platform/"]),
+    ("platform including app is caught",
+     {"platform/codec/Codec.cpp": '#include "app/top/A.h"\n', "app/top/A.h": ""}, None, 1,
+     ["platform/codec/Codec.cpp:1: includes app/top/A.h, but app/ stands above platform/"]),
+    ("libs including app is caught",
+     {"libs/widget/W.cpp": '#include "utils/U.h"\n#include "bottom/C.h"\n', "libs/utils/U.h": "",
+      "app/bottom/C.h": ""}, None, 1, ["libs/widget/W.cpp:2: includes bottom/C.h, but app/ stands above libs/"]),
+    ("app over libs over platform passes",
+     {"app/top/A.cpp": '#include "utils/U.h"\n#include "platform/kits/K.h"\n',
+      "libs/utils/U.h": '#include "platform/kits/K.h"\n', "platform/kits/K.h": ""}, None, 0,
+     ["includes of platform/ and libs/ within the tree, none up a layer"]),
+    ("a listed up-include of platform passes",
+     {"platform/codec/Codec.cpp": '#include "utils/U.h"\n', "libs/utils/U.h": ""},
+     "platform/codec/Codec.cpp: utils/U.h\n", 0, []),
 ]
 
 
 def run_check(files, known, table=TABLE):
-    with tempfile.TemporaryDirectory() as root:
-        os.makedirs(os.path.join(root, "docs"))
-        if table is not None:
-            with open(os.path.join(root, "docs", "architecture.md"), "w", encoding="utf-8") as handle:
-                handle.write(table)
-        for name, text in files.items():
-            path = os.path.join(root, name)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as handle:
-                handle.write(text)
-        known_path = os.path.join(root, "known.txt")
-        with open(known_path, "w", encoding="utf-8") as handle:
-            handle.write(known or "")
-        result = subprocess.run([sys.executable, SCRIPT, "--root", root, "--known", known_path],
-                                capture_output=True, text=True, check=False)
-        return result.returncode, result.stdout + result.stderr
+    tree = dict(files)
+    if table is not None:
+        tree["docs/architecture.md"] = table
+    return run_over_tree("check-app-layers.py", tree, "--known", known)
 
 
 class CheckAppLayersTest(unittest.TestCase):
     def test_cases(self):
-        for name, files, known, status, texts in CASES:
-            with self.subTest(name):
-                code, report = run_check(files, known)
-                self.assertEqual(code, status, report)
-                for text in texts:
-                    self.assertIn(text, report)
+        check_cases(self, CASES, run_check)
 
     def test_missing_table_is_unusable(self):
         code, report = run_check({"app/top/A.h": ""}, None, table="# Architecture\n")

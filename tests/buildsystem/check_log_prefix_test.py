@@ -2,14 +2,9 @@
 """The log prefix check over small source trees: a bare or Chinese log line is caught, a prefixed one is not,
 and a prefix that does not name the function holding the line is caught."""
 
-import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "scripts",
-                      "check-log-prefix.py")
+from source_trees import check_cases, run_over_tree
 
 
 def body(*lines):
@@ -140,28 +135,12 @@ CASES = [
 
 
 def run_check(files, allowed):
-    with tempfile.TemporaryDirectory() as root:
-        for name, text in files.items():
-            path = os.path.join(root, name)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as handle:
-                handle.write(text)
-        allowed_path = os.path.join(root, "allowed.txt")
-        with open(allowed_path, "w", encoding="utf-8") as handle:
-            handle.write(allowed or "")
-        result = subprocess.run([sys.executable, SCRIPT, "--root", root, "--allowed", allowed_path],
-                                capture_output=True, text=True, check=False)
-        return result.returncode, result.stdout + result.stderr
+    return run_over_tree("check-log-prefix.py", files, "--allowed", allowed)
 
 
 class CheckLogPrefixTest(unittest.TestCase):
     def test_cases(self):
-        for name, files, allowed, status, texts in CASES:
-            with self.subTest(name):
-                code, report = run_check(files, allowed)
-                self.assertEqual(code, status, report)
-                for text in texts:
-                    self.assertIn(text, report)
+        check_cases(self, CASES, run_check)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 // never crash, hang, read out of bounds or allocate without limit. The same bytes go through the
 // grid encoder's reader of libavif's files, whose picture lies within the bytes it was given.
 #include "imageformats/AvifImageHandler.h"
-#include "utils/AvifGrid.h"
+#include "platform/kits/AvifGrid.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -3,17 +3,14 @@
 
 namespace XlsxZipPackage {
 
-ReadResult readWithLibzip(const QByteArray& bytes, QList<QPair<QString, QByteArray>>* files);
-QByteArray writeWithLibzip(const QList<QPair<QString, QByteArray>>& entries, int deflateLevel);
-
 ReadResult readEntries(const QByteArray& bytes, QList<QPair<QString, QByteArray>>* entries)
 {
-    return readWithLibzip(bytes, entries);
+    return XlsxZipCodec::readWithLibzip(bytes, entries);
 }
 
 QByteArray writeEntries(const QList<QPair<QString, QByteArray>>& entries, int deflateLevel)
 {
-    return writeWithLibzip(entries, deflateLevel);
+    return XlsxZipCodec::writeWithLibzip(entries, deflateLevel);
 }
 
 } // namespace XlsxZipPackage

@@ -229,8 +229,8 @@ TEST_F(InstallerHost, ValidatesInstallFolders)
 
 TEST_F(InstallerHost, AnExceptionInsideAFunctionComesBackAsItsNeutralValue)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "an address-space limit cannot be set under the address sanitizer";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "an address-space limit cannot be set under a sanitizer's shadow memory";
 #endif
     // A path far beyond what the address space allows makes copying it throw std::bad_alloc.
     const std::u16string big(48u << 20, u'x');

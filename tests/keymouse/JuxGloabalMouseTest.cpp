@@ -230,7 +230,7 @@ TEST_F(JuxGloabalMouseTest, AltLeftClickIsReportedAtTheReleaseEvenAfterAMove)
     EXPECT_EQ(click[0][1].toPoint(), QPoint(30, 30));
     EXPECT_TRUE(start.isEmpty());
     EXPECT_EQ(mouse.state(), int(JuxGloabalMouse::Pressed)); // until the modifier is released
-    input.held = {};
+    input.held = Qt::NoModifier;
     EXPECT_TRUE(QTest::qWaitFor([&] { return mouse.state() == JuxGloabalMouse::WaitModifier; }, 2000));
 }
 
@@ -286,7 +286,7 @@ TEST_F(JuxGloabalMouseTest, NoGestureOverIgnoredPrograms)
     EXPECT_FALSE(input.mouseHook);
 
     // Starting over another program and moving onto an ignored one gives the press back.
-    input.held = {};
+    input.held = Qt::NoModifier;
     ASSERT_TRUE(pollHandled(input));
     input.cursor = QPoint(250, 50);
     ASSERT_TRUE(hold(mouse, Qt::ControlModifier, JuxGloabalMouse::ModifierHeld));
@@ -306,7 +306,7 @@ TEST_F(JuxGloabalMouseTest, ReleasingTheModifiersDuringADragReleasesIt)
     input.move(QPoint(40, 40));
     EXPECT_EQ(mouse.state(), int(JuxGloabalMouse::Dragging));
     input.cursor = QPoint(45, 45);
-    input.held = {};
+    input.held = Qt::NoModifier;
     ASSERT_TRUE(QTest::qWaitFor([&] { return release.size() == 1; }, 2000));
     EXPECT_EQ(release[0][1].toPoint(), QPoint(45, 45));
     EXPECT_EQ(mouse.state(), int(JuxGloabalMouse::WaitModifier));
@@ -359,7 +359,7 @@ TEST(JuxModifierPollWorkerTest, ReportsExactCombinationsAsTheyStartAndEnd)
     ASSERT_TRUE(pollHandled(input));
     EXPECT_EQ(enter.size(), 1);
     EXPECT_TRUE(leave.isEmpty());
-    input.held = {};
+    input.held = Qt::NoModifier;
     ASSERT_TRUE(QTest::qWaitFor([&] { return leave.size() == 1; }, 1000));
     // A plain button code never counts as a combination.
     worker.start({0x100});

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -137,7 +138,8 @@ TEST(BackgroundBlur, AStopLeavesTheBandsNotBegun)
     QImage target(source.size(), QImage::Format_ARGB32_Premultiplied);
     const QRgb untouched = qRgba(1, 2, 3, 255);
     target.fill(untouched);
-    int asked = 0;
+    // Asked on each band's thread.
+    std::atomic<int> asked{0};
     BackgroundBlur blur(source, 21, [&asked] { return ++asked > 0; }, target);
     EXPECT_FALSE(bgblur::runOnAThread(blur));
     EXPECT_FALSE(blur.finish());

@@ -330,7 +330,12 @@ WorkersSeen workersNow()
     WorkersSeen seen;
     for (const velmo::test::ChildThreads& child : velmo::test::childrenNamed(::getpid(), "VelmoOcrWorker")) {
         ++seen.workers;
-        seen.mostRunThreads = std::max(seen.mostRunThreads, child.threads - 1);
+        int others = child.threads - 1;
+#if defined(__SANITIZE_THREAD__)
+        // ThreadSanitizer's runtime starts a thread of its own with the worker's second one.
+        others -= others > 0 ? 1 : 0;
+#endif
+        seen.mostRunThreads = std::max(seen.mostRunThreads, others);
     }
     return seen;
 }

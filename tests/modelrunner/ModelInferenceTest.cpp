@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <thread>
@@ -288,7 +290,7 @@ TEST_F(ModelInference, CallbackCallingBackIntoTheRunnerFailsInsteadOfHanging)
         SCOPED_TRACE(reentry.first);
         auto outcome = std::make_shared<std::promise<std::string>>();
         std::future<std::string> done = outcome->get_future();
-        std::thread([this, outcome, call = reentry.second] {
+        std::thread caller([this, outcome, call = reentry.second] {
             JuxModelRunner::Params params = addRequest(modelPath(QStringLiteral("add.onnx")));
             params.isCanceled = [call] {
                 call();
@@ -300,8 +302,14 @@ TEST_F(ModelInference, CallbackCallingBackIntoTheRunnerFailsInsteadOfHanging)
             } catch (const std::exception& e) {
                 outcome->set_value(e.what());
             }
-        }).detach();
-        ASSERT_EQ(done.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "the runner hangs";
+        });
+        if (done.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+            // The caller still holds this fixture and its runner: the process cannot go on.
+            ADD_FAILURE() << "the runner hangs";
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
+        caller.join();
         EXPECT_EQ(done.get(), "JuxModelRunner was called again from its own inference's cancel callback.");
     }
     EXPECT_EQ(runner->inference(addRequest(modelPath(QStringLiteral("add.onnx")))).outputs.size(), 1);

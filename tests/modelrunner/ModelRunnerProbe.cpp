@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <thread>
 
 namespace {
 
@@ -32,6 +33,11 @@ int main(int argc, char** argv)
         std::printf("usage: modelrunner_probe MODEL\n");
         return 2;
     }
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer starts a thread of its own with the process's second one: started here, it
+    // is counted before the runner as after it.
+    std::thread([] {}).join();
+#endif
     // Registered before the runner exists, so it runs after the runner's statics are destroyed.
     g_threadsBeforeRunner = threadCount();
     std::atexit([] {

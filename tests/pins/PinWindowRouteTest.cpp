@@ -737,7 +737,7 @@ TEST_F(PinRouteTest, ScreenshotHandOffAndPinCommandsReachTheManager)
     EXPECT_FALSE(ShotHandoffSeam::current().pinFromMimeData(&empty));
     // The commands on all pins: their images saved, their display mode switched.
     QTemporaryDir folder;
-    PinCommands::setSaveFileNameFunction([](const QString& suffix) { return QStringLiteral("all.") + suffix; });
+    PinCommands::setSaveFileNameFunction([](const QString& suffix) -> QString { return QStringLiteral("all.") + suffix; });
     PinCommands::saveAllPinImageTo(folder.path());
     PinCommands::setSaveFileNameFunction({});
     const QImage saved(folder.filePath(QStringLiteral("all_(0).png")));

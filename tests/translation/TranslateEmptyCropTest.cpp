@@ -82,7 +82,7 @@ TEST(TranslateEmptyCrop, ARecognisedPartLeavesOutThePictureItCannotCut)
 TEST(TranslateEmptyCrop, AReopenedPictureIsSentAgainWithoutTheBlockOutsideIt)
 {
     LoopbackService service;
-    service.answerImage([](const QString& text) { return QStringLiteral("ja:") + text; }, "en", "ja-jp");
+    service.answerImage([](const QString& text) -> QString { return QStringLiteral("ja:") + text; }, "en", "ja-jp");
     QImage image(200, 60, QImage::Format_RGB32);
     image.fill(Qt::white);
     const auto boxAt = [](int left) {

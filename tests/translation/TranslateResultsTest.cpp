@@ -22,7 +22,7 @@ using TranslationTestSupport::waitUntilSettled;
 TEST(TranslateResults, AnEmittedTextResultReopensWithoutARequestWhileItsLanguagesFit)
 {
     LoopbackService service;
-    service.answerText([](const QString& text) { return QStringLiteral("fr:") + text; }, "en", "fr-fr");
+    service.answerText([](const QString& text) -> QString { return QStringLiteral("fr:") + text; }, "en", "fr-fr");
     QJsonObject result;
     {
         TranslateTextParams params;
@@ -69,7 +69,7 @@ TEST(TranslateResults, AnEmittedTextResultReopensWithoutARequestWhileItsLanguage
 TEST(TranslateResults, AReopenedPictureResultWhoseLanguagesNoLongerFitIsSentAsBlocksAgain)
 {
     LoopbackService service;
-    service.answerImage([](const QString& text) { return QStringLiteral("ja:") + text; }, "en", "ja-jp");
+    service.answerImage([](const QString& text) -> QString { return QStringLiteral("ja:") + text; }, "en", "ja-jp");
     service.answerText([](const QString& text) { return text; }, "en", "ja-jp");
     const QJsonArray box{QJsonArray{10, 10}, QJsonArray{150, 10}, QJsonArray{150, 40}, QJsonArray{10, 40}};
     const QJsonObject result{

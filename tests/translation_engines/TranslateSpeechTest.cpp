@@ -79,7 +79,7 @@ protected:
         RecordingAudioOutput::played.clear();
         RecordingAudioOutput::hold = false;
         OcrSpeechAudioOutput::setFactory([](QObject* parent) { return new RecordingAudioOutput(parent); });
-        service.answerText([](const QString& text) { return QStringLiteral("Hallo ") + text; }, "en", "de-de");
+        service.answerText([](const QString& text) -> QString { return QStringLiteral("Hallo ") + text; }, "en", "de-de");
         wav = OcrTestSupport::spokenWav(QStringLiteral("Hello"));
         ASSERT_GT(wav.size(), 1000);
         service.server().on("/audio.wav", [this](const HttpRequest&) { return HttpResponse::raw(200, wav, "audio/wav"); });

@@ -1,6 +1,6 @@
 // The AVIF grid container: a picture libavif coded is taken out of its file, and cells are put
 // together into one grid file that libavif's decoder (avifdec) reads back as the whole picture.
-#include "utils/AvifGrid.h"
+#include "platform/kits/AvifGrid.h"
 
 #include "support/ChildProcess.h"
 #include "support/ImageTools.h"

@@ -49,3 +49,27 @@ TEST(ProbeLoopsAndFakes, AFakeDesktopGoesOnlyOnceNoProbeLoopReadsIt)
 }
 
 } // namespace
+
+namespace {
+
+// A probe made and let go at once, as an overlay closed right after a switch to window selection
+// does: its loop counts from the moment the probe is made, before its thread has begun, so that
+// a fake desktop waiting for the loops before it goes also waits for this one.
+TEST(ProbeLoopsAndFakes, AProbeCountsAsRunningFromTheMomentItIsMade)
+{
+    velmo::test::FakeDesktopModel desktop;
+    desktop.install();
+    desktop.addWindow(5, QRect(0, 0, 100, 100));
+    ZoneProbeParams params;
+    params.area = QRect(0, 0, 200, 200);
+    params.firstPoint = QPoint(10, 10);
+    for (int round = 0; round < 20; ++round) {
+        auto* probe = new ZoneProbeThreadWarp(params);
+        EXPECT_FALSE(ZoneProbeThreadWarp::waitForRunningProbes(0)) << "round " << round;
+        probe->StopAndDeleteLater();
+        EXPECT_TRUE(ZoneProbeThreadWarp::waitForRunningProbes(10000));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace

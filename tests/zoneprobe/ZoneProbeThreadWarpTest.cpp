@@ -94,6 +94,33 @@ TEST_F(ZoneProbeThreadWarpTest, OnlyTheNewestOfARunOfRequestsIsServed)
     EXPECT_EQ(spy.at(1).at(1).toPoint(), QPoint(250, 250));
 }
 
+// The loop runs beside the probe's owner: its answers reach the owner's thread, receivers that
+// take them directly included, never the loop's thread.
+TEST_F(ZoneProbeThreadWarpTest, AnswersArriveOnTheThreadTheProbeLivesIn)
+{
+    ZoneProbeThreadWarp worker(params(QPoint(10, 10)));
+    QList<QThread*> threads;
+    QObject::connect(
+        &worker, &ZoneProbeThreadWarp::sigNewRectDetected, &worker,
+        [&threads](QRect, QPoint, qulonglong, qlonglong, qlonglong, qlonglong) { threads << QThread::currentThread(); },
+        Qt::DirectConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !threads.isEmpty(); }, 3000));
+    worker.AsyncGetWinRectByPoint(QPoint(250, 250));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return threads.size() == 2; }, 3000));
+    for (QThread* thread : threads) {
+        EXPECT_EQ(thread, worker.thread());
+    }
+}
+
+// The screens and the active window are the GUI thread's to read: a probe takes them when it is
+// made and answers from them, whatever the screens became since.
+TEST_F(ZoneProbeThreadWarpTest, TheScreensAreThoseOfWhenTheProbeWasMade)
+{
+    ZoneProbeThreadWarp worker(params(QPoint(900, 700)));
+    setProbeScreensForTest(QList<ProbeScreen>{{QRect(0, 0, 500, 500), QRect(0, 0, 500, 500)}});
+    EXPECT_EQ(worker.SyncGetWinRectByPoint(QPoint(900, 700)), screenArea());
+}
+
 TEST_F(ZoneProbeThreadWarpTest, RequestsOfOtherKindsInBetweenAreAllServedInOrder)
 {
     gate->closed = true;
@@ -146,7 +173,9 @@ TEST_F(ZoneProbeThreadWarpTest, SynchronousCallsAnswerAfterTheRequestsBeforeThem
     EXPECT_EQ(worker.SyncGetWinRectByPoint(QPoint(20, 20)), QRect(0, 0, 100, 100));
     EXPECT_EQ(worker.GetWinTitle(QPoint(20, 20)), QStringLiteral("Window 1"));
     EXPECT_EQ(worker.GetWinProcessName(QPoint(900, 700)), QString());
-    // The asynchronous request before them has been answered by now.
+    // The asynchronous request before them has been answered by now: its answer waits for the
+    // next turn of this thread's loop.
+    QCoreApplication::sendPostedEvents(&worker);
     ASSERT_FALSE(spy.isEmpty());
     EXPECT_EQ(spy.last().at(1).toPoint(), QPoint(250, 250));
 }
@@ -195,6 +224,23 @@ TEST_F(ZoneProbeThreadWarpTest, StopAndDeleteLaterDeletesOnceTheThreadEnded)
     ASSERT_TRUE(QTest::qWaitFor([&] { return spy.size() == 1; }, 3000));
     worker->StopAndDeleteLater();
     EXPECT_TRUE(QTest::qWaitFor([&] { return worker.isNull(); }, 3000));
+}
+
+TEST_F(ZoneProbeThreadWarpTest, StopAndDeleteLaterLeavesAStuckLoopWithoutWaiting)
+{
+    gate->closed = true;
+    velmo::test::LogCapture log;
+    QPointer<ZoneProbeThreadWarp> worker = new ZoneProbeThreadWarp(params(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->waiting > 0; }, 3000));
+    QElapsedTimer t;
+    t.start();
+    worker->StopAndDeleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(worker.isNull());
+    EXPECT_LT(t.elapsed(), ZoneProbeThreadWarp::kWaitLimitMs / 2);
+    EXPECT_FALSE(log.contains(QStringLiteral("Thread did not exit")));
+    gate->closed = false;
+    EXPECT_TRUE(ZoneProbeThreadWarp::waitForRunningProbes(5000));
 }
 
 TEST_F(ZoneProbeThreadWarpTest, AProbeLeftRunningByItsOwnerIsAwaitedAtQuit)

@@ -271,8 +271,12 @@ void JuxRecordMouseTrackPrivate::writeFiles()
     QMap<QString, RecordedCursor> cursorMap;
     {
         QMutexLocker lock(&m_mutex);
+        // Copies of their own: one shared with the hook's, which appends on another thread, is
+        // detached there by a look at its count that orders nothing with the reads here.
         events = m_events;
+        events.detach();
         cursorMap = m_cursors;
+        cursorMap.detach();
         m_writtenEvents = events.size();
         m_writtenCursors = cursorMap.size();
     }

@@ -6,6 +6,7 @@
 #include "movie/record/JuxRecordTrackThreadWrap.h"
 #include "movie/record/JuxRecordVoiceTrack.h"
 #include "style/PixelRatio.h"
+#include "platform/files/SafeFile.h"
 #include "utils/LogSafe.h"
 
 #include <QDateTime>
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -257,17 +257,10 @@ void JuxRecordTrackManager::saveManagerMetadata(qint64 durationMs)
         meta.insert(QStringLiteral("skippedPictures"), screen->skippedPictures());
     }
     const QString path = metadataPath();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCritical() << "[JuxRecordTrackManager::saveManagerMetadata] Failed to save manager metadata:"
-                    << describePathForLog(path) << file.errorString();
-        m_metadataSave.saved(PeriodicSave::now(), 0);
-        return;
-    }
-    const QByteArray json = QJsonDocument(meta).toJson();
-    if (file.write(json) != json.size() || !file.commit()) {
-        qWarning() << "[JuxRecordTrackManager::saveManagerMetadata] Failed to commit manager metadata:"
-                   << describePathForLog(path) << file.errorString();
+    velmo::platform::WriteFailure failure;
+    if (!velmo::platform::SafeFile::writeAll(path, QJsonDocument(meta).toJson(), &failure)) {
+        qWarning() << "[JuxRecordTrackManager::saveManagerMetadata] Failed to save manager metadata:"
+                   << describePathForLog(path) << failure.detail;
     }
     const qint64 finished = PeriodicSave::now();
     m_metadataSave.saved(finished, finished - started);

@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Writes a track's file whole through a save file, so a failed write never leaves a truncated
-// file in place of a good one. A failure is logged as "<logPrefix> <path description> error=<n>".
+// Writes a track's file whole through SafeFile, so a failed write never leaves a truncated file
+// in place of a good one. A failure is logged as "<logPrefix> <path description> error=<n>".
 class JUXMOVIE_EXPORT TrackFileWriter
 {
 public:

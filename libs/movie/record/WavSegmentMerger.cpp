@@ -1,11 +1,11 @@
 #include "movie/record/WavSegmentMerger.h"
 
 #include "movie/record/WavHeader.h"
+#include "platform/files/SafeFile.h"
 #include "utils/LogSafe.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -33,7 +33,7 @@ bool WavSegmentMerger::merge(const QStringList& segments, const QString& target)
 
 bool WavSegmentMerger::join(const QStringList& segments, const QString& target) const
 {
-    QSaveFile out(target);
+    velmo::platform::SafeFile out(target);
     if (!out.open(QIODevice::WriteOnly)) {
         qWarning().noquote() << m_texts.openTargetFailed << describePathForLog(target);
         return false;

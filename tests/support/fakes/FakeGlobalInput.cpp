@@ -22,7 +22,7 @@ void FakeGlobalInput::install()
 bool FakeGlobalInput::isGrabbed(Qt::MouseButton button) const
 {
     for (const ButtonGrab& g : grabs) {
-        if (g.button == button && g.modifiers == held) {
+        if (g.button == button && g.modifiers == held.load()) {
             return true;
         }
     }
@@ -31,7 +31,7 @@ bool FakeGlobalInput::isGrabbed(Qt::MouseButton button) const
 
 bool FakeGlobalInput::send(GlobalInputEvent ev)
 {
-    ev.modifiers = held;
+    ev.modifiers = held.load();
     const bool isKey = ev.kind == Kind::KeyDown || ev.kind == Kind::KeyUp;
     if (isKey ? !keyboardHook : !mouseHook) {
         return false;

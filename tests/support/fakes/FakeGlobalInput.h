@@ -43,7 +43,8 @@ public:
     bool key(int qtKey, bool down);
     bool isGrabbed(Qt::MouseButton button) const;
 
-    Qt::KeyboardModifiers held;
+    // Read on the modifier poll's thread while a test holds and lets go.
+    std::atomic<Qt::KeyboardModifiers> held{Qt::NoModifier};
     QPoint cursor;
     bool keyboardHook = false;
     bool mouseHook = false;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <QUrl>
@@ -60,8 +61,24 @@ protected:
     {
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
-        return PinWindowDynamicPicture::fromQMimeData(&mime);
+        PinWindowDynamicPicture* pin = PinWindowDynamicPicture::fromQMimeData(&mime);
+        mPins << pin;
+        return pin;
     }
+    // A pin a test left goes with it: its decoding thread, still filling its budget, would
+    // outlive the test and the program.
+    void TearDown() override
+    {
+        for (const QPointer<PinWindowDynamicPicture>& pin : qAsConst(mPins)) {
+            if (pin && !(PinWindowRoute::exists() && PinWindowRoute::instance()->pins().contains(pin.data()))) {
+                delete pin.data();
+            }
+        }
+        PinFixture::TearDown();
+    }
+
+private:
+    QList<QPointer<PinWindowDynamicPicture>> mPins;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/JuxUtilsGlobal.h"
+#include "platform/kits/JuxOcrGlobal.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -37,11 +37,11 @@ struct AvifColourInfo
 
 // Reads a single-image AVIF file as libavif writes it (one coded colour item, its data in one or
 // more extents of the file); false for anything else.
-JUXUTILS_EXPORT bool ReadAvifCodedImage(const QByteArray& file, AvifCodedImage* image);
+VELMOPLATFORMKITS_EXPORT bool ReadAvifCodedImage(const QByteArray& file, AvifCodedImage* image);
 
 // Writes an AVIF file whose primary item is a grid of the coded cells (left to right, top to
 // bottom; all of the layout's cell size and, for the file to decode, of one configuration), 8-bit
 // 4:4:4 colour, with the EXIF block (a TIFF structure, or empty) as its metadata item. Empty when
 // the cells do not fit the layout, are smaller than 64 pixels, or leave a column or row empty.
-JUXUTILS_EXPORT QByteArray WriteAvifGrid(const QVector<AvifCodedImage>& cells, const AvifGridLayout& layout,
+VELMOPLATFORMKITS_EXPORT QByteArray WriteAvifGrid(const QVector<AvifCodedImage>& cells, const AvifGridLayout& layout,
                                          const AvifColourInfo& colour, const QByteArray& exif);

@@ -1,4 +1,4 @@
-#include "utils/AvifGrid.h"
+#include "platform/kits/AvifGrid.h"
 
 #include <cstring>
 #include <vector>
