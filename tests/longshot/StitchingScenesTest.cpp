@@ -298,5 +298,40 @@ TEST_P(TornFrames, AreNeverStitchedInto)
                 scene.withoutScrollBar(scene.expected(0, scene.page.height())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tears, TornFrames, ::testing::ValuesIn(tearCases()),
-                         [](const ::testing::TestParamInfo<TearCase>& info) { return info.param.name; });
+namespace {
+
+// The cases of one scene (and of one shape, named as in the case's name, where given), so that each runs as a test entry of its
+// own: the picture page's alone take minutes.
+std::vector<TearCase> tearCasesOf(const std::string& scene, const std::string& shape = std::string())
+{
+    std::vector<TearCase> cases;
+    for (TearCase& c : tearCases()) {
+        const std::string rest = c.name.substr(0, scene.size()) == scene ? c.name.substr(scene.size()) : std::string();
+        const size_t digitsEnd = rest.find_first_not_of("0123456789", 5);
+        if (rest.rfind("Split", 0) == 0 && (shape.empty() || rest.substr(digitsEnd) == shape)) {
+            cases.push_back(std::move(c));
+        }
+    }
+    return cases;
+}
+
+std::string tearCaseName(const ::testing::TestParamInfo<TearCase>& info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(TearsNoise, TornFrames, ::testing::ValuesIn(tearCasesOf("Noise")), tearCaseName);
+INSTANTIATE_TEST_SUITE_P(TearsVariedText, TornFrames, ::testing::ValuesIn(tearCasesOf("VariedText")), tearCaseName);
+INSTANTIATE_TEST_SUITE_P(TearsHeaderAndFooter, TornFrames, ::testing::ValuesIn(tearCasesOf("HeaderAndFooter")),
+                         tearCaseName);
+INSTANTIATE_TEST_SUITE_P(TearsImagePageOldBelow, TornFrames, ::testing::ValuesIn(tearCasesOf("ImagePage", "OldBelow")),
+                         tearCaseName);
+INSTANTIATE_TEST_SUITE_P(TearsImagePageOldAbove, TornFrames, ::testing::ValuesIn(tearCasesOf("ImagePage", "OldAbove")),
+                         tearCaseName);
+INSTANTIATE_TEST_SUITE_P(TearsImagePageOldBand, TornFrames, ::testing::ValuesIn(tearCasesOf("ImagePage", "OldBand")),
+                         tearCaseName);
+INSTANTIATE_TEST_SUITE_P(TearsImagePageOldBandAtTheSecondGrab, TornFrames,
+                         ::testing::ValuesIn(tearCasesOf("ImagePage", "OldBandAtTheSecondGrab")), tearCaseName);
+INSTANTIATE_TEST_SUITE_P(TearsEditorWindow, TornFrames, ::testing::ValuesIn(tearCasesOf("EditorWindow")), tearCaseName);
