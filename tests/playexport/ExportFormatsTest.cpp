@@ -1,6 +1,8 @@
 // What each output format holds, read back with ffprobe and webpmux.
 #include "ExportFixture.h"
 
+#include "movie/playback/JuxPlaybackTrackManager.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -214,8 +216,10 @@ TEST_F(ExportFormats, AStillRecordingKeepsItsLengthInEveryFormat)
                         QStringLiteral("color=c=0x406080:s=%1x%2:r=25")
                             .arg(RecordingFolder::kWidth)
                             .arg(RecordingFolder::kHeight),
-                        "-t", "10", "-c:v", "libx264", "-g", "25", "-pix_fmt", "yuv420p",
+                        "-t", "10", "-c:v", "libx264", "-g", "250", "-pix_fmt", "yuv420p",
                         fx.folder().file(QStringLiteral("Screen/screen_record.mp4"))}));
+    // Without the playing time over the pictures (it is off unless the user turns it on).
+    fx.manager().setProgressEnabled(false);
     struct Case
     {
         int format;
