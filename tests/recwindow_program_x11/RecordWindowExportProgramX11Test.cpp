@@ -34,11 +34,39 @@ int webpFrames(const QString& file)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+// How long the file plays: the sum of its pictures' lengths; -1 for a still picture.
+int webpPlayedMs(const QString& file)
+{
+    const QString info = run(QStringLiteral("webpmux"), {QStringLiteral("-info"), file});
+    if (!info.contains(QStringLiteral("Number of frames"))) {
+        return -1;
+    }
+    // "  1:  640  480  no  0  0  40  none  no  1234  lossy": number, size, alpha, offset, duration.
+    const QRegularExpression row(QStringLiteral("^\\s*\\d+:\\s+\\d+\\s+\\d+\\s+\\w+\\s+\\d+\\s+\\d+\\s+(\\d+)"),
+                                 QRegularExpression::MultilineOption);
+    int sum = 0;
+    for (auto it = row.globalMatch(info); it.hasNext();) {
+        sum += it.next().captured(1).toInt();
+    }
+    return sum;
+}
+
+int gifPlayedMs(const QString& file)
+{
+    const QString packets = probe(file, QStringLiteral("v:0"), QStringLiteral("packet=duration_time"));
+    double seconds = 0;
+    for (const QString& line : packets.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        seconds += line.trimmed().toDouble();
+    }
+    return seconds > 0 ? int(seconds * 1000) : -1;
+}
+
 struct SaveCase
 {
     int encodeFormat;
     const char* suffix;
     int (*frames)(const QString&);
+    int (*playedMs)(const QString&);
 };
 
 void PrintTo(const SaveCase& c, std::ostream* os)
@@ -81,8 +109,26 @@ TEST_P(PlaybackSaveProgram, SaveWritesTheChosenFileWithManyFrames)
         << "nothing beside the file";
 }
 
+// A window that did not change while it was recorded: the file lasts as long as the recording.
+TEST_P(PlaybackSaveProgram, AStillRecordingKeepsItsLength)
+{
+    ASSERT_TRUE(QDir().mkpath(velmo.desktop()));
+    constexpr int kRecordMs = 4000;
+    recordAndPlayBack(kRecordMs, false);
+    const QString target = velmo.desktop() + "/still." + GetParam().suffix;
+    ASSERT_NO_FATAL_FAILURE(saveThroughDialog(target));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(target).isFile() && !themeBand(band()); }, 120000))
+        << qPrintable(velmo.log().right(3000));
+    const int played = GetParam().playedMs(target);
+    // The clicks on record and stop take their time around the wait.
+    EXPECT_GE(played, kRecordMs - 500) << "a still picture plays -1";
+    EXPECT_LE(played, kRecordMs + 3000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, PlaybackSaveProgram,
-                         testing::Values(SaveCase{1, "gif", gifFrames}, SaveCase{3, "webp", webpFrames}),
+                         testing::Values(SaveCase{1, "gif", gifFrames, gifPlayedMs},
+                                         SaveCase{3, "webp", webpFrames, webpPlayedMs}),
                          [](const testing::TestParamInfo<SaveCase>& info) {
                              return std::string(info.param.suffix);
                          });
