@@ -3,10 +3,13 @@
 // windows are gone.
 #include "RecordWindowProgram.h"
 
+#include "support/TestEnvironment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <ostream>
@@ -16,6 +19,9 @@
 namespace {
 
 using namespace recprogram;
+using velmo::test::ProgramWidgets;
+using velmo::test::ShownWidget;
+using velmo::test::ShownWindow;
 
 // How many frames the tool lists for the file.
 int gifFrames(const QString& file)
@@ -150,6 +156,69 @@ TEST_F(RecordWindowProgram, SaveAsATypedGifNameWritesAGif)
     EXPECT_GT(gifFrames(target), 5) << "a moving picture";
     EXPECT_EQ(QDir(velmo.desktop()).entryList(QDir::Files), QStringList{QStringLiteral("x.gif")});
 }
+
+// With the recording left open after an export, its completion box says where the file went and
+// opens its folder, in either theme.
+class ExportCompletionProgram : public RecordWindowProgram, public testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        exitAfterExport = false;
+        ASSERT_FALSE(velmo::test::copyHelperProgram(QStringLiteral("velmo_arg_recorder"), mTools.path()).isEmpty());
+        ASSERT_TRUE(QFile::rename(mTools.filePath(QStringLiteral("velmo_arg_recorder")),
+                                  mTools.filePath(QStringLiteral("xdg-open"))));
+        velmo.setEnv(QStringLiteral("PATH"), mTools.path() + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+        velmo.setEnv(QStringLiteral("VELMO_ARG_RECORD"), opened());
+        writeSettings(velmo.configDir(), QJsonObject{{"Appearance.ThemeMode", GetParam()}});
+        RecordWindowProgram::SetUp();
+    }
+    QString opened() const { return mTools.filePath(QStringLiteral("opened.txt")); }
+
+    QTemporaryDir mTools;
+};
+
+TEST_P(ExportCompletionProgram, TheBoxSaysWhereTheFileIsAndOpensItsFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(velmo.desktop()));
+    recordAndPlayBack(1500);
+    const QString target = velmo.desktop() + "/done.gif";
+    ASSERT_NO_FATAL_FAILURE(saveThroughDialog(target));
+
+    ProgramWidgets& shown = velmo.shown();
+    const QString saying = QStringLiteral("Saved to ") + QDir::toNativeSeparators(target);
+    const auto label = shown.waitFor(
+        [&](const ShownWidget& w) {
+            return w.window == QLatin1String("Export Complete") &&
+                   QString(w.name).remove(QChar(0x200B)) == saying;
+        },
+        120000);
+    ASSERT_TRUE(label) << qPrintable(shown.lastText()) << qPrintable(velmo.log().right(3000));
+    EXPECT_TRUE(QFileInfo(target).isFile());
+    const auto button = shown.waitNamed(QStringLiteral("Open folder"), QStringLiteral("Button"));
+    ASSERT_TRUE(button) << qPrintable(shown.lastText());
+    if (qEnvironmentVariable("VELMO_CHECK_WINDOWS_PICTURES") == QLatin1String("all")) {
+        const QString folder = velmo::test::TestEnvironment::binDir() + QStringLiteral("/../test-pictures");
+        QDir().mkpath(folder);
+        const auto window = shown.waitWindow([](const ShownWindow& w) { return w.title == "Export Complete"; });
+        if (window) {
+            rootImage(input.conn(), input.root(), window->frame.isEmpty() ? window->rect : window->frame)
+                .save(folder + QStringLiteral("/export-complete-%1.png").arg(GetParam()));
+        }
+    }
+    ASSERT_TRUE(shown.clickNamed(QStringLiteral("Open folder"), QStringLiteral("Button")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(opened()); }, 15000)) << qPrintable(velmo.log().right(3000));
+    QFile record(opened());
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(QUrl::fromLocalFile(velmo.desktop()).toString())) << qPrintable(lines.join(' '));
+    EXPECT_TRUE(shown.waitGone(saying)) << "the box closes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ExportCompletionProgram, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "light" : "dark");
+                         });
 
 TEST_F(RecordWindowProgram, CopyLeavesTheUrlOfAnExistingMp4)
 {
