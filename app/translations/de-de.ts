@@ -4983,8 +4983,8 @@ Deckkraft: %2%</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Print Image</source>
-        <translation>Bild drucken</translation>
+        <source>Print ScreenShot</source>
+        <translation>Screenshot drucken</translation>
     </message>
     <message>
         <source>The script of the action &quot;%1&quot; was changed by an imported or synchronised configuration:

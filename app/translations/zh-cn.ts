@@ -4981,8 +4981,8 @@ Opacity: %2%</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Print Image</source>
-        <translation>打印图片</translation>
+        <source>Print ScreenShot</source>
+        <translation>打印截图</translation>
     </message>
     <message>
         <source>The script of the action &quot;%1&quot; was changed by an imported or synchronised configuration:
