@@ -52,9 +52,8 @@ bool shouldAsk(const QString& key, int mask)
     return store->get<bool>(key);
 }
 
-} // namespace
-
-bool ConfirmOnClose(QWidget* parent, const QString& message, const QString& confirmKey, int flagMask)
+bool confirm(QWidget* parent, const QString& title, const QString& message, const QString& confirmKey,
+             int flagMask)
 {
     if (gConfirmOpen || QDateTime::currentMSecsSinceEpoch() - gLastClosedMs < kRepeatWindowMs) {
         return false;
@@ -66,7 +65,7 @@ bool ConfirmOnClose(QWidget* parent, const QString& message, const QString& conf
 
     OpenFlagGuard openFlag;
     QPointer<JuxMsgBox> box = new JuxMsgBox(parent);
-    box->setTitle(ConfirmTexts::tr("Close Confirmation"));
+    box->setTitle(title);
     box->setMessage(message);
     box->setButton(JuxMsgBox::ButtonConfirm, ConfirmTexts::tr("Yes"), JuxMsgBox::ButtonColorMain);
     box->setButton(JuxMsgBox::ButtonCancel, ConfirmTexts::tr("No"), JuxMsgBox::ButtonColorNone);
@@ -96,6 +95,18 @@ bool ConfirmOnClose(QWidget* parent, const QString& message, const QString& conf
         ZuvConf::ZuvConfManage::instance()->saveToFile();
     }
     return true;
+}
+
+} // namespace
+
+bool ConfirmOnClose(QWidget* parent, const QString& message, const QString& confirmKey, int flagMask)
+{
+    return confirm(parent, ConfirmTexts::tr("Close Confirmation"), message, confirmKey, flagMask);
+}
+
+bool ConfirmWithTitle(QWidget* parent, const QString& title, const QString& message)
+{
+    return confirm(parent, title, message, QString(), 0);
 }
 
 void resetConfirmOnCloseForTest()

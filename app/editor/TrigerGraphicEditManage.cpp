@@ -234,10 +234,17 @@ void TrigerGraphicEditManage::deleteItem(EditItem* item)
 
 void TrigerGraphicEditManage::clearAllItems()
 {
+    // One step of the undo history: the marks come back with one undo.
+    const bool ownGroup = !mUnredo->isGroupOpen();
+    if (ownGroup) {
+        mUnredo->beginGroup();
+    }
     for (EditItem* item : editItems()) {
         item->deleteSelf();
     }
-    mUnredo->clear();
+    if (ownGroup) {
+        mUnredo->endGroup();
+    }
 }
 
 void TrigerGraphicEditManage::removeAllItems(bool withUndo)

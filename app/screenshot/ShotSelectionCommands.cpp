@@ -162,6 +162,7 @@ void ShotSelectionCommands::adjustBy(int x1, int y1, int x2, int y2)
 
 void ShotSelectionCommands::applyKeyboardRect(const QRectF& rect)
 {
+    mView->areaSteps().nudged();
     TrigerGraphicRectSelectItem* item = mView->selectItem();
     item->setRect(rect);
     item->update(rect.adjusted(-50, -50, 50, 50));
