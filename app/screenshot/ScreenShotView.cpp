@@ -306,6 +306,15 @@ void ScreenShotView::exitShot()
     emit sigExitShot();
 }
 
+void ScreenShotView::leaveShot()
+{
+    if (mShotEdit && mShotEdit->hasMarks()) {
+        runAction(ShotAction::Close);
+        return;
+    }
+    exitShot();
+}
+
 void ScreenShotView::resetStatus()
 {
     setPreviewShadowBoard(false);

@@ -103,6 +103,9 @@ public:
     QString resolveVariable(QString name, bool* known) override;
     QMap<QString, QString> shotProperties() override;
     void exitShot() override;
+    // Ends the shot without an action (nothing left to capture, a right click with no area): with
+    // marks drawn this is the close, which asks first and keeps them in the history.
+    void leaveShot();
     QObject* shotObject() override { return this; }
     QWidget* noticeWindow() override { return window(); }
     void finishQuickSave() override;

@@ -87,7 +87,12 @@ void ShotAreaSteps::commit()
 void ShotAreaSteps::apply(const QByteArray& area)
 {
     mApplying = true;
-    mView->restoreShotRect(area);
+    // A step to no area at all (a reset) is taken again by a reset.
+    if (TrigerGraphicRectSelectItem::readSelectionRect(area, nullptr).isEmpty()) {
+        mView->resetStatus();
+    } else {
+        mView->restoreShotRect(area);
+    }
     mApplying = false;
     mCommitted = mView->history().selectionBytes();
 }
