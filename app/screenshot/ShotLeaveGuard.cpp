@@ -62,7 +62,7 @@ QString ShotLeaveGuard::question(Leave leave)
         step = LeaveTexts::tr("Only the text of the QR code is copied, without your marks. Copy it?");
         break;
     case Colour:
-        step = LeaveTexts::tr("Copying the colour ends the screenshot without your marks. Copy it?");
+        step = LeaveTexts::tr("Copying the color ends the screenshot without your marks. Copy it?");
         break;
     case Coordinates:
         step = LeaveTexts::tr("Copying the coordinates ends the screenshot without your marks. Copy them?");
@@ -73,8 +73,8 @@ QString ShotLeaveGuard::question(Leave leave)
     const QString kept =
         previous.isEmpty()
             ? LeaveTexts::tr("The screenshot with your marks stays in the screenshot history.")
-            : LeaveTexts::tr("The screenshot with your marks stays in the screenshot history: %1 in the next "
-                             "screenshot brings it back.")
+            : LeaveTexts::tr("The screenshot with your marks stays in the screenshot history: press \"%1\" "
+                             "in the next screenshot to bring it back.")
                   .arg(previous);
     return step + QStringLiteral("\n\n") + kept;
 }

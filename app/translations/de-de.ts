@@ -9143,4 +9143,47 @@ Translation API, Image save path</source>
         <translation>Entwicklerversion</translation>
     </message>
 </context>
+<context>
+    <name>ShotLeaveGuard</name>
+    <message>
+        <source>Leave the Screenshot</source>
+        <translation>Screenshot verlassen</translation>
+    </message>
+    <message>
+        <source>Closing the screenshot leaves your marks behind. Close it?</source>
+        <translation>Beim Schließen bleiben Ihre Anmerkungen zurück. Screenshot schließen?</translation>
+    </message>
+    <message>
+        <source>The long screenshot starts from this area without your marks. Start it?</source>
+        <translation>Der lange Screenshot beginnt in diesem Bereich ohne Ihre Anmerkungen. Starten?</translation>
+    </message>
+    <message>
+        <source>The recording starts from this area without your marks. Start it?</source>
+        <translation>Die Aufnahme beginnt in diesem Bereich ohne Ihre Anmerkungen. Starten?</translation>
+    </message>
+    <message>
+        <source>The window pin shows the live window without your marks. Pin it?</source>
+        <translation>Der Fenster-Pin zeigt das laufende Fenster ohne Ihre Anmerkungen. Anheften?</translation>
+    </message>
+    <message>
+        <source>Only the text of the QR code is copied, without your marks. Copy it?</source>
+        <translation>Nur der Text des QR-Codes wird kopiert, ohne Ihre Anmerkungen. Kopieren?</translation>
+    </message>
+    <message>
+        <source>Copying the color ends the screenshot without your marks. Copy it?</source>
+        <translation>Das Kopieren der Farbe beendet den Screenshot ohne Ihre Anmerkungen. Kopieren?</translation>
+    </message>
+    <message>
+        <source>Copying the coordinates ends the screenshot without your marks. Copy them?</source>
+        <translation>Das Kopieren der Koordinaten beendet den Screenshot ohne Ihre Anmerkungen. Kopieren?</translation>
+    </message>
+    <message>
+        <source>The screenshot with your marks stays in the screenshot history.</source>
+        <translation>Der Screenshot mit Ihren Anmerkungen bleibt im Screenshot-Verlauf.</translation>
+    </message>
+    <message>
+        <source>The screenshot with your marks stays in the screenshot history: press &quot;%1&quot; in the next screenshot to bring it back.</source>
+        <translation>Der Screenshot mit Ihren Anmerkungen bleibt im Screenshot-Verlauf: Drücken Sie im nächsten Screenshot die Taste „%1“, um ihn zurückzuholen.</translation>
+    </message>
+</context>
 </TS>

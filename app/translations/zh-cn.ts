@@ -9141,4 +9141,47 @@ Translation API, Image save path</source>
         <translation>开发版</translation>
     </message>
 </context>
+<context>
+    <name>ShotLeaveGuard</name>
+    <message>
+        <source>Leave the Screenshot</source>
+        <translation>离开截图</translation>
+    </message>
+    <message>
+        <source>Closing the screenshot leaves your marks behind. Close it?</source>
+        <translation>关闭截图将丢下您的标注。仍要关闭吗？</translation>
+    </message>
+    <message>
+        <source>The long screenshot starts from this area without your marks. Start it?</source>
+        <translation>长截图将从此区域开始，不带您的标注。仍要开始吗？</translation>
+    </message>
+    <message>
+        <source>The recording starts from this area without your marks. Start it?</source>
+        <translation>录制将从此区域开始，不带您的标注。仍要开始吗？</translation>
+    </message>
+    <message>
+        <source>The window pin shows the live window without your marks. Pin it?</source>
+        <translation>窗口贴图显示实时窗口，不带您的标注。仍要贴图吗？</translation>
+    </message>
+    <message>
+        <source>Only the text of the QR code is copied, without your marks. Copy it?</source>
+        <translation>只复制二维码的文本，不带您的标注。仍要复制吗？</translation>
+    </message>
+    <message>
+        <source>Copying the color ends the screenshot without your marks. Copy it?</source>
+        <translation>复制颜色将结束截图，不保留您的标注。仍要复制吗？</translation>
+    </message>
+    <message>
+        <source>Copying the coordinates ends the screenshot without your marks. Copy them?</source>
+        <translation>复制坐标将结束截图，不保留您的标注。仍要复制吗？</translation>
+    </message>
+    <message>
+        <source>The screenshot with your marks stays in the screenshot history.</source>
+        <translation>带有您标注的截图保留在截图历史中。</translation>
+    </message>
+    <message>
+        <source>The screenshot with your marks stays in the screenshot history: press &quot;%1&quot; in the next screenshot to bring it back.</source>
+        <translation>带有您标注的截图保留在截图历史中：在下一次截图中按“%1”键即可找回。</translation>
+    </message>
+</context>
 </TS>
