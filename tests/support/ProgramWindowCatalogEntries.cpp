@@ -1358,6 +1358,26 @@ QList<CatalogEntry> buildProgramWindowCatalog()
             };
             add(question);
         }
+        // A step that would leave the marks behind (the recording's key, with a rectangle drawn)
+        // asks first.
+        CatalogEntry leave;
+        leave.parent = QStringLiteral("overlay");
+        leave.name = QStringLiteral("overlay.leaveQuestion");
+        leave.kind = CatalogKind::Dialog;
+        leave.is = windowOfClass("JuxMsgBox", "Leave the Screenshot");
+        const Match isLeave = leave.is;
+        leave.open = [isLeave](CatalogSteps& steps) {
+            // By keys, in any language: the shape tool, a rectangle, the tool put down again (the
+            // first Escape lets go of the rectangle, the second puts the tool down), the recording.
+            const QRect s = CatalogSteps::screen();
+            steps.key(QStringLiteral("shift+1"));
+            steps.drag(QPoint(s.width() * 4 / 10, s.height() * 4 / 10), QPoint(s.width() / 2, s.height() / 2));
+            steps.key(QStringLiteral("Escape"));
+            steps.key(QStringLiteral("Escape"));
+            steps.key(QStringLiteral("g"));
+            return steps.waitWindow(isLeave, 10000).has_value();
+        };
+        add(leave);
     }
 
     // The sign-in window a feature for signed-in users asks for.
