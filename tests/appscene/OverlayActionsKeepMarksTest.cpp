@@ -682,7 +682,6 @@ const std::map<QString, Case>& slotCases()
         {"setShotRect(QRect)", call([](T* t) { t->view->setShotRect(QRect(30, 30, 150, 100)); }, Outcome::AreaStep)},
         {"setShotRectRatio(double)", call([](T* t) { t->view->setShotRectRatio(1.0); }, Outcome::Keeps)},
         {"setShotRectRoundRadius(double)", call([](T* t) { t->view->setShotRectRoundRadius(6.0); }, Outcome::Keeps)},
-        {"setShotRectRoundRadius(int)", call([](T* t) { t->view->setShotRectRoundRadius(4); }, Outcome::Keeps)},
         {"selectScreenOrAll()", call([](T* t) { t->slot("selectScreenOrAll()"); }, Outcome::AreaStep)},
         {"switchDetWinOrEle()", call([](T* t) { t->slot("switchDetWinOrEle()"); }, Outcome::Keeps)},
         {"setShowAuxiliary(bool)", call([](T* t) { t->view->setShowAuxiliary(true); }, Outcome::Keeps)},
@@ -804,8 +803,10 @@ TEST_F(OverlayActionsKeepMarks, EveryActionCarriesTheMarksOrAsksOrKeepsThem)
     }
 
     // The built-in shortcuts' scripts of the overlay.
+    QStringList presetTitles;
     for (const ScriptPreset* preset = BuiltInShortcutManage::shotPresets(); preset->title; ++preset) {
         const QString title = QLatin1String(preset->title);
+        presetTitles << title;
         const auto found = scriptCases().find(title);
         if (found != scriptCases().end()) {
             const QString text = QLatin1String(preset->script);
@@ -817,6 +818,7 @@ TEST_F(OverlayActionsKeepMarks, EveryActionCarriesTheMarksOrAsksOrKeepsThem)
     }
 
     // The view's public slots, its own and its base's.
+    QStringList slotSignatures;
     const QMetaObject& meta = ScreenShotView::staticMetaObject;
     for (int i = TrigerGraphicView::staticMetaObject.methodOffset(); i < meta.methodCount(); ++i) {
         const QMetaMethod method = meta.method(i);
@@ -824,6 +826,7 @@ TEST_F(OverlayActionsKeepMarks, EveryActionCarriesTheMarksOrAsksOrKeepsThem)
             continue;
         }
         const QString signature = QString::fromLatin1(method.methodSignature());
+        slotSignatures << signature;
         const auto found = slotCases().find(signature);
         if (found != slotCases().end()) {
             runCase(QStringLiteral("slot ") + signature, found->second);
@@ -837,6 +840,34 @@ TEST_F(OverlayActionsKeepMarks, EveryActionCarriesTheMarksOrAsksOrKeepsThem)
     }
 
     EXPECT_TRUE(unknown.isEmpty()) << "actions neither run nor listed: " << qPrintable(unknown.join(", "));
+    // And the tables name nothing the sources no longer have.
+    QStringList stale;
+    for (const auto& [key, c] : shotActionCases()) {
+        if (actions.keyToValue(key.toLatin1().constData()) < 0) {
+            stale << QStringLiteral("ShotAction.") + key;
+        }
+    }
+    for (const auto& [title, outcome] : scriptCases()) {
+        if (!presetTitles.contains(title)) {
+            stale << QStringLiteral("shortcut ") + title;
+        }
+    }
+    for (const auto& [title, reason] : scriptsListed()) {
+        if (!presetTitles.contains(title)) {
+            stale << QStringLiteral("shortcut ") + title;
+        }
+    }
+    for (const auto& [signature, c] : slotCases()) {
+        if (!slotSignatures.contains(signature)) {
+            stale << QStringLiteral("slot ") + signature;
+        }
+    }
+    for (const auto& [signature, reason] : slotsListed()) {
+        if (!slotSignatures.contains(signature)) {
+            stale << QStringLiteral("slot ") + signature;
+        }
+    }
+    EXPECT_TRUE(stale.isEmpty()) << "listed but not in the sources: " << qPrintable(stale.join(", "));
     std::cout << "[ OverlayActionsKeepMarks ] " << covered << " actions run with marks drawn" << std::endl;
 }
 
