@@ -77,7 +77,7 @@ bool confirm(QWidget* parent, const QString& title, const QString& message, cons
     gLastClosedMs = QDateTime::currentMSecsSinceEpoch();
     if (!box) {
         qWarning().noquote()
-            << "[DialogUtils::ConfirmOnClose] Confirmation dialog was destroyed with its parent";
+            << "[DialogUtils::confirm] Confirmation dialog was destroyed with its parent";
         return false;
     }
     const bool notAskAgain = box->isNotAskAgain();

@@ -234,17 +234,10 @@ void TrigerGraphicEditManage::deleteItem(EditItem* item)
 
 void TrigerGraphicEditManage::clearAllItems()
 {
-    // One step of the undo history: the marks come back with one undo.
-    const bool ownGroup = !mUnredo->isGroupOpen();
-    if (ownGroup) {
-        mUnredo->beginGroup();
-    }
     for (EditItem* item : editItems()) {
         item->deleteSelf();
     }
-    if (ownGroup) {
-        mUnredo->endGroup();
-    }
+    mUnredo->clear();
 }
 
 void TrigerGraphicEditManage::removeAllItems(bool withUndo)

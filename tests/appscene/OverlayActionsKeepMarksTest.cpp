@@ -67,8 +67,6 @@ enum class Outcome
     Keeps,
     // As Keeps, and the area does change.
     AreaStep,
-    // The marks go, and one undo brings them back.
-    Undoable,
     // Another shot is shown; the shot with its marks is in the history and the way back shows it.
     OtherShot,
 };
@@ -84,8 +82,6 @@ const char* nameOf(Outcome outcome)
         return "keeps the marks";
     case Outcome::AreaStep:
         return "an undo step of the area";
-    case Outcome::Undoable:
-        return "undone in one step";
     case Outcome::OtherShot:
         return "another shot";
     }
@@ -515,16 +511,6 @@ void OverlayActionsKeepMarks::check(const QString& name, const Case& c)
         }
         break;
     }
-    case Outcome::Undoable: {
-        runOnce(true);
-        ASSERT_FALSE(ended());
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(marksKept()) << "the marks are cleared";
-        view->undoMark();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(marksKept()) << "one undo brings every mark back";
-        break;
-    }
     case Outcome::OtherShot: {
         runOnce(true);
         ASSERT_FALSE(ended());
@@ -585,7 +571,6 @@ const std::map<QString, Outcome>& scriptCases()
         {"Print", Outcome::Carries},
         {"Detect Text And Copy", Outcome::Carries},
         {"Redo Mark", Outcome::Keeps},
-        {"Clear All Mark", Outcome::Undoable},
         {"Enable/Disable Mark Reoperate", Outcome::Keeps},
         {"Show Magnifier/Auxiliary", Outcome::Keeps},
         {"Copy Color", Outcome::Asks},
@@ -652,7 +637,9 @@ const std::map<QString, Outcome>& scriptCases()
 const std::map<QString, const char*>& scriptsListed()
 {
     static const std::map<QString, const char*> listed{
-        {"Undo Mark", "the user's own undo of a mark; redo gives it back (the area and clear cases run it)"},
+        {"Undo Mark", "the user's own undo of a mark; redo gives it back (the area cases run it)"},
+        {"Clear All Mark", "removes the marks themselves, as the user asks, for good; it neither replaces nor "
+                           "leaves the shot"},
     };
     return listed;
 }
@@ -711,7 +698,6 @@ const std::map<QString, Case>& slotCases()
          }, Outcome::Keeps)},
         {"switchCoordinateMode()", call([](T* t) { t->slot("switchCoordinateMode()"); }, Outcome::Keeps)},
         {"setMarkBarVisible(bool)", call([](T* t) { t->view->setMarkBarVisible(false); }, Outcome::Keeps)},
-        {"clearAllMark()", call([](T* t) { t->slot("clearAllMark()"); }, Outcome::Undoable)},
         {"setMarkItemReoperateEnable(bool)", call([](T* t) { t->view->setMarkItemReoperateEnable(false); }, Outcome::Keeps)},
         {"switchMarkEditTypeTo(QString)", call([](T* t) { t->view->switchMarkEditTypeTo(QStringLiteral("Pencil")); }, Outcome::Keeps)},
         {"simulateWheel(int)", call([](T* t) { t->view->simulateWheel(120); }, Outcome::Keeps)},
@@ -725,7 +711,9 @@ const std::map<QString, const char*>& slotsListed()
 {
     static const std::map<QString, const char*> listed{
         {"runAction(int)", "runs a ShotAction value: every value has its case above"},
-        {"undoMark()", "the user's own undo of a mark; the area and clear cases run it"},
+        {"undoMark()", "the user's own undo of a mark; the area cases run it"},
+        {"clearAllMark()", "removes the marks themselves, as the user asks, for good; it neither replaces nor "
+                           "leaves the shot"},
         {"showAdjustRectDialog()", "opens the custom area window, whose area comes through setShotRect(QRect)"},
         {"getShotScreenRect()", "reads only"},
         {"getShotRect()", "reads only"},
