@@ -52,8 +52,9 @@ bool shouldAsk(const QString& key, int mask)
     return store->get<bool>(key);
 }
 
+// `parentGone` tells that the box went with its parent before it was answered.
 bool confirm(QWidget* parent, const QString& title, const QString& message, const QString& confirmKey,
-             int flagMask)
+             int flagMask, bool* parentGone)
 {
     if (gConfirmOpen || QDateTime::currentMSecsSinceEpoch() - gLastClosedMs < kRepeatWindowMs) {
         return false;
@@ -76,8 +77,7 @@ bool confirm(QWidget* parent, const QString& title, const QString& message, cons
     const int result = box->exec();
     gLastClosedMs = QDateTime::currentMSecsSinceEpoch();
     if (!box) {
-        qWarning().noquote()
-            << "[DialogUtils::confirm] Confirmation dialog was destroyed with its parent";
+        *parentGone = true;
         return false;
     }
     const bool notAskAgain = box->isNotAskAgain();
@@ -101,12 +101,23 @@ bool confirm(QWidget* parent, const QString& title, const QString& message, cons
 
 bool ConfirmOnClose(QWidget* parent, const QString& message, const QString& confirmKey, int flagMask)
 {
-    return confirm(parent, ConfirmTexts::tr("Close Confirmation"), message, confirmKey, flagMask);
+    bool parentGone = false;
+    const bool yes =
+        confirm(parent, ConfirmTexts::tr("Close Confirmation"), message, confirmKey, flagMask, &parentGone);
+    if (parentGone) {
+        qWarning().noquote() << "[DialogUtils::ConfirmOnClose] Confirmation dialog was destroyed with its parent";
+    }
+    return yes;
 }
 
 bool ConfirmWithTitle(QWidget* parent, const QString& title, const QString& message)
 {
-    return confirm(parent, title, message, QString(), 0);
+    bool parentGone = false;
+    const bool yes = confirm(parent, title, message, QString(), 0, &parentGone);
+    if (parentGone) {
+        qWarning().noquote() << "[DialogUtils::ConfirmWithTitle] Confirmation dialog was destroyed with its parent";
+    }
+    return yes;
 }
 
 void resetConfirmOnCloseForTest()
