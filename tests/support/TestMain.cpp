@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/HeldInput.h"
 #include "support/LateQObjects.h"
 #include "support/TestEnvironment.h"
 #include "utils/FileUtils.h"
@@ -33,6 +34,11 @@ class PointerKeeper : public ::testing::EmptyTestEventListener
         }
     }
     QPoint mPos;
+};
+
+class HeldInputRelease : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo&) override { velmo::test::releaseHeldInput(); }
 };
 
 } // namespace
@@ -81,7 +87,9 @@ int main(int argc, char** argv)
         // Only the offscreen pointer: on an X server the pointer is the server's, shared with
         // whatever else runs on it.
         PointerKeeper pointer;
+        HeldInputRelease heldInput;
         ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+        listeners.Append(&heldInput);
         const bool keepPointer = QGuiApplication::platformName() == QLatin1String("offscreen");
         if (keepPointer) {
             listeners.Append(&pointer);
@@ -90,6 +98,7 @@ int main(int argc, char** argv)
         if (keepPointer) {
             listeners.Release(&pointer);
         }
+        listeners.Release(&heldInput);
         // The offscreen clipboard keeps its content in a static of Qt's, past the application; a
         // window system's clipboard gives it up with the application, as this does.
         QApplication::clipboard()->clear();
