@@ -61,6 +61,10 @@ QString ShotLeaveGuard::question(Leave leave)
     case QRCodeText:
         step = LeaveTexts::tr("Only the text of the QR code is copied, without your marks. Copy it?");
         break;
+    case QRCodeLink:
+        step = LeaveTexts::tr(
+            "Opening the link of the QR code ends the screenshot without your marks. Open it?");
+        break;
     case Colour:
         step = LeaveTexts::tr("Copying the color ends the screenshot without your marks. Copy it?");
         break;

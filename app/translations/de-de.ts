@@ -9170,6 +9170,10 @@ Translation API, Image save path</source>
         <translation>Nur der Text des QR-Codes wird kopiert, ohne Ihre Anmerkungen. Kopieren?</translation>
     </message>
     <message>
+        <source>Opening the link of the QR code ends the screenshot without your marks. Open it?</source>
+        <translation>Das Öffnen des Links im QR-Code beendet den Screenshot ohne Ihre Anmerkungen. Öffnen?</translation>
+    </message>
+    <message>
         <source>Copying the color ends the screenshot without your marks. Copy it?</source>
         <translation>Das Kopieren der Farbe beendet den Screenshot ohne Ihre Anmerkungen. Kopieren?</translation>
     </message>

@@ -9168,6 +9168,10 @@ Translation API, Image save path</source>
         <translation>只复制二维码的文本，不带您的标注。仍要复制吗？</translation>
     </message>
     <message>
+        <source>Opening the link of the QR code ends the screenshot without your marks. Open it?</source>
+        <translation>打开二维码中的链接将结束截图，不保留您的标注。仍要打开吗？</translation>
+    </message>
+    <message>
         <source>Copying the color ends the screenshot without your marks. Copy it?</source>
         <translation>复制颜色将结束截图，不保留您的标注。仍要复制吗？</translation>
     </message>
