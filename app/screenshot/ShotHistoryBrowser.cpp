@@ -163,6 +163,18 @@ bool ShotHistoryBrowser::recordShot()
     return added;
 }
 
+void ShotHistoryBrowser::screensRetaken()
+{
+    mShotIndex = 0;
+    mRecorded = false;
+    mRecordedName.clear();
+    mRecordedMark.clear();
+    mRecordedArea.clear();
+    mMark.clear();
+    mArea.clear();
+    dropLiveScreens(false);
+}
+
 QByteArray ShotHistoryBrowser::selectionBytes() const
 {
     QByteArray bytes;

@@ -28,6 +28,9 @@ public:
     // to date when it is recorded again after a change; an entry shown from the history is added
     // again only when its area or annotations changed. True when a new entry was added.
     bool recordShot();
+    // The screens were taken again under the marks: what shows is a new live shot, whose entry is
+    // still to be written (the one written before keeps the old screens).
+    void screensRetaken();
     // Adds the current area to the area history and returns its bytes.
     QByteArray recordArea();
 
