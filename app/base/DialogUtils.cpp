@@ -52,9 +52,9 @@ bool shouldAsk(const QString& key, int mask)
     return store->get<bool>(key);
 }
 
-} // namespace
-
-bool ConfirmOnClose(QWidget* parent, const QString& message, const QString& confirmKey, int flagMask)
+// `parentGone` tells that the box went with its parent before it was answered.
+bool confirm(QWidget* parent, const QString& title, const QString& message, const QString& confirmKey,
+             int flagMask, bool* parentGone)
 {
     if (gConfirmOpen || QDateTime::currentMSecsSinceEpoch() - gLastClosedMs < kRepeatWindowMs) {
         return false;
@@ -66,7 +66,7 @@ bool ConfirmOnClose(QWidget* parent, const QString& message, const QString& conf
 
     OpenFlagGuard openFlag;
     QPointer<JuxMsgBox> box = new JuxMsgBox(parent);
-    box->setTitle(ConfirmTexts::tr("Close Confirmation"));
+    box->setTitle(title);
     box->setMessage(message);
     box->setButton(JuxMsgBox::ButtonConfirm, ConfirmTexts::tr("Yes"), JuxMsgBox::ButtonColorMain);
     box->setButton(JuxMsgBox::ButtonCancel, ConfirmTexts::tr("No"), JuxMsgBox::ButtonColorNone);
@@ -77,8 +77,7 @@ bool ConfirmOnClose(QWidget* parent, const QString& message, const QString& conf
     const int result = box->exec();
     gLastClosedMs = QDateTime::currentMSecsSinceEpoch();
     if (!box) {
-        qWarning().noquote()
-            << "[DialogUtils::ConfirmOnClose] Confirmation dialog was destroyed with its parent";
+        *parentGone = true;
         return false;
     }
     const bool notAskAgain = box->isNotAskAgain();
@@ -96,6 +95,29 @@ bool ConfirmOnClose(QWidget* parent, const QString& message, const QString& conf
         ZuvConf::ZuvConfManage::instance()->saveToFile();
     }
     return true;
+}
+
+} // namespace
+
+bool ConfirmOnClose(QWidget* parent, const QString& message, const QString& confirmKey, int flagMask)
+{
+    bool parentGone = false;
+    const bool yes =
+        confirm(parent, ConfirmTexts::tr("Close Confirmation"), message, confirmKey, flagMask, &parentGone);
+    if (parentGone) {
+        qWarning().noquote() << "[DialogUtils::ConfirmOnClose] Confirmation dialog was destroyed with its parent";
+    }
+    return yes;
+}
+
+bool ConfirmWithTitle(QWidget* parent, const QString& title, const QString& message)
+{
+    bool parentGone = false;
+    const bool yes = confirm(parent, title, message, QString(), 0, &parentGone);
+    if (parentGone) {
+        qWarning().noquote() << "[DialogUtils::ConfirmWithTitle] Confirmation dialog was destroyed with its parent";
+    }
+    return yes;
 }
 
 void resetConfirmOnCloseForTest()

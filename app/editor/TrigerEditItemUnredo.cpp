@@ -126,6 +126,21 @@ void TrigerEditItemUnredo::commitCustom(const QString& key, std::function<void()
     push(record);
 }
 
+bool TrigerEditItemUnredo::extendNewestCustom(const QString& key, std::function<void()> redo)
+{
+    if (mApplying || mGroupId != 0 || mRecords.isEmpty() || mIndex != mRecords.size() - 1) {
+        return false;
+    }
+    UnredoRecord& last = mRecords.last();
+    const qint64 now = mClock();
+    if (last.type != Custom || last.itemId != key || last.time < 0 || last.time <= now - kMergeWindowMs) {
+        return false;
+    }
+    last.redoCallback = std::move(redo);
+    last.time = now;
+    return true;
+}
+
 void TrigerEditItemUnredo::beginGroup()
 {
     if (mGroupId != 0) {

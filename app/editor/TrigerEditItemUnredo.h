@@ -50,6 +50,9 @@ public:
     void commitDelete(EditItem* item);
     void commit(EditItem* item);
     void commitCustom(const QString& key, std::function<void()> undo, std::function<void()> redo);
+    // The newest record, when it is a custom one of `key` made less than kMergeWindowMs ago and
+    // nothing was undone since, redoes `redo` from now on; false (nothing changed) otherwise.
+    bool extendNewestCustom(const QString& key, std::function<void()> redo);
 
     void beginGroup();
     void endGroup();

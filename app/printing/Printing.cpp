@@ -2,16 +2,19 @@
 #include "style/JuxStyleTheme.h"
 #include "systemutils/WindowStateUtils.h"
 #include "widget/DialogPartsFit.h"
+#include "widget/DialogUtils.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTimer>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -24,10 +27,39 @@ enum PrintOutcome
     PaintFailed = 2,
 };
 
+// Screen pixels per inch: a picture prints at the size it had on the screen.
+constexpr double kScreenDpi = 96.0;
+
+// Qt's dialog proposes its PDF file in the working folder, which is the program's own: the file
+// goes to the user's documents, as every other file chooser of the program starts there. The
+// field is filled when the dialog shows.
+void proposeFileInDocuments(QPrintDialog* dialog)
+{
+    QTimer::singleShot(0, dialog, [dialog] {
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!field) {
+            return;
+        }
+        const QString name = QFileInfo(field->text()).fileName();
+        field->setText(QDir(UserDocumentsFolder()).filePath(name.isEmpty() ? QStringLiteral("print.pdf") : name));
+    });
+}
+
+// Where the picture goes on the page, in the printer's pixels: its logical size at the screen's
+// resolution, scaled down to the printable area when larger, centred.
+QRectF placeOnPage(const QPixmap& picture, const QRect& area, int printerDpi)
+{
+    QSizeF size = QSizeF(picture.size()) / picture.devicePixelRatioF() * (printerDpi / kScreenDpi);
+    if (size.width() > area.width() || size.height() > area.height()) {
+        size.scale(QSizeF(area.size()), Qt::KeepAspectRatio);
+    }
+    return QRectF(QPointF((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+}
+
 } // namespace
 
 // Through the print dialog on `target` (a printer of the caller's, or null for a new one at high
-// resolution): scaled down to the page when larger, else at its own size, centred.
+// resolution): at the picture's size on the screen, scaled down to the page when larger, centred.
 extern "C" Q_DECL_EXPORT int velmoPrintPixmap(QPrinter* target, const QPixmap& picture, const QString& title,
                                               QWidget* parent)
 {
@@ -43,6 +75,9 @@ extern "C" Q_DECL_EXPORT int velmoPrintPixmap(QPrinter* target, const QPixmap& p
     JuxStyleTheme::instance()->appleCommonStyleTo(dialog);
     DialogPartsFit::fitToPartsOnShow(dialog);
     SetWindowTopmost(dialog, true);
+    if (printer.outputFileName().isEmpty()) {
+        proposeFileInDocuments(dialog);
+    }
     const int result = dialog->exec();
     if (!dialog) {
         return Cancelled;
@@ -51,19 +86,13 @@ extern "C" Q_DECL_EXPORT int velmoPrintPixmap(QPrinter* target, const QPixmap& p
     if (result != QDialog::Accepted) {
         return Cancelled;
     }
-    QPixmap pixmap = picture;
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    if (pixmap.width() > area.width() || pixmap.height() > area.height()) {
-        const double s =
-            std::min(double(area.width()) / pixmap.width(), double(area.height()) / pixmap.height());
-        pixmap = pixmap.scaled(int(std::lround(pixmap.width() * s)), int(std::lround(pixmap.height() * s)),
-                               Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         return PaintFailed;
     }
-    painter.drawPixmap((area.width() - pixmap.width()) / 2, (area.height() - pixmap.height()) / 2, pixmap);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawPixmap(placeOnPage(picture, area, printer.resolution()), picture, QRectF(picture.rect()));
     return painter.end() ? Printed : PaintFailed;
 }
 
@@ -75,6 +104,7 @@ extern "C" Q_DECL_EXPORT void velmoPrintHtml(const QString& html, const QString&
     dialog.setWindowTitle(title);
     JuxStyleTheme::instance()->appleCommonStyleTo(&dialog);
     DialogPartsFit::fitToPartsOnShow(&dialog);
+    proposeFileInDocuments(&dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

@@ -57,6 +57,7 @@ void QRCodeLayer::setResultJson(const QString& json)
         record.indicatorProxy->setPos(mark.topLeft());
 
         record.popup = new QRCodePopupWidget(mResult.texts.at(i), ratio, type);
+        record.popup->setFinishCheck(mFinishCheck);
         record.popup->adjustHeights();
         record.popup->setGeometry(QRect(QPoint(0, 0), record.popup->size()));
         record.popupProxy = createTrigerGraphicsProxyWidget(scene, record.popup, Qt::WindowFlags());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/kits/QRCodeResult.h"
+#include "screenshot/QRCodePopupWidget.h"
 
 #include <QGraphicsProxyWidget>
 #include <QJsonDocument>
@@ -38,6 +39,8 @@ public:
     QRCodeLayer(QAbstractButton* toggleButton, QGraphicsView* host);
     ~QRCodeLayer() override;
 
+    // Asked before a card's copy or link ends the screenshot, for every card made from now on.
+    void setFinishCheck(QRCodePopupWidget::FinishCheck check) { mFinishCheck = std::move(check); }
     void setResultJson(const QString& json);
     QJsonDocument getResultJson() const;
     // The detection has answered (with or without codes).
@@ -79,6 +82,7 @@ private:
 
     void clearIndicators();
 
+    QRCodePopupWidget::FinishCheck mFinishCheck;
     QRCodeResult mResult;
     bool mHasResult = false;
     QPointer<QGraphicsView> mHost;

@@ -130,6 +130,8 @@ QPushButton* QRCodePopupWidget::makeButton(const QString& name, QChar glyph, con
 {
     auto* button = new QPushButton(mContainer);
     button->setObjectName(name + QStringLiteral("Button"));
+    // Its text is a label inside it: a screen reader names the button by that text.
+    button->setAccessibleName(label);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(scaled(kButtonHeight));
     auto* row = new QHBoxLayout(button);
@@ -235,6 +237,9 @@ void QRCodePopupWidget::paintEvent(QPaintEvent* event)
 
 void QRCodePopupWidget::copyText()
 {
+    if (mFinishCheck && !mFinishCheck(CopyText)) {
+        return;
+    }
     QString text = mText;
     const QTextCursor cursor = mTextEdit->textCursor();
     if (cursor.hasSelection()) {
@@ -248,6 +253,9 @@ void QRCodePopupWidget::copyText()
 
 void QRCodePopupWidget::openLink()
 {
+    if (mFinishCheck && !mFinishCheck(OpenLink)) {
+        return;
+    }
     // Only web addresses get this button: other schemes could start programs.
     OpenUrlFromText(mText.trimmed());
     emit sigActionFinish();

@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include <functional>
+
 class JuxIconButton;
 class QLabel;
 class QPlainTextEdit;
@@ -16,7 +18,17 @@ class QRCodePopupWidget : public QFrame
 {
     Q_OBJECT
 public:
+    // What ends the screenshot: the text copied, the link opened.
+    enum Finish
+    {
+        CopyText,
+        OpenLink,
+    };
+    // Asked before a finish; false keeps the card and the screenshot as they are.
+    using FinishCheck = std::function<bool(Finish)>;
+
     QRCodePopupWidget(const QString& text, double ratio, int codeType, QWidget* parent = nullptr);
+    void setFinishCheck(FinishCheck check) { mFinishCheck = std::move(check); }
 
     QString text() const { return mText; }
     // Room around the visible card for its shadow.
@@ -54,6 +66,7 @@ private:
     void openLink();
 
     QString mText;
+    FinishCheck mFinishCheck;
     double mRatio = 1.0;
     int mMargin = 0;
     QWidget* mContainer = nullptr;

@@ -27,6 +27,8 @@
 #include <QCursor>
 #include <QDebug>
 
+#include <algorithm>
+
 const char* const ScreenShotEdit::kHideByUser = "HideByUser";
 const char* const ScreenShotEdit::kPreviewShadowBoard = "PreviewShadowBoard";
 const char* const ScreenShotEdit::kSelectedSect = "SelectedSect";
@@ -311,6 +313,23 @@ void ScreenShotEdit::switchMarkEditTypeTo(const QString& editType)
 bool ScreenShotEdit::applyColorToCurrentTool(const QColor& color)
 {
     return mEditManager && mEditManager->applyColorToCurrentTool(color);
+}
+
+bool ScreenShotEdit::hasMarks() const
+{
+    if (!mEditManager) {
+        return false;
+    }
+    // The user's marks are those the undo history knows.
+    const TrigerEditItemUnredo* unredo = mEditManager->unredo();
+    const QList<EditItem*> items = mEditManager->editItems();
+    return std::any_of(items.begin(), items.end(),
+                       [unredo](EditItem* item) { return !item->isDeletePending() && unredo->hasItem(item); });
+}
+
+TrigerEditItemUnredo* ScreenShotEdit::undoHistory() const
+{
+    return mEditManager ? mEditManager->unredo() : nullptr;
 }
 
 QByteArray ScreenShotEdit::saveToHistory()

@@ -44,6 +44,8 @@ public:
     bool isMarkItemReoperateEnable() const override;
     void switchMarkEditTypeTo(const QString& editType) override;
     bool applyColorToCurrentTool(const QColor& color) override;
+    bool hasMarks() const override;
+    TrigerEditItemUnredo* undoHistory() const override;
     QByteArray saveToHistory() override;
     bool loadFromHistory(const QByteArray& mark) override;
     bool isCursorOverActionBar() const override;

@@ -232,9 +232,16 @@ void ScreenShotLauncher::scheduleSpareWindow()
                        [this] { PinSeam::current().whenRestored(this, [this] { buildSpareWindow(); }); });
 }
 
+void ScreenShotLauncher::restartForTest()
+{
+    delete mSpare.data();
+    mPrepareAhead = false;
+    mOverlayShown = false;
+}
+
 void ScreenShotLauncher::buildSpareWindow()
 {
-    if (mSpare || mInScreenShot || (mWindow && mWindow->isVisible())) {
+    if (!mPrepareAhead || mSpare || mInScreenShot || (mWindow && mWindow->isVisible())) {
         return;
     }
     // Everything but the screens' pictures: the window, its native handle, the scene and the

@@ -50,6 +50,9 @@ public:
     // each shot), so that a shot only captures the screens and shows the window.
     void prepareWindowsAhead();
     ScreenShotWindow* spareWindow() const { return mSpare; }
+    // Tests share one launcher per process: back to a program just started (no overlay shown
+    // yet, nothing prepared ahead, no spare window).
+    void restartForTest();
 
 private:
     ScreenShotLauncher();

@@ -61,6 +61,8 @@ ScreenShotModeButton::ScreenShotModeButton(int type, QWidget* parent) : QWidget(
     mButton->setFocusPolicy(Qt::NoFocus);
     mButton->setCheckable(true);
     mButton->setCursor(Qt::PointingHandCursor);
+    // Its text is a label inside it: a screen reader names the button by its mode.
+    mButton->setAccessibleName(modeText(type));
     mIcon = new JuxIconButton(mButton);
     mIcon->setProperty("modeIcon", true);
     mIcon->setIconChar(modeGlyph(type));

@@ -103,7 +103,11 @@ ScreenShotView::ScreenShotView(ScreenShotBgLayer* bgLayer, QWidget* parent) : Tr
     connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionChange, this, [this]() {
         mQRCode.updateDisplayRect();
         updatePointInfoVisible();
+        mAreaSteps.changed();
     });
+    // A change of the area is a step of the marks' undo history.
+    connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionChangeEnd, this, [this]() { mAreaSteps.changed(); });
+    connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionReset, this, [this]() { mAreaSteps.changed(); });
     connect(this, &ScreenShotView::sigPreviewShadowBoard, mSelectItem,
             &TrigerGraphicRectSelectItem::onPreviewShadowBoard);
     connect(this, &ScreenShotView::sigUpdatePreviewShadowBoard, mSelectItem,
@@ -215,6 +219,7 @@ void ScreenShotView::refreshScreenShot()
         }
     }
     mHistory.dropLiveScreens(false);
+    mAreaSteps.reset();
     setPointInfoOrigin(mOrigin, true);
     setPointInfoPos(QCursor::pos() - mOrigin);
     stage("cursorAndPointInfoConfigured");
@@ -299,6 +304,15 @@ void ScreenShotView::exitShot()
     mHistory.dropLiveScreens(true);
     AppEventsSeam::current().reportScreenShotFinished();
     emit sigExitShot();
+}
+
+void ScreenShotView::leaveShot()
+{
+    if (mShotEdit && mShotEdit->hasMarks()) {
+        runAction(ShotAction::Close);
+        return;
+    }
+    exitShot();
 }
 
 void ScreenShotView::resetStatus()
@@ -429,10 +443,29 @@ void ScreenShotView::close()
         return;
     }
     QPointer<ScreenShotView> self(this);
+    // Whatever the answer, the shot with its marks is in the history.
+    mLeaveGuard.keepMarks();
     const bool confirmed = DialogUtils::ConfirmOnClose(window(), tr("Confirm to exit the screenshot?"),
                                                        QStringLiteral("Screenshot.ConfirmOnCloseByKey"), 0);
     if (confirmed && self) {
+        mCloseConfirmed = true;
         runAction(ShotAction::Close);
+    }
+}
+
+bool ScreenShotView::mayRunAction(int action)
+{
+    switch (action) {
+    case ShotAction::Close:
+        return mCloseConfirmed || mLeaveGuard.mayLeave(ShotLeaveGuard::Close);
+    case ShotAction::WinRoi:
+        return mLeaveGuard.mayLeave(ShotLeaveGuard::WindowPin);
+    case ShotAction::CopyQRCodeText:
+        return mLeaveGuard.mayLeave(ShotLeaveGuard::QRCodeText);
+    default:
+        // The others take the image with its marks, or hand the area on through ShotHandoffs,
+        // which asks itself.
+        return true;
     }
 }
 
@@ -442,6 +475,10 @@ void ScreenShotView::runAction(int action)
         SceneFocus::dropItem(graphicScene()->focusItem());
     }
     if (mStatus == StatusEnded) {
+        return;
+    }
+    QPointer<ScreenShotView> guard(this);
+    if (!mayRunAction(action) || !guard || mStatus == StatusEnded) {
         return;
     }
     static const QList<int> forgetWindow{ShotAction::Pin, ShotAction::Translate, ShotAction::OcrTable,
@@ -476,6 +513,7 @@ void ScreenShotView::runAction(int action)
                 !edit->loadFromHistory(mHistory.shownMark())) {
                 qWarning() << "[ScreenShotView::runAction] The annotations of the history entry are damaged";
             }
+            mAreaSteps.start();
         }
         emit sigEditStarted();
         if (self) {
@@ -644,6 +682,10 @@ bool ScreenShotView::isCursorVisible()
 
 void ScreenShotView::copyColor()
 {
+    QPointer<ScreenShotView> self(this);
+    if (pointInfo() && (!mLeaveGuard.mayLeave(ShotLeaveGuard::Colour) || !self)) {
+        return;
+    }
     if (copyPointInfoColor()) {
         exitShot();
     }
@@ -651,6 +693,10 @@ void ScreenShotView::copyColor()
 
 void ScreenShotView::copyMouseCoordinate()
 {
+    QPointer<ScreenShotView> self(this);
+    if (pointInfo() && (!mLeaveGuard.mayLeave(ShotLeaveGuard::Coordinates) || !self)) {
+        return;
+    }
     if (copyPointInfoCoordinate()) {
         exitShot();
     }

@@ -5,9 +5,11 @@
 #include "editor/ShotCanvas.h"
 #include "editor/TrigerGraphicView.h"
 #include "screenshot/JuxAbstractShot.h"
+#include "screenshot/ShotAreaSteps.h"
 #include "screenshot/ShotHandoffs.h"
 #include "screenshot/ShotHistoryBrowser.h"
 #include "screenshot/ShotKeyInput.h"
+#include "screenshot/ShotLeaveGuard.h"
 #include "screenshot/ShotQRCodeControl.h"
 #include "screenshot/ShotSelectionCommands.h"
 #include "screenshot/ShotShortcutTipsHost.h"
@@ -101,6 +103,9 @@ public:
     QString resolveVariable(QString name, bool* known) override;
     QMap<QString, QString> shotProperties() override;
     void exitShot() override;
+    // Ends the shot without an action (nothing left to capture, a right click with no area): with
+    // marks drawn this is the close, which asks first and keeps them in the history.
+    void leaveShot();
     QObject* shotObject() override { return this; }
     QWidget* noticeWindow() override { return window(); }
     void finishQuickSave() override;
@@ -118,6 +123,8 @@ public:
     void setPreviewShadowBoard(bool enable);
     bool isPreviewShadowShown() const { return mPreviewShadowShown; }
     ShotHistoryBrowser& history() { return mHistory; }
+    ShotAreaSteps& areaSteps() { return mAreaSteps; }
+    ShotLeaveGuard& leaveGuard() { return mLeaveGuard; }
     int historyIndex() const { return mHistory.shotIndex(); }
     int historyRectIndex() const { return mHistory.areaIndex(); }
     bool loadFromHistory() { return mHistory.loadShot(); }
@@ -221,6 +228,8 @@ private:
     bool warnIfGone(const QPointer<ScreenShotView>& self, const char* op, const char* step, int action);
     // The selection item sees a key before the view when nothing in the scene has focus.
     bool offerKeyToSelection(QKeyEvent* event, bool press);
+    // False when the user keeps the shot instead of a step that would leave its marks behind.
+    bool mayRunAction(int action);
 
     TrigerGraphicRectSelectItem* mSelectItem = nullptr;
     ScreenShotModeSwitch* mModeSwitch = nullptr;
@@ -235,11 +244,15 @@ private:
     bool mPointInfoWanted = false;
     bool mPreviewShadowShown = false;
     bool mPreviewShadowPanelVisible = false;
+    // Escape's question was answered: the close asks nothing more.
+    bool mCloseConfirmed = false;
     ShotEditHook* mShotEdit = nullptr;
     QuickShotParams mQuickShot;
     std::function<QVector<quint64>()> mOwnWindowIds;
     ShotHandoffs mHandoffs{this};
     ShotHistoryBrowser mHistory{this};
+    ShotAreaSteps mAreaSteps{this};
+    ShotLeaveGuard mLeaveGuard{this};
     ShotKeyInput mKeyInput{this};
     ShotQRCodeControl mQRCode{this};
     ShotSelectionCommands mSelectionCommands{this};

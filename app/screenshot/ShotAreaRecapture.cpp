@@ -18,6 +18,8 @@ void ShotAreaRecapture::run()
     };
     ScreenShotView* view = mView;
     ShotShortcutTipsHost* tips = mTips;
+    // The marks stay on the new screens; the shot they were drawn on stays in the history.
+    view->leaveGuard().keepMarks();
     ScreenShotBgLayer* layer = view->bgLayer();
     TrigerGraphicRectSelectItem* item = view->selectItem();
     ShotEditHook* edit = view->shotEdit();
@@ -44,6 +46,7 @@ void ShotAreaRecapture::run()
         if (layer) {
             layer->syncScreens(true);
         }
+        view->history().screensRetaken();
         view->graphicScene()->clearBackgroundPixmap();
         if (layer) {
             layer->setVisible(was.layer);

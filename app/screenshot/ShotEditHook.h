@@ -6,6 +6,7 @@
 #include <QString>
 
 class FloatPanel;
+class TrigerEditItemUnredo;
 
 // What the overlay needs of the annotation editor bound to it. ScreenShotEdit implements it and
 // attaches itself to the view while it exists (ScreenShotView::setShotEdit); tests put a fake in
@@ -27,6 +28,10 @@ public:
     virtual void switchMarkEditTypeTo(const QString& editType) = 0;
     // True when the current tool took the colour.
     virtual bool applyColorToCurrentTool(const QColor& color) = 0;
+    // The user has marks on the shot (a mark made by the program alone, the watermark, is none).
+    virtual bool hasMarks() const { return false; }
+    // The undo history the marks share with the shot's area; null without one.
+    virtual TrigerEditItemUnredo* undoHistory() const { return nullptr; }
     // The annotations with their undo history for the screenshot history; empty without any.
     virtual QByteArray saveToHistory() { return QByteArray(); }
     // The cursor is over a visible layer of the annotation tool bar.

@@ -35,6 +35,10 @@ void ShotHandoffs::handOffArea(const char* op, AreaSignal announce, AreaTaker ta
 
 void ShotHandoffs::longShot()
 {
+    QPointer<ScreenShotView> view(mView);
+    if (!mView->leaveGuard().mayLeave(ShotLeaveGuard::LongShot) || !view) {
+        return;
+    }
     handOffArea("longShot", &ScreenShotView::sigLongScreenShot,
                 [](const QRect& rect, const QMap<QString, QString>& properties) {
                     return LongShotLauncher::open(rect, properties);
@@ -43,6 +47,10 @@ void ShotHandoffs::longShot()
 
 void ShotHandoffs::gifShot()
 {
+    QPointer<ScreenShotView> view(mView);
+    if (!mView->leaveGuard().mayLeave(ShotLeaveGuard::Recording) || !view) {
+        return;
+    }
     handOffArea("gifShot", &ScreenShotView::sigGifScreenShot,
                 [](const QRect& rect, const QMap<QString, QString>& properties) {
                     return ShotHandoffSeam::current().gifScreenShot(rect, properties);

@@ -34,6 +34,17 @@ ShotHistoryBrowser::Step ShotHistoryBrowser::stepIndex(int& index, int step, int
 
 void ShotHistoryBrowser::stepShot(int step)
 {
+    // Nothing is newer than the live shot.
+    const bool fromLive = mShotIndex == 0;
+    if (step == 0 || (fromLive && step > 0)) {
+        return;
+    }
+    // The shot on show keeps its marks: it goes into the history first, and the steps count from
+    // its entry there.
+    ShotEditHook* edit = mView->shotEdit();
+    if (edit && edit->hasMarks() && recordShot()) {
+        --mShotIndex;
+    }
     switch (stepIndex(mShotIndex, step, ScreenshotHistory::instance().count())) {
     case Step::Live:
         mView->resetStatus();
@@ -42,6 +53,9 @@ void ShotHistoryBrowser::stepShot(int step)
         loadShot();
         break;
     case Step::Stay:
+        if (fromLive) {
+            mShotIndex = 0;
+        }
         break;
     }
 }
@@ -49,8 +63,21 @@ void ShotHistoryBrowser::stepShot(int step)
 void ShotHistoryBrowser::stepArea(int step)
 {
     ShotRectHistory* history = ShotRectHistory::instance();
-    if (stepIndex(mAreaIndex, step, history ? history->count() : 0) != Step::Load) {
+    const bool fromLive = mAreaIndex == 0;
+    const QByteArray live = fromLive ? selectionBytes() : QByteArray();
+    const Step to = stepIndex(mAreaIndex, step, history ? history->count() : 0);
+    if (to == Step::Live && !fromLive) {
+        // Back past the newest earlier area: the area drawn on.
+        if (!mLiveArea.isEmpty() && !mView->restoreShotRect(mLiveArea)) {
+            qWarning() << "[ShotHistoryBrowser::stepArea] Failed to bring back the area drawn on";
+        }
         return;
+    }
+    if (to != Step::Load) {
+        return;
+    }
+    if (fromLive) {
+        mLiveArea = live;
     }
     if (!mView->restoreShotRect(history->at(mAreaIndex))) {
         qWarning() << "[ShotHistoryBrowser::stepArea] Failed to load screenshot area"
@@ -96,25 +123,27 @@ bool ShotHistoryBrowser::loadShot()
     if (edit && !edit->loadFromHistory(mMark) && !mMark.isEmpty()) {
         qWarning() << "[ShotHistoryBrowser::loadShot] The annotations of the history entry are damaged";
     }
+    // The entry's own undo history goes on from its area.
+    mView->areaSteps().start();
     return true;
 }
 
-void ShotHistoryBrowser::recordShot()
+bool ShotHistoryBrowser::recordShot()
 {
     ScreenShotBgLayer* layer = mView->bgLayer();
     if (!layer) {
-        return;
+        return false;
     }
     // Without an editor bound the shot has no annotations: "mark" stays empty.
     ShotEditHook* edit = mView->shotEdit();
     const QByteArray mark = edit ? edit->saveToHistory() : QByteArray();
     if (mRecorded && mark == mRecordedMark && selectionBytes() == mRecordedArea) {
-        return;
+        return false;
     }
     const QByteArray area = recordArea();
     if (!mRecorded && mShotIndex != 0 &&
         (mView->afterSelectAction() != 0 || (mark == mMark && area == mArea))) {
-        return;
+        return false;
     }
     QVariantMap entry;
     entry.insert(QStringLiteral("BgLayer"), layer->dump());
@@ -123,13 +152,27 @@ void ShotHistoryBrowser::recordShot()
     ScreenshotHistory& history = ScreenshotHistory::instance();
     // An action that keeps the overlay open wrote this shot's entry already; what was drawn or
     // moved since goes into that entry, not a second one.
-    if (!mRecorded || !history.replaceNewest(mRecordedName, entry)) {
+    const bool added = !mRecorded || !history.replaceNewest(mRecordedName, entry);
+    if (added) {
         history.add(entry);
     }
     mRecorded = true;
     mRecordedName = history.newestName();
     mRecordedMark = mark;
     mRecordedArea = area;
+    return added;
+}
+
+void ShotHistoryBrowser::screensRetaken()
+{
+    mShotIndex = 0;
+    mRecorded = false;
+    mRecordedName.clear();
+    mRecordedMark.clear();
+    mRecordedArea.clear();
+    mMark.clear();
+    mArea.clear();
+    dropLiveScreens(false);
 }
 
 QByteArray ShotHistoryBrowser::selectionBytes() const

@@ -26,8 +26,11 @@ public:
     bool loadShot();
     // Adds this shot (screens, annotations, area) to the history once, and brings that entry up
     // to date when it is recorded again after a change; an entry shown from the history is added
-    // again only when its area or annotations changed.
-    void recordShot();
+    // again only when its area or annotations changed. True when a new entry was added.
+    bool recordShot();
+    // The screens were taken again under the marks: what shows is a new live shot, whose entry is
+    // still to be written (the one written before keeps the old screens).
+    void screensRetaken();
     // Adds the current area to the area history and returns its bytes.
     QByteArray recordArea();
 
@@ -35,6 +38,8 @@ public:
     void restoreLiveScreens();
     // Forgets the live screens kept aside; `release` also gives their memory back.
     void dropLiveScreens(bool release);
+    // The selection as the history stores it.
+    QByteArray selectionBytes() const;
 
 private:
     enum class Step
@@ -46,7 +51,6 @@ private:
     // Steps an index into a history of `count` entries (-1 the newest, 0 the live shot); beyond
     // the oldest the oldest stays.
     static Step stepIndex(int& index, int step, int count);
-    QByteArray selectionBytes() const;
 
     ScreenShotView* mView;
     int mShotIndex = 0;
@@ -59,6 +63,8 @@ private:
     QByteArray mMark;
     QByteArray mArea;
     QByteArray mLiveScreens;
+    // The area drawn on, kept while earlier areas are shown.
+    QByteArray mLiveArea;
 };
 
 // A previous screenshot area in global coordinates (-1 the newest); null when there is none.

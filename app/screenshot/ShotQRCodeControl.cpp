@@ -19,6 +19,13 @@ void ShotQRCodeControl::start()
     mAction = new ScreenShotQRCodeAction(mView);
     ShotInfoButtonBar* bar = mView->shotInfoButtonBar();
     mLayer = new QRCodeLayer(bar ? bar->qrButton() : nullptr, mView);
+    // A card's copy or link ends the shot: with marks drawn the user is asked first.
+    QPointer<ScreenShotView> view(mView);
+    mLayer->setFinishCheck([view](QRCodePopupWidget::Finish finish) {
+        return view && view->leaveGuard().mayLeave(finish == QRCodePopupWidget::OpenLink
+                                                       ? ShotLeaveGuard::QRCodeLink
+                                                       : ShotLeaveGuard::QRCodeText);
+    });
     QObject::connect(mLayer, &QRCodeLayer::sigActionFinish, mView, &ScreenShotView::exitShot);
     QObject::connect(mLayer, &QRCodeLayer::sigPopupVisibleChanged, mView, &ScreenShotView::setQRPopupVisible);
     QObject::connect(mAction, &ScreenShotQRCodeAction::sigResultJson, mLayer, &QRCodeLayer::setResultJson);

@@ -10,7 +10,6 @@
 
 #include <QCursor>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -127,13 +126,11 @@ void ShotSelectionCommands::beginCaptureAreaEdit(bool remove)
 
 void ShotSelectionCommands::moveBy(int x, int y)
 {
-    // Held arrow keys speed up, shared by every view of the process.
-    static QElapsedTimer lastCall;
-    static double factor = 1.0;
-    factor = lastCall.isValid() && lastCall.elapsed() < 100 ? std::min(factor * 1.1, 30.0) : 1.0;
-    lastCall.restart();
-    const int dx = int(x * factor);
-    const int dy = int(y * factor);
+    // Held arrow keys speed up; a new overlay starts at the first step.
+    mMoveFactor = mLastMove.isValid() && mLastMove.elapsed() < 100 ? std::min(mMoveFactor * 1.1, 30.0) : 1.0;
+    mLastMove.restart();
+    const int dx = int(x * mMoveFactor);
+    const int dy = int(y * mMoveFactor);
     TrigerGraphicRectSelectItem* item = mView->selectItem();
     if (item->status() < TrigerGraphicRectSelectItem::StatusCustom || item->isLeftPressed()) {
         QCursor::setPos(QCursor::pos() + QPoint(dx, dy));
@@ -162,6 +159,7 @@ void ShotSelectionCommands::adjustBy(int x1, int y1, int x2, int y2)
 
 void ShotSelectionCommands::applyKeyboardRect(const QRectF& rect)
 {
+    mView->areaSteps().nudged();
     TrigerGraphicRectSelectItem* item = mView->selectItem();
     item->setRect(rect);
     item->update(rect.adjusted(-50, -50, 50, 50));

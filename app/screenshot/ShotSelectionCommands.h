@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QRect>
 
 class ScreenShotView;
@@ -27,4 +28,6 @@ private:
     void applyKeyboardRect(const QRectF& rect);
 
     ScreenShotView* mView;
+    QElapsedTimer mLastMove;
+    double mMoveFactor = 1.0;
 };

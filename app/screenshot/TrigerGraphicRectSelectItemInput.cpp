@@ -446,7 +446,7 @@ void TrigerGraphicRectSelectItem::rightMouseReleaseEvent(QPointF)
         return;
     }
     if (mStatus == StatusPreset && mView) {
-        mView->exitShot();
+        mView->leaveShot();
     }
 }
 

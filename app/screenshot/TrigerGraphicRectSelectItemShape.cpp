@@ -570,7 +570,7 @@ bool TrigerGraphicRectSelectItem::completeRegionEdit(const QPainterPath& path)
         if (mRegionEditMode == RegionEditRemove) {
             // Nothing left to capture: the shot ends rather than keeping an empty selection.
             if (mView) {
-                mView->exitShot();
+                mView->leaveShot();
             }
         } else {
             cancelRegionEdit();

@@ -5054,8 +5054,8 @@ Deckkraft: %2%</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Print Image</source>
-        <translation>Bild drucken</translation>
+        <source>Print ScreenShot</source>
+        <translation>Screenshot drucken</translation>
     </message>
     <message>
         <source>The script of the action &quot;%1&quot; was changed by an imported or synchronised configuration:
@@ -9212,6 +9212,53 @@ Translation API, Image save path</source>
     <message>
         <source>Develop version</source>
         <translation>Entwicklerversion</translation>
+    </message>
+</context>
+<context>
+    <name>ShotLeaveGuard</name>
+    <message>
+        <source>Leave the Screenshot</source>
+        <translation>Screenshot verlassen</translation>
+    </message>
+    <message>
+        <source>Closing the screenshot leaves your marks behind. Close it?</source>
+        <translation>Beim Schließen bleiben Ihre Anmerkungen zurück. Screenshot schließen?</translation>
+    </message>
+    <message>
+        <source>The long screenshot starts from this area without your marks. Start it?</source>
+        <translation>Der lange Screenshot beginnt in diesem Bereich ohne Ihre Anmerkungen. Starten?</translation>
+    </message>
+    <message>
+        <source>The recording starts from this area without your marks. Start it?</source>
+        <translation>Die Aufnahme beginnt in diesem Bereich ohne Ihre Anmerkungen. Starten?</translation>
+    </message>
+    <message>
+        <source>The window pin shows the live window without your marks. Pin it?</source>
+        <translation>Der Fenster-Pin zeigt das laufende Fenster ohne Ihre Anmerkungen. Anheften?</translation>
+    </message>
+    <message>
+        <source>Only the text of the QR code is copied, without your marks. Copy it?</source>
+        <translation>Nur der Text des QR-Codes wird kopiert, ohne Ihre Anmerkungen. Kopieren?</translation>
+    </message>
+    <message>
+        <source>Opening the link of the QR code ends the screenshot without your marks. Open it?</source>
+        <translation>Das Öffnen des Links im QR-Code beendet den Screenshot ohne Ihre Anmerkungen. Öffnen?</translation>
+    </message>
+    <message>
+        <source>Copying the color ends the screenshot without your marks. Copy it?</source>
+        <translation>Das Kopieren der Farbe beendet den Screenshot ohne Ihre Anmerkungen. Kopieren?</translation>
+    </message>
+    <message>
+        <source>Copying the coordinates ends the screenshot without your marks. Copy them?</source>
+        <translation>Das Kopieren der Koordinaten beendet den Screenshot ohne Ihre Anmerkungen. Kopieren?</translation>
+    </message>
+    <message>
+        <source>The screenshot with your marks stays in the screenshot history.</source>
+        <translation>Der Screenshot mit Ihren Anmerkungen bleibt im Screenshot-Verlauf.</translation>
+    </message>
+    <message>
+        <source>The screenshot with your marks stays in the screenshot history: press &quot;%1&quot; in the next screenshot to bring it back.</source>
+        <translation>Der Screenshot mit Ihren Anmerkungen bleibt im Screenshot-Verlauf: Drücken Sie im nächsten Screenshot die Taste „%1“, um ihn zurückzuholen.</translation>
     </message>
 </context>
 </TS>

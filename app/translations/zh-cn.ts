@@ -5052,8 +5052,8 @@ Opacity: %2%</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Print Image</source>
-        <translation>打印图片</translation>
+        <source>Print ScreenShot</source>
+        <translation>打印截图</translation>
     </message>
     <message>
         <source>The script of the action &quot;%1&quot; was changed by an imported or synchronised configuration:
@@ -9210,6 +9210,53 @@ Translation API, Image save path</source>
     <message>
         <source>Develop version</source>
         <translation>开发版</translation>
+    </message>
+</context>
+<context>
+    <name>ShotLeaveGuard</name>
+    <message>
+        <source>Leave the Screenshot</source>
+        <translation>离开截图</translation>
+    </message>
+    <message>
+        <source>Closing the screenshot leaves your marks behind. Close it?</source>
+        <translation>关闭截图将丢下您的标注。仍要关闭吗？</translation>
+    </message>
+    <message>
+        <source>The long screenshot starts from this area without your marks. Start it?</source>
+        <translation>长截图将从此区域开始，不带您的标注。仍要开始吗？</translation>
+    </message>
+    <message>
+        <source>The recording starts from this area without your marks. Start it?</source>
+        <translation>录制将从此区域开始，不带您的标注。仍要开始吗？</translation>
+    </message>
+    <message>
+        <source>The window pin shows the live window without your marks. Pin it?</source>
+        <translation>窗口贴图显示实时窗口，不带您的标注。仍要贴图吗？</translation>
+    </message>
+    <message>
+        <source>Only the text of the QR code is copied, without your marks. Copy it?</source>
+        <translation>只复制二维码的文本，不带您的标注。仍要复制吗？</translation>
+    </message>
+    <message>
+        <source>Opening the link of the QR code ends the screenshot without your marks. Open it?</source>
+        <translation>打开二维码中的链接将结束截图，不保留您的标注。仍要打开吗？</translation>
+    </message>
+    <message>
+        <source>Copying the color ends the screenshot without your marks. Copy it?</source>
+        <translation>复制颜色将结束截图，不保留您的标注。仍要复制吗？</translation>
+    </message>
+    <message>
+        <source>Copying the coordinates ends the screenshot without your marks. Copy them?</source>
+        <translation>复制坐标将结束截图，不保留您的标注。仍要复制吗？</translation>
+    </message>
+    <message>
+        <source>The screenshot with your marks stays in the screenshot history.</source>
+        <translation>带有您标注的截图保留在截图历史中。</translation>
+    </message>
+    <message>
+        <source>The screenshot with your marks stays in the screenshot history: press &quot;%1&quot; in the next screenshot to bring it back.</source>
+        <translation>带有您标注的截图保留在截图历史中：在下一次截图中按“%1”键即可找回。</translation>
     </message>
 </context>
 </TS>

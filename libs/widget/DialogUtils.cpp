@@ -25,6 +25,12 @@
 
 int colorDialogConfigStyle = 1;
 
+QString UserDocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 namespace {
 
 QPointer<QDialog> gCurrentColorDialog;
@@ -42,13 +48,6 @@ QWidget* makeSaveAnchor(QWidget* parent, const QRect& rect)
     return anchor;
 }
 
-// The user's documents folder, else the home folder.
-QString userDocuments()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
 // The folder a chooser starts in: the given one (a file in it stays proposed), else its nearest
 // folder that exists, else the home folder. Nothing given, or a bare file name, starts in the
 // user's documents. Qt's own dialog starts in the working folder (the program's) when asked for a
@@ -56,9 +55,9 @@ QString userDocuments()
 QString existingStart(const QString& given)
 {
     if (given.isEmpty()) {
-        return userDocuments();
+        return UserDocumentsFolder();
     }
-    const QString directory = QDir::isRelativePath(given) ? QDir(userDocuments()).filePath(given) : given;
+    const QString directory = QDir::isRelativePath(given) ? QDir(UserDocumentsFolder()).filePath(given) : given;
     const QFileInfo asked(directory);
     if (asked.isDir()) {
         return directory;

@@ -13,6 +13,9 @@
 // 0: the standard QColorDialog; any other value: JuxColorPicker, for every colour chooser.
 extern JUXWIDGET_EXPORT int colorDialogConfigStyle;
 
+// Where a chooser of a file to write starts: the user's documents folder, else the home folder.
+JUXWIDGET_EXPORT QString UserDocumentsFolder();
+
 // Blocking, modal choosers. Each holds its dialog by a guarded pointer: when the dialog dies with
 // its parent during the nested event loop, the call logs it and returns an empty (file) or the
 // initial (colour, font) value without touching the dialog.

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace {
 
 using Format = JuxAnimationEncoder::Format;
@@ -162,6 +164,54 @@ TEST(AnimationFiles, APictureThatChangesOnlyInPartShowsWhole)
                     << p.pixelColor(16 * i - 4, 32).name().toStdString();
             }
             EXPECT_TRUE(animtest::near(p.pixelColor(80, 8), QColor(40, 80, 160), tolerance));
+        }
+    }
+}
+
+TEST(AnimationFiles, AnAnimationThatNeverChangesKeepsItsLength)
+{
+    // A recording of a still window: every picture equals the one before. However the format
+    // stores that, the file is an animation that lasts as long as its pictures were shown.
+    const QSize size(40, 30);
+    struct Case
+    {
+        const char* name;
+        int pictures;
+        quint64 step; // frame periods between pictures
+        int fps;
+        int lengthMs;
+    };
+    const Case cases[] = {
+        {"four seconds of pictures", 100, 1, 25, 4000},
+        {"a held picture", 3, 20, 10, 4100},
+        {"one picture", 1, 1, 25, 40},
+    };
+    for (const Format format : kFormats) {
+        for (const Case& c : cases) {
+            if (format == Format::Apng && c.pictures == 1) {
+                // FFmpeg's APNG muxer writes a single picture as a plain PNG; no recording is
+                // exported as APNG (the playback window offers MP4, GIF and WebP).
+                continue;
+            }
+            SCOPED_TRACE(nameOf(format).toStdString() + ", " + c.name);
+            const Target target(format);
+            auto encoder = animtest::makeEncoder(format, size, target.path, c.fps, 80);
+            ASSERT_TRUE(encoder->isValid()) << encoder->errorString().toStdString();
+            const QImage still = animtest::twoColours(size, QColor(200, 200, 200), QColor(40, 90, 160));
+            for (int i = 0; i < c.pictures; ++i) {
+                ASSERT_TRUE(encoder->addFrame(quint64(i) * c.step, still));
+            }
+            ASSERT_TRUE(encoder->close()) << encoder->errorString().toStdString();
+            const Animation read = animtest::readAnimation(format, target.path);
+            EXPECT_TRUE(read.errors.isEmpty()) << read.errors.toStdString();
+            EXPECT_GE(read.frames, 1);
+            EXPECT_EQ(read.loops, 0) << "an animation, played for ever";
+            ASSERT_EQ(read.durationsMs.size(), read.frames) << "every picture has its length";
+            const int length = std::accumulate(read.durationsMs.begin(), read.durationsMs.end(), 0);
+            // One period of a step's rounding on each picture at most (GIF holds hundredths).
+            EXPECT_NEAR(length, c.lengthMs, 10 * read.frames);
+            ASSERT_FALSE(read.pictures.isEmpty());
+            EXPECT_TRUE(animtest::near(read.pictures.last().pixelColor(5, 15), QColor(200, 200, 200), 16));
         }
     }
 }
@@ -334,7 +384,11 @@ TEST(AnimationTarget, ACompletedEncodingReplacesAnExistingFile)
         auto encoder = animtest::makeEncoder(format, size, path, 25);
         ASSERT_TRUE(encoder->addFrame(0, animtest::twoColours(size, Qt::red, Qt::blue)));
         ASSERT_TRUE(encoder->close());
-        EXPECT_EQ(animtest::readAnimation(format, path).frames, 1);
+        // The new file's one picture (WebP shows it in two frames, to stay an animation).
+        const Animation read = animtest::readAnimation(format, path);
+        EXPECT_GE(read.frames, 1);
+        ASSERT_FALSE(read.pictures.isEmpty());
+        EXPECT_TRUE(animtest::near(read.pictures.last().pixelColor(8, 16), Qt::red, 16));
         EXPECT_EQ(target.files(), QStringList{QFileInfo(path).fileName()});
     }
 }

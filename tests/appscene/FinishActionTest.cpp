@@ -170,12 +170,13 @@ protected:
     void SetUp() override
     {
         ConfStorage::instance()->registerConf(QStringLiteral("Save.QuickSave"), &quickSavePattern());
-        quickSavePattern() = dir.filePath(QStringLiteral("shots/Shot.png"));
+        // Through the store: another suite of the process may have bound the key first.
+        ConfStorage::instance()->set(QStringLiteral("Save.QuickSave"), dir.filePath(QStringLiteral("shots/Shot.png")));
         if (!ConfStorage::instance()->contains(QStringLiteral("Save.QuickSave.whenConflict"))) {
             ConfStorage::instance()->registerConf(QStringLiteral("Save.QuickSave.whenConflict"),
                                                   &quickSaveConflict());
         }
-        quickSaveConflict() = 1;
+        ConfStorage::instance()->set(QStringLiteral("Save.QuickSave.whenConflict"), 1);
         shot.image = QPixmap(8, 6);
         shot.image.fill(Qt::red);
         QGuiApplication::clipboard()->clear();
@@ -300,8 +301,8 @@ TEST_F(FinishActions, AQuickSaveThatCannotWriteKeepsTheShotAndSaysWhy)
     QFile blocker(dir.filePath(QStringLiteral("blocked")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    quickSavePattern() =
-        dir.filePath(QStringLiteral("blocked/Shot.png")); // a file where the folder should be
+    // A file where the folder should be.
+    ConfStorage::instance()->set(QStringLiteral("Save.QuickSave"), dir.filePath(QStringLiteral("blocked/Shot.png")));
     shot.runAction(ShotAction::QuickSave);
     EXPECT_EQ(shot.exits, 0);
     EXPECT_TRUE(handoff.failures.contains(QStringLiteral("save_failed/save")));
@@ -327,8 +328,8 @@ TEST_F(FinishActions, AShownShotEndsOnlyOnceItsQuickSaveIsWritten)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
-        quickSavePattern() = folder.filePath(QStringLiteral("shots/Shot.png"));
-        quickSaveConflict() = c.conflict;
+        ConfStorage::instance()->set(QStringLiteral("Save.QuickSave"), folder.filePath(QStringLiteral("shots/Shot.png")));
+        ConfStorage::instance()->set(QStringLiteral("Save.QuickSave.whenConflict"), c.conflict);
         if (c.blocker) {
             const QString blocker = folder.filePath(QLatin1String(c.blocker));
             if (blocker.endsWith(QLatin1Char('/'))) {

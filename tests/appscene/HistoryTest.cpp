@@ -6,6 +6,7 @@
 
 #include "configuration/ConfStorage.h"
 #include "support/StoreFolder.h"
+#include "support/StoreSetting.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCheckBox>
@@ -24,16 +25,14 @@ using velmo::test::LogCapture;
 
 namespace {
 
-int& maxShots()
+void setMaxShots(int count)
 {
-    static int value = 100;
-    return value;
+    velmo::test::setStoreSetting(QString::fromLatin1(ScreenshotHistory::kMaxCountKey), count);
 }
 
-int& maxAreas()
+void setMaxAreas(int count)
 {
-    static int value = 100;
-    return value;
+    velmo::test::setStoreSetting(QString::fromLatin1(ShotRectHistory::kMaxCountKey), count);
 }
 
 // Fresh histories, the settings registered as the schema will, a private local key store.
@@ -43,12 +42,8 @@ protected:
     void SetUp() override
     {
         // The history folder lies beside the test program, which parallel test processes share.
-        ConfStorage::instance()->registerConf(QString::fromLatin1(ScreenshotHistory::kMaxCountKey),
-                                              &maxShots());
-        ConfStorage::instance()->registerConf(QString::fromLatin1(ShotRectHistory::kMaxCountKey),
-                                              &maxAreas());
-        maxShots() = 100;
-        maxAreas() = 100;
+        setMaxShots(100);
+        setMaxAreas(100);
         ASSERT_TRUE(storeDir.isValid());
         LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
         ScreenshotHistory().clear();
@@ -57,6 +52,9 @@ protected:
     }
     void TearDown() override
     {
+        // The limits as the schema has them, for the tests after these.
+        setMaxShots(100);
+        setMaxAreas(100);
         ScreenshotHistory().clear();
         ScreenshotHistory::instance() = ScreenshotHistory();
         ShotRectHistory::instance()->clear();
@@ -97,7 +95,7 @@ TEST_F(HistoryTest, EntriesRoundTripInTheirFiles)
 
 TEST_F(HistoryTest, TheLimitDropsTheOldestFiles)
 {
-    maxShots() = 3;
+    setMaxShots(3);
     ScreenshotHistory history;
     for (int i = 1; i <= 4; ++i) {
         history.add(entry(i));
@@ -114,7 +112,7 @@ TEST_F(HistoryTest, LoweringTheLimitTakesEffectAtTheNextAdd)
     for (int i = 1; i <= 5; ++i) {
         history.add(entry(i));
     }
-    maxShots() = 2;
+    setMaxShots(2);
     EXPECT_EQ(history.count(), 5);
     history.add(entry(6));
     EXPECT_EQ(history.count(), 2);
@@ -126,7 +124,7 @@ TEST_F(HistoryTest, LimitZeroKeepsNothing)
 {
     ScreenshotHistory history;
     history.add(entry(1));
-    maxShots() = 0;
+    setMaxShots(0);
     EXPECT_TRUE(history.load(-1).isEmpty());
     EXPECT_TRUE(history.load(0).isEmpty());
     history.add(entry(2));
@@ -248,7 +246,7 @@ TEST_F(HistoryTest, AreaRecordsSkipARepeatOfTheNewest)
 
 TEST_F(HistoryTest, AreaRecordsKeepTheNewestWithinTheLimitAndPersist)
 {
-    maxAreas() = 2;
+    setMaxAreas(2);
     {
         ShotRectHistory areas;
         areas.add("A");
@@ -267,7 +265,7 @@ TEST_F(HistoryTest, AreaLimitZeroAddsNothingAndAnswersNothing)
 {
     ShotRectHistory areas;
     areas.add("A");
-    maxAreas() = 0;
+    setMaxAreas(0);
     areas.add("B");
     EXPECT_EQ(areas.count(), 1);
     EXPECT_TRUE(areas.at(-1).isEmpty());

@@ -56,6 +56,7 @@ protected:
                                               &midClickSetting());
         ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.ScreenshotLeftDoubleClickAction"),
                                               &leftDoubleClickSetting());
+        setClickActions(ShotAction::Pin, ShotAction::Copy);
         OverlayFixture::SetUp();
     }
     void TearDown() override
@@ -73,6 +74,12 @@ protected:
     }
     // Once an earlier test of the process set up the finish buttons, the bar beside the selection
     // shows; it does not fit this small screen and would take the clicks.
+    // Through the store: another suite of the process may have bound the keys first.
+    static void setClickActions(int middle, int leftDouble)
+    {
+        ConfStorage::instance()->set(QStringLiteral("Screenshot.ScreenshotMidClickAction"), middle);
+        ConfStorage::instance()->set(QStringLiteral("Screenshot.ScreenshotLeftDoubleClickAction"), leftDouble);
+    }
     void hideMarkBar()
     {
         if (view->shotEdit()) {
@@ -269,8 +276,7 @@ TEST_F(OverlayInput, TheMiddleClickAndTheLeftDoubleClickRunTheirConfiguredAction
     const QRect area(10, 10, 100, 30);
     const QPoint inside(90, 35);
     for (const Case& c : cases) {
-        midClickSetting() = c.action;
-        leftDoubleClickSetting() = ShotAction::NoAction;
+        setClickActions(c.action, ShotAction::NoAction);
         reopen();
         select(area);
         hideMarkBar();
@@ -280,8 +286,7 @@ TEST_F(OverlayInput, TheMiddleClickAndTheLeftDoubleClickRunTheirConfiguredAction
         EXPECT_EQ(handoff.actions, c.ran) << "middle click, action " << c.action;
         EXPECT_EQ(view->getScreenshotStatus() == ScreenShotView::StatusEnded, c.ends) << c.action;
 
-        midClickSetting() = ShotAction::NoAction;
-        leftDoubleClickSetting() = c.action;
+        setClickActions(ShotAction::NoAction, c.action);
         reopen();
         select(area);
         hideMarkBar();
@@ -294,10 +299,12 @@ TEST_F(OverlayInput, TheMiddleClickAndTheLeftDoubleClickRunTheirConfiguredAction
 TEST_F(OverlayInput, CloseAsksFirstWhenTheSettingSaysSo)
 {
     static bool confirm = false;
-    ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.ConfirmOnCloseByKey"), &confirm);
+    const QString key = QStringLiteral("Screenshot.ConfirmOnCloseByKey");
+    ConfStorage::instance()->registerConf(key, &confirm);
     struct Restore
     {
-        ~Restore() { confirm = false; } // later tests close without a question
+        // Later tests close without a question.
+        ~Restore() { ConfStorage::instance()->set(QStringLiteral("Screenshot.ConfirmOnCloseByKey"), false); }
     } restore;
     struct Case
     {
@@ -308,7 +315,7 @@ TEST_F(OverlayInput, CloseAsksFirstWhenTheSettingSaysSo)
     for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
         reopen();
         select(QRect(10, 10, 20, 20));
-        confirm = c.ask;
+        ConfStorage::instance()->set(key, c.ask);
         DialogUtils::resetConfirmOnCloseForTest();
         int shown = 0;
         QTimer answer;

@@ -16,7 +16,9 @@
 #include "support/fakes/FakeMonitorSystem.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,22 @@ inline QImage overlayPattern(QSize size, int seed)
         }
     }
     return image;
+}
+
+// A left-button drag over the overlay's viewport in scene coordinates, as the user draws.
+inline void dragOnView(ScreenShotView* view, QPointF from, QPointF to)
+{
+    QWidget* viewport = view->viewport();
+    const auto send = [viewport, view](QEvent::Type type, QPointF scenePos, Qt::MouseButtons buttons) {
+        const QPointF at = view->mapFromScene(scenePos);
+        QMouseEvent event(type, at, viewport->mapToGlobal(at.toPoint()), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step) {
+        send(QEvent::MouseMove, from + (to - from) * step / 4.0, Qt::LeftButton);
+    }
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
 // Counts what the overlay hands on: the after-select action Edit (counted by the fixture from

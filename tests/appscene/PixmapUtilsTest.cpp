@@ -3,6 +3,7 @@
 #include "editor/TrigerGraphicView.h"
 #include "saving/PaintFlags.h"
 #include "support/LogCapture.h"
+#include "support/StoreSetting.h"
 
 #include "configuration/ConfStorage.h"
 
@@ -256,18 +257,16 @@ protected:
     void SetUp() override
     {
         RenderTest::SetUp();
-        ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.MagnifierContent"), &content());
-        content() = 239;
+        setContent(239);
     }
     void TearDown() override
     {
-        content() = 239;
+        setContent(239);
         RenderTest::TearDown();
     }
-    static int& content()
+    static void setContent(int flags)
     {
-        static int value = 239;
-        return value;
+        velmo::test::setStoreSetting(QStringLiteral("Screenshot.MagnifierContent"), flags);
     }
 };
 
@@ -288,7 +287,7 @@ TEST_F(MagnifierContentTest, FlagsFollowTheSetting)
         {8 | 32, always | NoRectSelectionCtrlbox | NoItemBoard},
     };
     for (const Case& c : cases) {
-        content() = c.content;
+        setContent(c.content);
         EXPECT_EQ(MagnifierPaintFlags(), c.flags) << "content " << c.content;
     }
 }

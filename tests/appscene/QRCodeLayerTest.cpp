@@ -5,6 +5,7 @@
 #include "configuration/ConfStorage.h"
 #include "platform/kits/QRCodeResult.h"
 #include "screenshot/QRCodeWidget.h"
+#include "support/StoreSetting.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -16,10 +17,9 @@
 
 namespace {
 
-int& detectMode()
+void setDetectMode(int mode)
 {
-    static int value = QRCodeLayer::AutoEnable;
-    return value;
+    velmo::test::setStoreSetting(QStringLiteral("Screenshot.qrCodeDetect"), mode);
 }
 
 QString resultJson(const QList<std::pair<QString, QRect>>& codes)
@@ -41,14 +41,13 @@ class QRCodeLayerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.qrCodeDetect"), &detectMode());
-        detectMode() = QRCodeLayer::AutoEnable;
+        setDetectMode(QRCodeLayer::AutoEnable);
         view.setScene(&scene);
         scene.setSceneRect(0, 0, 1000, 800);
         toggle.setCheckable(true);
         layer = new QRCodeLayer(&toggle, &view);
     }
-    void TearDown() override { detectMode() = QRCodeLayer::AutoEnable; }
+    void TearDown() override { setDetectMode(QRCodeLayer::AutoEnable); }
 
     bool markShown(int i) const { return layer->indicatorProxy(i)->isVisible(); }
     bool popupShown(int i) const { return layer->popupProxy(i)->isVisible(); }
@@ -137,7 +136,7 @@ TEST_F(QRCodeLayerTest, SwitchingOffWithAnOpenPopupReportsItClosedOnce)
 
 TEST_F(QRCodeLayerTest, ShowContentModeOpensPopupsWithoutHovering)
 {
-    detectMode() = QRCodeLayer::ShowContent;
+    setDetectMode(QRCodeLayer::ShowContent);
     layer->setResultJson(resultJson(
         {{QStringLiteral("in"), QRect(100, 100, 80, 80)}, {QStringLiteral("out"), QRect(600, 500, 80, 80)}}));
     layer->setDetectEnable(true);

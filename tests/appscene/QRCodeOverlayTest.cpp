@@ -10,6 +10,7 @@
 #include "screenshot/ScreenShotQRCodeAction.h"
 #include "screenshot/ScreenShotView.h"
 #include "support/QrCodeImage.h"
+#include "support/StoreSetting.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -26,15 +27,9 @@ const QString kText = QStringLiteral("https://velmo.example/qr");
 // The code's modules on monitor A: version 2 (25 modules) at scale 3, quiet zone from (60, 30).
 const QRect kCodeArea(72, 42, 75, 75);
 
-int& qrDetectSetting()
-{
-    static int value = QRCodeLayer::AutoEnable;
-    return value;
-}
-
 void setQrDetectMode(int mode)
 {
-    ConfStorage::instance()->set(QStringLiteral("Screenshot.qrCodeDetect"), mode);
+    velmo::test::setStoreSetting(QStringLiteral("Screenshot.qrCodeDetect"), mode);
 }
 
 QRCodeResult parse(const QJsonDocument& json)
@@ -55,7 +50,6 @@ protected:
     }
     void SetUp() override
     {
-        ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.qrCodeDetect"), &qrDetectSetting());
         setQrDetectMode(QRCodeLayer::AutoEnable);
         OverlayFixture::SetUp();
     }

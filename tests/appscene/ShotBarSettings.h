@@ -22,23 +22,29 @@ struct ShotBarSettings
     double borderStrength = 8.0;
     QColor borderColor = QColor(Qt::white);
 
-    // Registers the keys once per process and puts every value back to its default.
+    // Registers the keys once per process and puts every value back to its default, through the
+    // store too, for a key another suite bound first.
     static ShotBarSettings& reset()
     {
         static ShotBarSettings s;
         s = ShotBarSettings();
         ConfStorage* store = ConfStorage::instance();
-        store->registerConf(QStringLiteral("Screenshot.enableRoundRect"), &s.enableRoundRect);
-        store->registerConf(QStringLiteral("Screenshot.roundRectRatio"), &s.roundRectRatio);
-        store->registerConf(QStringLiteral("Screenshot.SizeUnit"), &s.sizeUnit);
-        store->registerConf(QStringLiteral("Screenshot.SizeDisplayItems"), &s.sizeDisplayItems);
-        store->registerConf(QStringLiteral("PostProcess.Shot.Modules"), &s.modules);
-        store->registerConf(QStringLiteral("PostProcess.Shot.Enable"), &s.shotEnable);
-        store->registerConf(QStringLiteral("PostProcess.Shot.EnableForEveryShot"), &s.everyShot);
-        store->registerConf(QStringLiteral("PostProcess.blur.strength"), &s.blurStrength);
-        store->registerConf(QStringLiteral("PostProcess.blur.color"), &s.blurColor);
-        store->registerConf(QStringLiteral("PostProcess.border.strength"), &s.borderStrength);
-        store->registerConf(QStringLiteral("PostProcess.border.color"), &s.borderColor);
+        const auto bind = [store](const char* key, auto* variable) {
+            const QString name = QString::fromLatin1(key);
+            store->registerConf(name, variable);
+            store->set(name, *variable);
+        };
+        bind("Screenshot.enableRoundRect", &s.enableRoundRect);
+        bind("Screenshot.roundRectRatio", &s.roundRectRatio);
+        bind("Screenshot.SizeUnit", &s.sizeUnit);
+        bind("Screenshot.SizeDisplayItems", &s.sizeDisplayItems);
+        bind("PostProcess.Shot.Modules", &s.modules);
+        bind("PostProcess.Shot.Enable", &s.shotEnable);
+        bind("PostProcess.Shot.EnableForEveryShot", &s.everyShot);
+        bind("PostProcess.blur.strength", &s.blurStrength);
+        bind("PostProcess.blur.color", &s.blurColor);
+        bind("PostProcess.border.strength", &s.borderStrength);
+        bind("PostProcess.border.color", &s.borderColor);
         return s;
     }
 };

@@ -90,21 +90,7 @@ protected:
         item->asGraphicsItem()->clearFocus();
     }
     // A left-button drag over the overlay's viewport, as the user draws.
-    void dragOnView(QPointF from, QPointF to)
-    {
-        QWidget* viewport = view->viewport();
-        const auto send = [viewport, this](QEvent::Type type, QPointF scenePos, Qt::MouseButtons buttons) {
-            const QPointF at = view->mapFromScene(scenePos);
-            QMouseEvent event(type, at, viewport->mapToGlobal(at.toPoint()), Qt::LeftButton, buttons,
-                              Qt::NoModifier);
-            QCoreApplication::sendEvent(viewport, &event);
-        };
-        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-        for (int step = 1; step <= 4; ++step) {
-            send(QEvent::MouseMove, from + (to - from) * step / 4.0, Qt::LeftButton);
-        }
-        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
-    }
+    void dragOnView(QPointF from, QPointF to) { velmo::test::dragOnView(view, from, to); }
     QColor exportedAt(QPoint p)
     {
         return view->getRawPixmap(false).toImage().pixelColor(p);

@@ -24,8 +24,22 @@ namespace {
 const QString kSpareReady =
     QStringLiteral("[ScreenShotLauncher::buildSpareWindow] Next screenshot window prepared");
 
+// Each test starts as the program does, whatever overlays other tests of the process showed, and
+// leaves no preparing ahead to the tests after it.
 class SpareOverlay : public OverlayFixture
 {
+protected:
+    void SetUp() override
+    {
+        OverlayFixture::SetUp();
+        ScreenShotLauncher::instance()->restartForTest();
+    }
+    void TearDown() override
+    {
+        ScreenShotLauncher::instance()->restartForTest();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OverlayFixture::TearDown();
+    }
 };
 
 TEST_F(SpareOverlay, ThePicturesMemoryIsMadeReadyAfterAShotNotAtAStart)

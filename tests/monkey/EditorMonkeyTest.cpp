@@ -124,8 +124,20 @@ protected:
         velmo::test::TestCanvas copy(view->scene()->sceneRect(), TrigerGraphicEditManage::ScreenShot);
         EXPECT_TRUE(copy.manage->loadFromBytes(bytes)) << "the saved canvas does not read";
         EXPECT_EQ(shownAnnotations(copy.manage), shownAnnotations(m)) << "the annotations read back";
-        EXPECT_EQ(copy.manage->unredo()->records().size(), m->unredo()->records().size()) << "the undo steps read back";
-        EXPECT_EQ(copy.manage->unredo()->index(), m->unredo()->index());
+        // The steps of the marks; those of the area (custom ones) belong to the overlay, not to the canvas.
+        const auto markSteps = [](const TrigerEditItemUnredo* unredo) {
+            int count = 0;
+            int index = -1;
+            for (int i = 0; i < unredo->records().size(); ++i) {
+                if (unredo->records().at(i).type != TrigerEditItemUnredo::Custom) {
+                    ++count;
+                    index = i <= unredo->index() ? count - 1 : index;
+                }
+            }
+            return std::make_pair(count, index);
+        };
+        EXPECT_EQ(markSteps(copy.manage->unredo()).first, markSteps(m->unredo()).first) << "the undo steps read back";
+        EXPECT_EQ(copy.manage->unredo()->index(), markSteps(m->unredo()).second);
     }
 
     TrigerGraphicEditManage* manage() const

@@ -124,6 +124,8 @@ TEST_F(WindowRegionPinX11, TurningSwapsTheSidesAndConvertingMakesAnImagePin)
     PinWindowWinRoi* pin = pinTheWindow();
     ASSERT_NE(pin, nullptr);
     QPointer<PinWindowWinRoi> live(pin);
+    // The window manager moves the source aside in its own time.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 15000)) << xwininfoGeometry(mWindow).x();
     pin->rotateToRight();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return pin->srcGeometry().size() == QSize(150, 300); }, 15000))
         << pin->srcGeometry().width() << "x" << pin->srcGeometry().height();

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace PinTextX11Test {
 
 using namespace shotx11;
@@ -407,6 +409,62 @@ TEST_F(PinTextOnX11, CodesOpenInTheCodeWindowAndAPictureWithoutOnlyShowsTheToast
         15000))
         << qPrintable(toast.join(' '));
     EXPECT_TRUE(windowsNamed(kCodeWindowTitle).isEmpty());
+}
+
+// A text typed by the right edge of a pin of a white area: every word shows inside the pin, and
+// the pin's copy holds what the screen shows.
+TEST_F(PinTextOnX11, ATextTypedByThePinsEdgeShowsEveryWordInThePinAndItsCopy)
+{
+    QImage white(500, 300, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QString path = mDir.filePath(QStringLiteral("white.png"));
+    ASSERT_TRUE(white.save(path));
+    const QRect picture = pinFile(path);
+    ASSERT_TRUE(picture.isValid());
+    focusPin(picture);
+    ASSERT_TRUE(velmo.shown()
+                    .waitWindow([&](const velmo::test::ShownWindow& w) {
+                        return w.active && w.exposed && w.rect.contains(picture.center());
+                    })
+                    .has_value())
+        << qPrintable(velmo.shown().lastTree());
+    // Space opens the mark bar, Shift+8 takes the text tool; a click 10 px inside the right edge.
+    const int windows = programWindows().size();
+    sendKey(keysym::kSpace);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return programWindows().size() == windows + 1; }, 10000)) << "no mark bar";
+    chord(keysym::kShiftL, keysym::digit(8));
+    click(QPoint(picture.right() - 10, picture.center().y()));
+    settle();
+    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+                                    QStringLiteral("Hello wonderful world")});
+    settle();
+    // Escape ends the typing, Space puts the marks down.
+    press(keysym::kEscape);
+    sendKey(keysym::kSpace);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return programWindows().size() == windows; }, 10000)) << "the bar stays";
+
+    const QStringList expected{QStringLiteral("Hello"), QStringLiteral("wonderful"), QStringLiteral("world")};
+    QStringList shown;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            shown = wordsShownIn(picture);
+            return std::all_of(expected.begin(), expected.end(), [&](const QString& w) { return shown.contains(w); });
+        },
+        15000))
+        << "the pin shows " << qPrintable(shown.join(' '));
+    const QImage screen = rootImage(input.conn(), input.root()).copy(picture);
+    focusPin(picture);
+    const QImage copied = copyWithCtrlC().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copied.size(), picture.size());
+    int differing = 0;
+    for (int y = 0; y < copied.height(); ++y) {
+        for (int x = 0; x < copied.width(); ++x) {
+            const QRgb a = copied.pixel(x, y);
+            const QRgb b = screen.pixel(x, y);
+            differing += std::abs(qGray(a) - qGray(b)) > 48 ? 1 : 0;
+        }
+    }
+    EXPECT_LT(differing, copied.width() * copied.height() / 500) << "the copy differs from the screen";
 }
 
 } // namespace PinTextX11Test

@@ -10,6 +10,7 @@
 #include "notification/JuxToastsMessage.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
+#include "support/fakes/FakeDesktopShell.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -306,7 +307,58 @@ TEST_F(ExportFiles, AutoExitLeavesAtOnceWithAToast)
     params.offerExitOptions = true;
     params.autoExitAfterEncode = true;
     EXPECT_EQ(runExport(params).result, 0x101);
-    EXPECT_EQ(visibleToasts(), QStringList{QStringLiteral("Encoding completed.")});
+    // It says where the file went.
+    EXPECT_EQ(visibleToasts(), QStringList{QStringLiteral("Encoding completed.\nSaved to ") +
+                                           QDir::toNativeSeparators(params.outputPath)});
+}
+
+TEST_F(ExportFiles, TheCompletionPageSaysWhereTheFileIsAndOpensItsFolder)
+{
+    velmo::test::FakeDesktopShell shell;
+    shell.install();
+    struct Case
+    {
+        const char* name;
+        bool named; // the export writes beside the file the user chose and puts it in place
+    };
+    for (const Case c : {Case{"written where named", false}, Case{"put in place at the end", true}}) {
+        SCOPED_TRACE(c.name);
+        shell.revealed.clear();
+        PlaybackExportParams params = fx.params(PlaybackExportParams::Gif, QStringLiteral("written.gif"));
+        const QString chosen = fx.output(QStringLiteral("a folder with a long name/chosen.gif"));
+        if (c.named) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(chosen).absolutePath()));
+            params.shownPath = chosen;
+            params.finishOutput = [&](QString*) { return QFile::rename(params.outputPath, chosen); };
+        }
+        const QString file = c.named ? chosen : params.outputPath;
+        params.rangeStartMs = 0;
+        params.rangeEndMs = 400;
+        params.offerExitOptions = true;
+        QString shown;
+        bool clicked = false;
+        const ExportOutcome outcome = runExport(params, [&](JuxPlaybackExportDialog& dialog) {
+            auto* stack = dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+            if (clicked || stack->currentWidget()->objectName() != QStringLiteral("pageComplete"))
+                return;
+            clicked = true;
+            const auto* label = dialog.findChild<QLabel*>(QStringLiteral("labelSavedFile"));
+            auto* open = dialog.findChild<QPushButton*>(QStringLiteral("btnOpenFolder"));
+            if (!label || !open) {
+                ADD_FAILURE() << "no file named and no Open folder on the page";
+                dialog.findChild<QPushButton*>(QStringLiteral("btnComplete"))->click();
+                return;
+            }
+            EXPECT_TRUE(label->isVisible());
+            shown = velmo::test::labelShows(label);
+            EXPECT_TRUE(open->isVisible());
+            EXPECT_EQ(open->text(), QStringLiteral("Open folder"));
+            open->click();
+        });
+        EXPECT_EQ(outcome.result, 1) << "the recording stays open";
+        EXPECT_EQ(shown, QStringLiteral("Saved to ") + QDir::toNativeSeparators(file));
+        EXPECT_EQ(shell.revealed, QStringList{QFileInfo(file).absoluteFilePath()});
+    }
 }
 
 TEST_F(ExportFiles, TwoDialogsWorkInFoldersOfTheirOwn)

@@ -1,6 +1,8 @@
 // What each output format holds, read back with ffprobe and webpmux.
 #include "ExportFixture.h"
 
+#include "movie/playback/JuxPlaybackTrackManager.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <sched.h>
 
@@ -173,6 +176,69 @@ TEST_F(ExportFormats, AGifOfAStillScreenStoresWhatChangesAndIsNoLargerThanFfmpeg
     const double ourPsnr = psnrAgainst(params.outputPath, video);
     const double theirPsnr = psnrAgainst(peer, video);
     EXPECT_GT(ourPsnr, theirPsnr - 1.0) << ourPsnr << " against " << theirPsnr;
+}
+
+namespace {
+
+// How long the file plays: the sum of its pictures' lengths as webpmux lists them for WebP,
+// the sum of ffprobe's packet lengths for the others; -1 when the tool tells none.
+int playedMs(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".webp"))) {
+        const QString info = runProgram(QStringLiteral("webpmux"), {QStringLiteral("-info"), path});
+        if (!info.contains(QStringLiteral("Number of frames"))) {
+            return -1; // a still picture
+        }
+        // "  1:  160  120  no  0  0  40  none  no  1234  lossy": number, size, alpha, offset, duration.
+        const QRegularExpression row(QStringLiteral("^\\s*\\d+:\\s+\\d+\\s+\\d+\\s+\\w+\\s+\\d+\\s+\\d+\\s+(\\d+)"),
+                                     QRegularExpression::MultilineOption);
+        int sum = 0;
+        for (auto it = row.globalMatch(info); it.hasNext();)
+            sum += it.next().captured(1).toInt();
+        return sum;
+    }
+    const QString packets =
+        runProgram(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                               "packet=duration_time", "-of", "csv=p=0", path});
+    double seconds = 0;
+    for (const QString& line : packets.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        seconds += line.trimmed().toDouble();
+    return seconds > 0 ? int(std::lround(seconds * 1000)) : -1;
+}
+
+} // namespace
+
+TEST_F(ExportFormats, AStillRecordingKeepsItsLengthInEveryFormat)
+{
+    // Four seconds of a window that never changed, as the recorder's H.264 holds it.
+    ASSERT_TRUE(runsOk(QStringLiteral("ffmpeg"),
+                       {"-v", "error", "-y", "-f", "lavfi", "-i",
+                        QStringLiteral("color=c=0x406080:s=%1x%2:r=25")
+                            .arg(RecordingFolder::kWidth)
+                            .arg(RecordingFolder::kHeight),
+                        "-t", "10", "-c:v", "libx264", "-g", "250", "-pix_fmt", "yuv420p",
+                        fx.folder().file(QStringLiteral("Screen/screen_record.mp4"))}));
+    // Without the playing time over the pictures (it is off unless the user turns it on).
+    fx.manager().setProgressEnabled(false);
+    struct Case
+    {
+        int format;
+        const char* name;
+    };
+    const Case cases[] = {{PlaybackExportParams::Gif, "still.gif"},
+                          {PlaybackExportParams::WebP, "still.webp"},
+                          {PlaybackExportParams::Apng, "still.png"},
+                          {PlaybackExportParams::Mp4, "still.mp4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaybackExportParams params = fx.params(c.format, QString::fromLatin1(c.name));
+        params.rangeStartMs = 0;
+        params.rangeEndMs = 4000;
+        const ExportOutcome outcome = runExport(params);
+        ASSERT_TRUE(outcome.done()) << outcome.errorBoxes.join('|').toStdString();
+        // Within a frame period (GIF holds hundredths of a second).
+        EXPECT_NEAR(playedMs(params.outputPath), 4000, 40);
+    }
 }
 
 TEST_F(ExportFormats, AGifReducedOnManyCoresIsTheFileOfOne)

@@ -66,18 +66,24 @@ inline QString copiedUris()
 }
 
 // A window under the area that changes colour five times a second, so that the recorder has new
-// pictures to encode.
+// pictures to encode; or one that stays as it is.
 class ChangingWindow
 {
 public:
-    ChangingWindow() : mWindow(kArea, QImage())
+    explicit ChangingWindow(bool changing = true) : mWindow(kArea, QImage())
     {
         QObject::connect(&mRepaint, &QTimer::timeout, [this] {
             QImage picture(kArea.size(), QImage::Format_RGB32);
             picture.fill(kColours[mNext++ % kColours.size()]);
             mWindow.setPicture(picture);
         });
-        mRepaint.start(200);
+        if (changing) {
+            mRepaint.start(200);
+        } else {
+            QImage picture(kArea.size(), QImage::Format_RGB32);
+            picture.fill(kColours.first());
+            mWindow.setPicture(picture);
+        }
         mWindow.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
     }
@@ -200,10 +206,11 @@ protected:
         clickAt(record);
         ASSERT_TRUE(bandIs(kRecordingBand, 5000)) << qPrintable(velmo.log().right(3000));
     }
-    // Records the changing window for about `ms`, stops and waits for the playback in place.
-    void recordAndPlayBack(int ms)
+    // Records the changing (or still) window for about `ms`, stops and waits for the playback in
+    // place.
+    void recordAndPlayBack(int ms, bool changing = true)
     {
-        ChangingWindow window;
+        ChangingWindow window(changing);
         openFrame();
         clickRecord();
         const QPoint stop = settledRecordButton();

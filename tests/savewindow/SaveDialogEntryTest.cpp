@@ -4,6 +4,7 @@
 #include "SavingTestSupport.h"
 #include "support/ChildProcess.h"
 
+#include "base/seams/ShotHandoffSeam.h"
 #include "configuration/ConfStorage.h"
 #include "notification/JuxMsgBox.h"
 #include "saving/JuxPathTagBar.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -317,6 +319,100 @@ TEST_F(SaveDialogEntry, PrintsOnePageWithTheImageCentred)
     ASSERT_FALSE(dark.isEmpty());
     EXPECT_LT(dark.width(), page.width() / 4);
     EXPECT_LE(std::abs(dark.center().x() - page.width() / 2), page.width() / 10);
+}
+
+// The first picture of a PDF as pdfimages lists it: its pixels and the pixels per inch it is
+// printed at ("page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...").
+struct PrintedPicture
+{
+    QSize pixels;
+    double xPpi = 0;
+    double yPpi = 0;
+};
+
+PrintedPicture printedPicture(const QString& pdf)
+{
+    PrintedPicture printed;
+    const QString list = savingtest::tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    for (const QString& line : list.split(QLatin1Char('\n'))) {
+        const QStringList f = line.simplified().split(QLatin1Char(' '));
+        if (f.size() >= 14 && f.at(0) == QLatin1String("1") && f.at(2) == QLatin1String("image")) {
+            printed.pixels = QSize(f.at(3).toInt(), f.at(4).toInt());
+            printed.xPpi = f.at(12).toDouble();
+            printed.yPpi = f.at(13).toDouble();
+            break;
+        }
+    }
+    return printed;
+}
+
+TEST_F(SaveDialogEntry, APictureIsPrintedAtItsSizeOnTheScreen)
+{
+    struct Case
+    {
+        const char* name;
+        QSize pixels;
+        double pixelRatio;
+        double ppi; // 0: scaled down to the printable area
+    };
+    const Case cases[] = {
+        {"a shot", QSize(751, 451), 1.0, 96},
+        {"a shot of a screen at twice the density", QSize(751, 451), 2.0, 192},
+        {"a shot larger than the page", QSize(3000, 2000), 1.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = QDir(dir.path()).filePath(QStringLiteral("size.pdf"));
+        QFile::remove(pdf);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Inch);
+        WidgetAnswerer<QPrintDialog> printDialog([](QPrintDialog* d) { static_cast<QDialog*>(d)->accept(); });
+        QPixmap picture = QPixmap::fromImage(pattern(c.pixels.width(), c.pixels.height()));
+        picture.setDevicePixelRatio(c.pixelRatio);
+        ASSERT_TRUE(PrintPixmapOn(&printer, picture, QStringLiteral("Print"), nullptr));
+        const PrintedPicture printed = printedPicture(pdf);
+        EXPECT_EQ(printed.pixels, c.pixels) << "every pixel of the picture goes to the printer";
+        if (c.ppi > 0) {
+            EXPECT_NEAR(printed.xPpi, c.ppi, 1);
+            EXPECT_NEAR(printed.yPpi, c.ppi, 1);
+        } else {
+            ASSERT_GT(printed.xPpi, 0);
+            const QSizeF inches(c.pixels.width() / printed.xPpi, c.pixels.height() / printed.yPpi);
+            EXPECT_LE(inches.width(), printable.width() + 0.02);
+            EXPECT_LE(inches.height(), printable.height() + 0.02);
+            EXPECT_TRUE(inches.width() > printable.width() - 0.02 || inches.height() > printable.height() - 0.02)
+                << "as large as the page allows";
+        }
+    }
+}
+
+TEST_F(SaveDialogEntry, ThePrintDialogOfAShotProposesItsFileInTheUsersDocuments)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const QString expected = QDir(documents).filePath(QStringLiteral("print.pdf"));
+    QFile::remove(expected);
+    QString title;
+    QString proposed;
+    WidgetAnswerer<QPrintDialog> printDialog([&](QPrintDialog* d) {
+        title = d->windowTitle();
+        auto* field = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(field, nullptr);
+        // The dialog fills its field once shown.
+        (void)QTest::qWaitFor([&] { return field->text().startsWith(documents); }, 5000);
+        proposed = field->text();
+        // With no printer on the machine, the only one is the PDF file.
+        static_cast<QDialog*>(d)->accept();
+    });
+    BoxAnswerer boxes(clickButton(1));
+    // As the overlay prints.
+    ASSERT_TRUE(ShotHandoffSeam::current().printImage(QPixmap::fromImage(pattern(40, 30))));
+    EXPECT_EQ(title, QStringLiteral("Print ScreenShot"));
+    EXPECT_EQ(proposed, expected);
+    EXPECT_TRUE(QFileInfo(expected).isFile()) << "printed where proposed";
+    EXPECT_TRUE(boxes.titles.isEmpty());
 }
 
 TEST_F(SaveDialogEntry, CancelledPrintReportsFalse)

@@ -404,7 +404,10 @@ bool ProgramOnOwnServer::clickButton(const QString& windowClass, const QString& 
     };
     const std::optional<velmo::test::ShownWidget> button =
         velmo.shown().waitSettled([&](const velmo::test::ShownWidget& w) {
-            return w.name == name && w.role == QLatin1String("Button") && servesTheWindow(w);
+            // A button that stays pressed (the bar's round ones) is a check box to the reader.
+            return w.name == name &&
+                   (w.role == QLatin1String("Button") || w.role == QLatin1String("CheckBox")) &&
+                   servesTheWindow(w);
         });
     EXPECT_TRUE(button.has_value()) << "no button \"" << qPrintable(name) << "\" on "
                                     << qPrintable(windowClass) << "; the program shows:\n"

@@ -6,7 +6,8 @@
 
 namespace velmo::test::catalogkit {
 
-// Questions and notices: closing a pin asks, leaving the overlay asks.
+// Questions and notices: closing a pin asks, leaving the overlay asks, a step that leaves the
+// marks behind asks.
 void addClosingQuestionEntries(CatalogAdder& add)
 {
     const struct
@@ -40,6 +41,23 @@ void addClosingQuestionEntries(CatalogAdder& add)
                               return true;
                           }));
     }
+    // A step that would leave the marks behind (the recording's key, with a rectangle drawn) asks
+    // first.
+    add(questionEntry(QStringLiteral("overlay"), "leaveQuestion", "Leave the Screenshot",
+                      {QStringLiteral("app/screenshot/ShotLeaveGuard.cpp:ShotLeaveGuard::mayLeave")},
+                      [](CatalogSteps& steps) {
+                          // By keys, in any language: the shape tool, a rectangle, the tool put down
+                          // again (the first Escape lets go of the rectangle, the second puts the tool
+                          // down), the recording.
+                          const QRect s = CatalogSteps::screen();
+                          steps.key(QStringLiteral("shift+1"));
+                          steps.drag(QPoint(s.width() * 4 / 10, s.height() * 4 / 10),
+                                     QPoint(s.width() / 2, s.height() / 2));
+                          steps.key(QStringLiteral("Escape"));
+                          steps.key(QStringLiteral("Escape"));
+                          steps.key(QStringLiteral("g"));
+                          return true;
+                      }));
     // Closing every pin at once by command asks first.
     add(questionEntry(QStringLiteral("pin.image"), "closeAllQuestion", "Close Confirmation",
                       {QStringLiteral("app/core/PinCommands.cpp:confirmFunction")}, [](CatalogSteps& steps) {

@@ -2,14 +2,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QTest>
-#include <QWidget>
 #include <QtPlugin>
 #include <cstdio>
 #include <cstring>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/HeldInput.h"
 #include "support/LateQObjects.h"
 #include "support/TestEnvironment.h"
 #include "utils/FileUtils.h"
@@ -37,20 +36,9 @@ class PointerKeeper : public ::testing::EmptyTestEventListener
     QPoint mPos;
 };
 
-// Qt keeps the modifiers of the last key event it was handed as the keyboard's: QTest releases a
-// Shift it pressed with the Shift still in the release's modifiers, so Shift stayed held for the
-// rest of the process and a later test's drag drew a square. Each test ends with none held.
-class ModifierKeeper : public ::testing::EmptyTestEventListener
+class HeldInputRelease : public ::testing::EmptyTestEventListener
 {
-    void OnTestEnd(const ::testing::TestInfo&) override
-    {
-        if (QGuiApplication::keyboardModifiers() == Qt::NoModifier) {
-            return;
-        }
-        // A release without modifiers is what Qt takes them from; a widget never shown sees it.
-        QWidget receiver;
-        QTest::keyRelease(&receiver, Qt::Key_Shift);
-    }
+    void OnTestEnd(const ::testing::TestInfo&) override { velmo::test::releaseHeldInput(); }
 };
 
 } // namespace
@@ -99,9 +87,9 @@ int main(int argc, char** argv)
         // Only the offscreen pointer: on an X server the pointer is the server's, shared with
         // whatever else runs on it.
         PointerKeeper pointer;
-        ModifierKeeper modifiers;
+        HeldInputRelease heldInput;
         ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
-        listeners.Append(&modifiers);
+        listeners.Append(&heldInput);
         const bool keepPointer = QGuiApplication::platformName() == QLatin1String("offscreen");
         if (keepPointer) {
             listeners.Append(&pointer);
@@ -110,7 +98,7 @@ int main(int argc, char** argv)
         if (keepPointer) {
             listeners.Release(&pointer);
         }
-        listeners.Release(&modifiers);
+        listeners.Release(&heldInput);
         // The offscreen clipboard keeps its content in a static of Qt's, past the application; a
         // window system's clipboard gives it up with the application, as this does.
         QApplication::clipboard()->clear();

@@ -79,7 +79,7 @@ QString ShotHandoffSeam::saveWithDialog(const QPixmap& image)
 
 bool ShotHandoffSeam::printImage(const QPixmap& image)
 {
-    return PrintPixmap(image, QObject::tr("Print Image"), nullptr);
+    return PrintPixmap(image, QObject::tr("Print ScreenShot"), nullptr);
 }
 
 bool ShotHandoffSeam::translateImage(const QPixmap& image, int mode)

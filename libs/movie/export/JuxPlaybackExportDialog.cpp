@@ -9,9 +9,11 @@
 #include "notification/JuxToastsMessage.h"
 #include "platform/files/SafeFile.h"
 #include "style/JuxStyleTheme.h"
+#include "systemutils/ShellIntegration.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
+#include "utils/ShownText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
@@ -35,6 +38,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -69,6 +73,7 @@ JuxPlaybackExportDialog::JuxPlaybackExportDialog(const PlaybackExportParams& par
     connect(m_btnCancel, &QPushButton::clicked, this, &JuxPlaybackExportDialog::onCancel);
     connect(m_btnExitRecord, &QPushButton::clicked, this, &JuxPlaybackExportDialog::onExitRecord);
     connect(m_btnComplete, &QPushButton::clicked, this, &JuxPlaybackExportDialog::onComplete);
+    connect(m_btnOpenFolder, &QPushButton::clicked, this, &JuxPlaybackExportDialog::onOpenFolder);
     setWindowModality(Qt::ApplicationModal);
     installEventFilter(this);
     // Escape neither closes nor cancels the export.
@@ -108,12 +113,19 @@ void JuxPlaybackExportDialog::buildUi()
     m_progressComplete->setRange(0, 100);
     m_progressComplete->setValue(100);
     complete->addWidget(m_progressComplete);
+    m_savedFile = named(new QLabel(m_pageComplete), "labelSavedFile");
+    m_savedFile->setWordWrap(true);
+    m_savedFile->setTextFormat(Qt::PlainText);
+    m_savedFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    complete->addWidget(m_savedFile);
     auto* autoExitRow = named(new QHBoxLayout(), "horizontalLayout_2");
     m_cboxAutoExit =
         named(new QCheckBox(tr("Auto-exit recording after encoding"), m_pageComplete), "cboxAutoExit");
     autoExitRow->addWidget(m_cboxAutoExit);
     complete->addLayout(autoExitRow);
     auto* endRow = named(new QHBoxLayout(), "horizontalLayout_3");
+    m_btnOpenFolder = named(new QPushButton(tr("Open folder"), m_pageComplete), "btnOpenFolder");
+    endRow->addWidget(m_btnOpenFolder);
     m_btnExitRecord = named(new QPushButton(tr("Exit Record"), m_pageComplete), "btnExitRecord");
     m_btnComplete = named(new QPushButton(tr("Complete"), m_pageComplete), "btnComplete");
     endRow->addStretch();
@@ -237,14 +249,31 @@ void JuxPlaybackExportDialog::onComplete()
     accept();
 }
 
+void JuxPlaybackExportDialog::onOpenFolder()
+{
+    const QString file = savedFile();
+    if (QFileInfo::exists(file))
+        RevealInExplorerView(QFileInfo(file).absoluteFilePath());
+    onComplete();
+}
+
+QString JuxPlaybackExportDialog::savedFile() const
+{
+    return m_params.shownPath.isEmpty() ? m_params.outputPath : m_params.shownPath;
+}
+
+QString JuxPlaybackExportDialog::savedFileText() const
+{
+    return tr("Saved to %1").arg(ShownText::breakableRuns(QDir::toNativeSeparators(savedFile())));
+}
+
 void JuxPlaybackExportDialog::fail(const QString& text)
 {
     if (!m_cancelled) {
         QString message = text;
         if (!m_failureDetail.isEmpty())
             message += QStringLiteral("\n\n") + m_failureDetail;
-        const QString file = m_params.shownPath.isEmpty() ? m_params.outputPath : m_params.shownPath;
-        message += QStringLiteral("\n\n") + tr("File: %1").arg(QDir::toNativeSeparators(file));
+        message += QStringLiteral("\n\n") + tr("File: %1").arg(QDir::toNativeSeparators(savedFile()));
         // The program's box: its message wraps, the file's path at its separators.
         JuxMsgBox::critical(this, tr("Export Error"), message, QMessageBox::Ok);
     }
@@ -312,13 +341,14 @@ void JuxPlaybackExportDialog::showCompletion()
         m_exitRequested = true;
         JuxToastsMessage::Params toast;
         toast.type = JuxToastsMessage::ToastMessage;
-        toast.text = tr("Encoding completed.");
-        toast.displayTime = 3000;
+        toast.text = tr("Encoding completed.") + QLatin1Char('\n') + savedFileText();
+        toast.displayTime = std::max(3000, JuxToastsMessage::readingTimeMs(toast.text));
         toast.showCloseButton = true;
         JuxToastsMessage::showMessage(toast, nullptr);
         return;
     }
     setWindowTitle(tr("Export Complete"));
+    m_savedFile->setText(savedFileText());
     m_cboxAutoExit->setChecked(m_params.autoExitAfterEncode);
     connect(m_cboxAutoExit, &QCheckBox::toggled, this, [this](bool checked) {
         if (m_params.onAutoExitChanged)
@@ -326,6 +356,11 @@ void JuxPlaybackExportDialog::showCompletion()
     });
     m_completed = true;
     m_stack->setCurrentWidget(m_pageComplete);
+    // The file's path takes lines of its own: the box grows to show them whole.
+    layout()->activate();
+    const int needed = hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
+    if (needed > height())
+        resize(width(), needed);
 }
 
 QString JuxPlaybackExportDialog::tempVideoPath()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QCheckBox;
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
@@ -53,6 +54,11 @@ private:
     void onCancel();
     void onExitRecord();
     void onComplete();
+    // Shows the written file in the file manager, then ends as Complete does.
+    void onOpenFolder();
+    // The file the export wrote, as the user named it.
+    QString savedFile() const;
+    QString savedFileText() const;
     void showCompletion();
     // `text` with why it failed, when known, and the file.
     void fail(const QString& text);
@@ -71,6 +77,8 @@ private:
     QPushButton* m_btnCancel = nullptr;
     QPushButton* m_btnExitRecord = nullptr;
     QPushButton* m_btnComplete = nullptr;
+    QPushButton* m_btnOpenFolder = nullptr;
+    QLabel* m_savedFile = nullptr;
     QCheckBox* m_cboxAutoExit = nullptr;
     bool m_cancelled = false;
     bool m_exitRequested = false;

@@ -302,6 +302,14 @@
         <source>Failed to save the exported file</source>
         <translation>Die exportierte Datei konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
 </context>
 <context>
     <name>JuxRecordButton</name>

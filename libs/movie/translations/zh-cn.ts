@@ -302,6 +302,14 @@
         <source>Failed to save the exported file</source>
         <translation>无法保存导出的文件</translation>
     </message>
+    <message>
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
 </context>
 <context>
     <name>JuxRecordButton</name>

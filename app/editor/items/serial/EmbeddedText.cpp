@@ -199,6 +199,14 @@ void EmbeddedText::updatePos()
         setPos(0, 0);
         break;
     }
+    // A word wider than the room before the edge, or no wrapping: the label moves back inside.
+    if (!mWrapRect.isEmpty()) {
+        const QPointF move = moveInside(mapRectToScene(textRect()), mWrapRect);
+        if (move.manhattanLength() >= 0.01) {
+            const QPointF at = scenePos() + move;
+            setPos(parentItem() ? parentItem()->mapFromScene(at) : at);
+        }
+    }
 }
 
 void EmbeddedText::updateTextWidth()

@@ -415,24 +415,20 @@ void EditItemText::commitChanges()
 
 void EditItemText::keepInsideCanvas()
 {
+    // A word wider than the room before the edge, or lines below it: the box moves back inside,
+    // where it wraps again with the room it has there.
     const QRectF canvas = canvasRect();
-    if (canvas.isEmpty()) {
-        return;
+    for (int pass = 0; pass < 2 && !canvas.isEmpty(); ++pass) {
+        const QPointF move = moveInside(mapRectToScene(computeTextRect()), canvas);
+        if (move.manhattanLength() < 0.01) {
+            return;
+        }
+        setPos(pos() + move);
+        storePos(pos());
+        if (autoLineWrapMode(0) != 0) {
+            applyWrapWidth();
+        }
     }
-    const QRectF r = mapRectToScene(QGraphicsTextItem::boundingRect());
-    const double below = r.bottom() - canvas.bottom();
-    if (below <= 0) {
-        return;
-    }
-    double up = below;
-    if (r.top() - up < canvas.top()) {
-        up = r.top() - canvas.top();
-    }
-    if (up <= 0) {
-        return;
-    }
-    setPos(pos() - QPointF(0, up));
-    storePos(pos());
 }
 
 // --- geometry -----------------------------------------------------------------------------------

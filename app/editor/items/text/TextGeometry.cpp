@@ -36,6 +36,21 @@ double availableTextWidth(const QGraphicsItem* item, const QRectF& sceneRect)
     return QLineF(p0, hit).length() / unit;
 }
 
+QPointF moveInside(const QRectF& box, const QRectF& canvas)
+{
+    if (box.isEmpty() || canvas.isEmpty()) {
+        return QPointF();
+    }
+    const auto along = [](double low, double high, double min, double max) {
+        if (high > max) {
+            return low - (high - max) < min ? min - low : max - high;
+        }
+        return low < min ? min - low : 0.0;
+    };
+    return QPointF(along(box.left(), box.right(), canvas.left(), canvas.right()),
+                   along(box.top(), box.bottom(), canvas.top(), canvas.bottom()));
+}
+
 double widestWordWidth(const QTextDocument* document)
 {
     if (!document || document->isEmpty()) {

@@ -19,6 +19,9 @@ double availableTextWidth(const QGraphicsItem* item, const QRectF& sceneRect);
 // the document's widest word (so a box near the edge does not break after every letter) unless
 // the rectangle itself is narrower; -1 as availableTextWidth gives it.
 double wrapTextWidth(const QGraphicsItem* item, const QTextDocument* document, const QRectF& sceneRect);
+// The move that brings `box` inside `canvas`: none where it lies inside; along an axis where it is
+// larger than the canvas, its left (top) edge meets the canvas's.
+QPointF moveInside(const QRectF& box, const QRectF& canvas);
 // The widest word of the document as it lays out unwrapped, margins included.
 double widestWordWidth(const QTextDocument* document);
 // Where the ray from origin through `through` leaves the rectangle (the far edge when the origin

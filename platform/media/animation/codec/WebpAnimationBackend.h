@@ -22,12 +22,15 @@ public:
 private:
     bool failed(const QString& error);
     int timestampMs(qint64 pts) const;
+    // The assembled file as an animation lasting `durationMs`, also when it holds one picture.
+    static bool keepAnimated(WebPData* data, int durationMs);
     void release();
 
     velmo::platform::SafeFile mFile;
     WebPAnimEncoder* mEncoder = nullptr;
     WebPConfig mConfig{};
     int mFrameRate = 25;
+    qint64 mFirstPts = -1;
     qint64 mLastPts = 0;
     QString mError;
 };
