@@ -34,6 +34,8 @@ const Listed kUnreachedQuestions[] = {
     {"libs/notification/JuxMsgBox.cpp:JuxMsgBox::warning", "the box's own shorthand, made by its callers"},
     {"libs/notification/JuxMsgBox.cpp:askOkOrCancel", "the box's own shorthand, made by its callers"},
     {"libs/notification/JuxMsgBox.cpp:askYesOrNo", "the box's own shorthand, made by its callers"},
+    {"app/base/DialogUtils.cpp:ConfirmOnClose", "the close question's own shorthand, made by its callers"},
+    {"app/base/DialogUtils.cpp:ConfirmWithTitle", "the titled question's own shorthand, made by its callers"},
     {"libs/notification/JuxNotification.cpp:JuxNotificationShow", "the notice card itself, shown by its callers"},
     {"libs/notification/JuxNotification.cpp:showNextWaiting",
      "the notice card again, for a notice held back while one that stays until closed showed"},

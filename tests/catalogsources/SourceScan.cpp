@@ -27,7 +27,7 @@ const QList<Pattern>& patterns()
         {"Qt message box",
          QRegularExpression(
              QStringLiteral("\\bQMessageBox::(?:information|warning|critical|question|about|aboutQt)\\s*\\("))},
-        {"close question", QRegularExpression(QStringLiteral("\\bConfirmOnClose\\s*\\("))},
+        {"close question", QRegularExpression(QStringLiteral("\\b(?:ConfirmOnClose|ConfirmWithTitle)\\s*\\("))},
         {"close question", QRegularExpression(QStringLiteral("\\bsetCloseQuestion\\s*\\("))},
         {"settings question", QRegularExpression(QStringLiteral("\\bConfDialogs::current\\(\\)\\s*\\.\\s*question\\s*\\("))},
         {"warning box", QRegularExpression(QStringLiteral("\\bshowWarningBox\\s*\\("))},

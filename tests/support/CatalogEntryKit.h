@@ -14,8 +14,8 @@ namespace velmo::test::catalogkit {
 using Match = std::function<bool(const ShownWindow&)>;
 using Step = std::function<bool(CatalogSteps&)>;
 
-// The one message box every close question is asked in.
-constexpr char kConfirmOnClose[] = "app/base/DialogUtils.cpp:ConfirmOnClose";
+// The box ConfirmOnClose and ConfirmWithTitle ask in.
+constexpr char kConfirmOnClose[] = "app/base/DialogUtils.cpp:confirm";
 
 // A step's wait: the program answers at once.
 constexpr int kStepMs = 15000;

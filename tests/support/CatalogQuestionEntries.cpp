@@ -44,7 +44,8 @@ void addClosingQuestionEntries(CatalogAdder& add)
     // A step that would leave the marks behind (the recording's key, with a rectangle drawn) asks
     // first.
     add(questionEntry(QStringLiteral("overlay"), "leaveQuestion", "Leave the Screenshot",
-                      {QStringLiteral("app/screenshot/ShotLeaveGuard.cpp:ShotLeaveGuard::mayLeave")},
+                      {QStringLiteral("app/screenshot/ShotLeaveGuard.cpp:ShotLeaveGuard::mayLeave"),
+                       QString::fromLatin1(kConfirmOnClose)},
                       [](CatalogSteps& steps) {
                           // By keys, in any language: the shape tool, a rectangle, the tool put down
                           // again (the first Escape lets go of the rectangle, the second puts the tool
