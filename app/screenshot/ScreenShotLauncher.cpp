@@ -24,7 +24,7 @@
 #include "systemutils/WindowUtils.h"
 #include "widget/JuxCountdownDialog.h"
 
-#include "platform/capture/GraphicsCapture.h"
+#include "platform/capture/ServerStillSystem.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -113,11 +113,15 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
     logStage("prechecksComplete");
     AppEventsSeam::current().reportScreenShotStarted();
     logStage("beforeCaptureComplete");
+    // The screens as they are at this moment, on show at once; everything after reads them from
+    // the still.
+    std::shared_ptr<velmo::platform::ServerStill> still = freezeScreens(quick);
+    logStage(still ? "screensFrozenInServer" : "screensNotFrozenInServer");
     if (mWindow) {
         mWindow->deleteLater();
         mWindow.clear();
     }
-    initScreenShotWindow();
+    initScreenShotWindow(std::move(still));
     logStage("screenBackgroundAndWindowInitialized");
     QPointer<ScreenShotWindow> window(mWindow);
     coverPlaybackWindow(window);
@@ -141,6 +145,9 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
         focus->clearFocus();
     }
     window->finishFaultIn();
+    if (window->view() && window->view()->bgLayer()) {
+        window->view()->bgLayer()->uncoverWhenShown(quint64(window->winId()));
+    }
     window->show();
     window->activateWindow();
     window->raise();
@@ -158,7 +165,19 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
     return logResult(true, QStringLiteral("screenshot window displayed"));
 }
 
-void ScreenShotLauncher::initScreenShotWindow()
+std::shared_ptr<velmo::platform::ServerStill> ScreenShotLauncher::freezeScreens(const QuickShotParams* quick)
+{
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    if (!manager || manager->screenList().isEmpty()) {
+        return nullptr;
+    }
+    // Dimmed as the overlay's first paint dims it.
+    const QColor dim = quick && !quick->showMask ? QColor(Qt::transparent)
+                                                 : TrigerGraphicRectSelectItem::unselectedAreaColor();
+    return velmo::platform::ServerStillSystem::instance().freeze(manager->wholeRect(), dim);
+}
+
+void ScreenShotLauncher::initScreenShotWindow(std::shared_ptr<velmo::platform::ServerStill> still)
 {
     bool menuOpen = false;
     unsigned int menuThread = 0;
@@ -166,9 +185,18 @@ void ScreenShotLauncher::initScreenShotWindow()
         ScreenShotWindow* window = mSpare;
         mSpare.clear();
         window->faultInBackingStore();
-        window->view()->bgLayer()->syncScreens(true);
+        ScreenShotBgLayer* layer = window->view()->bgLayer();
+        bool menuDismissed = false;
+        if (still) {
+            // The menu is in the still already: dismissed while its pixels come.
+            layer->beginGrab(std::move(still));
+            menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
+            layer->finishGrab();
+        } else {
+            layer->syncScreens(true);
+            menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
+        }
         qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot background prepared";
-        const bool menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
         menuOpen = menuOpen && !menuDismissed;
         mWindow = window;
         qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot window taken from the prepared one";
@@ -176,7 +204,7 @@ void ScreenShotLauncher::initScreenShotWindow()
         // No window made ahead: the screens are read on a thread of their own while it is made,
         // with its info bars and key tips.
         ScreenShotBgLayer* layer = ScreenShotView::prepareScreenShotBgLayer(false);
-        layer->beginGrab();
+        layer->beginGrab(std::move(still));
         mWindow = new ScreenShotWindow(layer);
         qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot window constructed";
         if (mWindow->view()) {
@@ -270,11 +298,14 @@ void ScreenShotLauncher::buildSpareWindow()
 
 void ScreenShotLauncher::prepareStillBuffers()
 {
-    // The memory the next screens' pictures are read into, as after a shot: off this thread (the
-    // display server's first read into it holds the caller some 15 ms at 1920x1080, 60 at 4K),
-    // and given back with the rest when the program idles, the release counted from its end.
-    ThreadWorker::instance()->run([] {
-        velmo::platform::GraphicsCapture::instance().prepareStillBuffers();
+    // The server's memory the next still is copied into and the memory its pixels are read into,
+    // as after a shot: off this thread (the display server's first write into them holds the
+    // caller some 15 ms at 1920x1080, 60 at 4K), and given back with the rest when the program
+    // idles, the release counted from its end.
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    const QRect area = manager ? manager->wholeRect() : QRect();
+    ThreadWorker::instance()->run([area] {
+        velmo::platform::ServerStillSystem::instance().prepare(area);
         QMetaObject::invokeMethod(
             qApp, [] { IdleMemoryRelease::schedule(); }, Qt::QueuedConnection);
     });

@@ -12,6 +12,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+
+namespace velmo::platform {
+class ServerStill;
+}
 
 // The interactive screenshot as the command object starts it: refuses a second overlay, builds
 // the frozen background and the window over all screens, shows it and logs every stage; also
@@ -53,7 +58,9 @@ public:
 
 private:
     ScreenShotLauncher();
-    void initScreenShotWindow();
+    // The screens frozen in the display server and shown there at once; null where it cannot.
+    static std::shared_ptr<velmo::platform::ServerStill> freezeScreens(const QuickShotParams* quick);
+    void initScreenShotWindow(std::shared_ptr<velmo::platform::ServerStill> still);
     void coverPlaybackWindow(ScreenShotWindow* window);
     void scheduleSpareWindow();
     void buildSpareWindow();

@@ -6,6 +6,7 @@
 #include "pins/kinds/winroi/FrozenDesktopWindow.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/JuxAbstractShot.h"
+#include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotView.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
@@ -180,6 +181,13 @@ void ScreenShotWindow::finishFaultIn()
 void ScreenShotWindow::setShown()
 {
     mShown = true;
+    if (mView && mView->bgLayer() && mView->bgLayer()->coverWindow()) {
+        // The server's cover goes once this window is on the screen (the layer watches for it);
+        // at the latest when the view has painted, or should neither ever be seen, after a while.
+        mView->viewport()->installEventFilter(this);
+        mCoverWatched = true;
+        QTimer::singleShot(kCoverAtMostMs, this, &ScreenShotWindow::dropCover);
+    }
     if (mMenuDismissed) {
         QTimer::singleShot(0, this, &ScreenShotWindow::closeAfterMenuDismissal);
     }
@@ -224,8 +232,21 @@ void ScreenShotWindow::closeAfterMenuDismissal()
     }
 }
 
+void ScreenShotWindow::dropCover()
+{
+    mCoverWatched = false;
+    if (mView && mView->bgLayer()) {
+        mView->bgLayer()->dropServerStill();
+    }
+}
+
 bool ScreenShotWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (mCoverWatched && event->type() == QEvent::Paint && mView && watched == mView->viewport()) {
+        // Dropped once this paint has gone out to the server.
+        mCoverWatched = false;
+        QTimer::singleShot(0, this, &ScreenShotWindow::dropCover);
+    }
     // The event's type first: the view's last events come from its base destructors, when the
     // view pointer no longer names a view.
     if (event->type() == QEvent::MouseButtonPress && mMenuPollTimer && mView && watched == mView->viewport() &&
@@ -248,6 +269,11 @@ void ScreenShotWindow::pinScreenShot()
 QVector<quint64> ScreenShotWindow::ownWindowIds() const
 {
     QVector<quint64> ids{quint64(const_cast<ScreenShotWindow*>(this)->winId())};
+    if (mView && mView->bgLayer()) {
+        if (const quint64 cover = mView->bgLayer()->coverWindow()) {
+            ids.append(cover);
+        }
+    }
     for (QWidget* widget : mExtraWindows) {
         if (widget) {
             ids.append(quint64(widget->winId()));

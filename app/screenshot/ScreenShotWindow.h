@@ -69,6 +69,10 @@ private:
     bool mMenuDismissed = false;
     bool mTranslucent = true;
     bool mStoreReleased = false;
+    bool mCoverWatched = false;
+    // The longest the display server's still covers the screen once this window is shown.
+    static constexpr int kCoverAtMostMs = 1000;
+    void dropCover();
     ParallelFaultIn mFaultIn;
     QImage* storeImage();
     void paintOnlyTheView(JuxScreenManager* manager);

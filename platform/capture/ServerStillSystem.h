@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/capture/ServerStill.h"
+
+#include <QColor>
+#include <QRect>
+
+#include <memory>
+
+namespace velmo::platform {
+
+// Freezes the screen in the display server (X11: a copy of the root window into a pixmap), so
+// that the frozen screen is on show at once, drawn by the server, while the program still makes
+// its window and reads the pixels back.
+class VELMOPLATFORMCAPTURE_EXPORT ServerStillSystem
+{
+public:
+    virtual ~ServerStillSystem();
+
+    static ServerStillSystem& instance();
+    // The caller keeps ownership; nullptr restores the real backend.
+    static void setBackendForTest(ServerStillSystem* fake);
+
+    // Copies `area` (desktop device pixels) of what the screens show now into the server's memory
+    // and covers it with a window showing that picture under `dim` (its alpha the share of the
+    // colour; transparent: the picture as it is). Returns without waiting for the server. Null
+    // where the backend has no such still: callers then read the screens as before.
+    virtual std::shared_ptr<ServerStill> freeze(const QRect& area, const QColor& dim) = 0;
+    // Makes ready the server's memory and the client's buffers for a freeze of `area`, so that
+    // the next one writes into memory already in place; kept until release().
+    virtual void prepare(const QRect& area);
+    // Gives back what prepare() and the last freeze keep (a still still held stays readable).
+    virtual void release();
+};
+
+} // namespace velmo::platform

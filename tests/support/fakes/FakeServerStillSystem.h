@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/capture/ServerStillSystem.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace velmo::test {
+
+// The display server's still over a picture the test sets as the screen: a freeze copies it
+// (a later change of the screen no longer shows), reads give the copy's pixels. Reads can be
+// held until the test lets them go, to see what waits for them.
+class FakeServerStillSystem : public platform::ServerStillSystem
+{
+public:
+    FakeServerStillSystem();
+    ~FakeServerStillSystem() override;
+
+    // The desktop as the screens show it, from (0,0); RGB32.
+    void setScreen(const QImage& screen);
+    // While held, a read waits until letReadsGo().
+    void holdReads();
+    void letReadsGo();
+    // Waits (up to timeoutMs) until a read is waiting on the hold.
+    bool waitForHeldRead(int timeoutMs);
+
+    int freezes() const;
+    int readsDone() const;
+    int prepares() const;
+    int releases() const;
+    QColor lastDim() const;
+    QRect lastArea() const;
+    // The cover of the last freeze is on show.
+    bool isCovered() const;
+    // The window the last cover was to go for once shown (it goes at once here).
+    quint64 lastShownOver() const;
+
+    std::shared_ptr<platform::ServerStill> freeze(const QRect& area, const QColor& dim) override;
+    void prepare(const QRect& area) override;
+    void release() override;
+
+    // For the stills it hands out.
+    std::shared_ptr<uchar> readFrozen(const QImage& frozen, const QRect& area, const QRect& rect,
+                                      qsizetype* stride);
+    void uncovered(quint64 generation);
+    void shownOver(quint64 window);
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    QImage m_screen;
+    bool m_hold = false;
+    int m_waiting = 0;
+    int m_freezes = 0;
+    int m_reads = 0;
+    int m_prepares = 0;
+    int m_releases = 0;
+    QColor m_dim;
+    QRect m_area;
+    bool m_covered = false;
+    quint64 m_generation = 0;
+    quint64 m_shownOver = 0;
+};
+
+} // namespace velmo::test
