@@ -24,6 +24,7 @@
 #include "systemutils/WindowUtils.h"
 #include "widget/JuxCountdownDialog.h"
 
+#include "platform/capture/ServerStill.h"
 #include "platform/capture/ServerStillSystem.h"
 
 #include <QApplication>
@@ -202,7 +203,11 @@ void ScreenShotLauncher::initScreenShotWindow(std::shared_ptr<velmo::platform::S
         qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot window taken from the prepared one";
     } else {
         // No window made ahead: the screens are read on a thread of their own while it is made,
-        // with its info bars and key tips.
+        // with its info bars and key tips; the still on show first, before the window's making
+        // keeps the display server busy.
+        if (still) {
+            still->waitShown();
+        }
         ScreenShotBgLayer* layer = ScreenShotView::prepareScreenShotBgLayer(false);
         layer->beginGrab(std::move(still));
         mWindow = new ScreenShotWindow(layer);
@@ -250,6 +255,10 @@ void ScreenShotLauncher::prepareWindowsAhead()
 {
     mPrepareAhead = true;
     scheduleSpareWindow();
+    // The server's memory for the first still, off this thread: none of it is the program's.
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    const QRect area = manager ? manager->wholeRect() : QRect();
+    ThreadWorker::instance()->run([area] { velmo::platform::ServerStillSystem::instance().prepare(area, false); });
 }
 
 void ScreenShotLauncher::scheduleSpareWindow()
@@ -305,7 +314,7 @@ void ScreenShotLauncher::prepareStillBuffers()
     JuxScreenManager* manager = JuxScreenManager::instance();
     const QRect area = manager ? manager->wholeRect() : QRect();
     ThreadWorker::instance()->run([area] {
-        velmo::platform::ServerStillSystem::instance().prepare(area);
+        velmo::platform::ServerStillSystem::instance().prepare(area, true);
         QMetaObject::invokeMethod(
             qApp, [] { IdleMemoryRelease::schedule(); }, Qt::QueuedConnection);
     });

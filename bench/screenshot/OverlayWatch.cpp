@@ -103,6 +103,7 @@ xcb_generic_event_t* OverlayWatch::nextEvent(Clock::time_point deadline)
 
 void OverlayWatch::drain()
 {
+    m_covering.clear();
     trackTree(m_root);
     free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_conn)) {
@@ -130,15 +131,26 @@ xcb_window_t OverlayWatch::follow(const xcb_generic_event_t* event)
         }
         return 0;
     }
+    case XCB_MAP_NOTIFY: {
+        const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        if (map->event == m_root && counts(map->window)) {
+            m_covering.insert(map->window);
+        }
+        return 0;
+    }
     case XCB_DESTROY_NOTIFY: {
         const xcb_window_t window = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
         m_tracked.erase(window);
         m_parents.erase(window);
         m_frames.erase(window);
+        m_covering.erase(window);
         return window;
     }
-    case XCB_UNMAP_NOTIFY:
-        return reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window;
+    case XCB_UNMAP_NOTIFY: {
+        const xcb_window_t window = reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window;
+        m_covering.erase(window);
+        return window;
+    }
     default:
         return 0;
     }
@@ -199,10 +211,13 @@ bool OverlayWatch::waitShown(Clock::time_point start, int timeoutMs, Shown* show
 bool OverlayWatch::waitGone(int timeoutMs)
 {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    if (m_covering.empty()) {
+        return true;
+    }
     while (xcb_generic_event_t* event = nextEvent(deadline)) {
-        const xcb_window_t window = follow(event);
+        follow(event);
         free(event);
-        if (window && window == m_shown) {
+        if (m_covering.empty()) {
             return true;
         }
     }

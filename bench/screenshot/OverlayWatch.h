@@ -78,7 +78,8 @@ public:
     // Time from `start` until a window covering the screen is mapped and painted into; false on
     // timeout. The window is remembered for waitGone().
     bool waitShown(Clock::time_point start, int timeoutMs, Shown* shown);
-    // Waits until the window found by waitShown() is unmapped or destroyed.
+    // Waits until no window covering the screen that was mapped since drain() is left: a tool
+    // may show its picture first in a window of its own and its overlay after.
     bool waitGone(int timeoutMs);
 
 private:
@@ -105,4 +106,5 @@ private:
     std::map<xcb_window_t, xcb_window_t> m_parents;
     std::set<xcb_window_t> m_frames;
     xcb_window_t m_shown = 0;
+    std::set<xcb_window_t> m_covering;
 };

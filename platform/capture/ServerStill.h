@@ -33,6 +33,9 @@ public:
     // connection about to be shown, is on the screen (viewable: above or under the cover); at
     // once where that cannot be watched for.
     virtual void uncoverWhenShown(quint64 window) = 0;
+    // Returns once the server has shown the cover: for a caller about to keep the server busy
+    // with work of its own, which would otherwise come first.
+    virtual void waitShown() = 0;
 };
 
 } // namespace velmo::platform

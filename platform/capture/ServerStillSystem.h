@@ -26,10 +26,11 @@ public:
     // colour; transparent: the picture as it is). Returns without waiting for the server. Null
     // where the backend has no such still: callers then read the screens as before.
     virtual std::shared_ptr<ServerStill> freeze(const QRect& area, const QColor& dim) = 0;
-    // Makes ready the server's memory and the client's buffers for a freeze of `area`, so that
-    // the next one writes into memory already in place; kept until release().
-    virtual void prepare(const QRect& area);
-    // Gives back what prepare() and the last freeze keep (a still still held stays readable).
+    // Makes ready the server's memory for a freeze of `area` (kept from then on: a fresh copy
+    // costs the server a page fault a page at the shot) and, with `readBuffers`, the client's
+    // memory its pixels are read into (kept until release()).
+    virtual void prepare(const QRect& area, bool readBuffers);
+    // Gives back the client's memory kept for reads; a still in use keeps its own until it goes.
     virtual void release();
 };
 

@@ -214,7 +214,7 @@ void WindowMirrorSystem::setBackendForTest(WindowMirrorSystem* fake)
 
 ServerStill::~ServerStill() = default;
 ServerStillSystem::~ServerStillSystem() = default;
-void ServerStillSystem::prepare(const QRect&) {}
+void ServerStillSystem::prepare(const QRect&, bool) {}
 void ServerStillSystem::release() {}
 ServerStillSystem& ServerStillSystem::instance()
 {

@@ -232,7 +232,7 @@ TEST_F(ServerStillDesktop, ANewerFreezeSupersedesAndLettingGoUncovers)
 // Made ready ahead and given back when idle: a freeze after either reads the right moment.
 TEST_F(ServerStillDesktop, PreparedAndReleasedFreezesReadTheirMoment)
 {
-    backends.stills->prepare(kDesktop);
+    backends.stills->prepare(kDesktop, true);
     paintMonitors(0x00ff00, 0xff00ff, 0x000000);
     std::shared_ptr<platform::ServerStill> still = backends.stills->freeze(kDesktop, QColor(0, 0, 0, 100));
     ASSERT_TRUE(still);

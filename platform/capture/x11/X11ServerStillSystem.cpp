@@ -30,6 +30,7 @@ struct X11ServerStillSystem::Core
     bool ensurePixmap(const QSize& size);
     bool ensureCover();
     void dropPixmap();
+    void dropReadBuffers();
     void dropServerSide();
     void drainEvents();
 
@@ -80,7 +81,7 @@ public:
         std::lock_guard<std::mutex> lock(m_core->mutex);
         if (m_core->releaseWhenFree && m_core->generation == m_generation) {
             m_core->releaseWhenFree = false;
-            m_core->dropPixmap();
+            m_core->dropReadBuffers();
         }
     }
 
@@ -97,6 +98,12 @@ public:
         if (core.generation != m_generation || !core.pixmap || !core.conn || core.conn->hasError()) {
             return nullptr;
         }
+        if (!m_shownSynced) {
+            // A round trip first: the server then sends out the cover's paint (its damage, for a
+            // compositor too) before it copies the pixels for this read, which comes after it.
+            m_shownSynced = true;
+            core.conn->sync();
+        }
         if (!core.grabber) {
             core.grabber = std::make_unique<X11ImageGrabber>(*core.conn);
         }
@@ -107,6 +114,15 @@ public:
             *stride = qsizetype(rect.width()) * 4;
         }
         return pixels;
+    }
+
+    void waitShown() override
+    {
+        std::lock_guard<std::mutex> lock(m_core->mutex);
+        if (!m_shownSynced && m_core->generation == m_generation && m_core->conn && !m_core->conn->hasError()) {
+            m_shownSynced = true;
+            m_core->conn->sync();
+        }
     }
 
     void uncover() override
@@ -180,6 +196,7 @@ private:
     QRect m_area;
     xcb_window_t m_cover;
     bool m_covered = true;
+    bool m_shownSynced = false;
 };
 
 } // namespace
@@ -302,6 +319,11 @@ void X11ServerStillSystem::Core::dropPixmap()
     grabber.reset();
 }
 
+void X11ServerStillSystem::Core::dropReadBuffers()
+{
+    grabber.reset();
+}
+
 void X11ServerStillSystem::Core::dropServerSide()
 {
     dropPixmap();
@@ -378,7 +400,7 @@ std::shared_ptr<ServerStill> X11ServerStillSystem::freeze(const QRect& area, con
     return still;
 }
 
-void X11ServerStillSystem::prepare(const QRect& area)
+void X11ServerStillSystem::prepare(const QRect& area, bool readBuffers)
 {
     if (area.isEmpty() || area.left() < 0 || area.top() < 0) {
         return;
@@ -397,6 +419,10 @@ void X11ServerStillSystem::prepare(const QRect& area)
         // The server's pages of the pixmap come in with a first copy into it.
         xcb_copy_area(conn->get(), conn->root(), core.pixmap, core.gc, qint16(area.x()), qint16(area.y()), 0, 0,
                       quint16(area.width()), quint16(area.height()));
+    }
+    if (!readBuffers) {
+        core.drainEvents();
+        return;
     }
     if (!core.grabber) {
         core.grabber = std::make_unique<X11ImageGrabber>(*conn);
@@ -417,7 +443,7 @@ void X11ServerStillSystem::release()
         m_core->releaseWhenFree = true;
         return;
     }
-    m_core->dropPixmap();
+    m_core->dropReadBuffers();
 }
 
 } // namespace velmo::platform

@@ -32,6 +32,7 @@ public:
         m_system->shownOver(window);
         uncover();
     }
+    void waitShown() override {}
     void uncover() override
     {
         if (m_covered) {
@@ -151,7 +152,7 @@ std::shared_ptr<platform::ServerStill> FakeServerStillSystem::freeze(const QRect
     return std::make_shared<FakeServerStill>(this, std::move(frozen), area, m_generation);
 }
 
-void FakeServerStillSystem::prepare(const QRect&)
+void FakeServerStillSystem::prepare(const QRect&, bool)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_prepares;

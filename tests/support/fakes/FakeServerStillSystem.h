@@ -40,7 +40,7 @@ public:
     quint64 lastShownOver() const;
 
     std::shared_ptr<platform::ServerStill> freeze(const QRect& area, const QColor& dim) override;
-    void prepare(const QRect& area) override;
+    void prepare(const QRect& area, bool readBuffers) override;
     void release() override;
 
     // For the stills it hands out.
