@@ -24,6 +24,7 @@
 #include "systemutils/WindowUtils.h"
 #include "widget/JuxCountdownDialog.h"
 
+#include "platform/capture/GraphicsCapture.h"
 #include "platform/capture/ServerStill.h"
 #include "platform/capture/ServerStillSystem.h"
 
@@ -314,7 +315,10 @@ void ScreenShotLauncher::prepareStillBuffers()
     JuxScreenManager* manager = JuxScreenManager::instance();
     const QRect area = manager ? manager->wholeRect() : QRect();
     ThreadWorker::instance()->run([area] {
-        velmo::platform::ServerStillSystem::instance().prepare(area, true);
+        if (!velmo::platform::ServerStillSystem::instance().prepare(area, true)) {
+            // Without a still in the server the screens are read as before, into these.
+            velmo::platform::GraphicsCapture::instance().prepareStillBuffers();
+        }
         QMetaObject::invokeMethod(
             qApp, [] { IdleMemoryRelease::schedule(); }, Qt::QueuedConnection);
     });

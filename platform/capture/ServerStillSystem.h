@@ -28,8 +28,9 @@ public:
     virtual std::shared_ptr<ServerStill> freeze(const QRect& area, const QColor& dim) = 0;
     // Makes ready the server's memory for a freeze of `area` (kept from then on: a fresh copy
     // costs the server a page fault a page at the shot) and, with `readBuffers`, the client's
-    // memory its pixels are read into (kept until release()).
-    virtual void prepare(const QRect& area, bool readBuffers);
+    // memory its pixels are read into (kept until release()). False where there is no such
+    // still.
+    virtual bool prepare(const QRect& area, bool readBuffers);
     // Gives back the client's memory kept for reads; a still in use keeps its own until it goes.
     virtual void release();
 };

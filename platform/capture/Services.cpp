@@ -214,7 +214,10 @@ void WindowMirrorSystem::setBackendForTest(WindowMirrorSystem* fake)
 
 ServerStill::~ServerStill() = default;
 ServerStillSystem::~ServerStillSystem() = default;
-void ServerStillSystem::prepare(const QRect&, bool) {}
+bool ServerStillSystem::prepare(const QRect&, bool)
+{
+    return false;
+}
 void ServerStillSystem::release() {}
 ServerStillSystem& ServerStillSystem::instance()
 {

@@ -400,29 +400,33 @@ std::shared_ptr<ServerStill> X11ServerStillSystem::freeze(const QRect& area, con
     return still;
 }
 
-void X11ServerStillSystem::prepare(const QRect& area, bool readBuffers)
+bool X11ServerStillSystem::prepare(const QRect& area, bool readBuffers)
 {
     if (area.isEmpty() || area.left() < 0 || area.top() < 0) {
-        return;
+        return false;
     }
     std::lock_guard<std::mutex> lock(m_core->mutex);
     Core& core = *m_core;
     X11Connection* conn = core.connection();
-    if (!conn || !core.ensureRender() || !core.current.expired()) {
-        return;
+    if (!conn || !core.ensureRender()) {
+        return false;
+    }
+    if (!core.current.expired()) {
+        return true;
     }
     const bool fresh = !core.pixmap || core.pixmapSize != area.size();
     if (!core.ensurePixmap(area.size()) || !core.ensureCover()) {
-        return;
+        return false;
     }
     if (fresh) {
         // The server's pages of the pixmap come in with a first copy into it.
         xcb_copy_area(conn->get(), conn->root(), core.pixmap, core.gc, qint16(area.x()), qint16(area.y()), 0, 0,
                       quint16(area.width()), quint16(area.height()));
+        xcb_flush(conn->get());
     }
     if (!readBuffers) {
         core.drainEvents();
-        return;
+        return true;
     }
     if (!core.grabber) {
         core.grabber = std::make_unique<X11ImageGrabber>(*conn);
@@ -434,6 +438,7 @@ void X11ServerStillSystem::prepare(const QRect& area, bool readBuffers)
         }
     }
     core.drainEvents();
+    return true;
 }
 
 void X11ServerStillSystem::release()

@@ -18,7 +18,7 @@ public:
     ~X11ServerStillSystem() override;
 
     std::shared_ptr<ServerStill> freeze(const QRect& area, const QColor& dim) override;
-    void prepare(const QRect& area, bool readBuffers) override;
+    bool prepare(const QRect& area, bool readBuffers) override;
     void release() override;
 
     struct Core;

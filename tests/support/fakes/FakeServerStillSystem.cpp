@@ -152,10 +152,18 @@ std::shared_ptr<platform::ServerStill> FakeServerStillSystem::freeze(const QRect
     return std::make_shared<FakeServerStill>(this, std::move(frozen), area, m_generation);
 }
 
-void FakeServerStillSystem::prepare(const QRect&, bool)
+bool FakeServerStillSystem::prepare(const QRect&, bool readBuffers)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_prepares;
+    m_readBuffersPrepared += readBuffers ? 1 : 0;
+    return true;
+}
+
+int FakeServerStillSystem::readBuffersPrepared() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_readBuffersPrepared;
 }
 
 void FakeServerStillSystem::release()

@@ -31,6 +31,8 @@ public:
     int freezes() const;
     int readsDone() const;
     int prepares() const;
+    // The prepares that made the client's read memory ready too.
+    int readBuffersPrepared() const;
     int releases() const;
     QColor lastDim() const;
     QRect lastArea() const;
@@ -40,7 +42,7 @@ public:
     quint64 lastShownOver() const;
 
     std::shared_ptr<platform::ServerStill> freeze(const QRect& area, const QColor& dim) override;
-    void prepare(const QRect& area, bool readBuffers) override;
+    bool prepare(const QRect& area, bool readBuffers) override;
     void release() override;
 
     // For the stills it hands out.
@@ -58,6 +60,7 @@ private:
     int m_freezes = 0;
     int m_reads = 0;
     int m_prepares = 0;
+    int m_readBuffersPrepared = 0;
     int m_releases = 0;
     QColor m_dim;
     QRect m_area;
