@@ -303,6 +303,11 @@ bool X11ServerStillSystem::Core::ensureCover()
     static const char name[] = "Velmo still";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, cover, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof(name) - 1,
                         name);
+    // Whose window it is, for tools that list the desktop's windows by program.
+    const uint32_t pid = uint32_t(QCoreApplication::applicationPid());
+    if (const xcb_atom_t pidAtom = conn->atom("_NET_WM_PID")) {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, cover, pidAtom, XCB_ATOM_CARDINAL, 32, 1, &pid);
+    }
     coverPicture = xcb_generate_id(c);
     xcb_render_create_picture(c, coverPicture, cover, rootFormat, 0, nullptr);
     return true;
