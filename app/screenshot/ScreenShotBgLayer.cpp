@@ -104,13 +104,6 @@ quint64 ScreenShotBgLayer::coverWindow() const
     return mServerStill ? mServerStill->coverWindow() : 0;
 }
 
-void ScreenShotBgLayer::uncoverWhenShown(quint64 window)
-{
-    if (mServerStill) {
-        mServerStill->uncoverWhenShown(window);
-    }
-}
-
 void ScreenShotBgLayer::dropServerStill()
 {
     if (mServerStill) {

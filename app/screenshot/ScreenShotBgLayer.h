@@ -36,8 +36,6 @@ public:
     void finishGrab();
     // The native window the server shows the still in; 0 when none is up.
     quint64 coverWindow() const;
-    // The server's cover goes once `window` (the overlay's) is on the screen.
-    void uncoverWhenShown(quint64 window);
     // The overlay's own window shows the picture: the server's cover goes.
     void dropServerStill();
     void createMouseItem();

@@ -147,9 +147,6 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
         focus->clearFocus();
     }
     window->finishFaultIn();
-    if (window->view() && window->view()->bgLayer()) {
-        window->view()->bgLayer()->uncoverWhenShown(quint64(window->winId()));
-    }
     window->show();
     window->activateWindow();
     window->raise();

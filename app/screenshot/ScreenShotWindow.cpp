@@ -182,11 +182,16 @@ void ScreenShotWindow::setShown()
 {
     mShown = true;
     if (mView && mView->bgLayer() && mView->bgLayer()->coverWindow()) {
-        // The server's cover goes once this window is on the screen (the layer watches for it);
-        // at the latest when the view has painted, or should neither ever be seen, after a while.
+        // The server's cover goes once the view's first paint is out (the window shows the same
+        // picture then, whichever is above), or, should that never come, after a while.
         mView->viewport()->installEventFilter(this);
         mCoverWatched = true;
-        QTimer::singleShot(kCoverAtMostMs, this, &ScreenShotWindow::dropCover);
+        QTimer::singleShot(kCoverAtMostMs, this, [this] {
+            if (mCoverWatched) {
+                qWarning() << "[ScreenShotWindow::setShown] The overlay did not paint: the still's cover goes";
+                dropCover();
+            }
+        });
     }
     if (mMenuDismissed) {
         QTimer::singleShot(0, this, &ScreenShotWindow::closeAfterMenuDismissal);

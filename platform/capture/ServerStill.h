@@ -29,10 +29,6 @@ public:
     // Takes the covering window away, after everything the application's own connection to the
     // server has sent so far (its window's first paint): the program's window shows the picture.
     virtual void uncover() = 0;
-    // Takes the covering window away as soon as `window`, a top-level of the application's own
-    // connection about to be shown, is on the screen (viewable: above or under the cover); at
-    // once where that cannot be watched for.
-    virtual void uncoverWhenShown(quint64 window) = 0;
     // Returns once the server has shown the cover: for a caller about to keep the server busy
     // with work of its own, which would otherwise come first.
     virtual void waitShown() = 0;

@@ -120,9 +120,8 @@ TEST_F(ServerStillOverlay, EveryScreenShowsTheMomentOfTheShotNotWhatCameAfter)
         // The result across both screens is the moment's too.
         window->view()->setShotScreenRect(QRect(50, 10, 30, 20));
         EXPECT_EQ(rgb32(window->view()->getRawPixmap(false)), before.copy(50, 10, 30, 20));
-        // The cover went once the overlay's own window was shown.
-        EXPECT_EQ(stills.lastShownOver(), quint64(window->winId()));
-        EXPECT_FALSE(stills.isCovered());
+        // The cover goes once the overlay's own window has painted the same picture.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !stills.isCovered(); }, 10000));
         window->closeAndRestoreActiveWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

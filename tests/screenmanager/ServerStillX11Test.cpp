@@ -160,6 +160,8 @@ TEST_F(ServerStillDesktop, EveryMonitorIsReadAsItWasAtTheFreezeAndShownDimmedUnt
     const xcb_window_t window = showWindow(windowRect, 0xff00ff);
     std::shared_ptr<platform::ServerStill> still = backends.stills->freeze(kDesktop, QColor(0, 0, 0, 128));
     ASSERT_TRUE(still);
+    // The freeze does not wait for the server; this connection's reads come in any order with it.
+    still->waitShown();
     EXPECT_EQ(still->area(), kDesktop);
     EXPECT_NE(still->coverWindow(), 0u);
     // A window that changes after the moment, under the cover.
@@ -212,6 +214,7 @@ TEST_F(ServerStillDesktop, ANewerFreezeSupersedesAndLettingGoUncovers)
     paintMonitors(0xa0b0c0, 0xd0e0f0, 0x000000);
     std::shared_ptr<platform::ServerStill> second = backends.stills->freeze(kDesktop, QColor(Qt::transparent));
     ASSERT_TRUE(second);
+    second->waitShown();
     qsizetype stride = 0;
     EXPECT_FALSE(first->read(kMonitorA, platform::CapturePixelFormat::B8G8R8A8, &stride));
     std::shared_ptr<uchar> a = second->read(kMonitorA, platform::CapturePixelFormat::B8G8R8A8, &stride);
@@ -236,6 +239,7 @@ TEST_F(ServerStillDesktop, PreparedAndReleasedFreezesReadTheirMoment)
     paintMonitors(0x00ff00, 0xff00ff, 0x000000);
     std::shared_ptr<platform::ServerStill> still = backends.stills->freeze(kDesktop, QColor(0, 0, 0, 100));
     ASSERT_TRUE(still);
+    still->waitShown();
     backends.stills->release();
     paintMonitors(0x000000, 0x000000, 0x000000);
     qsizetype stride = 0;
@@ -247,7 +251,9 @@ TEST_F(ServerStillDesktop, PreparedAndReleasedFreezesReadTheirMoment)
     EXPECT_EQ(px[1], 0x00);
     EXPECT_EQ(px[2], 0xff);
     EXPECT_EQ(px[3], 0xff);
+    const quint64 cover = still->coverWindow();
     still.reset();
+    ASSERT_TRUE(waitUnmapped(cover));
     backends.stills->release();
     paintMonitors(0x0000ff, 0x00ff00, 0xff0000);
     still = backends.stills->freeze(kDesktop, QColor(0, 0, 0, 100));

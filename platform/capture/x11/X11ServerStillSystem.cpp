@@ -5,7 +5,6 @@
 #include "platform/capture/x11/X11MonitorSystem.h"
 #include "platform/capture/x11/XcbReply.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
@@ -23,7 +22,14 @@ namespace velmo::platform {
 struct X11ServerStillSystem::Core
 {
     explicit Core(QByteArray name) : displayName(std::move(name)) {}
-    ~Core() { dropServerSide(); }
+    ~Core()
+    {
+        dropServerSide();
+        // Gone from the screen before this returns, not only asked for.
+        if (conn && !conn->hasError()) {
+            conn->sync();
+        }
+    }
 
     X11Connection* connection();
     bool ensureRender();
@@ -66,7 +72,7 @@ xcb_connection_t* appConnection(const QByteArray& displayName)
     return displayName.isEmpty() || displayName == qgetenv("DISPLAY") ? QX11Info::connection() : nullptr;
 }
 
-class X11ServerStill : public ServerStill, public QAbstractNativeEventFilter
+class X11ServerStill : public ServerStill
 {
 public:
     X11ServerStill(std::shared_ptr<X11ServerStillSystem::Core> core, quint64 generation, QRect area,
@@ -77,7 +83,6 @@ public:
     ~X11ServerStill() override
     {
         uncover();
-        stopWatching();
         std::lock_guard<std::mutex> lock(m_core->mutex);
         if (m_core->releaseWhenFree && m_core->generation == m_generation) {
             m_core->releaseWhenFree = false;
@@ -145,53 +150,8 @@ public:
         xcb_flush(c);
     }
 
-    void uncoverWhenShown(quint64 window) override
-    {
-        xcb_connection_t* app = appConnection(m_core->displayName);
-        if (!m_covered || m_watched || !app || !window) {
-            uncover();
-            return;
-        }
-        const auto id = xcb_window_t(window);
-        XcbReply<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(app, xcb_get_window_attributes(app, id), nullptr));
-        if (!attributes || attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
-            uncover();
-            return;
-        }
-        // A visibility event comes once the window is viewable, whatever covers it: with a window
-        // manager only when its frame is mapped, not at the window's own map.
-        const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
-        xcb_change_window_attributes(app, id, XCB_CW_EVENT_MASK, &mask);
-        m_watched = id;
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message, long*) override
-    {
-        if (!m_watched || eventType != "xcb_generic_event_t") {
-            return false;
-        }
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) == XCB_VISIBILITY_NOTIFY &&
-            reinterpret_cast<const xcb_visibility_notify_event_t*>(event)->window == m_watched) {
-            stopWatching();
-            uncover();
-        }
-        return false;
-    }
-
 private:
-    void stopWatching()
-    {
-        if (m_watched && QCoreApplication::instance()) {
-            QCoreApplication::instance()->removeNativeEventFilter(this);
-        }
-        m_watched = 0;
-    }
-
     std::shared_ptr<X11ServerStillSystem::Core> m_core;
-    xcb_window_t m_watched = 0;
     quint64 m_generation;
     QRect m_area;
     xcb_window_t m_cover;

@@ -27,11 +27,6 @@ public:
         }
         return m_system->readFrozen(m_frozen, m_area, rect, stride);
     }
-    void uncoverWhenShown(quint64 window) override
-    {
-        m_system->shownOver(window);
-        uncover();
-    }
     void waitShown() override {}
     void uncover() override
     {
@@ -195,18 +190,6 @@ std::shared_ptr<uchar> FakeServerStillSystem::readFrozen(const QImage& frozen, c
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_reads;
     return memory;
-}
-
-void FakeServerStillSystem::shownOver(quint64 window)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_shownOver = window;
-}
-
-quint64 FakeServerStillSystem::lastShownOver() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_shownOver;
 }
 
 void FakeServerStillSystem::uncovered(quint64 generation)

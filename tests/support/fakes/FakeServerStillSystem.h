@@ -38,8 +38,6 @@ public:
     QRect lastArea() const;
     // The cover of the last freeze is on show.
     bool isCovered() const;
-    // The window the last cover was to go for once shown (it goes at once here).
-    quint64 lastShownOver() const;
 
     std::shared_ptr<platform::ServerStill> freeze(const QRect& area, const QColor& dim) override;
     bool prepare(const QRect& area, bool readBuffers) override;
@@ -49,7 +47,6 @@ public:
     std::shared_ptr<uchar> readFrozen(const QImage& frozen, const QRect& area, const QRect& rect,
                                       qsizetype* stride);
     void uncovered(quint64 generation);
-    void shownOver(quint64 window);
 
 private:
     mutable std::mutex m_mutex;
@@ -66,7 +63,6 @@ private:
     QRect m_area;
     bool m_covered = false;
     quint64 m_generation = 0;
-    quint64 m_shownOver = 0;
 };
 
 } // namespace velmo::test
