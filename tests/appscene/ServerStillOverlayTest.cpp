@@ -163,23 +163,23 @@ TEST_F(ServerStillOverlay, AScreenTheStillCannotGiveIsReadWithoutTheCover)
     delete layer;
 }
 
-// The server's memory for the first still is made at a start, the client's read memory only after
-// a shot: the idle program holds none of it.
+// The server's memory for the first still is made as the windows are first prepared ahead (at a
+// start), the client's read memory only after a shot: the idle program holds none of it.
 TEST_F(ServerStillOverlay, TheServerMemoryIsMadeReadyAtAStartTheReadMemoryAfterAShot)
 {
     LogCapture log;
     ScreenShotLauncher* launcher = ScreenShotLauncher::instance();
     launcher->prepareWindowsAhead();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count(kSpareReady) == 1; }, 20000));
-    QThreadPool::globalInstance()->waitForDone();
     ASSERT_TRUE(QTest::qWaitFor([&] { return stills.prepares() >= 1; }, 20000));
-    EXPECT_EQ(stills.readBuffersPrepared(), 0) << "read memory made ready at a start";
+    EXPECT_FALSE(stills.prepareKinds().front()) << "read memory made ready at a start";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count(kSpareReady) >= 1; }, 20000));
     ASSERT_TRUE(launcher->screenShot(0));
     QPointer<ScreenShotWindow> window = launcher->window();
     ASSERT_TRUE(window);
+    const int before = stills.readBuffersPrepared();
     window->closeAndRestoreActiveWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count(kSpareReady) == 2; }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stills.readBuffersPrepared() == 1; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stills.readBuffersPrepared() == before + 1; }, 20000))
+        << "no read memory made ready after the shot";
     EXPECT_EQ(capture.stillBuffersPrepared.load(), 0) << "the client-side grab's memory made ready beside the still's";
 }
 

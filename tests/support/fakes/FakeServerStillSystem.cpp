@@ -152,7 +152,14 @@ bool FakeServerStillSystem::prepare(const QRect&, bool readBuffers)
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_prepares;
     m_readBuffersPrepared += readBuffers ? 1 : 0;
+    m_prepareKinds.push_back(readBuffers);
     return true;
+}
+
+std::vector<bool> FakeServerStillSystem::prepareKinds() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_prepareKinds;
 }
 
 int FakeServerStillSystem::readBuffersPrepared() const

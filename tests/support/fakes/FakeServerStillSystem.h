@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 namespace velmo::test {
 
@@ -33,6 +34,8 @@ public:
     int prepares() const;
     // The prepares that made the client's read memory ready too.
     int readBuffersPrepared() const;
+    // Whether each prepare so far made the read memory ready, in order.
+    std::vector<bool> prepareKinds() const;
     int releases() const;
     QColor lastDim() const;
     QRect lastArea() const;
@@ -58,6 +61,7 @@ private:
     int m_reads = 0;
     int m_prepares = 0;
     int m_readBuffersPrepared = 0;
+    std::vector<bool> m_prepareKinds;
     int m_releases = 0;
     QColor m_dim;
     QRect m_area;
