@@ -82,7 +82,9 @@ bool timeShot(OverlayWatch& watch, XTestInput& input, const std::function<void()
     if (!appeared) {
         return false;
     }
-    // The overlay takes the keyboard once it is active; a key sent earlier could be lost.
+    // The overlay takes the keyboard once it is active; a key sent earlier goes to another window
+    // (the window manager's own, which then held the next tool's keyboard under xcompmgr).
+    watch.waitKeyboard(3000);
     for (int attempt = 0; attempt < 20; ++attempt) {
         input.key(kEscape, true);
         input.key(kEscape, false);

@@ -208,6 +208,30 @@ bool OverlayWatch::waitShown(Clock::time_point start, int timeoutMs, Shown* show
     return false;
 }
 
+bool OverlayWatch::waitKeyboard(int timeoutMs)
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_conn)) {
+            follow(event);
+            free(event);
+        }
+        xcb_get_input_focus_reply_t* focus =
+            xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr);
+        const xcb_window_t window = focus ? focus->focus : 0;
+        free(focus);
+        for (const xcb_window_t covering : m_covering) {
+            if (isWithin(window, covering)) {
+                return true;
+            }
+        }
+        if (Clock::now() >= deadline) {
+            return false;
+        }
+        poll(nullptr, 0, 2);
+    }
+}
+
 bool OverlayWatch::waitGone(int timeoutMs)
 {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);

@@ -78,6 +78,9 @@ public:
     // Time from `start` until a window covering the screen is mapped and painted into; false on
     // timeout. The window is remembered for waitGone().
     bool waitShown(Clock::time_point start, int timeoutMs, Shown* shown);
+    // Waits until the keyboard focus is in a screen-covering window mapped since drain(), or one
+    // inside it; false on timeout.
+    bool waitKeyboard(int timeoutMs);
     // Waits until no window covering the screen that was mapped since drain() is left: a tool
     // may show its picture first in a window of its own and its overlay after.
     bool waitGone(int timeoutMs);
