@@ -305,10 +305,9 @@ void ScreenShotLauncher::buildSpareWindow()
 
 void ScreenShotLauncher::prepareStillBuffers()
 {
-    // The server's memory the next still is copied into and the memory its pixels are read into,
-    // as after a shot: off this thread (the display server's first write into them holds the
-    // caller some 15 ms at 1920x1080, 60 at 4K), and given back with the rest when the program
-    // idles, the release counted from its end.
+    // The memory the next still's pixels are read into, as after a shot: off this thread (the
+    // display server's first write into it holds the caller some 15 ms at 1920x1080, 60 at 4K),
+    // and given back with the rest when the program idles, the release counted from its end.
     JuxScreenManager* manager = JuxScreenManager::instance();
     const QRect area = manager ? manager->wholeRect() : QRect();
     ThreadWorker::instance()->run([area] {
