@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 
 namespace velmo::platform {
@@ -33,6 +34,12 @@ public:
     virtual bool prepare(const QRect& area, bool readBuffers);
     // Gives back the client's memory kept for reads; a still in use keeps its own until it goes.
     virtual void release();
+
+    // A program test's hold on the reads: each read of a still's pixels runs `gate` first, on the
+    // reading thread. An empty one takes it away.
+    static void setReadGateForTest(std::function<void()> gate);
+    // For the backends, at the start of a read.
+    static void passReadGate();
 };
 
 } // namespace velmo::platform

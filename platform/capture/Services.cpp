@@ -19,6 +19,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include <mutex>
+
 namespace velmo::platform {
 
 namespace {
@@ -226,6 +228,37 @@ ServerStillSystem& ServerStillSystem::instance()
 void ServerStillSystem::setBackendForTest(ServerStillSystem* fake)
 {
     serverStillSlot().setOverride(fake);
+}
+
+namespace {
+std::mutex& readGateMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+std::shared_ptr<std::function<void()>>& readGate()
+{
+    static std::shared_ptr<std::function<void()>> gate;
+    return gate;
+}
+} // namespace
+
+void ServerStillSystem::setReadGateForTest(std::function<void()> gate)
+{
+    std::lock_guard<std::mutex> lock(readGateMutex());
+    readGate() = gate ? std::make_shared<std::function<void()>>(std::move(gate)) : nullptr;
+}
+
+void ServerStillSystem::passReadGate()
+{
+    std::shared_ptr<std::function<void()>> gate;
+    {
+        std::lock_guard<std::mutex> lock(readGateMutex());
+        gate = readGate();
+    }
+    if (gate) {
+        (*gate)();
+    }
 }
 
 CaptureExclusion::~CaptureExclusion() = default;

@@ -98,6 +98,7 @@ public:
         if (!stride || rect.isEmpty() || !m_area.contains(rect) || bytesPerPixel(format) != 4) {
             return nullptr;
         }
+        ServerStillSystem::passReadGate();
         std::lock_guard<std::mutex> lock(m_core->mutex);
         X11ServerStillSystem::Core& core = *m_core;
         if (core.generation != m_generation || !core.pixmap || !core.conn || core.conn->hasError()) {
