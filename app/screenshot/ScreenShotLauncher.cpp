@@ -27,6 +27,7 @@
 #include "platform/capture/GraphicsCapture.h"
 #include "platform/capture/ServerStill.h"
 #include "platform/capture/ServerStillSystem.h"
+#include "platform/desktop/InputHold.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -82,11 +83,17 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
         return false;
     }
     mInScreenShot = true;
+    // A shot that ends before its window shows lets go of the input it held.
     struct Clear
     {
         bool& flag;
-        ~Clear() { flag = false; }
-    } clear{mInScreenShot};
+        std::unique_ptr<velmo::platform::HeldInput>& held;
+        ~Clear()
+        {
+            flag = false;
+            held.reset();
+        }
+    } clear{mInScreenShot, mHeldInput};
     const bool hotkey = ApplicationSeam::current().isFromShortcut();
     qInfo().noquote() << QStringLiteral(
                              "[ScreenShotLauncher::screenShot] Screenshot response started globalHotkey=%1 "
@@ -115,6 +122,10 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
     logStage("prechecksComplete");
     AppEventsSeam::current().reportScreenShotStarted();
     logStage("beforeCaptureComplete");
+    // What the user types and clicks from the moment the still shows is the overlay's, kept in
+    // order until its window has the keyboard: taken before, so none of it reaches the windows,
+    // the window manager or the desktop under the still.
+    mHeldInput = velmo::platform::InputHold::instance().hold();
     // The screens as they are at this moment, on show at once; everything after reads them from
     // the still.
     std::shared_ptr<velmo::platform::ServerStill> still = freezeScreens(quick);
@@ -151,6 +162,7 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
     window->activateWindow();
     window->raise();
     window->setShown();
+    window->keepInputUntilReady(std::move(mHeldInput));
     // A second try for a window manager that did not hand over the keyboard at once; never over a
     // question the overlay has asked meanwhile (a busy machine fires this late), which would lose
     // its keys to the overlay.
@@ -189,11 +201,11 @@ void ScreenShotLauncher::initScreenShotWindow(std::shared_ptr<velmo::platform::S
         if (still) {
             // The menu is in the still already: dismissed while its pixels come.
             layer->beginGrab(std::move(still));
-            menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
+            menuDismissed = dismissMenu(&menuOpen, &menuThread);
             layer->finishGrab();
         } else {
             layer->syncScreens(true);
-            menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
+            menuDismissed = dismissMenu(&menuOpen, &menuThread);
         }
         qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot background prepared";
         menuOpen = menuOpen && !menuDismissed;
@@ -216,11 +228,14 @@ void ScreenShotLauncher::initScreenShotWindow(std::shared_ptr<velmo::platform::S
         layer->finishGrab();
         qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot background prepared";
         // Dismissed only now: an open menu is in the picture.
-        const bool menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
+        const bool menuDismissed = dismissMenu(&menuOpen, &menuThread);
         menuOpen = menuOpen && !menuDismissed;
     }
     if (menuOpen) {
         mWindow->waitForMenuDismissal(menuThread);
+    }
+    if (mHeldInput) {
+        mHeldInput->handTo(quint64(mWindow->winId()));
     }
     mOverlayShown = true;
     if (mPrepareAhead) {
@@ -229,6 +244,21 @@ void ScreenShotLauncher::initScreenShotWindow(std::shared_ptr<velmo::platform::S
     // An overlay that ends is deleted, not always hidden first.
     connect(mWindow.data(), &QObject::destroyed, this, [] { IdleMemoryRelease::schedule(); });
     qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot window initialization finished";
+}
+
+bool ScreenShotLauncher::dismissMenu(bool* menuOpen, unsigned int* menuThread)
+{
+    // The Escape that closes another program's menu must reach it, not the held input; held
+    // again once the menu is gone.
+    bool letGo = false;
+    const bool dismissed = DismissActivePopupMenu(menuOpen, menuThread, [this, &letGo] {
+        letGo = mHeldInput != nullptr;
+        mHeldInput.reset();
+    });
+    if (letGo) {
+        mHeldInput = velmo::platform::InputHold::instance().hold();
+    }
+    return dismissed;
 }
 
 void ScreenShotLauncher::coverPlaybackWindow(ScreenShotWindow* window)

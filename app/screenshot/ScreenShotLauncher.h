@@ -15,6 +15,7 @@
 #include <memory>
 
 namespace velmo::platform {
+class HeldInput;
 class ServerStill;
 }
 
@@ -61,6 +62,8 @@ private:
     // The screens frozen in the display server and shown there at once; null where it cannot.
     static std::shared_ptr<velmo::platform::ServerStill> freezeScreens(const QuickShotParams* quick);
     void initScreenShotWindow(std::shared_ptr<velmo::platform::ServerStill> still);
+    // DismissActivePopupMenu with the held input let go while its Escape goes out.
+    bool dismissMenu(bool* menuOpen, unsigned int* menuThread);
     void coverPlaybackWindow(ScreenShotWindow* window);
     void scheduleSpareWindow();
     void buildSpareWindow();
@@ -81,4 +84,6 @@ private:
     // key tips (see buildSpareWindow).
     bool mOverlayShown = false;
     QTimer mDelayTimer;
+    // From the shot's start until its window takes it.
+    std::unique_ptr<velmo::platform::HeldInput> mHeldInput;
 };

@@ -11,6 +11,8 @@
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
 
+#include "platform/desktop/InputHold.h"
+
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -242,6 +244,42 @@ void ScreenShotWindow::dropCover()
     mCoverWatched = false;
     if (mView && mView->bgLayer()) {
         mView->bgLayer()->dropServerStill();
+    }
+    releaseInputWhenReady();
+}
+
+void ScreenShotWindow::keepInputUntilReady(std::unique_ptr<velmo::platform::HeldInput> held)
+{
+    mHeldInput = std::move(held);
+    if (!mHeldInput) {
+        return;
+    }
+    QTimer::singleShot(kInputHeldAtMostMs, this, [this] {
+        if (mHeldInput) {
+            qWarning() << "[ScreenShotWindow::keepInputUntilReady] The overlay did not take the keyboard: the "
+                          "input held goes on";
+            mHeldInput.reset();
+        }
+    });
+    releaseInputWhenReady();
+}
+
+void ScreenShotWindow::releaseInputWhenReady()
+{
+    // The window manager may hand the keyboard over after the first paint or before it; the
+    // still's cover, above this window until it goes, would take the pointer's input.
+    const bool covered = mCoverWatched || (mView && mView->bgLayer() && mView->bgLayer()->coverWindow());
+    if (mHeldInput && isActiveWindow() && !covered) {
+        qInfo() << "[ScreenShotWindow::releaseInputWhenReady] The overlay has the keyboard: the input held goes on";
+        mHeldInput.reset();
+    }
+}
+
+void ScreenShotWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        releaseInputWhenReady();
     }
 }
 

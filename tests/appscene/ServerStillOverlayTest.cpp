@@ -9,15 +9,19 @@
 #include "screenshot/ScreenShotWindow.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 #include "support/LogCapture.h"
+#include "support/fakes/FakeInputHold.h"
 #include "support/fakes/FakeServerStillSystem.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QThreadPool>
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 using namespace velmo::test;
@@ -124,6 +128,66 @@ TEST_F(ServerStillOverlay, EveryScreenShowsTheMomentOfTheShotNotWhatCameAfter)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !stills.isCovered(); }, 10000));
         window->closeAndRestoreActiveWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The input from the moment the still shows is the overlay's: held before the freeze, handed to
+// the overlay's window, and let go only once that window has the keyboard and the cover is gone;
+// a shot that never shows its window lets go at once.
+TEST_F(ServerStillOverlay, TheInputIsHeldFromBeforeTheStillUntilTheOverlayHasTheKeyboard)
+{
+    FakeInputHold input;
+    int freezesAtHold = -1;
+    input.onHold = [&] { freezesAtHold = stills.freezes(); };
+    const int freezes = stills.freezes();
+    ASSERT_TRUE(ScreenShotLauncher::instance()->screenShot(0));
+    QPointer<ScreenShotWindow> window = ScreenShotLauncher::instance()->window();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(freezesAtHold, freezes) << "the still showed before the input was held";
+    EXPECT_EQ(input.target(), quint64(window->winId()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !input.isHeld(); }, 10000)) << "the input was never let go";
+    EXPECT_FALSE(stills.isCovered()) << "let go while the cover could still take the pointer's input";
+    EXPECT_TRUE(window->isActiveWindow()) << "let go before the overlay had the keyboard";
+    EXPECT_EQ(input.journal(), (QStringList{QStringLiteral("hold"), QStringLiteral("hand"), QStringLiteral("release")}));
+    window->closeAndRestoreActiveWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A second overlay while one is up is refused; what it held goes at once.
+    ASSERT_TRUE(ScreenShotLauncher::instance()->screenShot(0));
+    window = ScreenShotLauncher::instance()->window();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !input.isHeld(); }, 10000));
+    const int journalled = input.journal().size();
+    EXPECT_FALSE(ScreenShotLauncher::instance()->screenShot(0));
+    EXPECT_FALSE(input.isHeld());
+    EXPECT_EQ(input.journal().size(), journalled) << "a refused shot took the input";
+}
+
+// Every place in the program that puts the server's still over the desktop, found in the sources:
+// each must hold the input for its overlay first, and is listed with the test that shows it does.
+TEST(ServerStillSites, EveryFreezeOfTheScreensHoldsTheInputFirst)
+{
+    const QMap<QString, QString> shown = {
+        {QStringLiteral("app/screenshot/ScreenShotLauncher.cpp"),
+         QStringLiteral("ServerStillOverlay.TheInputIsHeldFromBeforeTheStillUntilTheOverlayHasTheKeyboard")},
+    };
+    QStringList found;
+    for (const char* folder : {"app", "libs"}) {
+        QDirIterator it(QStringLiteral(VELMO_SOURCE_ROOT "/") + QLatin1String(folder), {QStringLiteral("*.cpp")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+            if (QString::fromUtf8(file.readAll()).contains(QStringLiteral("ServerStillSystem::instance().freeze("))) {
+                found << file.fileName().mid(int(qstrlen(VELMO_SOURCE_ROOT)) + 1);
+            }
+        }
+    }
+    std::printf("still freezes: %lld in the sources\n", static_cast<long long>(found.size()));
+    EXPECT_FALSE(found.isEmpty()) << "no freeze found: the search no longer matches the sources";
+    for (const QString& site : found) {
+        EXPECT_TRUE(shown.contains(site)) << qPrintable(site)
+                                         << " freezes the screens; hold the input first and list it with its test";
     }
 }
 

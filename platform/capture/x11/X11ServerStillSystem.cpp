@@ -255,11 +255,17 @@ bool X11ServerStillSystem::Core::ensureCover()
     xcb_screen_t* screen = conn->screen();
     cover = xcb_generate_id(c);
     // No background: mapped, it shows what the screen shows at that moment, the copy just made,
-    // with no paint of its own; override-redirect: no window manager stands between.
-    const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 0, 1, 0};
+    // with no paint of its own; override-redirect: no window manager stands between. Input on
+    // it is the overlay's (held for it, InputHold); should that hold fail, a click on it still
+    // goes no further, to the desktop's menus.
+    const uint32_t noFurther = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
+                               XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
+                               XCB_EVENT_MASK_BUTTON_MOTION;
+    const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 0, 1, 0, noFurther};
     xcb_create_window(c, screen->root_depth, cover, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       screen->root_visual,
-                      XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
+                      XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK |
+                          XCB_CW_DONT_PROPAGATE,
                       values);
     static const char name[] = "Velmo still";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, cover, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof(name) - 1,
