@@ -7,9 +7,11 @@
 // seen on a connection of the benchmark's own; Escape closes the overlay before the
 // next shot. Each shot waits until the last commands have exited and both programs are all
 // but idle (`settle`), but Velmo's first, which comes right after its start.
-// Counters: *_map_ms and *_ms (painted) as means per shot after each tool's first
+// Counters: *_map_ms and *_ms (painted: the still shown) as means per shot after each tool's first
 // shot (*_first_ms), and velmo_per_flameshot, the ratio of the painted means (below 1: Velmo is
-// faster).
+// faster); *_ready_ms and *_first_ready_ms, until a screen-covering window of the tool is painted
+// and holds the keyboard (its focus, no other window's grab: the window that acts on keys and
+// clicks), with velmo_ready_per_flameshot, and *_not_ready the shows that never got there.
 // BM_CommandToOverlayShown/0 runs without a window manager, /1 under openbox (started by the
 // benchmark), which maps, stacks and focuses both tools' overlays, /2 under openbox with xcompmgr
 // compositing every window. A tool whose picture shows first in a window of its own and its
@@ -82,9 +84,10 @@ bool timeShot(OverlayWatch& watch, XTestInput& input, const std::function<void()
     if (!appeared) {
         return false;
     }
-    // The overlay takes the keyboard once it is active; a key sent earlier goes to another window
-    // (the window manager's own, which then held the next tool's keyboard under xcompmgr).
-    watch.waitKeyboard(3000);
+    // Ready for input: a covering window of the tool painted and holding the keyboard. A key sent
+    // earlier could go to another window (openbox's own, which then held the next tool's keyboard
+    // under xcompmgr).
+    watch.waitReady(start, 3000, shown);
     for (int attempt = 0; attempt < 20; ++attempt) {
         input.key(kEscape, true);
         input.key(kEscape, false);

@@ -35,7 +35,8 @@ OverlayWatch::OverlayWatch()
     }
     m_damageEvent = ext->first_event;
     free(xcb_damage_query_version_reply(m_conn, xcb_damage_query_version(m_conn, 1, 1), nullptr));
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // The root's focus events tell a grab on it (a hotkey's, a program holding the input).
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE;
     xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &mask);
     m_open = true;
     drain();
@@ -104,6 +105,7 @@ xcb_generic_event_t* OverlayWatch::nextEvent(Clock::time_point deadline)
 void OverlayWatch::drain()
 {
     m_covering.clear();
+    m_painted.clear();
     trackTree(m_root);
     free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_conn)) {
@@ -112,9 +114,64 @@ void OverlayWatch::drain()
     }
 }
 
+void OverlayWatch::followFocus(const xcb_generic_event_t* event)
+{
+    // In and out share one layout. A grab of the root's (a hotkey's, a program holding the input
+    // for a window of its own) shows as focus events of the root with the modes Grab and Ungrab.
+    const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+    if (focus->event != m_root) {
+        return;
+    }
+    const bool in = (event->response_type & 0x7f) == XCB_FOCUS_IN;
+    if (in && focus->mode == XCB_NOTIFY_MODE_GRAB) {
+        m_rootGrabbed = true;
+    } else if (!in && focus->mode == XCB_NOTIFY_MODE_UNGRAB) {
+        m_rootGrabbed = false;
+    }
+}
+
+bool OverlayWatch::isReady()
+{
+    if (m_rootGrabbed) {
+        return false;
+    }
+    bool painted = false;
+    for (const xcb_window_t window : m_painted) {
+        painted = painted || m_covering.count(window);
+    }
+    if (!painted) {
+        return false;
+    }
+    // Asked, not followed: a window made just before it takes the focus had it before its
+    // events were asked for.
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : 0;
+    free(reply);
+    for (const xcb_window_t window : m_painted) {
+        if (m_covering.count(window) && isWithin(focus, window)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 xcb_window_t OverlayWatch::follow(const xcb_generic_event_t* event)
 {
-    switch (event->response_type & 0x7f) {
+    const int type = event->response_type & 0x7f;
+    if (m_damageEvent && type == m_damageEvent + XCB_DAMAGE_NOTIFY) {
+        const xcb_drawable_t drawable = reinterpret_cast<const xcb_damage_notify_event_t*>(event)->drawable;
+        for (const xcb_window_t window : m_covering) {
+            if (isWithin(drawable, window) && !m_frames.count(drawable)) {
+                m_painted.insert(window);
+            }
+        }
+        return 0;
+    }
+    switch (type) {
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT:
+        followFocus(event);
+        return 0;
     case XCB_CREATE_NOTIFY: {
         const auto* create = reinterpret_cast<const xcb_create_notify_event_t*>(event);
         track(create->window, create->parent);
@@ -144,11 +201,13 @@ xcb_window_t OverlayWatch::follow(const xcb_generic_event_t* event)
         m_parents.erase(window);
         m_frames.erase(window);
         m_covering.erase(window);
+        m_painted.erase(window);
         return window;
     }
     case XCB_UNMAP_NOTIFY: {
         const xcb_window_t window = reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window;
         m_covering.erase(window);
+        m_painted.erase(window);
         return window;
     }
     default:
@@ -208,7 +267,7 @@ bool OverlayWatch::waitShown(Clock::time_point start, int timeoutMs, Shown* show
     return false;
 }
 
-bool OverlayWatch::waitKeyboard(int timeoutMs)
+bool OverlayWatch::waitReady(Clock::time_point start, int timeoutMs, Shown* shown)
 {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
@@ -216,19 +275,16 @@ bool OverlayWatch::waitKeyboard(int timeoutMs)
             follow(event);
             free(event);
         }
-        xcb_get_input_focus_reply_t* focus =
-            xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr);
-        const xcb_window_t window = focus ? focus->focus : 0;
-        free(focus);
-        for (const xcb_window_t covering : m_covering) {
-            if (isWithin(window, covering)) {
-                return true;
-            }
+        if (isReady()) {
+            shown->readyMs = msSince(start);
+            return true;
         }
-        if (Clock::now() >= deadline) {
+        if (Clock::now() >= deadline || xcb_connection_has_error(m_conn)) {
             return false;
         }
-        poll(nullptr, 0, 2);
+        // The focus is asked at least every millisecond, at once after each event.
+        pollfd fd{xcb_get_file_descriptor(m_conn), POLLIN, 0};
+        poll(&fd, 1, 1);
     }
 }
 
