@@ -10,6 +10,7 @@
 #include "core/MainApplication.h"
 #include "core/ModalBlockRepair.h"
 #include "core/TestPointerRecord.h"
+#include "core/TestStillReadGate.h"
 #include "core/TestWidgetQuery.h"
 #include "core/TestWindowRecord.h"
 #include "core/Velmo.h"
@@ -124,14 +125,15 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
     InputTransparencyRepair::install();
     ComboPopupWidth::install();
     ComboPopupBackdrop::install();
-    // Only a start by a test or benchmark times its loop's turns (velmoTest.loopTurns) and keeps
-    // its last pointer event.
+    // Only a start by a test or benchmark times its loop's turns (velmoTest.loopTurns), keeps
+    // its last pointer event and lets the test hold the still's reads.
     if (!TestWidgetQuery::answerFolder().isEmpty()) {
         if (!LoopTurnMeter::install()) {
             qWarning("[velmoMain] The event loop's turns cannot be timed on this loop");
         }
         TestPointerRecord::install();
         TestWindowRecord::install();
+        TestStillReadGate::install(TestWidgetQuery::answerFolder());
     }
     // After the test channel's records: the filter installed last sees a show first, so the
     // records read the place it gives.

@@ -1,6 +1,7 @@
 #include "base/IdleMemoryRelease.h"
 
 #include "platform/capture/GraphicsCapture.h"
+#include "platform/capture/ServerStillSystem.h"
 #include "platform/kits/FastPng.h"
 #include "utils/CompactImageMime.h"
 #include "utils/LargePixelBuffer.h"
@@ -100,6 +101,7 @@ void IdleMemoryRelease::releaseNow()
         }
     }
     velmo::platform::GraphicsCapture::instance().releaseStillBuffers();
+    velmo::platform::ServerStillSystem::instance().release();
     QPixmapCache::clear();
     // The copied picture waits for a paste that may never come: packed, it holds a fraction.
     // Its packing takes a PNG coder, which is kept again after.

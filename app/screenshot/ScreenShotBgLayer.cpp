@@ -8,6 +8,8 @@
 #include "screenshot/ScreenPixmapItem.h"
 #include "utils/VariantBytes.h"
 
+#include "platform/capture/ServerStill.h"
+
 #include <QDebug>
 
 ScreenShotBgLayer::ScreenShotBgLayer()
@@ -76,9 +78,10 @@ void ScreenShotBgLayer::takeCursor()
     }
 }
 
-void ScreenShotBgLayer::beginGrab()
+void ScreenShotBgLayer::beginGrab(std::shared_ptr<velmo::platform::ServerStill> still)
 {
     finishGrab();
+    dropServerStill();
     syncScreens(false);
     JuxScreenManager* manager = JuxScreenManager::instance();
     if (!manager) {
@@ -87,10 +90,26 @@ void ScreenShotBgLayer::beginGrab()
     mGrabbed = manager->screenList();
     qInfo().noquote() << QStringLiteral(
                              "[ScreenShotBgLayer::beginGrab] Screen capture started on its own thread "
-                             "screenCount=%1")
-                             .arg(mGrabbed.size());
-    mStills = std::make_unique<JuxScreenStills>(mGrabbed);
+                             "screenCount=%1 fromServerStill=%2")
+                             .arg(mGrabbed.size())
+                             .arg(still ? QStringLiteral("true") : QStringLiteral("false"));
+    mServerStill = std::move(still);
+    mStills = mServerStill ? std::make_unique<JuxScreenStills>(mGrabbed, mServerStill)
+                           : std::make_unique<JuxScreenStills>(mGrabbed);
     takeCursor();
+}
+
+quint64 ScreenShotBgLayer::coverWindow() const
+{
+    return mServerStill ? mServerStill->coverWindow() : 0;
+}
+
+void ScreenShotBgLayer::dropServerStill()
+{
+    if (mServerStill) {
+        mServerStill->uncover();
+        mServerStill.reset();
+    }
 }
 
 void ScreenShotBgLayer::finishGrab()
@@ -104,13 +123,20 @@ void ScreenShotBgLayer::finishGrab()
     mGrabbed.clear();
     JuxScreenManager* manager = JuxScreenManager::instance();
     if (!manager || manager->screenList() != grabbed) {
-        // The screens changed meanwhile: their pictures are read again, as they are now.
+        // The screens changed meanwhile: their pictures are read again, as they are now (the
+        // server's cover, over the screens, would be read instead).
         qWarning()
             << "[ScreenShotBgLayer::finishGrab] Screens changed during the capture, reading them again";
+        dropServerStill();
         syncScreens(true);
         return;
     }
     for (int i = 0; i < grabbed.size(); ++i) {
+        if (stills.at(i).isNull() && mServerStill) {
+            // A screen the still did not give is read from the screen, without the cover over it.
+            qWarning() << "[ScreenShotBgLayer::finishGrab] A screen could not be read from the still";
+            dropServerStill();
+        }
         ensureItem(i)->syncPixmap(grabbed.at(i), std::move(stills[i]));
     }
     qInfo() << "[ScreenShotBgLayer::finishGrab] Screen capture finished";
@@ -134,6 +160,7 @@ void ScreenShotBgLayer::deleteHistoryItem()
 
 void ScreenShotBgLayer::releaseImages()
 {
+    dropServerStill();
     for (ScreenPixmapItem* item : qAsConst(mScreens)) {
         item->setPixmap(QPixmap());
     }

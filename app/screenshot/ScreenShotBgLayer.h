@@ -8,6 +8,10 @@
 
 class JuxScreen;
 class JuxScreenStills;
+
+namespace velmo::platform {
+class ServerStill;
+}
 class ScreenMouseItem;
 class ScreenPixmapItem;
 
@@ -25,9 +29,15 @@ public:
     // Items follow the screen list (never removed); with grab every screen is captured again.
     void syncScreens(bool grab);
     // syncScreens(true) in two halves: the screens are read on a thread of their own from
-    // beginGrab (the cursor at once) until finishGrab, which gives them to the items.
-    void beginGrab();
+    // beginGrab (the cursor at once) until finishGrab, which waits for them and gives them to the
+    // items. With a still the display server froze, from that still; the layer keeps it, and its
+    // cover on the screen, until dropServerStill.
+    void beginGrab(std::shared_ptr<velmo::platform::ServerStill> still = nullptr);
     void finishGrab();
+    // The native window the server shows the still in; 0 when none is up.
+    quint64 coverWindow() const;
+    // The overlay's own window shows the picture: the server's cover goes.
+    void dropServerStill();
     void createMouseItem();
     ScreenMouseItem* mouseItem() const { return mMouse; }
     const QList<ScreenPixmapItem*>& screenItems() const { return mScreens; }
@@ -51,6 +61,7 @@ private:
     QList<ScreenPixmapItem*> mScreens;
     QList<JuxScreen*> mGrabbed;
     std::unique_ptr<JuxScreenStills> mStills;
+    std::shared_ptr<velmo::platform::ServerStill> mServerStill;
     ScreenMouseItem* mMouse = nullptr;
     QGraphicsItem* mHistoryItem = nullptr;
 };

@@ -25,6 +25,9 @@
 #include "widget/JuxCountdownDialog.h"
 
 #include "platform/capture/GraphicsCapture.h"
+#include "platform/capture/ServerStill.h"
+#include "platform/capture/ServerStillSystem.h"
+#include "platform/desktop/InputHold.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -80,11 +83,17 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
         return false;
     }
     mInScreenShot = true;
+    // A shot that ends before its window shows lets go of the input it held.
     struct Clear
     {
         bool& flag;
-        ~Clear() { flag = false; }
-    } clear{mInScreenShot};
+        std::unique_ptr<velmo::platform::HeldInput>& held;
+        ~Clear()
+        {
+            flag = false;
+            held.reset();
+        }
+    } clear{mInScreenShot, mHeldInput};
     const bool hotkey = ApplicationSeam::current().isFromShortcut();
     qInfo().noquote() << QStringLiteral(
                              "[ScreenShotLauncher::screenShot] Screenshot response started globalHotkey=%1 "
@@ -113,11 +122,19 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
     logStage("prechecksComplete");
     AppEventsSeam::current().reportScreenShotStarted();
     logStage("beforeCaptureComplete");
+    // What the user types and clicks from the moment the still shows is the overlay's, kept in
+    // order until its window has the keyboard: taken before, so none of it reaches the windows,
+    // the window manager or the desktop under the still.
+    mHeldInput = velmo::platform::InputHold::instance().hold();
+    // The screens as they are at this moment, on show at once; everything after reads them from
+    // the still.
+    std::shared_ptr<velmo::platform::ServerStill> still = freezeScreens(quick);
+    logStage(still ? "screensFrozenInServer" : "screensNotFrozenInServer");
     if (mWindow) {
         mWindow->deleteLater();
         mWindow.clear();
     }
-    initScreenShotWindow();
+    initScreenShotWindow(std::move(still));
     logStage("screenBackgroundAndWindowInitialized");
     QPointer<ScreenShotWindow> window(mWindow);
     coverPlaybackWindow(window);
@@ -145,6 +162,7 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
     window->activateWindow();
     window->raise();
     window->setShown();
+    window->keepInputUntilReady(std::move(mHeldInput));
     // A second try for a window manager that did not hand over the keyboard at once; never over a
     // question the overlay has asked meanwhile (a busy machine fires this late), which would lose
     // its keys to the overlay.
@@ -158,7 +176,19 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
     return logResult(true, QStringLiteral("screenshot window displayed"));
 }
 
-void ScreenShotLauncher::initScreenShotWindow()
+std::shared_ptr<velmo::platform::ServerStill> ScreenShotLauncher::freezeScreens(const QuickShotParams* quick)
+{
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    if (!manager || manager->screenList().isEmpty()) {
+        return nullptr;
+    }
+    // Dimmed as the overlay's first paint dims it.
+    const QColor dim = quick && !quick->showMask ? QColor(Qt::transparent)
+                                                 : TrigerGraphicRectSelectItem::unselectedAreaColor();
+    return velmo::platform::ServerStillSystem::instance().freeze(manager->wholeRect(), dim);
+}
+
+void ScreenShotLauncher::initScreenShotWindow(std::shared_ptr<velmo::platform::ServerStill> still)
 {
     bool menuOpen = false;
     unsigned int menuThread = 0;
@@ -166,17 +196,30 @@ void ScreenShotLauncher::initScreenShotWindow()
         ScreenShotWindow* window = mSpare;
         mSpare.clear();
         window->faultInBackingStore();
-        window->view()->bgLayer()->syncScreens(true);
+        ScreenShotBgLayer* layer = window->view()->bgLayer();
+        bool menuDismissed = false;
+        if (still) {
+            // The menu is in the still already: dismissed while its pixels come.
+            layer->beginGrab(std::move(still));
+            menuDismissed = dismissMenu(&menuOpen, &menuThread);
+            layer->finishGrab();
+        } else {
+            layer->syncScreens(true);
+            menuDismissed = dismissMenu(&menuOpen, &menuThread);
+        }
         qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot background prepared";
-        const bool menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
         menuOpen = menuOpen && !menuDismissed;
         mWindow = window;
         qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot window taken from the prepared one";
     } else {
         // No window made ahead: the screens are read on a thread of their own while it is made,
-        // with its info bars and key tips.
+        // with its info bars and key tips; the still on show first, before the window's making
+        // keeps the display server busy.
+        if (still) {
+            still->waitShown();
+        }
         ScreenShotBgLayer* layer = ScreenShotView::prepareScreenShotBgLayer(false);
-        layer->beginGrab();
+        layer->beginGrab(std::move(still));
         mWindow = new ScreenShotWindow(layer);
         qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot window constructed";
         if (mWindow->view()) {
@@ -185,11 +228,14 @@ void ScreenShotLauncher::initScreenShotWindow()
         layer->finishGrab();
         qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot background prepared";
         // Dismissed only now: an open menu is in the picture.
-        const bool menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
+        const bool menuDismissed = dismissMenu(&menuOpen, &menuThread);
         menuOpen = menuOpen && !menuDismissed;
     }
     if (menuOpen) {
         mWindow->waitForMenuDismissal(menuThread);
+    }
+    if (mHeldInput) {
+        mHeldInput->handTo(quint64(mWindow->winId()));
     }
     mOverlayShown = true;
     if (mPrepareAhead) {
@@ -198,6 +244,21 @@ void ScreenShotLauncher::initScreenShotWindow()
     // An overlay that ends is deleted, not always hidden first.
     connect(mWindow.data(), &QObject::destroyed, this, [] { IdleMemoryRelease::schedule(); });
     qInfo() << "[ScreenShotLauncher::initScreenShotWindow] Screenshot window initialization finished";
+}
+
+bool ScreenShotLauncher::dismissMenu(bool* menuOpen, unsigned int* menuThread)
+{
+    // The Escape that closes another program's menu must reach it, not the held input; held
+    // again once the menu is gone.
+    bool letGo = false;
+    const bool dismissed = DismissActivePopupMenu(menuOpen, menuThread, [this, &letGo] {
+        letGo = mHeldInput != nullptr;
+        mHeldInput.reset();
+    });
+    if (letGo) {
+        mHeldInput = velmo::platform::InputHold::instance().hold();
+    }
+    return dismissed;
 }
 
 void ScreenShotLauncher::coverPlaybackWindow(ScreenShotWindow* window)
@@ -222,6 +283,10 @@ void ScreenShotLauncher::prepareWindowsAhead()
 {
     mPrepareAhead = true;
     scheduleSpareWindow();
+    // The server's memory for the first still, off this thread: none of it is the program's.
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    const QRect area = manager ? manager->wholeRect() : QRect();
+    ThreadWorker::instance()->run([area] { velmo::platform::ServerStillSystem::instance().prepare(area, false); });
 }
 
 void ScreenShotLauncher::scheduleSpareWindow()
@@ -277,11 +342,16 @@ void ScreenShotLauncher::buildSpareWindow()
 
 void ScreenShotLauncher::prepareStillBuffers()
 {
-    // The memory the next screens' pictures are read into, as after a shot: off this thread (the
-    // display server's first read into it holds the caller some 15 ms at 1920x1080, 60 at 4K),
+    // The memory the next still's pixels are read into, as after a shot: off this thread (the
+    // display server's first write into it holds the caller some 15 ms at 1920x1080, 60 at 4K),
     // and given back with the rest when the program idles, the release counted from its end.
-    ThreadWorker::instance()->run([] {
-        velmo::platform::GraphicsCapture::instance().prepareStillBuffers();
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    const QRect area = manager ? manager->wholeRect() : QRect();
+    ThreadWorker::instance()->run([area] {
+        if (!velmo::platform::ServerStillSystem::instance().prepare(area, true)) {
+            // Without a still in the server the screens are read as before, into these.
+            velmo::platform::GraphicsCapture::instance().prepareStillBuffers();
+        }
         QMetaObject::invokeMethod(
             qApp, [] { IdleMemoryRelease::schedule(); }, Qt::QueuedConnection);
     });

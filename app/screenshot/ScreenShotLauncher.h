@@ -12,6 +12,12 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+
+namespace velmo::platform {
+class HeldInput;
+class ServerStill;
+}
 
 // The interactive screenshot as the command object starts it: refuses a second overlay, builds
 // the frozen background and the window over all screens, shows it and logs every stage; also
@@ -56,7 +62,11 @@ public:
 
 private:
     ScreenShotLauncher();
-    void initScreenShotWindow();
+    // The screens frozen in the display server and shown there at once; null where it cannot.
+    static std::shared_ptr<velmo::platform::ServerStill> freezeScreens(const QuickShotParams* quick);
+    void initScreenShotWindow(std::shared_ptr<velmo::platform::ServerStill> still);
+    // DismissActivePopupMenu with the held input let go while its Escape goes out.
+    bool dismissMenu(bool* menuOpen, unsigned int* menuThread);
     void coverPlaybackWindow(ScreenShotWindow* window);
     void scheduleSpareWindow();
     void buildSpareWindow();
@@ -77,4 +87,6 @@ private:
     // key tips (see buildSpareWindow).
     bool mOverlayShown = false;
     QTimer mDelayTimer;
+    // From the shot's start until its window takes it.
+    std::unique_ptr<velmo::platform::HeldInput> mHeldInput;
 };

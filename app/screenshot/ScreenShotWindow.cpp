@@ -6,9 +6,12 @@
 #include "pins/kinds/winroi/FrozenDesktopWindow.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/JuxAbstractShot.h"
+#include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotView.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
+
+#include "platform/desktop/InputHold.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -180,6 +183,18 @@ void ScreenShotWindow::finishFaultIn()
 void ScreenShotWindow::setShown()
 {
     mShown = true;
+    if (mView && mView->bgLayer() && mView->bgLayer()->coverWindow()) {
+        // The server's cover goes once the view's first paint is out (the window shows the same
+        // picture then, whichever is above), or, should that never come, after a while.
+        mView->viewport()->installEventFilter(this);
+        mCoverWatched = true;
+        QTimer::singleShot(kCoverAtMostMs, this, [this] {
+            if (mCoverWatched) {
+                qWarning() << "[ScreenShotWindow::setShown] The overlay did not paint: the still's cover goes";
+                dropCover();
+            }
+        });
+    }
     if (mMenuDismissed) {
         QTimer::singleShot(0, this, &ScreenShotWindow::closeAfterMenuDismissal);
     }
@@ -224,8 +239,57 @@ void ScreenShotWindow::closeAfterMenuDismissal()
     }
 }
 
+void ScreenShotWindow::dropCover()
+{
+    mCoverWatched = false;
+    if (mView && mView->bgLayer()) {
+        mView->bgLayer()->dropServerStill();
+    }
+    releaseInputWhenReady();
+}
+
+void ScreenShotWindow::keepInputUntilReady(std::unique_ptr<velmo::platform::HeldInput> held)
+{
+    mHeldInput = std::move(held);
+    if (!mHeldInput) {
+        return;
+    }
+    QTimer::singleShot(kInputHeldAtMostMs, this, [this] {
+        if (mHeldInput) {
+            qWarning() << "[ScreenShotWindow::keepInputUntilReady] The overlay did not take the keyboard: the "
+                          "input held goes on";
+            mHeldInput.reset();
+        }
+    });
+    releaseInputWhenReady();
+}
+
+void ScreenShotWindow::releaseInputWhenReady()
+{
+    // The window manager may hand the keyboard over after the first paint or before it; the
+    // still's cover, above this window until it goes, would take the pointer's input.
+    const bool covered = mCoverWatched || (mView && mView->bgLayer() && mView->bgLayer()->coverWindow());
+    if (mHeldInput && isActiveWindow() && !covered) {
+        qInfo() << "[ScreenShotWindow::releaseInputWhenReady] The overlay has the keyboard: the input held goes on";
+        mHeldInput.reset();
+    }
+}
+
+void ScreenShotWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        releaseInputWhenReady();
+    }
+}
+
 bool ScreenShotWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (mCoverWatched && event->type() == QEvent::Paint && mView && watched == mView->viewport()) {
+        // Dropped once this paint has gone out to the server.
+        mCoverWatched = false;
+        QTimer::singleShot(0, this, &ScreenShotWindow::dropCover);
+    }
     // The event's type first: the view's last events come from its base destructors, when the
     // view pointer no longer names a view.
     if (event->type() == QEvent::MouseButtonPress && mMenuPollTimer && mView && watched == mView->viewport() &&
@@ -248,6 +312,11 @@ void ScreenShotWindow::pinScreenShot()
 QVector<quint64> ScreenShotWindow::ownWindowIds() const
 {
     QVector<quint64> ids{quint64(const_cast<ScreenShotWindow*>(this)->winId())};
+    if (mView && mView->bgLayer()) {
+        if (const quint64 cover = mView->bgLayer()->coverWindow()) {
+            ids.append(cover);
+        }
+    }
     for (QWidget* widget : mExtraWindows) {
         if (widget) {
             ids.append(quint64(widget->winId()));

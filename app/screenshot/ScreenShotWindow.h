@@ -10,10 +10,16 @@
 
 #include "utils/ParallelFaultIn.h"
 
+#include <memory>
+
 class JuxScreenManager;
 class ScreenShotBgLayer;
 class ScreenShotView;
 class QTimer;
+
+namespace velmo::platform {
+class HeldInput;
+}
 
 // The top-most, frameless window of one interactive screenshot, covering every
 // screen. It ignores close requests from outside until the shot ends and deletes itself then.
@@ -29,6 +35,9 @@ public:
     ScreenShotView* view() const { return mView; }
     void refreshScreenShot();
     void setShown();
+    // The input held since the shot began goes to this window, and on as to any window once it
+    // has the keyboard and the still's cover is gone (at most kInputHeldAtMostMs after the show).
+    void keepInputUntilReady(std::unique_ptr<velmo::platform::HeldInput> held);
     // Makes the window's backing store and touches its memory, so that the first paint of a
     // window built ahead does not pay for it.
     void prepareBackingStore();
@@ -56,6 +65,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -69,6 +79,13 @@ private:
     bool mMenuDismissed = false;
     bool mTranslucent = true;
     bool mStoreReleased = false;
+    bool mCoverWatched = false;
+    // The longest the display server's still covers the screen once this window is shown.
+    static constexpr int kCoverAtMostMs = 1000;
+    static constexpr int kInputHeldAtMostMs = 2000;
+    void dropCover();
+    void releaseInputWhenReady();
+    std::unique_ptr<velmo::platform::HeldInput> mHeldInput;
     ParallelFaultIn mFaultIn;
     QImage* storeImage();
     void paintOnlyTheView(JuxScreenManager* manager);

@@ -171,6 +171,9 @@ public slots:
     void onPreviewShadowBoard(bool enable);
     void refreshPreviewPainter();
 
+    // The dimming over the unselected area, as the settings have it.
+    static QColor unselectedAreaColor();
+
 protected:
     // The view offers keys to the selection before the scene's focus handling sees them.
     friend class ScreenShotView;

@@ -18,6 +18,11 @@
 
 QColor TrigerGraphicRectSelectItem::maskColor() const
 {
+    return unselectedAreaColor();
+}
+
+QColor TrigerGraphicRectSelectItem::unselectedAreaColor()
+{
     return ShotSettings::getColor(QStringLiteral("Unselected Area Color When Screenshot"),
                                   QColor(0, 0, 0, 100));
 }

@@ -1,6 +1,7 @@
 // Opens one image file in the image edit window and keeps it open until killed: the program's
 // side of bench_imageedit's opening race, started as a process as `ksnip -e` is. The file is read
 // on a thread of its own while the window is built.
+#include "base/ProcessHeap.h"
 #include "editor/InitMarkEdit.h"
 #include "editor/imageedit/ImageEditImageOps.h"
 #include "editor/imageedit/ImageEditWindow.h"
@@ -15,6 +16,10 @@
 
 int main(int argc, char** argv)
 {
+    // The process set up as the program sets up its own (VelmoMain): one heap for every thread,
+    // and no OpenGL for widgets, whose GLX integration loaded Mesa and LLVM at the first window.
+    ProcessHeap::configure();
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     // Made before the reading thread starts, so that Qt takes this thread for the main one.
     QApplication app(argc, argv);
     if (argc < 3) {

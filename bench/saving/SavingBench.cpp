@@ -21,6 +21,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/PrivateBus.h"
+#include "support/QuietFlameshot.h"
 
 #include "VelmoX11Session.h"
 
@@ -253,9 +254,13 @@ void BM_CommandToPng(benchmark::State& state)
         return;
     }
     velmo::test::PrivateBus bus;
-    QProcessEnvironment flameshotEnv = QProcessEnvironment::systemEnvironment();
-    flameshotEnv.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     QTemporaryDir root;
+    // On the X server, not the benchmark's offscreen platform (where it had no screen to grab and
+    // wrote nothing), in a home of its own that shows no help, tray or notice.
+    QProcessEnvironment flameshotEnv =
+        velmo::test::envWithPrivateHome(QProcessEnvironment::systemEnvironment(), root.path(), QStringLiteral("flameshot"));
+    flameshotEnv.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    velmo::test::writeQuietFlameshotConfig(flameshotEnv);
     double velmoTotal = 0;
     double flameshotTotal = 0;
     int shots = 0;

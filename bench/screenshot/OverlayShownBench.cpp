@@ -7,11 +7,15 @@
 // seen on a connection of the benchmark's own; Escape closes the overlay before the
 // next shot. Each shot waits until the last commands have exited and both programs are all
 // but idle (`settle`), but Velmo's first, which comes right after its start.
-// Counters: *_map_ms and *_ms (painted) as means per shot after each tool's first
+// Counters: *_map_ms and *_ms (painted: the still shown) as means per shot after each tool's first
 // shot (*_first_ms), and velmo_per_flameshot, the ratio of the painted means (below 1: Velmo is
-// faster).
+// faster); *_ready_ms and *_first_ready_ms, until a screen-covering window of the tool is painted
+// and holds the keyboard (its focus, no other window's grab: the window that acts on keys and
+// clicks), with velmo_ready_per_flameshot, and *_not_ready the shows that never got there.
 // BM_CommandToOverlayShown/0 runs without a window manager, /1 under openbox (started by the
-// benchmark), which maps, stacks and focuses both tools' overlays.
+// benchmark), which maps, stacks and focuses both tools' overlays, /2 under openbox with xcompmgr
+// compositing every window. A tool whose picture shows first in a window of its own and its
+// overlay after counts as shown at the first and gone once neither is left.
 // BM_HotkeyToOverlayShown: the same, Velmo's shot started by its own screenshot hotkey (Ctrl+1,
 // pressed through XTest; the clock starts before the key goes out) beside flameshot, which has no
 // hotkey of its own: a desktop's hotkey daemon runs `flameshot gui`, timed as above.
@@ -21,8 +25,10 @@
 // VELMO_BENCH_PROGRAM=<path of another build's Velmo> measures that build instead.
 #include "support/ChildProcess.h"
 #include "support/PrivateBus.h"
+#include "support/QuietFlameshot.h"
 #include "support/ReturningUser.h"
 #include "support/WindowManagerSession.h"
+#include "support/X11Stacking.h"
 
 #include "OverlayWatch.h"
 #include "XTestInput.h"
@@ -78,7 +84,10 @@ bool timeShot(OverlayWatch& watch, XTestInput& input, const std::function<void()
     if (!appeared) {
         return false;
     }
-    // The overlay takes the keyboard once it is active; a key sent earlier could be lost.
+    // Ready for input: a covering window of the tool painted and holding the keyboard. A key sent
+    // earlier could go to another window (openbox's own, which then held the next tool's keyboard
+    // under xcompmgr).
+    watch.waitReady(start, 3000, shown);
     for (int attempt = 0; attempt < 20; ++attempt) {
         input.key(kEscape, true);
         input.key(kEscape, false);
@@ -204,6 +213,25 @@ void settle(const std::vector<qint64>& programs)
     }
 }
 
+// A desktop's screen has been drawn on before any tool shows: Xvfb's fresh framebuffer faults its
+// pages in at the first write to each (3 ms at 1920x1080, 13 at 3840x2160), which would be timed
+// as the overlay of whichever tool draws first.
+void paintDesktop(xcb_connection_t* conn, xcb_window_t root)
+{
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(conn, xcb_get_geometry(conn, root), nullptr);
+    if (!geometry) {
+        return;
+    }
+    const xcb_gcontext_t gc = xcb_generate_id(conn);
+    const uint32_t colour = 0x3a6ea5;
+    xcb_create_gc(conn, gc, root, XCB_GC_FOREGROUND, &colour);
+    const xcb_rectangle_t all{0, 0, geometry->width, geometry->height};
+    xcb_poly_fill_rectangle(conn, root, gc, 1, &all);
+    xcb_free_gc(conn, gc);
+    free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));
+    free(geometry);
+}
+
 // Escape closes the overlay at once, as flameshot's does, instead of asking first.
 void closeWithoutQuestion(const QString& programDir)
 {
@@ -299,14 +327,7 @@ public:
         if (m_program.isEmpty()) {
             return;
         }
-        const QString config = m_env.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/flameshot");
-        QDir().mkpath(config);
-        QFile ini(config + QStringLiteral("/flameshot.ini"));
-        if (ini.open(QIODevice::WriteOnly)) {
-            ini.write("[General]\nshowHelp=false\nshowStartupLaunchMessage=false\ndisabledTrayIcon=true\n"
-                      "showDesktopNotification=false\nstartupLaunch=false\n");
-        }
-        ini.close();
+        velmo::test::writeQuietFlameshotConfig(m_env);
         if (!m_bus.isRunning()) {
             return;
         }
@@ -378,12 +399,18 @@ private:
 void overlayBesideFlameshot(benchmark::State& state, Trigger trigger, int idleMs = 0)
 {
     std::unique_ptr<velmo::test::WindowManagerSession> windowManager;
-    if (state.range(0) == 1) {
+    if (state.range(0) >= 1) {
         windowManager = std::make_unique<velmo::test::WindowManagerSession>();
         if (!windowManager->isRunning()) {
             state.SkipWithError(windowManager->error().toLocal8Bit().constData());
             return;
         }
+    }
+    velmo::test::CompositorSession compositor;
+    QString compositorError;
+    if (state.range(0) == 2 && !compositor.start(&compositorError)) {
+        state.SkipWithError(compositorError.toLocal8Bit().constData());
+        return;
     }
     OverlayWatch watch;
     XTestInput input;
@@ -393,6 +420,7 @@ void overlayBesideFlameshot(benchmark::State& state, Trigger trigger, int idleMs
     }
     input.moveTo(QPoint(960, 540));
     input.sync();
+    paintDesktop(input.conn(), input.root());
     QTemporaryDir root;
     FlameshotUnderTest flameshot(root);
     if (!flameshot.isInstalled()) {
@@ -487,8 +515,20 @@ void BM_CommandToOverlayShownAfterIdle(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_CommandToOverlayShown)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_HotkeyToOverlayShown)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CommandToOverlayShown)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_HotkeyToOverlayShown)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_CommandToOverlayShownAfterIdle)
     ->Arg(0)
     ->Arg(1)

@@ -35,7 +35,8 @@ OverlayWatch::OverlayWatch()
     }
     m_damageEvent = ext->first_event;
     free(xcb_damage_query_version_reply(m_conn, xcb_damage_query_version(m_conn, 1, 1), nullptr));
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // The root's focus events tell a grab on it (a hotkey's, a program holding the input).
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE;
     xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &mask);
     m_open = true;
     drain();
@@ -103,6 +104,8 @@ xcb_generic_event_t* OverlayWatch::nextEvent(Clock::time_point deadline)
 
 void OverlayWatch::drain()
 {
+    m_covering.clear();
+    m_painted.clear();
     trackTree(m_root);
     free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_conn)) {
@@ -111,9 +114,64 @@ void OverlayWatch::drain()
     }
 }
 
+void OverlayWatch::followFocus(const xcb_generic_event_t* event)
+{
+    // In and out share one layout. A grab of the root's (a hotkey's, a program holding the input
+    // for a window of its own) shows as focus events of the root with the modes Grab and Ungrab.
+    const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+    if (focus->event != m_root) {
+        return;
+    }
+    const bool in = (event->response_type & 0x7f) == XCB_FOCUS_IN;
+    if (in && focus->mode == XCB_NOTIFY_MODE_GRAB) {
+        m_rootGrabbed = true;
+    } else if (!in && focus->mode == XCB_NOTIFY_MODE_UNGRAB) {
+        m_rootGrabbed = false;
+    }
+}
+
+bool OverlayWatch::isReady()
+{
+    if (m_rootGrabbed) {
+        return false;
+    }
+    bool painted = false;
+    for (const xcb_window_t window : m_painted) {
+        painted = painted || m_covering.count(window);
+    }
+    if (!painted) {
+        return false;
+    }
+    // Asked, not followed: a window made just before it takes the focus had it before its
+    // events were asked for.
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : 0;
+    free(reply);
+    for (const xcb_window_t window : m_painted) {
+        if (m_covering.count(window) && isWithin(focus, window)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 xcb_window_t OverlayWatch::follow(const xcb_generic_event_t* event)
 {
-    switch (event->response_type & 0x7f) {
+    const int type = event->response_type & 0x7f;
+    if (m_damageEvent && type == m_damageEvent + XCB_DAMAGE_NOTIFY) {
+        const xcb_drawable_t drawable = reinterpret_cast<const xcb_damage_notify_event_t*>(event)->drawable;
+        for (const xcb_window_t window : m_covering) {
+            if (isWithin(drawable, window) && !m_frames.count(drawable)) {
+                m_painted.insert(window);
+            }
+        }
+        return 0;
+    }
+    switch (type) {
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT:
+        followFocus(event);
+        return 0;
     case XCB_CREATE_NOTIFY: {
         const auto* create = reinterpret_cast<const xcb_create_notify_event_t*>(event);
         track(create->window, create->parent);
@@ -130,15 +188,28 @@ xcb_window_t OverlayWatch::follow(const xcb_generic_event_t* event)
         }
         return 0;
     }
+    case XCB_MAP_NOTIFY: {
+        const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        if (map->event == m_root && counts(map->window)) {
+            m_covering.insert(map->window);
+        }
+        return 0;
+    }
     case XCB_DESTROY_NOTIFY: {
         const xcb_window_t window = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
         m_tracked.erase(window);
         m_parents.erase(window);
         m_frames.erase(window);
+        m_covering.erase(window);
+        m_painted.erase(window);
         return window;
     }
-    case XCB_UNMAP_NOTIFY:
-        return reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window;
+    case XCB_UNMAP_NOTIFY: {
+        const xcb_window_t window = reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window;
+        m_covering.erase(window);
+        m_painted.erase(window);
+        return window;
+    }
     default:
         return 0;
     }
@@ -196,13 +267,37 @@ bool OverlayWatch::waitShown(Clock::time_point start, int timeoutMs, Shown* show
     return false;
 }
 
+bool OverlayWatch::waitReady(Clock::time_point start, int timeoutMs, Shown* shown)
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_conn)) {
+            follow(event);
+            free(event);
+        }
+        if (isReady()) {
+            shown->readyMs = msSince(start);
+            return true;
+        }
+        if (Clock::now() >= deadline || xcb_connection_has_error(m_conn)) {
+            return false;
+        }
+        // The focus is asked at least every millisecond, at once after each event.
+        pollfd fd{xcb_get_file_descriptor(m_conn), POLLIN, 0};
+        poll(&fd, 1, 1);
+    }
+}
+
 bool OverlayWatch::waitGone(int timeoutMs)
 {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    if (m_covering.empty()) {
+        return true;
+    }
     while (xcb_generic_event_t* event = nextEvent(deadline)) {
-        const xcb_window_t window = follow(event);
+        follow(event);
         free(event);
-        if (window && window == m_shown) {
+        if (m_covering.empty()) {
             return true;
         }
     }

@@ -21,6 +21,9 @@ public:
     {
         double mappedMs = 0;
         double paintedMs = 0;
+        // A screen-covering window painted and holding the keyboard: keys go to it; below 0
+        // when that never came.
+        double readyMs = -1;
     };
 
     // The mean times of several shows of one tool.
@@ -28,16 +31,27 @@ public:
     {
         double mapped = 0;
         double painted = 0;
+        double ready = 0;
         int shows = 0;
+        int readies = 0;
 
         void add(const Shown& shown)
         {
             mapped += shown.mappedMs;
             painted += shown.paintedMs;
             ++shows;
+            if (shown.readyMs >= 0) {
+                ready += shown.readyMs;
+                ++readies;
+            }
         }
         double mappedMean() const { return shows ? mapped / shows : 0; }
         double paintedMean() const { return shows ? painted / shows : 0; }
+        double readyMean() const { return readies ? ready / readies : 0; }
+        double readyRatioTo(const Totals& other) const
+        {
+            return other.readyMean() > 0 ? readyMean() / other.readyMean() : 0;
+        }
         // Below 1: this tool is faster than the other.
         double paintedRatioTo(const Totals& other) const
         {
@@ -58,6 +72,14 @@ public:
         state.counters[p + "_map_ms"] = other.mappedMean();
         state.counters[p + "_ms"] = other.paintedMean();
         state.counters["velmo_per_" + p] = velmo.paintedRatioTo(other);
+        state.counters["velmo_first_ready_ms"] = velmoFirst.readyMs;
+        state.counters[p + "_first_ready_ms"] = peerFirst.readyMs;
+        state.counters["velmo_ready_ms"] = velmo.readyMean();
+        state.counters[p + "_ready_ms"] = other.readyMean();
+        state.counters["velmo_ready_per_" + p] = velmo.readyRatioTo(other);
+        // Shows whose window never held the keyboard within the wait are left out of the means.
+        state.counters["velmo_not_ready"] = velmo.shows - velmo.readies;
+        state.counters[p + "_not_ready"] = other.shows - other.readies;
     }
 
     OverlayWatch();
@@ -78,7 +100,13 @@ public:
     // Time from `start` until a window covering the screen is mapped and painted into; false on
     // timeout. The window is remembered for waitGone().
     bool waitShown(Clock::time_point start, int timeoutMs, Shown* shown);
-    // Waits until the window found by waitShown() is unmapped or destroyed.
+    // Waits, after waitShown(), until a screen-covering window mapped since drain() has been
+    // painted into and holds the keyboard: the focus is in it (asked every millisecond) and no
+    // grab of the root's has the keys (the root's focus events, modes Grab and Ungrab); sets
+    // readyMs from `start`. False on timeout.
+    bool waitReady(Clock::time_point start, int timeoutMs, Shown* shown);
+    // Waits until no window covering the screen that was mapped since drain() is left: a tool
+    // may show its picture first in a window of its own and its overlay after.
     bool waitGone(int timeoutMs);
 
 private:
@@ -88,6 +116,8 @@ private:
     void track(xcb_window_t window, xcb_window_t parent);
     void trackTree(xcb_window_t window);
     bool isWithin(xcb_window_t window, xcb_window_t top) const;
+    bool isReady();
+    void followFocus(const xcb_generic_event_t* event);
     // A damage of the shown window or one inside it, a window manager's frame excluded.
     bool isToolDrawing(const xcb_generic_event_t* event) const;
     // Keeps the tracked windows up to date; the window an unmap or destroy event is about, else 0.
@@ -105,4 +135,8 @@ private:
     std::map<xcb_window_t, xcb_window_t> m_parents;
     std::set<xcb_window_t> m_frames;
     xcb_window_t m_shown = 0;
+    std::set<xcb_window_t> m_covering;
+    // Covering windows drawn into since they were mapped.
+    std::set<xcb_window_t> m_painted;
+    bool m_rootGrabbed = false;
 };

@@ -18,6 +18,7 @@
 // VELMO_TEST_BINARY_DIR=<another build folder> measures that build (program and libraries) instead.
 #include "support/ChildProcess.h"
 #include "support/PrivateBus.h"
+#include "support/QuietFlameshot.h"
 
 #include "EventLoopProbe.h"
 
@@ -239,13 +240,7 @@ public:
         if (!installed.isEmpty() && QDir().mkpath(QFileInfo(copy).path()) && QFile::copy(installed, copy)) {
             m_program = copy;
         }
-        const QString config = m_env.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/flameshot");
-        QDir().mkpath(config);
-        QFile ini(config + QStringLiteral("/flameshot.ini"));
-        if (ini.open(QIODevice::WriteOnly)) {
-            ini.write("[General]\nshowHelp=false\nshowStartupLaunchMessage=false\ndisabledTrayIcon=true\n"
-                      "showDesktopNotification=false\nstartupLaunch=false\n");
-        }
+        velmo::test::writeQuietFlameshotConfig(m_env);
         m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
     }
     ~FlameshotDaemon() { stop(); }

@@ -169,7 +169,7 @@ void RestoreCandidateWindowZOrder(const QList<quint64>& windows)
     }
 }
 
-bool DismissActivePopupMenu(bool* wasOpen, unsigned int* threadId)
+bool DismissActivePopupMenu(bool* wasOpen, unsigned int* threadId, const std::function<void()>& beforeKey)
 {
     if (wasOpen) {
         *wasOpen = false;
@@ -191,6 +191,9 @@ bool DismissActivePopupMenu(bool* wasOpen, unsigned int* threadId)
     }
     if (threadId) {
         *threadId = thread;
+    }
+    if (beforeKey) {
+        beforeKey();
     }
     if (desktop().sendEscape() && waitForMenuClosed(thread, kEscapeCloseMs)) {
         return true;

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QVector>
 
+#include <functional>
+
 class QWidget;
 
 // Questions about other programs' windows and moves of the keyboard focus between windows.
@@ -34,8 +36,10 @@ JUXSYSTEMUTILS_EXPORT QList<quint64> GetCandidateWindowZOrder(const QList<quint6
 JUXSYSTEMUTILS_EXPORT void RestoreCandidateWindowZOrder(const QList<quint64>& windows);
 
 // Closes a popup menu open in the foreground program; true when one was open and is closed now.
-// `threadId` receives the menu's owner (its process on this platform).
-JUXSYSTEMUTILS_EXPORT bool DismissActivePopupMenu(bool* wasOpen = nullptr, unsigned int* threadId = nullptr);
+// `threadId` receives the menu's owner (its process on this platform). `beforeKey` runs before
+// the Escape that closes it goes out (for one who holds the keyboard and would take it).
+JUXSYSTEMUTILS_EXPORT bool DismissActivePopupMenu(bool* wasOpen = nullptr, unsigned int* threadId = nullptr,
+                                                  const std::function<void()>& beforeKey = {});
 JUXSYSTEMUTILS_EXPORT bool IsPopupMenuActive(unsigned int threadId);
 JUXSYSTEMUTILS_EXPORT bool checkAndRaiseIMEWindow();
 

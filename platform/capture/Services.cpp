@@ -4,11 +4,13 @@
 #include "platform/capture/GraphicsCapture.h"
 #include "platform/capture/MonitorSystem.h"
 #include "platform/capture/QtMonitorSystem.h"
+#include "platform/capture/ServerStillSystem.h"
 #include "platform/capture/WindowMirrorSystem.h"
 #include "platform/capture/X11CaptureBackends.h"
 #include "platform/capture/x11/X11CursorSystem.h"
 #include "platform/capture/x11/X11GraphicsCapture.h"
 #include "platform/capture/x11/X11MonitorSystem.h"
+#include "platform/capture/x11/X11ServerStillSystem.h"
 #include "platform/capture/x11/X11WindowMirrorSystem.h"
 
 #include "platform/common/BackendSlot.h"
@@ -16,6 +18,8 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+
+#include <mutex>
 
 namespace velmo::platform {
 
@@ -128,6 +132,24 @@ BackendSlot<WindowMirrorSystem>& mirrorSlot()
     return slot;
 }
 
+// Without X11 there is no server to hold a still: the screens are read by the client.
+class NoServerStillSystem : public ServerStillSystem
+{
+public:
+    std::shared_ptr<ServerStill> freeze(const QRect&, const QColor&) override { return nullptr; }
+};
+
+BackendSlot<ServerStillSystem>& serverStillSlot()
+{
+    static BackendSlot<ServerStillSystem> slot([]() -> std::unique_ptr<ServerStillSystem> {
+        if (captureUsesX11()) {
+            return std::make_unique<X11ServerStillSystem>(displayName());
+        }
+        return std::make_unique<NoServerStillSystem>();
+    });
+    return slot;
+}
+
 BackendSlot<CaptureExclusion>& exclusionSlot()
 {
     static BackendSlot<CaptureExclusion> slot([] { return std::make_unique<WindowStateCaptureExclusion>(); });
@@ -190,6 +212,53 @@ WindowMirrorSystem& WindowMirrorSystem::instance()
 void WindowMirrorSystem::setBackendForTest(WindowMirrorSystem* fake)
 {
     mirrorSlot().setOverride(fake);
+}
+
+ServerStill::~ServerStill() = default;
+ServerStillSystem::~ServerStillSystem() = default;
+bool ServerStillSystem::prepare(const QRect&, bool)
+{
+    return false;
+}
+void ServerStillSystem::release() {}
+ServerStillSystem& ServerStillSystem::instance()
+{
+    return serverStillSlot().get();
+}
+void ServerStillSystem::setBackendForTest(ServerStillSystem* fake)
+{
+    serverStillSlot().setOverride(fake);
+}
+
+namespace {
+std::mutex& readGateMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+std::shared_ptr<std::function<void()>>& readGate()
+{
+    static std::shared_ptr<std::function<void()>> gate;
+    return gate;
+}
+} // namespace
+
+void ServerStillSystem::setReadGateForTest(std::function<void()> gate)
+{
+    std::lock_guard<std::mutex> lock(readGateMutex());
+    readGate() = gate ? std::make_shared<std::function<void()>>(std::move(gate)) : nullptr;
+}
+
+void ServerStillSystem::passReadGate()
+{
+    std::shared_ptr<std::function<void()>> gate;
+    {
+        std::lock_guard<std::mutex> lock(readGateMutex());
+        gate = readGate();
+    }
+    if (gate) {
+        (*gate)();
+    }
 }
 
 CaptureExclusion::~CaptureExclusion() = default;

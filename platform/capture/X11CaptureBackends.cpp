@@ -3,6 +3,7 @@
 #include "platform/capture/x11/X11CursorSystem.h"
 #include "platform/capture/x11/X11GraphicsCapture.h"
 #include "platform/capture/x11/X11MonitorSystem.h"
+#include "platform/capture/x11/X11ServerStillSystem.h"
 
 #include <QGuiApplication>
 
@@ -14,6 +15,7 @@ X11CaptureBackends createX11CaptureBackends(const QByteArray& displayName)
     backends.monitors = std::make_unique<X11MonitorSystem>(displayName);
     backends.capture = std::make_unique<X11GraphicsCapture>(displayName);
     backends.cursor = std::make_unique<X11CursorSystem>(displayName);
+    backends.stills = std::make_unique<X11ServerStillSystem>(displayName);
     return backends;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/capture/CursorSystem.h"
 #include "platform/capture/GraphicsCapture.h"
 #include "platform/capture/MonitorSystem.h"
+#include "platform/capture/ServerStillSystem.h"
 
 #include <QByteArray>
 
@@ -17,6 +18,7 @@ struct X11CaptureBackends
     std::unique_ptr<MonitorSystem> monitors;
     std::unique_ptr<GraphicsCapture> capture;
     std::unique_ptr<CursorSystem> cursor;
+    std::unique_ptr<ServerStillSystem> stills;
 };
 
 VELMOPLATFORMCAPTURE_EXPORT X11CaptureBackends createX11CaptureBackends(const QByteArray& displayName);

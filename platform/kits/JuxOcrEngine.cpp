@@ -111,7 +111,7 @@ TextBlockList JuxOcrEngine::recognize(QImage image, const QString& modelPath, co
     if (worker.isEmpty()) {
         return recognizeInProcess(image, modelPath, languageCode, cancel, error);
     }
-    const QByteArray request = OcrWorkerMessages::encodeRequest({image, modelPath, languageCode});
+    QByteArray request = OcrWorkerMessages::encodeRequest({image, modelPath, languageCode});
     if (request.size() > OcrWorkerMessages::kMaxRequestBytes) {
         return recognizeInProcess(image, modelPath, languageCode, cancel, error);
     }
@@ -120,7 +120,8 @@ TextBlockList JuxOcrEngine::recognize(QImage image, const QString& modelPath, co
     image = QImage();
     QByteArray answer;
     switch (
-        OcrWorkerProcess::exchange(worker, request, cancel, OcrWorkerMessages::kMaxAnswerBytes, &answer)) {
+        OcrWorkerProcess::exchange(worker, std::move(request), cancel, OcrWorkerMessages::kMaxAnswerBytes,
+                                   &answer)) {
     case OcrWorkerProcess::Outcome::Cancelled:
         *error = JuxOcrError(JuxOcrError::Cancelled, QString());
         return {};

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -33,9 +34,20 @@ int waitForExit(pid_t pid)
     return status;
 }
 
+// The worker holds the request now; its memory goes back to the system, not only to the heap,
+// where it stayed resident while the recognition ran (several at once on several cores).
+void releaseRequest(QByteArray* request)
+{
+    if (request->isEmpty()) {
+        return;
+    }
+    *request = QByteArray();
+    malloc_trim(0);
+}
+
 } // namespace
 
-OcrWorkerProcess::Outcome OcrWorkerProcess::exchange(const QString& program, const QByteArray& request,
+OcrWorkerProcess::Outcome OcrWorkerProcess::exchange(const QString& program, QByteArray request,
                                                      const std::atomic_bool* cancel, qint64 maxAnswerBytes,
                                                      QByteArray* answer)
 {
@@ -81,6 +93,7 @@ OcrWorkerProcess::Outcome OcrWorkerProcess::exchange(const QString& program, con
         if (inputOpen && written == request.size()) {
             ::shutdown(fd, SHUT_WR);
             inputOpen = false;
+            releaseRequest(&request);
         }
         pollfd p{fd, short(POLLIN | (inputOpen ? POLLOUT : 0)), 0};
         const int ready = ::poll(&p, 1, kCancelPollMs);
@@ -100,6 +113,7 @@ OcrWorkerProcess::Outcome OcrWorkerProcess::exchange(const QString& program, con
                 // It stopped reading: what it says, if anything, still follows.
                 inputOpen = false;
                 ::shutdown(fd, SHUT_WR);
+                releaseRequest(&request);
             }
         }
         if (p.revents & (POLLIN | POLLHUP | POLLERR)) {

@@ -12,6 +12,7 @@
 #include "support/fakes/FakeMonitorSystem.h"
 
 #include "ScreenManagerFixture.h"
+#include "TwoMonitorServer.h"
 
 #include <QCursor>
 #include <QFile>
@@ -43,20 +44,8 @@ class TwoMonitorDesktop : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        server = std::make_unique<XvfbServer>(
-            QStringList{QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1300x700x24")});
-        if (!server->isRunning()) {
-            setupError = server->error();
-            return;
-        }
-        const QStringList monitorA = {QStringLiteral("--setmonitor"), QStringLiteral("A"),
-                                      QStringLiteral("640/170x480/130+0+0"), QStringLiteral("screen")};
-        const QStringList monitorB = {QStringLiteral("--setmonitor"), QStringLiteral("B"),
-                                      QStringLiteral("640/170x600/160+660+0"), QStringLiteral("none")};
-        QString out;
-        if (!server->runClient(QStringLiteral("xrandr"), monitorA, &out) ||
-            !server->runClient(QStringLiteral("xrandr"), monitorB, &out)) {
-            setupError = QStringLiteral("xrandr failed: ") + out;
+        server = startTwoMonitorServer(&setupError);
+        if (!setupError.isEmpty()) {
             return;
         }
         setupError = paintRoot(server->display());

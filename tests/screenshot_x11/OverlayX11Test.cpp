@@ -475,4 +475,55 @@ TEST_F(FreeOverlay, AFreeStrokeIsCopiedTransparentOutsideTheStroke)
     EXPECT_TRUE(overlayGone());
 }
 
+// Two RandR monitors side by side (0,0 960x1080 and 960,0 960x1080) and the program at a scale
+// of its own: the overlay's still is each monitor's part of the frozen desktop, and a drag across
+// the seam copies exactly the root's pixels of both.
+class OverlayOnTwoMonitors : public Overlay, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(setMonitors(true));
+        velmo.setEnv(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(GetParam()));
+        Overlay::SetUp();
+    }
+    void TearDown() override { setMonitors(false); }
+
+    static bool setMonitors(bool on)
+    {
+        const QList<QStringList> monitors = {
+            {QStringLiteral("Left"), QStringLiteral("960/250x1080/280+0+0"), QStringLiteral("screen")},
+            {QStringLiteral("Right"), QStringLiteral("960/250x1080/280+960+0"), QStringLiteral("none")}};
+        bool ok = true;
+        for (const QStringList& m : monitors) {
+            QProcess xrandr;
+            xrandr.start(QStringLiteral("xrandr"), on ? QStringList{QStringLiteral("--setmonitor"), m[0], m[1], m[2]}
+                                                      : QStringList{QStringLiteral("--delmonitor"), m[0]});
+            ok = xrandr.waitForFinished(10000) && xrandr.exitCode() == 0 && ok;
+        }
+        return ok;
+    }
+};
+
+TEST_P(OverlayOnTwoMonitors, ADragAcrossTheSeamCopiesBothMonitorsPixels)
+{
+    TargetWindow target(QRect(700, 200, 500, 400));
+    ASSERT_NE(target.id, 0u);
+    const QImage root = overlayTestStillRoot(input);
+    openOverlay(QStringLiteral("Copy"), QPoint(20, 20));
+    const QPoint from(860, 250);
+    const QPoint to(1139, 549);
+    drag(from, to);
+    const QImage copied = waitForClipboardPng(10000);
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied, root.copy(dragRect(from, to)));
+    EXPECT_TRUE(overlayGone());
+    // Both monitors' pictures came from the still the server froze.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return velmo.log().contains(QStringLiteral("screenCount=2 fromServerStill=true")); }, 15000))
+        << qPrintable(velmo.log().right(3000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, OverlayOnTwoMonitors, ::testing::Values("1", "2"));
+
 } // namespace

@@ -9,7 +9,8 @@
 
 namespace velmo::platform {
 
-// Hotkeys through XGrabKey on the root window of a connection of our own.
+// Hotkeys through XGrabKey on the root window of a connection of our own. A press lets go of the
+// keyboard at once: the key's release and what follows go on as any key does.
 class X11HotkeyService : public HotkeyService
 {
 public:
