@@ -1,7 +1,9 @@
 #include "core/TestWidgetQuery.h"
 
+#include "base/seams/ScreenshotSeam.h"
 #include "core/TestPointerRecord.h"
 #include "core/TestWindowRecord.h"
+#include "configuration/ConfStorage.h"
 #include "keymouse/JuxKeyMouseHook.h"
 
 #include "platform/kits/LoopTurnMeter.h"
@@ -249,6 +251,17 @@ bool TestWidgetQuery::loopTurns(const QString& name)
                                        {QStringLiteral("longestByWall"), turnsJson(turns.longestByWall)}});
 }
 
+bool TestWidgetQuery::setLanguage(const QString& code)
+{
+    static const QRegularExpression plain(QStringLiteral("^[a-z-]{2,16}$"));
+    if (!plain.match(code).hasMatch()) {
+        qWarning("[TestWidgetQuery::setLanguage] Refused a language code");
+        return false;
+    }
+    ConfStorage::instance()->set<QString>(QStringLiteral("System.Language"), code);
+    return true;
+}
+
 bool TestWidgetQuery::widgets(const QString& name)
 {
     if (!plainName(name)) {
@@ -373,6 +386,8 @@ void TestWidgetQuery::writeAnswer(const QString& name)
                                 {QStringLiteral("globalInput"), JuxKeyMouseHook::installedHookTypes()},
                                 {QStringLiteral("pointer"), pointer},
                                 {QStringLiteral("popups"), popupsHeld()},
+                                {QStringLiteral("preparingAhead"),
+                                 ScreenshotSeam::installed() && ScreenshotSeam::current().preparingAhead()},
                                 {QStringLiteral("shows"), record ? record->shows() : QJsonArray()},
                                 {QStringLiteral("innermostEscape"),
                                  InnermostEscape::innermost()

@@ -62,6 +62,7 @@ bool PinWindowMenu::insertMenuAction(QMenu* menu, QAction* before, QAction* acti
 QAction* PinWindowMenu::cachedAction(const char* name, const QString& text, int shortcutId, bool checkable)
 {
     auto* action = new QAction(text, this);
+    LanguageRemade::mark(action);
     action->setObjectName(QLatin1String(name));
     action->setCheckable(checkable);
     if (shortcutId >= 0) {

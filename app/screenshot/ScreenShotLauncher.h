@@ -50,6 +50,7 @@ public:
     // each shot), so that a shot only captures the screens and shows the window.
     void prepareWindowsAhead();
     ScreenShotWindow* spareWindow() const { return mSpare; }
+    bool preparingAhead() const override { return mSpareScheduled || (mSpare && !mSpareReady); }
 
 private:
     ScreenShotLauncher();
@@ -57,6 +58,7 @@ private:
     void coverPlaybackWindow(ScreenShotWindow* window);
     void scheduleSpareWindow();
     void buildSpareWindow();
+    void remakeSpareWindow();
     static void prepareStillBuffers();
     // One step a turn of the event loop while `spare` is still the spare window.
     void runSpareSteps(const QPointer<ScreenShotWindow>& spare, QList<std::function<void()>> steps);
@@ -69,6 +71,8 @@ private:
     QString mLastError;
     QPointer<ScreenShotWindow> mWindow;
     QPointer<ScreenShotWindow> mSpare;
+    bool mSpareScheduled = false;
+    bool mSpareReady = false;
     bool mPrepareAhead = false;
     // Until the first overlay since the start, the spare window leaves out its info bars and
     // key tips (see buildSpareWindow).

@@ -137,6 +137,7 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
     const QJsonObject answer = QJsonDocument::fromJson(file.readAll()).object();
     file.remove();
     m_globalInput = answer.value(QStringLiteral("globalInput")).toInt();
+    m_preparingAhead = answer.value(QStringLiteral("preparingAhead")).toBool();
     const QJsonObject pointer = answer.value(QStringLiteral("pointer")).toObject();
     m_pointerEvent = QEvent::Type(pointer.value(QStringLiteral("event")).toInt(QEvent::None));
     const QJsonArray pointerAt = pointer.value(QStringLiteral("at")).toArray();

@@ -126,6 +126,13 @@ public:
     // with the close button and as a last resort with the program's own commands; questions are
     // answered "No" or "Yes" as it takes to close them.
     void closeAll();
+    // The same, but windows that `keep` takes stay open, and the entries open of them stay open
+    // for the next open().
+    void closeAllBut(const std::function<bool(const ShownWindow&)>& keep);
+    // From now on open() closes what is not on its path with closeAllBut(keep).
+    void keepOpen(std::function<bool(const ShownWindow&)> keep) { mKeep = std::move(keep); }
+    // What the steps opened and still count as open, the root first.
+    QList<const CatalogEntry*> openEntries() const { return mOpen; }
     // Whether the entry's window or popup was on the screen at the last read of the program's
     // widgets (an entry without one: yes).
     bool stillShown(const CatalogEntry& entry);
@@ -176,6 +183,7 @@ private:
 
     CatalogProgram& mProgram;
     QList<const CatalogEntry*> mOpen;
+    std::function<bool(const ShownWindow&)> mKeep;
     QString mError;
 };
 

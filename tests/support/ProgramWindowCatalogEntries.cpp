@@ -376,15 +376,20 @@ Step chooseTool(const Tool& tool)
             return steps.fail(
                 QStringLiteral("the tool %1 was not chosen\n%2").arg(entry, steps.widgets().lastTree()));
         }
-        if (!steps.clickWidget([&](const ShownWidget& w) { return isGroupMenuButton(w, group); })) {
-            return false;
+        // The button ignores a click right after its menu closed (that click closed it): like a
+        // user, the step clicks again when no menu came.
+        std::optional<ShownWidget> item;
+        for (int click = 0; click < 3 && !item; ++click) {
+            if (!steps.clickWidget([&](const ShownWidget& w) { return isGroupMenuButton(w, group); })) {
+                return false;
+            }
+            item = steps.widgets().waitFor(
+                [&](const ShownWidget& w) {
+                    return w.role == QLatin1String("MenuItem") && TranslatedTexts::says(w.name, entry) &&
+                           ProgramWidgets::clickable(w);
+                },
+                kStepMs / 3);
         }
-        const std::optional<ShownWidget> item = steps.widgets().waitFor(
-            [&](const ShownWidget& w) {
-                return w.role == QLatin1String("MenuItem") && TranslatedTexts::says(w.name, entry) &&
-                       ProgramWidgets::clickable(w);
-            },
-            kStepMs);
         if (!item) {
             return steps.fail(QStringLiteral("the tool menu did not open"));
         }

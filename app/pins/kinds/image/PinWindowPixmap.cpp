@@ -21,6 +21,7 @@
 #include "utils/JuxLocalStorage.h"
 #include "utils/LogSafe.h"
 #include "utils/QFPng.h"
+#include "widget/LanguageRemade.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -743,6 +744,7 @@ void PinWindowPixmap::addImageProcessingMenu(QAction* before, QMenu* menu)
         setBuiltInShortcut(reset, 8, QStringLiteral("Image"));
         connect(reset, &QAction::triggered, this, &PinWindowPixmap::resetAllProcessing);
         mImageProcessingMenu = sub;
+        LanguageRemade::mark(sub);
     }
     menu->insertMenu(before, mImageProcessingMenu.data());
 }
@@ -771,6 +773,7 @@ void PinWindowPixmap::addTransparentLayerMenu(QAction* before, QMenu* menu)
         }
         connect(group, &QActionGroup::triggered, this, &PinWindowPixmap::onTransparentLayerTriggered);
         mTransparentLayerMenu = sub;
+        LanguageRemade::mark(sub);
     }
     menu->insertMenu(before, mTransparentLayerMenu.data());
 }

@@ -1,0 +1,384 @@
+// A change of the interface language reaches every window, panel and popup the program makes
+// ahead or keeps for a later use. Which they are comes from the sources (KeptWindows: every
+// construction of a window kind kept beyond its call, every made-ahead function); each is opened
+// through the program window catalogue or listed with the reason it need not be
+// (KeptWindowChecks). The catalogue's entries are opened in one language, so that what the
+// program keeps of them is made; everything is closed but what a user keeps open meanwhile (the
+// pins, the settings window), the language is switched, and each entry is opened again: every
+// text the program shows then must be of the new language's catalogue where it is of any
+// (ShownLanguage). Two cycles take every pair of English, German and Chinese both ways. One
+// ctest entry per window (a part of it for a large one) and cycle.
+#include "CatalogVelmo.h"
+#include "CatalogX11Support.h"
+#include "KeptWindowChecks.h"
+#include "support/KeptWindows.h"
+#include "support/ShownLanguage.h"
+#include "support/SourceTree.h"
+#include "support/TranslatedTexts.h"
+#include "support/WindowManagerSession.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <tuple>
+
+namespace LanguageSwitchX11Test {
+
+using namespace catalogx11;
+using velmo::test::CatalogKind;
+using velmo::test::CatalogSteps;
+using velmo::test::ForeignText;
+using velmo::test::ShownWidget;
+namespace TranslatedTexts = velmo::test::TranslatedTexts;
+
+struct Language
+{
+    const char* locale; // as the program's copy starts in it
+    const char* code;   // as the setting stores it
+};
+
+const Language kEnglish{"en_US.UTF-8", "en-us"};
+const Language kGerman{"de_DE.UTF-8", "de-de"};
+const Language kChinese{"zh_CN.UTF-8", "zh-cn"};
+
+// The first language is the one the program starts in; each next one is switched to.
+struct Cycle
+{
+    const char* name;
+    std::vector<Language> languages;
+};
+
+const std::vector<Cycle>& cycles()
+{
+    static const std::vector<Cycle> all{{"en_de_zh_en", {kEnglish, kGerman, kChinese, kEnglish}},
+                                        {"en_zh_de_en", {kEnglish, kChinese, kGerman, kEnglish}}};
+    return all;
+}
+
+// At most this many entries a ctest entry, so that a large window runs in parts side by side.
+constexpr int kEntriesAPart = 24;
+
+QString unqualified(const QString& className)
+{
+    return className.section(QStringLiteral("::"), -1);
+}
+
+bool underAState(const CatalogEntry& entry)
+{
+    const QList<const CatalogEntry*> path = velmo::test::catalogPath(entry);
+    return std::any_of(path.begin(), path.end(), [](const CatalogEntry* e) { return e->kind == CatalogKind::State; });
+}
+
+// The entries the kept constructions name (with what lies below one named "x.*"), each with the
+// classes it must show, in the catalogue's order but what opens from a state of its window last:
+// the walk leaves a state only for another.
+struct Walked
+{
+    const CatalogEntry* entry;
+    QStringList classes;
+};
+
+QList<Walked> walkedEntries()
+{
+    QHash<QString, QStringList> classesOf;
+    QSet<QString> named;
+    for (const KeptWindowCheck& check : keptWindowChecks()) {
+        if (!check.entry) {
+            continue;
+        }
+        QString name = QLatin1String(check.entry);
+        const bool below = name.endsWith(QLatin1String(".*"));
+        name.chop(below ? 2 : 0);
+        classesOf[name] << QLatin1String(check.windowClass);
+        named.insert(name);
+        if (below) {
+            for (const CatalogEntry* e : velmo::test::catalogEntriesBelow(name)) {
+                named.insert(e->name);
+            }
+        }
+    }
+    QList<Walked> walked;
+    for (const CatalogEntry& e : velmo::test::programWindowCatalog()) {
+        if (named.contains(e.name)) {
+            walked.append({&e, classesOf.value(e.name)});
+        }
+    }
+    std::stable_partition(walked.begin(), walked.end(), [](const Walked& w) { return !underAState(*w.entry); });
+    return walked;
+}
+
+struct Part
+{
+    QString host;
+    QList<Walked> entries;
+};
+
+QList<Part> parts()
+{
+    QList<Part> all;
+    QHash<QString, QList<Walked>> byHost;
+    QStringList hosts;
+    for (const Walked& w : walkedEntries()) {
+        const QString host = velmo::test::catalogPath(*w.entry).first()->name;
+        if (!byHost.contains(host)) {
+            hosts << host;
+        }
+        byHost[host] << w;
+    }
+    for (const QString& host : hosts) {
+        const QList<Walked>& entries = byHost.value(host);
+        for (int at = 0; at < entries.size(); at += kEntriesAPart) {
+            all.append({host, entries.mid(at, kEntriesAPart)});
+        }
+    }
+    return all;
+}
+
+std::string partName(int index)
+{
+    const QList<Part> all = parts();
+    const Part& part = all.at(index);
+    int number = 0;
+    int count = 0;
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i).host == part.host) {
+            number = i <= index ? number + 1 : number;
+            ++count;
+        }
+    }
+    QString name = part.host;
+    name.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return (count > 1 ? name + QStringLiteral("_part%1").arg(number) : name).toStdString();
+}
+
+// What a user leaves open while switching the language in the settings: a pin (its bar and
+// panels with it), the settings window itself. Any other window is closed first.
+std::function<bool(const ShownWindow&)> keptOpenFor(const QString& host)
+{
+    const bool keep = host.startsWith(QLatin1String("pin.")) || host == QLatin1String("settings");
+    return [keep](const ShownWindow& w) {
+        return keep && (isPin(w) || w.rootClass.startsWith(QLatin1String("PinWindow")) ||
+                        TranslatedTexts::says(w.title, QStringLiteral("Velmo Configuration")));
+    };
+}
+
+// A tool left chosen on a window kept open is put down, as the first Escape does, and a pin's
+// tool bar goes with the key that showed it.
+void leaveState(CatalogSteps& steps)
+{
+    const QList<const CatalogEntry*> open = steps.openEntries();
+    const auto state = std::find_if(open.begin(), open.end(),
+                                    [](const CatalogEntry* e) { return e->kind == CatalogKind::State; });
+    if (state == open.end()) {
+        return;
+    }
+    steps.key(QStringLiteral("Escape"));
+    const auto pinBar = [](const ShownWindow& w) {
+        return w.className == QLatin1String("ActionsBar") && w.rootClass.startsWith(QLatin1String("PinWindow"));
+    };
+    if (steps.waitWindow(pinBar, 2000)) {
+        steps.key(QStringLiteral("space"));
+        (void)QTest::qWaitFor([&] { return !steps.waitWindow(pinBar, 200); }, 10000);
+    }
+    steps.markClosed(**state);
+}
+
+// Closes a popup or a dialog the walk opened, as Escape does, leaving what it opened from.
+void closeEntry(CatalogSteps& steps, const CatalogEntry& entry)
+{
+    if (entry.kind == CatalogKind::State || entry.parent.isEmpty()) {
+        return;
+    }
+    if (steps.windowOf(entry)) {
+        steps.key(QStringLiteral("Escape"));
+        (void)QTest::qWaitFor([&] { return !steps.windowOf(entry); }, 5000);
+    }
+    steps.markClosed(entry);
+}
+
+// Whether a window or a widget of the class shows now.
+bool shows(const QList<ShownWidget>& widgets, const QList<ShownWindow>& windows, const QString& className)
+{
+    return std::any_of(windows.begin(), windows.end(),
+                       [&](const ShownWindow& w) {
+                           return (w.exposed || w.popup) && unqualified(w.className) == className;
+                       }) ||
+           std::any_of(widgets.begin(), widgets.end(),
+                       [&](const ShownWidget& w) { return unqualified(w.className) == className; });
+}
+
+using SwitchCase = std::tuple<int, int>;
+
+class LanguageSwitch : public ::testing::TestWithParam<SwitchCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning())
+            << qPrintable(velmo::test::WindowManagerSession::shared().error());
+        mPart = parts().at(std::get<0>(GetParam()));
+        const CatalogEntry* host = velmo::test::findCatalogEntry(mPart.host);
+        ASSERT_NE(host, nullptr);
+        VELMO_SKIP_CATALOG_WITHOUT_IMPORTS(needsOf(*host));
+        mCycle = &cycles().at(std::size_t(std::get<1>(GetParam())));
+        mVelmo = std::make_unique<appx11::CatalogVelmo>(needsOf(*host));
+        mVelmo->copy().setLanguage(QLatin1String(mCycle->languages.front().locale));
+        QString error;
+        ASSERT_TRUE(mVelmo->start(&error)) << qPrintable(error);
+    }
+    void TearDown() override
+    {
+        mVelmo.reset();
+        TranslatedTexts::setShownLanguage(QString());
+    }
+
+    Part mPart;
+    const Cycle* mCycle = nullptr;
+    std::unique_ptr<appx11::CatalogVelmo> mVelmo;
+};
+
+TEST_P(LanguageSwitch, EveryTextShownAfterASwitchIsOfTheNewLanguage)
+{
+    CatalogSteps steps(*mVelmo);
+    const auto keptOpen = keptOpenFor(mPart.host);
+    steps.keepOpen(keptOpen);
+    QStringList locales;
+    for (const Language& l : mCycle->languages) {
+        locales << QLatin1String(l.locale);
+    }
+    const velmo::test::ShownLanguage judge(locales);
+    QStringList faults;
+    QSet<QString> seen;
+    int looked = 0;
+    for (std::size_t round = 0; round < mCycle->languages.size(); ++round) {
+        const Language& language = mCycle->languages.at(round);
+        const QString locale = QLatin1String(language.locale);
+        if (round > 0) {
+            steps.closeAllBut(keptOpen);
+            leaveState(steps);
+            // What the program makes ahead for the next use is made in the old language.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return steps.widgets().read() && !steps.widgets().preparingAhead(); },
+                                        velmo::test::ProgramWidgets::kDeadlineMs));
+            mVelmo->script(QStringLiteral("velmoTest.setLanguage('%1')").arg(QLatin1String(language.code)));
+        }
+        TranslatedTexts::setShownLanguage(locale);
+        for (const Walked& walked : mPart.entries) {
+            const CatalogEntry& entry = *walked.entry;
+            SCOPED_TRACE(qPrintable(entry.name + QLatin1Char(' ') + locale));
+            ASSERT_TRUE(steps.open(entry)) << qPrintable(steps.error());
+            // Judged as it shows: an answer in which the entry's window stands.
+            std::optional<QList<ShownWidget>> all;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    all = steps.widgets().read();
+                    const QList<ShownWindow> windows = steps.widgets().windows();
+                    return all && (!entry.is || std::any_of(windows.begin(), windows.end(), [&](const ShownWindow& w) {
+                                       return (w.exposed || w.popup) && entry.is(w);
+                                   }));
+                },
+                velmo::test::ProgramWidgets::kDeadlineMs))
+                << "did not show: " << qPrintable(names(shownWindows(steps.widgets())));
+            ++looked;
+            for (const QString& made : walked.classes) {
+                if (!made.isEmpty() && !shows(*all, steps.widgets().windows(), made)) {
+                    faults << QStringLiteral("%1 in %2: shows no %3, which the sources keep for it")
+                                  .arg(entry.name, locale, made);
+                }
+            }
+            for (const ForeignText& f : judge.foreignTexts(*all, steps.widgets().windows(), locale)) {
+                const QString key = locale + f.windowClass + QLatin1Char('\n') + f.text;
+                if (!seen.contains(key)) {
+                    seen.insert(key);
+                    faults << QStringLiteral("%1 in %2: [%3] %4 '%5' is %6")
+                                  .arg(entry.name, locale, f.windowClass, f.where, f.text,
+                                       f.languages.join(QLatin1Char('/')));
+                }
+            }
+            closeEntry(steps, entry);
+        }
+    }
+    steps.closeAll();
+    std::cout << "[ languages ] " << partName(std::get<0>(GetParam())) << " (" << mCycle->name
+              << "): " << mPart.entries.size() << " windows and popups, " << looked << " looks" << std::endl;
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << qPrintable(faults.join(QLatin1Char('\n')));
+}
+
+std::vector<SwitchCase> switchCases()
+{
+    std::vector<SwitchCase> cases;
+    for (int part = 0; part < parts().size(); ++part) {
+        for (int cycle = 0; cycle < int(cycles().size()); ++cycle) {
+            cases.emplace_back(part, cycle);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LanguageSwitch, ::testing::ValuesIn(switchCases()),
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) {
+                             return partName(std::get<0>(info.param)) + "_" +
+                                    cycles().at(std::size_t(std::get<1>(info.param))).name;
+                         });
+
+// The list the language check walks is the sources' own: every kept construction of a window
+// kind and every made-ahead function is opened by an entry or listed with its reason, and every
+// row of the list still stands for something of the sources.
+TEST(KeptWindows, EachIsOpenedAfterASwitchOrListedWithItsReason)
+{
+    const QString tree = velmo::test::sourceTree();
+    const QList<velmo::test::KeptWindow> kept = velmo::test::keptWindows(tree);
+    const QStringList ahead = velmo::test::madeAheadFunctions(tree);
+    ASSERT_FALSE(kept.isEmpty());
+    ASSERT_FALSE(ahead.isEmpty());
+    const QList<KeptWindowCheck>& checks = keptWindowChecks();
+    const auto rowFor = [&](const QString& file, const QString& made) {
+        return std::find_if(checks.begin(), checks.end(), [&](const KeptWindowCheck& c) {
+            return QLatin1String(c.file) == file && (made.isNull() || QLatin1String(c.windowClass) == made);
+        });
+    };
+    QStringList faults;
+    for (const velmo::test::KeptWindow& k : kept) {
+        if (rowFor(k.file, k.windowClass) == checks.end()) {
+            faults << QStringLiteral("%1:%2 keeps a %3 (%4) that the language check neither opens nor lists")
+                          .arg(k.file)
+                          .arg(k.line)
+                          .arg(k.windowClass, k.holder);
+        }
+    }
+    for (const QString& function : ahead) {
+        if (rowFor(function, QString()) == checks.end()) {
+            faults << function + QStringLiteral(" makes something ahead that the language check neither opens nor lists");
+        }
+    }
+    int opened = 0;
+    for (const KeptWindowCheck& c : checks) {
+        const QString file = QLatin1String(c.file);
+        const bool found = ahead.contains(file) || std::any_of(kept.begin(), kept.end(), [&](const velmo::test::KeptWindow& k) {
+                               return k.file == file && k.windowClass == QLatin1String(c.windowClass);
+                           });
+        if (!found) {
+            faults << QStringLiteral("%1 %2 is listed but the sources keep no such window there").arg(file, QLatin1String(c.windowClass));
+        }
+        if (bool(c.entry) == bool(c.reason)) {
+            faults << QStringLiteral("%1 %2: give an entry or a reason, not both or neither").arg(file, QLatin1String(c.windowClass));
+        }
+        if (c.entry) {
+            QString name = QLatin1String(c.entry);
+            name.chop(name.endsWith(QLatin1String(".*")) ? 2 : 0);
+            if (!velmo::test::findCatalogEntry(name)) {
+                faults << QStringLiteral("%1 %2: no catalogue entry %3").arg(file, QLatin1String(c.windowClass), name);
+            }
+            ++opened;
+        }
+    }
+    std::cout << "[ kept     ] " << kept.size() << " kept constructions and " << ahead.size()
+              << " made-ahead functions in the sources: " << opened << " opened by the language check ("
+              << walkedEntries().size() << " catalogue entries in " << parts().size() << " parts), "
+              << checks.size() - opened << " listed with their reasons" << std::endl;
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+}
+
+} // namespace LanguageSwitchX11Test
