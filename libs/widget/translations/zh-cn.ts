@@ -322,6 +322,13 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectComboBox</name>
+    <message>
+        <source>Nothing</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
     <name>SaveFileFormatDialog</name>
     <message>
         <source>%1 already exists.
