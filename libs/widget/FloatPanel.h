@@ -35,6 +35,9 @@ public:
         PreferDirectionAbove = 0,
         PreferDirectionBelow = 1,
         PreferDirectionSide = 2,
+        // Below, else beside, above only where neither has room (a help panel under the line it
+        // explains, the lines above it part of the explanation).
+        PreferDirectionBelowOrBeside = 3,
     };
 
     explicit FloatPanel(QWidget* parent = nullptr, QssMode mode = QssModeNormal);
@@ -62,6 +65,9 @@ public:
     void setDisplayEnable(bool enable);
     void setPreventHide(bool prevent);
     void setPreferDirection(PreferDirection direction);
+    // What else the panel explains beside its widget (the lines above a help link): it stays in
+    // sight, the arrow still pointing at the widget.
+    void setKeepClear(const QList<QWidget*>& widgets);
     // For hosts that report the hover of their widget themselves.
     void onParentHoverEvent(bool hovered);
     void updateContentMargins();
@@ -69,7 +75,8 @@ public:
     // The bubble inside the shadow, with its arrow, in the panel's pixels.
     QPainterPath bodyPath() const;
 
-    // The side and arrow tip chosen by the last placement.
+    // The side and arrow tip chosen by the last placement; beside the widget, the arrow is on
+    // the panel's left edge when it stands right of it.
     PreferDirection chosenSide() const { return arrowSide; }
     int chosenArrowOffset() const { return arrowOffset; }
     // The panel most recently shown by a visibility refresh, if any.
@@ -119,6 +126,8 @@ protected:
     QRect shadowCacheRect;
     bool preferDirectionSet = false;
     bool hoverSuppressed = false;
+    bool mArrowOnLeft = false;
+    QList<QPointer<QWidget>> mKeepClear;
 
 private:
     void refreshVisible();
@@ -128,5 +137,6 @@ private:
     // Without a compositing manager a panel of its own window shows black where its shadow and
     // the corners around its bubble are: it is then cut to the bubble.
     void cutToBody();
-    QRect placeFor(const QSize& size, const QRect& workArea, PreferDirection& direction, int anchorX) const;
+    // Places the panel beside `anchor` (FloatPanelPlacement) and aims its arrow.
+    QRect placeFor(const QSize& size, const QRect& anchor, const QRect& workArea, PreferDirection preferred);
 };
