@@ -283,7 +283,7 @@ void MainApplication::retranslateTray()
     VelmoActionManage::instance()->retranslateActions();
     mConfigurationAction->setText(tr("Configuration"));
     mDisableShortcutAction->setText(tr("Disable shortcut"));
-    mDisableInGameAction->setText(tr("Disable shortcut in fullscreen game"));
+    mDisableInGameAction->setText(tr("Disable shortcuts in full-screen games"));
     mRestartToUpdateAction->setText(tr("Restart to update"));
     mExitAction->setText(tr("Exit"));
     mUserGuideAction->setText(tr("User Guide"));
@@ -449,7 +449,7 @@ void MainApplication::checkShortcutConflict()
     AppNotice notice;
     notice.title = tr("Shortcut conflict");
     notice.text = titles.join(QStringLiteral(", "));
-    notice.actionText = tr("Config");
+    notice.actionText = tr("Settings");
     notice.action = []() {
         ZuvConf::ZuvConfManage::instance()->ShowWindow(QStringLiteral("Shortcuts/Actions"));
     };

@@ -53,7 +53,7 @@ QMenu* ToolBall::newStyledMenu(QWidget* parent)
 void ToolBall::addHideOptionItems(QMenu* menu, const QString& source, bool toolbarMode)
 {
     if (m_hooks.isHideOnFullscreen && m_hooks.requestHideOnFullscreen) {
-        QAction* fullscreen = menu->addAction(tr("Hide on Fullscreen"));
+        QAction* fullscreen = menu->addAction(tr("Hide in Full Screen"));
         fullscreen->setCheckable(true);
         fullscreen->setChecked(m_hooks.isHideOnFullscreen());
         connect(fullscreen, &QAction::toggled, this, [this, source, toolbarMode](bool on) {

@@ -283,7 +283,7 @@ BtnRadioGroup* EditActions::addStraightCurveGroup(ActionsBar* bar, int layer)
     if (!bar) {
         return nullptr;
     }
-    QAbstractButton* broken = bar->addButton(QChar(0xE600), tr("BrokenLine"), layer, nullptr);
+    QAbstractButton* broken = bar->addButton(QChar(0xE600), tr("Broken line"), layer, nullptr);
     QAbstractButton* curve = bar->addButton(QChar(0xE644), tr("Curve"), layer, nullptr);
     return EditActionsGroups::twoButtonGroup(bar, layer, broken, 0, curve, 1);
 }

@@ -429,7 +429,7 @@ void ScreenShotView::close()
         return;
     }
     QPointer<ScreenShotView> self(this);
-    const bool confirmed = DialogUtils::ConfirmOnClose(window(), tr("Confirm to exit the screenshot?"),
+    const bool confirmed = DialogUtils::ConfirmOnClose(window(), tr("Exit the screenshot?"),
                                                        QStringLiteral("Screenshot.ConfirmOnCloseByKey"), 0);
     if (confirmed && self) {
         runAction(ShotAction::Close);

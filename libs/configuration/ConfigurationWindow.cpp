@@ -511,7 +511,7 @@ void ConfigurationWindow::refreshItemIcon()
 void ConfigurationWindow::restorePageDefault()
 {
     const int answer = ConfDialogs::current().question(
-        this, tr("Confirm"), tr("Are you sure to restore current page default?"), 1, {tr("No"), tr("Yes")},
+        this, tr("Confirm"), tr("Restore the defaults of this page?"), 1, {tr("No"), tr("Yes")},
         {ConfDialogs::RolePlain, ConfDialogs::RoleDanger});
     if (answer != 1) {
         return;
@@ -526,7 +526,7 @@ void ConfigurationWindow::restorePageDefault()
 void ConfigurationWindow::restoreAllDefault()
 {
     const int answer = ConfDialogs::current().question(
-        this, tr("Confirm"), tr("Are you sure to restore all default?"), 1, {tr("No"), tr("Yes")},
+        this, tr("Confirm"), tr("Restore all defaults?"), 1, {tr("No"), tr("Yes")},
         {ConfDialogs::RolePlain, ConfDialogs::RoleDanger});
     if (answer != 1) {
         return;

@@ -27,7 +27,7 @@
         <translation>Tastenkombination löschen</translation>
     </message>
     <message>
-        <source>Shortkey [%1] is too simple.
+        <source>The shortcut [%1] is too simple.
 To avoid conflicts with other functions and prevent accidental activations, please set a more complex hotkey combination.
 
 Are you sure you want to use this shortcut?</source>
@@ -49,7 +49,7 @@ Diese Tastenkombination trotzdem verwenden?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>PrintScreen</source>
+        <source>Print Screen</source>
         <translation>Druck-Taste</translation>
     </message>
     <message>
@@ -218,11 +218,11 @@ Diese Tastenkombination trotzdem verwenden?</translation>
         <translation>Bestätigen</translation>
     </message>
     <message>
-        <source>Are you sure to restore current page default?</source>
+        <source>Restore the defaults of this page?</source>
         <translation>Sollen die Einstellungen dieser Seite wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
-        <source>Are you sure to restore all default?</source>
+        <source>Restore all defaults?</source>
         <translation>Sollen wirklich alle Einstellungen zurückgesetzt werden?</translation>
     </message>
     <message>

@@ -90,7 +90,7 @@ void EmbedTextInputDialog::buildForm()
         fontButtons->addWidget(button);
         return button;
     };
-    mBold = makeFontButton(0xE62C, tr("Blod"), mStyle.font.weight() > 57);
+    mBold = makeFontButton(0xE62C, tr("Bold"), mStyle.font.weight() > 57);
     mItalic = makeFontButton(0xE610, tr("Italics"), mStyle.font.style() != QFont::StyleNormal);
 
     mStyleButton = new ButtonWithFloatPanel(this);

@@ -729,7 +729,7 @@ void PinWindowPixmap::addImageProcessingMenu(QAction* before, QMenu* menu)
             {QT_TR_NOOP("Rotate to the left"), 0, &PinWindowPixmap::rotateToLeft},
             {QT_TR_NOOP("Horizontal Flip"), 2, &PinWindowPixmap::horizontalFlip},
             {QT_TR_NOOP("Vertical Flip"), 3, &PinWindowPixmap::verticalFlip},
-            {QT_TR_NOOP("Grayscale"), 4, &PinWindowPixmap::imgProcessGrayscale},
+            {QT_TR_NOOP("Gray Scale"), 4, &PinWindowPixmap::imgProcessGrayscale},
             {QT_TR_NOOP("Reverse Color"), 5, &PinWindowPixmap::imgProcessReverseColor},
         };
         for (const auto& entry : entries) {
