@@ -51,10 +51,12 @@ JuxActionsWidget::JuxActionsWidget(QWidget* page, double pixelRatio, VelmoAction
     mBtnEdit = new QPushButton(QString(QChar(0xE603)), mContainer);
     mBtnEdit->setProperty("IconFont", "1");
     mBtnEdit->setToolTip(tr("Edit Action"));
+    mBtnEdit->setAccessibleName(mBtnEdit->toolTip());
     layout->addWidget(mBtnEdit);
     mBtnDelete = new QPushButton(QString(QChar(0xE62E)), mContainer);
     mBtnDelete->setProperty("IconFont", "1");
     mBtnDelete->setToolTip(tr("Delete Action"));
+    mBtnDelete->setAccessibleName(mBtnDelete->toolTip());
     mBtnDelete->setStyleSheet(QStringLiteral("color: rgb(255, 85, 85);"));
     layout->addWidget(mBtnDelete);
 

@@ -1180,6 +1180,10 @@ Rechtsklick auf das Tray-Symbol -&gt; Einstellungen -&gt; Anmerkung -&gt; Anmerk
         <source>Font size</source>
         <translation>Schriftgröße</translation>
     </message>
+    <message>
+        <source>Font family</source>
+        <translation>Schriftart</translation>
+    </message>
 </context>
 <context>
     <name>EraserActions</name>
@@ -1640,6 +1644,10 @@ Hinweis: Vorhandene Anmerkungen werden ins Bild eingerechnet. Auch wenn Sie den 
     <message>
         <source>Keep</source>
         <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>

@@ -1180,6 +1180,10 @@ System Tray Right-click Menu -&gt; Settings -&gt; Annotation -&gt; Annotation Bu
         <source>Font size</source>
         <translation>字号</translation>
     </message>
+    <message>
+        <source>Font family</source>
+        <translation>字体</translation>
+    </message>
 </context>
 <context>
     <name>EraserActions</name>
@@ -1640,6 +1644,10 @@ Note: Existing annotations will be flattened into the image. Even if you undo th
     <message>
         <source>Keep</source>
         <translation>保留</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,10 @@ Diese Tastenkombination trotzdem verwenden?</translation>
         <source>Conflict with %1</source>
         <translation>Konflikt mit %1</translation>
     </message>
+    <message>
+        <source>No conflict</source>
+        <translation>Kein Konflikt</translation>
+    </message>
 </context>
 <context>
     <name>ZuvConf::ConfDefWidgetQColor</name>

@@ -83,6 +83,10 @@ Are you sure you want to use this shortcut?</source>
         <source>Conflict with %1</source>
         <translation>与 %1 冲突</translation>
     </message>
+    <message>
+        <source>No conflict</source>
+        <translation>无冲突</translation>
+    </message>
 </context>
 <context>
     <name>ZuvConf::ConfDefWidgetQColor</name>

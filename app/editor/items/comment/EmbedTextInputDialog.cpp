@@ -97,6 +97,7 @@ void EmbedTextInputDialog::buildForm()
     mStyleButton->setProperty("IconFontButton", "1");
     mStyleButton->setText(QString(QChar(0xE619)));
     mStyleButton->setToolTip(tr("Text Style"));
+    mStyleButton->setAccessibleName(mStyleButton->toolTip());
     mStyleButton->setCheckable(true);
     mStyleButton->setChecked(mStyle.isOutline);
     connect(mStyleButton, &QPushButton::toggled, this, [this](bool on) {
