@@ -92,6 +92,11 @@ QList<ForeignText> ShownLanguage::foreignTexts(const QList<ShownWidget>& widgets
                             windows.at(w.windowIndex).popup)) {
             continue;
         }
+        // Qt's font dialog lists the fonts' own names and styles ("Bold" of a font file); its own
+        // words are Qt's catalogue's.
+        if (w.windowClass == QLatin1String("QFontDialog")) {
+            continue;
+        }
         const QString where = w.role + QLatin1Char(' ') + w.className;
         for (const QString& text : {w.name, w.value, w.description}) {
             look(w.windowClass, where, text);
