@@ -8,6 +8,8 @@
 #include "widget/FloatPanelPlace.h"
 #include "utils/GeometryUtils.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -103,6 +105,20 @@ void FloatPanel::setBackgroundColor(const QColor& colour)
     }
     mBackgroundColor = colour;
     resetShadowImage();
+    update();
+}
+
+QColor FloatPanel::edgeColor() const
+{
+    return mEdgeColor.isValid() ? mEdgeColor : JuxStyleTheme::instance()->getColor(QStringLiteral("popup/edge"));
+}
+
+void FloatPanel::setEdgeColor(const QColor& colour)
+{
+    if (colour == mEdgeColor) {
+        return;
+    }
+    mEdgeColor = colour;
     update();
 }
 
@@ -640,6 +656,14 @@ void FloatPanel::paintEvent(QPaintEvent*)
     updateShadowCache();
     QPainter painter(this);
     shadowCache->paintTo(&painter);
+    // Over a window of its own surface the bubble would show only by its shadow, which is cut
+    // away without a compositor: its edge, the arrow's with it, is drawn inside it.
+    const QPainterPath body = bodyPath();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(body);
+    painter.setPen(QPen(edgeColor(), 2.0 * std::max(1.0, qssPixelRatio)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(body);
 }
 
 void FloatPanel::closeEvent(QCloseEvent* event)

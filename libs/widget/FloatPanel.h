@@ -20,6 +20,7 @@ class JUXWIDGET_EXPORT FloatPanel : public QMainWindow
 {
     Q_OBJECT
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
+    Q_PROPERTY(QColor edgeColor READ edgeColor WRITE setEdgeColor)
     Q_PROPERTY(int borderRadius READ borderRadius WRITE setBorderRadius)
     Q_PROPERTY(int shadowSize READ shadowSize WRITE setShadowSize)
     Q_PROPERTY(int padding READ padding WRITE setPadding)
@@ -45,6 +46,9 @@ public:
 
     QColor backgroundColor() const { return mBackgroundColor; }
     void setBackgroundColor(const QColor& colour);
+    // The line along the bubble and its arrow, inside it: the theme's "popup/edge" unless set.
+    QColor edgeColor() const;
+    void setEdgeColor(const QColor& colour);
     int borderRadius() const { return mBorderRadius; }
     void setBorderRadius(int radius);
     int shadowSize() const { return mShadowSize; }
@@ -106,6 +110,7 @@ protected:
     // Visible to subclasses, which may read them and aim the arrow themselves.
     double qssPixelRatio = 0;
     QColor mBackgroundColor = Qt::white;
+    QColor mEdgeColor;
     int mBorderRadius = 8;
     int mShadowSize = 10;
     int mPadding = 8;
