@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGraphicsProxyWidget>
@@ -160,6 +161,16 @@ void collect(QAccessibleInterface* node, int window, QRect clip, int depth, QJso
         }
         if (const auto* widget = qobject_cast<const QWidget*>(object)) {
             addFitFacts(widget, &item);
+        }
+        // What its list shows once opened: a test reads a closed list's texts at the box.
+        if (const auto* combo = qobject_cast<const QComboBox*>(object)) {
+            QJsonArray entries;
+            for (int i = 0; i < std::min(combo->count(), kMaxChildren); ++i) {
+                entries.append(combo->itemText(i));
+            }
+            if (!entries.isEmpty()) {
+                item.insert(QStringLiteral("entries"), entries);
+            }
         }
     }
     out->append(item);

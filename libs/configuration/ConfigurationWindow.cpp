@@ -573,6 +573,18 @@ void ConfigurationWindow::retranslateUi()
     mBtnRestoreAllDefault->setText(QCoreApplication::translate("ConfigurationWindow", "Restore All Default"));
     mBtnRestoreDefault->setText(QCoreApplication::translate("ConfigurationWindow", "Restore Default"));
     refreshItemIcon();
+    // The page shown is made again, as choosing it makes it: what of it sets its words once
+    // follows too. From the event loop, since the change may come from a row of that page.
+    if (!mRebuildQueued && mConfigList->currentIndex().isValid()) {
+        mRebuildQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                mRebuildQueued = false;
+                rebuildPageWhenFree();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 // ---- keys and closing ------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -137,7 +138,14 @@ void CatalogVelmo::quit()
 
 void CatalogVelmo::script(const QString& code)
 {
-    mVelmo.second({QStringLiteral("-r"), code});
+    // A start that could not hand the script over says so (exit code 1): it is handed again, as
+    // the widget queries are.
+    QElapsedTimer waited;
+    waited.start();
+    velmo::test::ChildResult handed;
+    do {
+        handed = mVelmo.second({QStringLiteral("-r"), code});
+    } while (!handed.crashed && handed.exitCode == 1 && !waited.hasExpired(velmo::test::ProgramWidgets::kDeadlineMs));
 }
 
 } // namespace appx11

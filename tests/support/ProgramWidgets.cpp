@@ -192,6 +192,9 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
                  QSize(need.at(0).toInt(), need.at(1).toInt()), QSize(have.at(0).toInt(), have.at(1).toInt()),
                  t.value(QStringLiteral("elided")).toBool(), t.value(QStringLiteral("toolTip")).toString()});
         }
+        for (const QJsonValue& e : o.value(QStringLiteral("entries")).toArray()) {
+            w.entries << e.toString();
+        }
         w.properties = o.value(QStringLiteral("properties")).toObject().toVariantMap();
         for (const QJsonValue& s : o.value(QStringLiteral("states")).toArray()) {
             w.states << s.toString();

@@ -48,6 +48,7 @@ struct ShownWidget
     QVariantMap properties;       // the yes/no and number properties its own class declares
     int windowIndex = -1;         // its top-level window in ProgramWidgets::windows()
     QList<MeasuredText> texts;    // what its texts need and have
+    QStringList entries;          // a drop-down list's entries, shown or not
     bool beyondParent = false;    // partly outside its parent, where no scroll area shows it
     bool scrollsSideways = false; // a scroll area showing its horizontal bar
 

@@ -9,6 +9,7 @@
 #include "support/X11WindowTools.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <QTest>
@@ -327,6 +328,27 @@ const QList<Tool>& tools()
     return list;
 }
 
+// Opens the menu of a group of tools from its drop-down. The drop-down ignores a click within
+// 200 ms of its menu closing: like a user, the step clicks again while a click it has handled
+// (the answer after it) opened no menu.
+bool openGroupMenu(CatalogSteps& steps, const QString& first)
+{
+    QElapsedTimer clicking;
+    clicking.start();
+    while (!clicking.hasExpired(kStepMs)) {
+        if (!steps.clickWidget([&](const ShownWidget& w) { return isGroupMenuButton(w, first); })) {
+            return false;
+        }
+        const QList<HeldPopup> held = steps.widgets().popups();
+        if (std::any_of(held.begin(), held.end(), [](const HeldPopup& p) {
+                return p.visible && p.window.className == QLatin1String("JuxPopupMenu");
+            })) {
+            return true;
+        }
+    }
+    return steps.fail(QStringLiteral("the menu of the %1 tools did not open").arg(first));
+}
+
 // Whether the named tool button or menu entry shows checked in the last answer.
 bool checkedNamed(CatalogSteps& steps, const QString& name, const QString& role)
 {
@@ -376,20 +398,15 @@ Step chooseTool(const Tool& tool)
             return steps.fail(
                 QStringLiteral("the tool %1 was not chosen\n%2").arg(entry, steps.widgets().lastTree()));
         }
-        // The button ignores a click right after its menu closed (that click closed it): like a
-        // user, the step clicks again when no menu came.
-        std::optional<ShownWidget> item;
-        for (int click = 0; click < 3 && !item; ++click) {
-            if (!steps.clickWidget([&](const ShownWidget& w) { return isGroupMenuButton(w, group); })) {
-                return false;
-            }
-            item = steps.widgets().waitFor(
-                [&](const ShownWidget& w) {
-                    return w.role == QLatin1String("MenuItem") && TranslatedTexts::says(w.name, entry) &&
-                           ProgramWidgets::clickable(w);
-                },
-                kStepMs / 3);
+        if (!openGroupMenu(steps, group)) {
+            return false;
         }
+        const std::optional<ShownWidget> item = steps.widgets().waitFor(
+            [&](const ShownWidget& w) {
+                return w.role == QLatin1String("MenuItem") && TranslatedTexts::says(w.name, entry) &&
+                       ProgramWidgets::clickable(w);
+            },
+            kStepMs);
         if (!item) {
             return steps.fail(QStringLiteral("the tool menu did not open"));
         }
@@ -421,9 +438,7 @@ void addCanvas(QList<CatalogEntry>* out, const QString& canvas, const char* root
             return w.popup && w.className == QLatin1String("JuxPopupMenu") &&
                    isGroupMenuButton(opener, first) && w.rootClass == l1(rootClass);
         };
-        e.open = [=](CatalogSteps& steps) {
-            return steps.clickWidget([&](const ShownWidget& w) { return isGroupMenuButton(w, first); });
-        };
+        e.open = [=](CatalogSteps& steps) { return openGroupMenu(steps, first); };
         out->append(e);
     }
     for (const Tool& tool : tools()) {

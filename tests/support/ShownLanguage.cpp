@@ -101,6 +101,9 @@ QList<ForeignText> ShownLanguage::foreignTexts(const QList<ShownWidget>& widgets
         for (const QString& text : {w.name, w.value, w.description}) {
             look(w.windowClass, where, text);
         }
+        for (const QString& entry : w.entries) {
+            look(w.windowClass, where + QStringLiteral(" entry"), entry);
+        }
         for (const MeasuredText& t : w.texts) {
             look(w.windowClass, where + QLatin1Char(' ') + t.kind, t.text);
             look(w.windowClass, where + QStringLiteral(" tool tip"), t.toolTip);

@@ -32,7 +32,8 @@ public:
     QStringList otherLanguagesOf(const QString& text, const QString& locale) const;
 
     // Every text of the shown windows of the last answer (titles, names, values, descriptions,
-    // measured texts and tool tips) that belongs to another language than `locale`'s.
+    // drop-down lists' entries, measured texts and tool tips) that belongs to another language
+    // than `locale`'s.
     QList<ForeignText> foreignTexts(const QList<ShownWidget>& widgets, const QList<ShownWindow>& windows,
                                     const QString& locale) const;
 

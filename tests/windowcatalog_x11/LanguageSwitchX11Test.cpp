@@ -6,8 +6,9 @@
 // program keeps of them is made; everything is closed but what a user keeps open meanwhile (the
 // pins, the settings window), the language is switched, and each entry is opened again: every
 // text the program shows then must be of the new language's catalogue where it is of any
-// (ShownLanguage). Two cycles take every pair of English, German and Chinese both ways. One
-// ctest entry per window (a part of it for a large one) and cycle.
+// (ShownLanguage). One program start walks English, German, Chinese, English, Chinese, German,
+// English: every ordered pair of the three once. One ctest entry per window (a part of it for a
+// large one).
 #include "CatalogVelmo.h"
 #include "CatalogX11Support.h"
 #include "KeptWindowChecks.h"
@@ -23,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <tuple>
 
 namespace LanguageSwitchX11Test {
 
@@ -44,22 +44,41 @@ const Language kEnglish{"en_US.UTF-8", "en-us"};
 const Language kGerman{"de_DE.UTF-8", "de-de"};
 const Language kChinese{"zh_CN.UTF-8", "zh-cn"};
 
-// The first language is the one the program starts in; each next one is switched to.
-struct Cycle
+// The languages one start walks: the program starts in the first, each next one is switched to.
+const std::vector<Language>& walk()
 {
-    const char* name;
-    std::vector<Language> languages;
-};
-
-const std::vector<Cycle>& cycles()
-{
-    static const std::vector<Cycle> all{{"en_de_zh_en", {kEnglish, kGerman, kChinese, kEnglish}},
-                                        {"en_zh_de_en", {kEnglish, kChinese, kGerman, kEnglish}}};
+    static const std::vector<Language> all{kEnglish, kGerman, kChinese, kEnglish, kChinese, kGerman, kEnglish};
     return all;
 }
 
-// At most this many entries a ctest entry, so that a large window runs in parts side by side.
-constexpr int kEntriesAPart = 24;
+// Whether a look at the entry's parent reads the entry whole: a page's drop-down list, whose
+// entries a look at the page reads at the box.
+bool readAtItsBox(const CatalogEntry& entry)
+{
+    const CatalogEntry* parent = velmo::test::findCatalogEntry(entry.parent);
+    return entry.kind == CatalogKind::Popup && parent && parent->kind == CatalogKind::State &&
+           parent->dropDownLists > 0;
+}
+
+// Whether an entry reached below a kept window ("x.*") need be looked at only in the first
+// language (made) and the last (shown after all the switches): a dialog of it, which its button
+// makes for the one use (one the sources keep has a row of its own), and what the dialog holds;
+// a list a look at its page reads whole.
+bool atTheEndsOnly(const CatalogEntry& entry, const QString& keptWindow)
+{
+    if (readAtItsBox(entry)) {
+        return true;
+    }
+    for (const CatalogEntry* e = &entry; e && e->name != keptWindow; e = velmo::test::findCatalogEntry(e->parent)) {
+        if (e->kind == CatalogKind::Dialog) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// About this many looks a ctest entry, so that a large window runs in parts side by side.
+constexpr int kLooksAPart = 100;
 
 QString unqualified(const QString& className)
 {
@@ -79,12 +98,24 @@ struct Walked
 {
     const CatalogEntry* entry;
     QStringList classes;
+    bool everyRound;
 };
+
+bool looksIn(const Walked& walked, std::size_t round)
+{
+    return walked.everyRound || round == 0 || round + 1 == walk().size();
+}
+
+int looksOf(const Walked& walked)
+{
+    return walked.everyRound ? int(walk().size()) : 2;
+}
 
 QList<Walked> walkedEntries()
 {
     QHash<QString, QStringList> classesOf;
     QSet<QString> named;
+    QSet<QString> endsOnly;
     for (const KeptWindowCheck& check : keptWindowChecks()) {
         if (!check.entry) {
             continue;
@@ -96,6 +127,9 @@ QList<Walked> walkedEntries()
         named.insert(name);
         if (below) {
             for (const CatalogEntry* e : velmo::test::catalogEntriesBelow(name)) {
+                if (atTheEndsOnly(*e, name)) {
+                    endsOnly.insert(e->name);
+                }
                 named.insert(e->name);
             }
         }
@@ -103,7 +137,7 @@ QList<Walked> walkedEntries()
     QList<Walked> walked;
     for (const CatalogEntry& e : velmo::test::programWindowCatalog()) {
         if (named.contains(e.name)) {
-            walked.append({&e, classesOf.value(e.name)});
+            walked.append({&e, classesOf.value(e.name), !endsOnly.contains(e.name) || classesOf.contains(e.name)});
         }
     }
     std::stable_partition(walked.begin(), walked.end(), [](const Walked& w) { return !underAState(*w.entry); });
@@ -130,9 +164,25 @@ QList<Part> parts()
     }
     for (const QString& host : hosts) {
         const QList<Walked>& entries = byHost.value(host);
-        for (int at = 0; at < entries.size(); at += kEntriesAPart) {
-            all.append({host, entries.mid(at, kEntriesAPart)});
+        const int firstPart = all.size();
+        int looks = 0;
+        for (const Walked& w : entries) {
+            looks += looksOf(w);
         }
+        // Parts of about equal looks, in the catalogue's order: the n-th ends once the looks
+        // taken reach n shares.
+        const int count = (looks + kLooksAPart - 1) / kLooksAPart;
+        Part part{host, {}};
+        int taken = 0;
+        for (const Walked& w : entries) {
+            part.entries << w;
+            taken += looksOf(w);
+            if (taken * count >= looks * (all.size() + 1 - firstPart) && &w != &entries.last()) {
+                all.append(part);
+                part.entries.clear();
+            }
+        }
+        all.append(part);
     }
     return all;
 }
@@ -156,17 +206,22 @@ std::string partName(int index)
 
 // What a user leaves open while switching the language in the settings: a pin (its bar and
 // panels with it), the settings window itself. Any other window is closed first.
+bool keptOpenAcross(const QString& host)
+{
+    return host.startsWith(QLatin1String("pin.")) || host == QLatin1String("settings");
+}
+
 std::function<bool(const ShownWindow&)> keptOpenFor(const QString& host)
 {
-    const bool keep = host.startsWith(QLatin1String("pin.")) || host == QLatin1String("settings");
+    const bool keep = keptOpenAcross(host);
     return [keep](const ShownWindow& w) {
         return keep && (isPin(w) || w.rootClass.startsWith(QLatin1String("PinWindow")) ||
                         TranslatedTexts::says(w.title, QStringLiteral("Velmo Configuration")));
     };
 }
 
-// A tool left chosen on a window kept open is put down, as the first Escape does, and a pin's
-// tool bar goes with the key that showed it.
+// A tool left chosen on a pin kept open is put down, as the first Escape does, and the pin's
+// tool bar goes with the key that showed it. A page of the settings window is chosen again.
 void leaveState(CatalogSteps& steps)
 {
     const QList<const CatalogEntry*> open = steps.openEntries();
@@ -175,13 +230,21 @@ void leaveState(CatalogSteps& steps)
     if (state == open.end()) {
         return;
     }
-    steps.key(QStringLiteral("Escape"));
-    const auto pinBar = [](const ShownWindow& w) {
-        return w.className == QLatin1String("ActionsBar") && w.rootClass.startsWith(QLatin1String("PinWindow"));
-    };
-    if (steps.waitWindow(pinBar, 2000)) {
-        steps.key(QStringLiteral("space"));
-        (void)QTest::qWaitFor([&] { return !steps.waitWindow(pinBar, 200); }, 10000);
+    const std::optional<ShownWindow> window = steps.windowOf(**state);
+    if (window && window->className.startsWith(QLatin1String("PinWindow"))) {
+        steps.key(QStringLiteral("Escape"));
+        const auto barShown = [&] {
+            const QList<ShownWindow> windows = steps.widgets().windows();
+            return std::any_of(windows.begin(), windows.end(), [](const ShownWindow& w) {
+                return (w.exposed || w.popup) && w.className == QLatin1String("ActionsBar") &&
+                       w.rootClass.startsWith(QLatin1String("PinWindow"));
+            });
+        };
+        if (steps.widgets().read() && barShown()) {
+            steps.key(QStringLiteral("space"));
+            (void)QTest::qWaitFor([&] { return steps.widgets().read() && !barShown(); },
+                                  velmo::test::ProgramWidgets::kDeadlineMs);
+        }
     }
     steps.markClosed(**state);
 }
@@ -210,22 +273,47 @@ bool shows(const QList<ShownWidget>& widgets, const QList<ShownWindow>& windows,
                        [&](const ShownWidget& w) { return unqualified(w.className) == className; });
 }
 
-using SwitchCase = std::tuple<int, int>;
+// The pages of a window kept open across the switches that shows one page at a time and builds
+// each anew when chosen (the settings window): the page left shown at a switch is the one whose
+// rows must follow it, so each switch leaves another.
+QList<const CatalogEntry*> pagesLeftAtASwitch(const QString& host)
+{
+    QList<const CatalogEntry*> pages;
+    if (host.startsWith(QLatin1String("pin."))) {
+        return pages; // a pin's tool is put down before a switch (leaveState)
+    }
+    for (const CatalogEntry* e : velmo::test::catalogEntries(CatalogKind::State)) {
+        if (e->parent == host && keptOpenAcross(host)) {
+            pages << e;
+        }
+    }
+    return pages;
+}
 
-class LanguageSwitch : public ::testing::TestWithParam<SwitchCase>
+// Which part of its window's the part is (from 0).
+int partOfHost(int index)
+{
+    const QList<Part> all = parts();
+    int before = 0;
+    for (int i = 0; i < index; ++i) {
+        before += all.at(i).host == all.at(index).host ? 1 : 0;
+    }
+    return before;
+}
+
+class LanguageSwitch : public ::testing::TestWithParam<int>
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning())
             << qPrintable(velmo::test::WindowManagerSession::shared().error());
-        mPart = parts().at(std::get<0>(GetParam()));
+        mPart = parts().at(GetParam());
         const CatalogEntry* host = velmo::test::findCatalogEntry(mPart.host);
         ASSERT_NE(host, nullptr);
         VELMO_SKIP_CATALOG_WITHOUT_IMPORTS(needsOf(*host));
-        mCycle = &cycles().at(std::size_t(std::get<1>(GetParam())));
         mVelmo = std::make_unique<appx11::CatalogVelmo>(needsOf(*host));
-        mVelmo->copy().setLanguage(QLatin1String(mCycle->languages.front().locale));
+        mVelmo->copy().setLanguage(QLatin1String(walk().front().locale));
         QString error;
         ASSERT_TRUE(mVelmo->start(&error)) << qPrintable(error);
     }
@@ -236,7 +324,6 @@ protected:
     }
 
     Part mPart;
-    const Cycle* mCycle = nullptr;
     std::unique_ptr<appx11::CatalogVelmo> mVelmo;
 };
 
@@ -246,17 +333,36 @@ TEST_P(LanguageSwitch, EveryTextShownAfterASwitchIsOfTheNewLanguage)
     const auto keptOpen = keptOpenFor(mPart.host);
     steps.keepOpen(keptOpen);
     QStringList locales;
-    for (const Language& l : mCycle->languages) {
-        locales << QLatin1String(l.locale);
+    for (const Language& l : walk()) {
+        if (!locales.contains(QLatin1String(l.locale))) {
+            locales << QLatin1String(l.locale);
+        }
     }
     const velmo::test::ShownLanguage judge(locales);
     QStringList faults;
     QSet<QString> seen;
+    const auto judgeShown = [&](const QString& what, const QList<ShownWidget>& all, const QString& locale) {
+        for (const ForeignText& f : judge.foreignTexts(all, steps.widgets().windows(), locale)) {
+            const QString key = locale + f.windowClass + QLatin1Char('\n') + f.text;
+            if (!seen.contains(key)) {
+                seen.insert(key);
+                faults << QStringLiteral("%1 in %2: [%3] %4 '%5' is %6")
+                              .arg(what, locale, f.windowClass, f.where, f.text, f.languages.join(QLatin1Char('/')));
+            }
+        }
+    };
+    const QList<const CatalogEntry*> pages = pagesLeftAtASwitch(mPart.host);
+    const int firstPage = partOfHost(GetParam()) * int(walk().size() - 1);
     int looked = 0;
-    for (std::size_t round = 0; round < mCycle->languages.size(); ++round) {
-        const Language& language = mCycle->languages.at(round);
+    for (std::size_t round = 0; round < walk().size(); ++round) {
+        const Language& language = walk().at(round);
         const QString locale = QLatin1String(language.locale);
         if (round > 0) {
+            // A window kept open is switched with one of its pages shown, another at each switch.
+            if (!pages.isEmpty()) {
+                const CatalogEntry* page = pages.at((firstPage + int(round) - 1) % pages.size());
+                ASSERT_TRUE(steps.open(*page)) << qPrintable(steps.error());
+            }
             steps.closeAllBut(keptOpen);
             leaveState(steps);
             // What the program makes ahead for the next use is made in the old language.
@@ -265,8 +371,17 @@ TEST_P(LanguageSwitch, EveryTextShownAfterASwitchIsOfTheNewLanguage)
             mVelmo->script(QStringLiteral("velmoTest.setLanguage('%1')").arg(QLatin1String(language.code)));
         }
         TranslatedTexts::setShownLanguage(locale);
+        if (round > 0) {
+            // What stayed open across the switch, as it stands.
+            const std::optional<QList<ShownWidget>> kept = steps.widgets().read();
+            ASSERT_TRUE(kept.has_value()) << qPrintable(steps.widgets().lastText());
+            judgeShown(QStringLiteral("what stayed open"), *kept, locale);
+        }
         for (const Walked& walked : mPart.entries) {
             const CatalogEntry& entry = *walked.entry;
+            if (!looksIn(walked, round)) {
+                continue;
+            }
             SCOPED_TRACE(qPrintable(entry.name + QLatin1Char(' ') + locale));
             ASSERT_TRUE(steps.open(entry)) << qPrintable(steps.error());
             // Judged as it shows: an answer in which the entry's window stands.
@@ -288,40 +403,18 @@ TEST_P(LanguageSwitch, EveryTextShownAfterASwitchIsOfTheNewLanguage)
                                   .arg(entry.name, locale, made);
                 }
             }
-            for (const ForeignText& f : judge.foreignTexts(*all, steps.widgets().windows(), locale)) {
-                const QString key = locale + f.windowClass + QLatin1Char('\n') + f.text;
-                if (!seen.contains(key)) {
-                    seen.insert(key);
-                    faults << QStringLiteral("%1 in %2: [%3] %4 '%5' is %6")
-                                  .arg(entry.name, locale, f.windowClass, f.where, f.text,
-                                       f.languages.join(QLatin1Char('/')));
-                }
-            }
+            judgeShown(entry.name, *all, locale);
             closeEntry(steps, entry);
         }
     }
     steps.closeAll();
-    std::cout << "[ languages ] " << partName(std::get<0>(GetParam())) << " (" << mCycle->name
-              << "): " << mPart.entries.size() << " windows and popups, " << looked << " looks" << std::endl;
+    std::cout << "[ languages ] " << partName(GetParam()) << ": " << mPart.entries.size()
+              << " windows and popups, " << looked << " looks in " << walk().size() << " languages" << std::endl;
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << qPrintable(faults.join(QLatin1Char('\n')));
 }
 
-std::vector<SwitchCase> switchCases()
-{
-    std::vector<SwitchCase> cases;
-    for (int part = 0; part < parts().size(); ++part) {
-        for (int cycle = 0; cycle < int(cycles().size()); ++cycle) {
-            cases.emplace_back(part, cycle);
-        }
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, LanguageSwitch, ::testing::ValuesIn(switchCases()),
-                         [](const ::testing::TestParamInfo<SwitchCase>& info) {
-                             return partName(std::get<0>(info.param)) + "_" +
-                                    cycles().at(std::size_t(std::get<1>(info.param))).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, LanguageSwitch, ::testing::Range(0, int(parts().size())),
+                         [](const ::testing::TestParamInfo<int>& info) { return partName(info.param); });
 
 // The list the language check walks is the sources' own: every kept construction of a window
 // kind and every made-ahead function is opened by an entry or listed with its reason, and every
