@@ -219,6 +219,7 @@ MainApplication::~MainApplication()
 void MainApplication::buildTrayMenu()
 {
     mTrayMenu = new QMenu;
+    mTrayMenu->setObjectName(QStringLiteral("trayMenu"));
     VelmoActionManage* actions = VelmoActionManage::instance();
     actions->setTrayMenu(mTrayMenu);
     mTrayMenu->addSeparator();
@@ -244,11 +245,13 @@ void MainApplication::buildTrayMenu()
     mTrayMenu->addSeparator();
 
     mPinsMenu = new QMenu;
+    mPinsMenu->setObjectName(QStringLiteral("trayPinsMenu"));
     mPinsMenu->setProperty("class", QStringLiteral("SecondaryMenu"));
     mCloseAllPinsAction = mPinsMenu->addAction(QString(), Velmo::instance(), &Velmo::closeAllPin);
     mHideShowPinsAction = mPinsMenu->addAction(QString(), Velmo::instance(), &Velmo::hideOrShowAllPin);
     mTrayMenu->addMenu(mPinsMenu);
     mPinGroupMenu = new QMenu;
+    mPinGroupMenu->setObjectName(QStringLiteral("trayPinGroupMenu"));
     mPinGroupMenu->setProperty("class", QStringLiteral("SecondaryMenu"));
     connect(mPinGroupMenu, &QMenu::aboutToShow, this, &MainApplication::fillPinGroupMenu);
     mTrayMenu->addMenu(mPinGroupMenu);

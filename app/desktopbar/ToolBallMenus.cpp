@@ -119,6 +119,8 @@ QMenu* ToolBall::buildCloseMenu(bool toolbarMode, QWidget* parent)
 QMenu* ToolBall::buildContextMenu(bool toolbarMode, QWidget* parent)
 {
     QMenu* menu = newStyledMenu(parent);
+    // Told apart from the close menu, whose look it shares.
+    menu->setObjectName(QStringLiteral("ToolBallContextMenu"));
     connect(menu->addAction(tr("Settings")), &QAction::triggered, this, [this, toolbarMode] {
         trackMenuClick(kContextMenu, QStringLiteral("Settings"), toolbarMode);
         emit sigOpenConfig();

@@ -528,7 +528,7 @@ TEST_F(FloatingBall, TheContextMenuWithoutAControllerLeavesOutWhatNeedsOne)
                                   QStringLiteral("Idle Opacity > Opaque"), QStringLiteral("Idle Opacity > 80%"),
                                   QStringLiteral("Idle Opacity > 50% [x]"), QStringLiteral("Idle Opacity > 20%"),
                                   QStringLiteral("Close"), QStringLiteral("Close > Hide for Today")}));
-    EXPECT_EQ(menu->objectName(), QStringLiteral("ToolBallCloseMenu"));
+    EXPECT_EQ(menu->objectName(), QStringLiteral("ToolBallContextMenu"));
 }
 
 TEST_F(FloatingBall, TheMenusWithAControllerOfferEveryEntry)
