@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSettings>
+#include <QSystemTrayIcon>
+#include <QTest>
 
 namespace appx11 {
 
@@ -63,6 +66,7 @@ CatalogVelmo::~CatalogVelmo()
     if (mStarted) {
         quit();
     }
+    stopTray();
 }
 
 bool CatalogVelmo::start(QString* error)
@@ -73,6 +77,17 @@ bool CatalogVelmo::start(QString* error)
     }
     if (!(mNeeds & velmo::test::NeedFirstRun)) {
         velmo::test::seedReturningUser(mVelmo.programDir());
+    }
+    if (mNeeds & (velmo::test::NeedDesktopBar | velmo::test::NeedDesktopBall)) {
+        mVelmo.storeSetting(QStringLiteral("System.DesktopToolBar"), (mNeeds & velmo::test::NeedDesktopBar) ? 1 : 0);
+        // Away from every edge, where a ball left alone docks half beyond the screen.
+        QSettings local(mVelmo.programDir() + QStringLiteral("/LocalStorage.data"), QSettings::IniFormat);
+        const QRect screen = velmo::test::CatalogSteps::screen();
+        local.setValue(QStringLiteral("JuxDesktopBar/ToolBallPosX"), screen.width() * 2 / 3);
+        local.setValue(QStringLiteral("JuxDesktopBar/ToolBallPosY"), screen.height() / 2);
+    }
+    if ((mNeeds & velmo::test::NeedTray) && !startTray(error)) {
+        return false;
     }
     if (mNeeds & velmo::test::NeedRecognition) {
         const QDir models(velmo::test::TestEnvironment::binDir() + QStringLiteral("/model"));
@@ -134,6 +149,38 @@ void CatalogVelmo::quit()
 {
     mStarted = false;
     mVelmo.quitAndReadLog();
+}
+
+void CatalogVelmo::stopTray()
+{
+    if (mTray.state() != QProcess::NotRunning) {
+        mTray.terminate();
+        if (!mTray.waitForFinished(5000)) {
+            mTray.kill();
+            mTray.waitForFinished(5000);
+        }
+    }
+}
+
+bool CatalogVelmo::startTray(QString* error)
+{
+    if (mTray.state() != QProcess::NotRunning) {
+        return true;
+    }
+    // The icon docks only into a notification area that is there when the program starts.
+    mTray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                           QStringLiteral("right"), QStringLiteral("--widthtype"),
+                                           QStringLiteral("request")});
+    if (!mTray.waitForStarted(10000)) {
+        *error = QStringLiteral("trayer did not start");
+        return false;
+    }
+    if (!QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); },
+                         velmo::test::ProgramWidgets::kDeadlineMs)) {
+        *error = QStringLiteral("trayer did not take the notification area");
+        return false;
+    }
+    return true;
 }
 
 void CatalogVelmo::script(const QString& code)

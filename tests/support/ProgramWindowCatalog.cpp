@@ -98,6 +98,19 @@ const CatalogEntry* catalogEntryFor(const ShownWindow& window)
     return nullptr;
 }
 
+bool standsFromTheStart(const ShownWindow& window)
+{
+    if (window.popup) {
+        return false;
+    }
+    if (window.className == QLatin1String("QSystemTrayIconSys")) {
+        return true;
+    }
+    const QList<CatalogEntry>& all = programWindowCatalog();
+    return std::any_of(all.begin(), all.end(),
+                       [&](const CatalogEntry& e) { return e.standing && e.is && e.is(window); });
+}
+
 QString describeWindow(const ShownWindow& w)
 {
     QString text = QStringLiteral("%1 '%2' (%3)").arg(w.className, w.title, w.type);
@@ -212,7 +225,7 @@ void CatalogSteps::closeAllBut(const std::function<bool(const ShownWindow&)>& ke
 {
     const QList<const CatalogEntry*> opened = mOpen;
     mOpen.clear();
-    const auto kept = [&](const ShownWindow& w) { return keep && !w.popup && keep(w); };
+    const auto kept = [&](const ShownWindow& w) { return (keep && !w.popup && keep(w)) || standsFromTheStart(w); };
     for (int round = 0; round < 20; ++round) {
         if (!widgets().read()) {
             return;

@@ -62,6 +62,9 @@ enum CatalogNeed : unsigned
     NeedRecognition = 4,  // the text recognition models beside the program
     NeedFirstRun = 8,     // a first start (the onboarding tour)
     NeedTypesetting = 16, // the formula worker (MathJax, fetched from npm at set-up) beside the program
+    NeedTray = 32,        // a notification area on the screen (trayer) for the tray icon to dock in
+    NeedDesktopBar = 64,  // the desktop bar shown as a toolbar
+    NeedDesktopBall = 128, // the desktop bar shown as its ball, away from the screen's edges
 };
 
 // How a user closes a window that holds work.
@@ -94,6 +97,9 @@ struct CatalogEntry
     // For a submenu: the entry of its parent menu it opens from. Every entry of an open menu that
     // opens a submenu must have an entry below the menu that names it.
     QString viaItem;
+    // Shown by the program from its start (the desktop bar), not by the steps: closing what they
+    // opened leaves it.
+    bool standing = false;
 };
 
 // Every entry, parents before their children.
@@ -107,6 +113,9 @@ QList<const CatalogEntry*> catalogEntries(CatalogKind kind);
 QList<const CatalogEntry*> catalogPath(const CatalogEntry& entry);
 // Whether some entry of the catalogue (of a popup or window kind) stands for that window.
 const CatalogEntry* catalogEntryFor(const ShownWindow& window);
+// Whether the program shows the window from its start, whatever the steps do: a standing
+// entry's, or the tray icon docked in the notification area.
+bool standsFromTheStart(const ShownWindow& window);
 
 // The input and the waits the entries' steps use: keys and the pointer through xdotool on the
 // X server in DISPLAY, every wait on an answer of the program.

@@ -1,6 +1,7 @@
 // The entries of the program window catalogue (ProgramWindowCatalog.h): the windows, the
 // states of windows that hold popups, and the popups.
 #include "support/ProgramWindowCatalog.h"
+#include "support/ProgramWindowCatalogParts.h"
 
 #include "support/ChildProcess.h"
 #include "support/OcrTextImage.h"
@@ -166,21 +167,24 @@ CatalogEntry submenuEntry(const QString& parent, const char* name, const char* m
     e.parent = parent;
     const QString object = l1(menuObject);
     const QString entry = QString::fromUtf8(item);
-    // The menu titled as its entry: submenus that share an object name are told apart.
-    e.is = [object, entry](const ShownWindow& w) {
-        return w.popup && TranslatedTexts::says(w.menuTitle, entry) &&
-               (object.isEmpty() || w.objectName == object);
+    // An entry that counts what it opens ("Pins (%1)") counts the one the steps keep.
+    const auto says = [entry](const QString& text) {
+        return entry.contains(QLatin1String("%1")) ? TranslatedTexts::saysFilled(text, entry, QStringLiteral("1"))
+                                                   : TranslatedTexts::says(text, entry);
     };
-    e.viaItem = entry;
+    // The menu titled as its entry: submenus that share an object name are told apart.
+    e.is = [object, says](const ShownWindow& w) {
+        return w.popup && says(w.menuTitle) && (object.isEmpty() || w.objectName == object);
+    };
+    e.viaItem = entry.contains(QLatin1String("%1")) ? entry.arg(1) : entry;
     const Match shown = e.is;
     // Qt opens a submenu from the pointer's motion over its entry; a motion it read while it
     // still took the pointer for on its way to another submenu opens nothing, as a user who
     // stops on the entry sees. Like that user, the step moves on the entry a little more.
-    e.open = [entry, shown](CatalogSteps& steps) {
+    e.open = [entry, says, shown](CatalogSteps& steps) {
         for (int nudge = 0; nudge < 4; ++nudge) {
             const std::optional<ShownWidget> item = steps.widgets().waitSettled([&](const ShownWidget& w) {
-                return w.role == QLatin1String("MenuItem") && TranslatedTexts::says(w.name, entry) &&
-                       ProgramWidgets::clickable(w);
+                return w.role == QLatin1String("MenuItem") && says(w.name) && ProgramWidgets::clickable(w);
             });
             if (!item) {
                 return steps.fail(
@@ -753,6 +757,24 @@ QRect shownRect(CatalogSteps& steps, const Match& match)
 }
 
 } // namespace
+
+std::function<bool(const ShownWindow&)> catalogWindowOfClass(const char* className, const char* title)
+{
+    return windowOfClass(className, title);
+}
+
+CatalogEntry catalogSubmenu(const QString& parent, const char* name, const char* menuObject, const char* item)
+{
+    return submenuEntry(parent, name, menuObject, item);
+}
+
+bool catalogPinPicture(CatalogSteps& steps, const QString& name, QSize size)
+{
+    return pinPicture(steps, name, size) &&
+           (steps.waitWindow([](const ShownWindow& w) { return w.className.startsWith(QLatin1String("PinWindow")); })
+                .has_value() ||
+            steps.fail(QStringLiteral("no pin")));
+}
 
 QList<CatalogEntry> buildProgramWindowCatalog()
 {
@@ -1464,6 +1486,7 @@ QList<CatalogEntry> buildProgramWindowCatalog()
         };
         add(e);
     }
+    addDesktopEntries(&all);
     return all;
 }
 

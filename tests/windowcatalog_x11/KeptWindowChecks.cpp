@@ -9,6 +9,10 @@ const char* const kOneUse = "made for one use and deleted when it closes: nothin
 const char* const kOwnerOneUse =
     "kept by a window that is made for each use and deleted when it closes: nothing of it outlives a language";
 const char* const kNoText = "shows a picture, a frame or a number the program computes, no text of a catalogue";
+const char* const kPaintedText =
+    "shows only while another program drags something over the bar, and its one text (\"Drop here to "
+    "pin\") is painted, in no accessibility tree a look could read; it is asked of the catalogue at each "
+    "paint";
 
 } // namespace
 
@@ -143,18 +147,14 @@ const QList<KeptWindowCheck>& keptWindowChecks()
         {"libs/widget/JuxPermissionDialog.cpp", "FloatPanel", nullptr,
          "the permission dialog never shows on X11, where every permission counts as granted"},
         {"libs/widget2/JuxFolderTree.cpp", "JuxFolderDragPreview", nullptr, kNoText},
-        // Shown all the time, rebuilt by their owners at the change (retranslateTray, refreshActions).
-        {"app/core/MainApplication.cpp", "QMenu", nullptr,
-         "the tray's menu: MainApplication::retranslateTray sets every entry again at the change"},
-        {"app/desktopbar/JuxDesktopBar.cpp", "ToolBall", nullptr,
-         "the desktop bar: DesktopBarHandle::refreshActions hands it its actions again at the change"},
-        {"app/desktopbar/JuxDesktopBar.cpp", "ToolBallMenu", nullptr,
-         "the desktop bar's row: DesktopBarHandle::refreshActions hands it its actions again at the change"},
-        {"app/desktopbar/ToolBallMenu.cpp", "ToolBallMorePanel", nullptr,
-         "the desktop bar's more panel: filled from the actions refreshActions sets again at the change"},
-        {"app/desktopbar/ToolBallMenu.cpp", "ToolBallDropZone", nullptr, kNoText},
-        {"app/desktopbar/ToolBall.cpp", "ToolBallDropZone", nullptr, kNoText},
-        {"app/desktopbar/ToolBallMenus.cpp", "QMenu", nullptr, kOneUse},
+        // The tray's menu and the desktop bar, shown all the time or from the start.
+        {"app/core/MainApplication.cpp", "QMenu", "tray.*", nullptr},
+        {"app/desktopbar/JuxDesktopBar.cpp", "ToolBall", "desktopBall.*", nullptr},
+        {"app/desktopbar/JuxDesktopBar.cpp", "ToolBallMenu", "desktopBar.*", nullptr},
+        {"app/desktopbar/ToolBallMenu.cpp", "ToolBallMorePanel", "desktopBar.more", nullptr},
+        {"app/desktopbar/ToolBallMenus.cpp", "QMenu", "desktopBall.menu.*", nullptr},
+        {"app/desktopbar/ToolBallMenu.cpp", "ToolBallDropZone", nullptr, kPaintedText},
+        {"app/desktopbar/ToolBall.cpp", "ToolBallDropZone", nullptr, kPaintedText},
     };
     return checks;
 }
