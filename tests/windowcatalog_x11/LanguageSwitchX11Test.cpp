@@ -257,7 +257,14 @@ void closeEntry(CatalogSteps& steps, const CatalogEntry& entry)
     }
     if (steps.windowOf(entry)) {
         steps.key(QStringLiteral("Escape"));
-        (void)QTest::qWaitFor([&] { return !steps.windowOf(entry); }, 5000);
+        // A panel opened on the pointer over a bar that takes no focus (the desktop bar's More
+        // panel) hears no key while no window of the program has the focus: it goes as the
+        // pointer leaves it.
+        if (!QTest::qWaitFor([&] { return !steps.windowOf(entry); }, 1000)) {
+            const QRect s = CatalogSteps::screen();
+            steps.hover(QPoint(s.right() - 4, s.bottom() - 4));
+            (void)QTest::qWaitFor([&] { return !steps.windowOf(entry); }, 5000);
+        }
     }
     steps.markClosed(entry);
 }
