@@ -8,7 +8,7 @@
 // text the program shows then must be of the new language's catalogue where it is of any
 // (ShownLanguage). One program start walks English, German, Chinese, English, Chinese, German,
 // English: every ordered pair of the three once. One ctest entry per window (a part of it for a
-// large one).
+// large one; small windows that need the same of the program share one).
 #include "CatalogVelmo.h"
 #include "CatalogX11Support.h"
 #include "KeptWindowChecks.h"
@@ -77,8 +77,9 @@ bool atTheEndsOnly(const CatalogEntry& entry, const QString& keptWindow)
     return false;
 }
 
-// About this many looks a ctest entry, so that a large window runs in parts side by side.
-constexpr int kLooksAPart = 100;
+// About this many looks a ctest entry (a program start), so that a large window runs in parts
+// side by side.
+constexpr int kLooksAPart = 120;
 
 QString unqualified(const QString& className)
 {
@@ -144,11 +145,52 @@ QList<Walked> walkedEntries()
     return walked;
 }
 
+// What one program start walks: a part of a large window's entries, or the whole of one or more
+// small windows that need the same of the program and keep nothing open across a switch.
 struct Part
 {
-    QString host;
+    QString host;        // the first window's, whose needs and kept windows are the part's
+    QStringList hosts;   // each window it walks, in its order
     QList<Walked> entries;
 };
+
+bool keptOpenAcross(const QString& host);
+
+int looksOf(const QList<Walked>& entries)
+{
+    int looks = 0;
+    for (const Walked& w : entries) {
+        looks += looksOf(w);
+    }
+    return looks;
+}
+
+// Small windows that need the same of the program share a start: a start and its switches cost
+// more than a small window's looks. A window kept open across the switches or walked in parts
+// has starts of its own.
+QList<Part> sharingStarts(const QList<Part>& whole)
+{
+    const auto small = [&](const Part& part) {
+        return !keptOpenAcross(part.host) && std::count_if(whole.begin(), whole.end(), [&](const Part& p) {
+                                                 return p.host == part.host;
+                                             }) == 1;
+    };
+    const auto needs = [](const Part& part) { return needsOf(*velmo::test::findCatalogEntry(part.host)); };
+    QList<Part> shared;
+    for (const Part& part : whole) {
+        const auto into = std::find_if(shared.begin(), shared.end(), [&](const Part& p) {
+            return small(part) && small(p) && needs(p) == needs(part) &&
+                   looksOf(p.entries) + looksOf(part.entries) <= kLooksAPart;
+        });
+        if (into == shared.end()) {
+            shared << part;
+        } else {
+            into->hosts << part.host;
+            into->entries << part.entries;
+        }
+    }
+    return shared;
+}
 
 QList<Part> parts()
 {
@@ -165,14 +207,11 @@ QList<Part> parts()
     for (const QString& host : hosts) {
         const QList<Walked>& entries = byHost.value(host);
         const int firstPart = all.size();
-        int looks = 0;
-        for (const Walked& w : entries) {
-            looks += looksOf(w);
-        }
+        const int looks = looksOf(entries);
         // Parts of about equal looks, in the catalogue's order: the n-th ends once the looks
         // taken reach n shares.
         const int count = (looks + kLooksAPart - 1) / kLooksAPart;
-        Part part{host, {}};
+        Part part{host, {host}, {}};
         int taken = 0;
         for (const Walked& w : entries) {
             part.entries << w;
@@ -184,7 +223,7 @@ QList<Part> parts()
         }
         all.append(part);
     }
-    return all;
+    return sharingStarts(all);
 }
 
 std::string partName(int index)
@@ -199,7 +238,7 @@ std::string partName(int index)
             ++count;
         }
     }
-    QString name = part.host;
+    QString name = part.hosts.join(QLatin1Char('_'));
     name.replace(QLatin1Char('.'), QLatin1Char('_'));
     return (count > 1 ? name + QStringLiteral("_part%1").arg(number) : name).toStdString();
 }
@@ -384,10 +423,18 @@ TEST_P(LanguageSwitch, EveryTextShownAfterASwitchIsOfTheNewLanguage)
             ASSERT_TRUE(kept.has_value()) << qPrintable(steps.widgets().lastText());
             judgeShown(QStringLiteral("what stayed open"), *kept, locale);
         }
+        QString host = mPart.host;
         for (const Walked& walked : mPart.entries) {
             const CatalogEntry& entry = *walked.entry;
             if (!looksIn(walked, round)) {
                 continue;
+            }
+            // The next window of a shared start is walked alone, as the first was.
+            const QString entryHost = velmo::test::catalogPath(entry).first()->name;
+            if (entryHost != host) {
+                host = entryHost;
+                steps.closeAllBut(keptOpen);
+                leaveState(steps);
             }
             SCOPED_TRACE(qPrintable(entry.name + QLatin1Char(' ') + locale));
             ASSERT_TRUE(steps.open(entry)) << qPrintable(steps.error());
