@@ -44,6 +44,10 @@ QMenu* ToolBall::newStyledMenu(QWidget* parent)
     menu->setObjectName(QStringLiteral("ToolBallCloseMenu"));
     desktopbar::applyStyle(menu, m_pixelRatio);
     JuxStyleTheme::instance()->preProcess(menu, false);
+    // A menu left open while the desktop turns light or dark follows it, as the bar does.
+    const double ratio = m_pixelRatio;
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, menu,
+            [menu, ratio] { desktopbar::applyStyle(menu, ratio); });
     // The sheet's corner radius, sca(6).
     MenuCornerMask::install(menu, qRound(6 * m_pixelRatio));
     MenuScreenFit::attach(menu);
