@@ -4,6 +4,7 @@
 #include "support/ChildProcess.h"
 #include "support/ReturningUser.h"
 #include "support/TestEnvironment.h"
+#include "support/X11WindowTools.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSettings>
-#include <QSystemTrayIcon>
 #include <QTest>
 
 namespace appx11 {
@@ -175,7 +175,9 @@ bool CatalogVelmo::startTray(QString* error)
         *error = QStringLiteral("trayer did not start");
         return false;
     }
-    if (!QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); },
+    // Asked of the server in DISPLAY, where the program runs: a window check's own server is
+    // not the one this process's toolkit talks to.
+    if (!QTest::qWaitFor([] { return velmo::test::selectionOwner("_NET_SYSTEM_TRAY_S0") != 0; },
                          velmo::test::ProgramWidgets::kDeadlineMs)) {
         *error = QStringLiteral("trayer did not take the notification area");
         return false;
