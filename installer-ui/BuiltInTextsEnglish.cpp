@@ -161,7 +161,7 @@ const char16_t* const kEnglish[BuiltInTextTable::kKeyCount] = {
     u"Start installation", // StartInstall
     u"Getting Velmo ready", // InstallingTitle
     u"Make fast, accurate information capture part of your day.", // InstallingBody
-    u"Pre-installation checks complete", // PreflightDone
+    u"Checks before installing complete", // PreflightDone
     u"Writing application files", // WritingFiles
     u"Shortcuts will be created next", // CreatingShortcuts
     u"Installing", // Installing
@@ -198,7 +198,7 @@ const char16_t* const kEnglish[BuiltInTextTable::kKeyCount] = {
     u"Cleaning up local Velmo data…", // DataCleanupDetail
     u"Uninstalling", // Uninstalling
     u"Uninstalling…", // UninstallingBusy
-    u"Please wait for uninstallation to finish. It cannot be canceled now.", // CannotCancel
+    u"Please wait until uninstalling finishes. It cannot be canceled now.", // CannotCancel
     u"Uninstalled", // UninstalledStatus
     u"Velmo uninstalled", // UninstalledTitle
     u"Thank you for using Velmo.\nProgram files and shortcuts have been removed.", // UninstalledBody
@@ -212,7 +212,7 @@ const char16_t* const kEnglish[BuiltInTextTable::kKeyCount] = {
     u"Something went wrong. Resolve the issue and try again.", // InstallErrorBody
     u"Installation stopped", // InstallErrorSummary
     u"Resolve the reported issue, then try installing again.", // InstallRecovery
-    u"Uninstallation is incomplete", // UninstallErrorTitle
+    u"Uninstalling did not finish", // UninstallErrorTitle
     u"Some files could not be removed.", // UninstallErrorBody
     u"Some program files could not be removed", // UninstallErrorSummary
     u"Make sure the files are no longer in use, then run the uninstaller again.", // UninstallRecovery

@@ -3,6 +3,7 @@
 #include "style/JuxStyleTheme.h"
 
 #include "actions/VelmoActionManage.h"
+#include "base/ScriptPreset.h"
 #include "base/seams/ScriptSeam.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 
@@ -123,7 +124,7 @@ void VelmoAction::applyConf()
 void VelmoAction::retranslate()
 {
     if (isSystemAction()) {
-        mMenuAction->setText(QObject::tr(title().toLocal8Bit().constData()));
+        mMenuAction->setText(shownSystemActionTitle(title()));
     } else {
         mMenuAction->setText(title());
     }
@@ -138,7 +139,7 @@ void VelmoAction::markDeletedAndDeleteLater()
 std::function<bool(const VelmoAction& action)> VelmoAction::confirmHeldScript =
     [](const VelmoAction& action) {
         const QString text = QObject::tr("The script of the action \"%1\" was changed by an imported or "
-                                         "synchronised configuration:\n\n%2\n\nRun it?")
+                                         "synchronized configuration:\n\n%2\n\nRun it?")
                                  .arg(action.title(), action.json.value(QStringLiteral("script")).toString());
         QMessageBox box(QMessageBox::Question, QObject::tr("Confirm changed action"), text,
                         QMessageBox::Yes | QMessageBox::No);

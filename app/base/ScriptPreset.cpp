@@ -1,5 +1,6 @@
 #include "base/ScriptPreset.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QStandardPaths>
@@ -53,8 +54,10 @@ const ScriptPreset* builtInScriptPresets()
         {QT_TRANSLATE_NOOP("QObject", "Pin"), "velmo.pinFromClipBoard()"},
         {QT_TRANSLATE_NOOP("QObject", "Pin from files"), "velmo.pinFromFiles([\"path1\", \"path2\"])"},
         {QT_TRANSLATE_NOOP("QObject", "Restore last closed"), "velmo.restoreLastClosedPin()"},
-        {QT_TRANSLATE_NOOP("QObject", "Close all pin window"), "velmo.closeAllPin()"},
-        {QT_TRANSLATE_NOOP("QObject", "Hide/Show all pin window"), "velmo.hideOrShowAllPin()"},
+        // Stored by these titles: what users read is the third field.
+        {"Close all pin window", "velmo.closeAllPin()", QT_TRANSLATE_NOOP("QObject", "Close all pins")},
+        {"Hide/Show all pin window", "velmo.hideOrShowAllPin()",
+         QT_TRANSLATE_NOOP("QObject", "Hide or show all pins")},
         {QT_TRANSLATE_NOOP("QObject", "Hide/Show pins except selected"),
          "velmo.hideOrShowPinsExceptSelected()"},
         {QT_TRANSLATE_NOOP("QObject", "Open/Close mouse Penetration"), "velmo.trigMousePenetration()"},
@@ -64,9 +67,9 @@ const ScriptPreset* builtInScriptPresets()
          "velmo.screenShotAndEdit()\nvelmo.setScreenShotRect(500, 500, 100, 100)"},
         {QT_TRANSLATE_NOOP("QObject", "Long screenshot"),
          "shotRect=velmo.genRectUnderCursor(640,480)\nvelmo.longScreenShot(shotRect)"},
-        {QT_TRANSLATE_NOOP("QObject", "Gif screenshot"),
+        {QT_TRANSLATE_NOOP("QObject", "GIF screenshot"),
          "shotRect=velmo.genRectUnderCursor(640,480)\nvelmo.gifScreenShot(shotRect)"},
-        {QT_TRANSLATE_NOOP("QObject", "Pause Gif screenshot"), "velmo.gifShotPause()"},
+        {QT_TRANSLATE_NOOP("QObject", "Pause GIF screenshot"), "velmo.gifShotPause()"},
         {QT_TRANSLATE_NOOP("QObject", "Switch pin group"), "velmo.switchPinGroup()"},
         {QT_TRANSLATE_NOOP("QObject", "Switch screenshot mode"), "velmo.switchScreenshotMode()"},
         {QT_TRANSLATE_NOOP("QObject", "Execute system command(Calculator)"), "velmo.runSystem('calc')"},
@@ -85,6 +88,22 @@ const ScriptPreset* builtInScriptPresets()
         {nullptr, nullptr},
     };
     return table;
+}
+
+QString shownTitleOf(const ScriptPreset& preset)
+{
+    return QCoreApplication::translate("QObject", preset.shownTitle ? preset.shownTitle : preset.title);
+}
+
+QString shownSystemActionTitle(const QString& title)
+{
+    const QByteArray key = title.toUtf8();
+    for (const ScriptPreset* entry = builtInScriptPresets(); entry->title; ++entry) {
+        if (key == entry->title) {
+            return shownTitleOf(*entry);
+        }
+    }
+    return QCoreApplication::translate("QObject", key.constData());
 }
 
 const ScriptPreset* findScriptPreset(const char* title, const ScriptPreset* table)

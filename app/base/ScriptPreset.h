@@ -1,14 +1,22 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // A titled script of the built-in preset table (the scripts of the system actions and of the
 // preset actions users pick from).
 struct ScriptPreset
 {
-    const char* title = nullptr; // null ends a table
+    const char* title = nullptr; // null ends a table; also the key a system action is stored by
     const char* script = nullptr;
+    // What users read where the stored title cannot change; null: the title.
+    const char* shownTitle = nullptr;
 };
+
+// What users read of a preset, translated.
+QString shownTitleOf(const ScriptPreset& preset);
+// The same for a system action stored by `title` (its preset's, else the title translated).
+QString shownSystemActionTitle(const QString& title);
 
 // The built-in table, ended by an entry with a null title.
 const ScriptPreset* builtInScriptPresets();

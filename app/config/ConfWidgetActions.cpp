@@ -246,7 +246,7 @@ void ConfWidgetActions::onAddAction()
 
 void ConfWidgetActions::onClearActions()
 {
-    if (!confirm(tr("Clear All Actions"), tr("Are you sure to clear all actions?"))) {
+    if (!confirm(tr("Clear All Actions"), tr("Clear all actions?"))) {
         return;
     }
     const QList<JuxActionsWidget*> rows = mRows;
@@ -257,7 +257,7 @@ void ConfWidgetActions::onClearActions()
 
 void ConfWidgetActions::onClearShortcuts()
 {
-    if (!confirm(tr("Clear All Shortcuts"), tr("Are you sure to clear all shortcuts?"))) {
+    if (!confirm(tr("Clear All Shortcuts"), tr("Clear all shortcuts?"))) {
         return;
     }
     const QList<JuxActionsWidget*> rows = mRows;

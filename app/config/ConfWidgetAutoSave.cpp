@@ -92,6 +92,10 @@ void ConfWidgetAutoSave::retranslateUi()
     retranslatePathForm();
     mCleanup->setText(QCoreApplication::translate("FormAutoSave", "Auto cleanup screenshots older than"));
     mDays->setSuffix(QCoreApplication::translate("FormAutoSave", " days"));
+    int index = 0;
+    for (const auto& type : ConfWidgetAutoSaveTypes::kTypes) {
+        mSaveTypes->setItemLabel(index++, tr(type.text));
+    }
 }
 
 void ConfWidgetAutoSave::loadConf()

@@ -51,8 +51,8 @@ ConfWidgetBuiltInShortcut::ConfWidgetBuiltInShortcut(ConfItem* item, QWidget* pa
     layout->addWidget(mTabs);
 
     BuiltInShortcutManage* manage = BuiltInShortcutManage::instance();
-    addTab(tr("ScreenShot And Pin"), QString(), manage->getShotAndPinItems());
-    addTab(tr("ScreenShot"), QString(), manage->getShotItems());
+    addTab(tr("Screenshot and Pin"), QString(), manage->getShotAndPinItems());
+    addTab(tr("Screenshot"), QString(), manage->getShotItems());
     addTab(tr("Long Screenshot"), QString(), manage->getLongShotItems());
     addTab(tr("Pin Window"), QString(), manage->getPinItems());
     for (const QString& className : manage->classNames()) {

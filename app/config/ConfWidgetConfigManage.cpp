@@ -29,7 +29,7 @@ namespace {
 const QString kNoAskKey = QStringLiteral("ExportConfigNoAsk");
 const QString kSyncKey = QStringLiteral("SyncConfig");
 const QString kFileName = QStringLiteral("Velmo.juxconf");
-const char* const kFilter = QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetConfigManage", "Velmo Config (*.juxconf)");
+const char* const kFilter = QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetConfigManage", "Velmo Settings (*.juxconf)");
 
 const ConfWidgetConfigManage::Interaction* gInteraction = nullptr;
 

@@ -265,13 +265,13 @@ void ConfWidgetSaveCommon::onPathTextChanged(const QString& text)
     const QChar bad = mFileNameOnly ? validateFileName(text) : QChar();
     const QChar control = ConfWidgetSaveCommonStyle::firstControlChar(text);
     if (!bad.isNull()) {
-        refusal = tr("Invaild char '%1'").arg(bad);
+        refusal = tr("Invalid character '%1'").arg(bad);
     } else if (!control.isNull()) {
         // Allowed in POSIX names, yet a control character in a file or folder name is a slip.
-        refusal = tr("Invaild char '%1'")
+        refusal = tr("Invalid character '%1'")
                       .arg(QStringLiteral("\\x%1").arg(control.unicode(), 2, 16, QLatin1Char('0')));
     } else if (!mFileNameOnly && error.isEmpty() && !validateFilePath(preview)) {
-        refusal = tr("Invaild path");
+        refusal = tr("Invalid path");
     } else {
         // A pattern the savers could not expand is refused like the validators' refusals.
         refusal = error;

@@ -113,7 +113,7 @@ void EditActionDialog::buildPresetMenu()
     auto* menu = new QMenu(mBtnPreset);
     QMenu* screenshotMenu = nullptr;
     for (const ScriptPreset* preset = builtInScriptPresets(); preset->title; ++preset) {
-        const QString name = QObject::tr(preset->title);
+        const QString name = shownTitleOf(*preset);
         const QString script = QString::fromUtf8(preset->script);
         QMenu* target = menu;
         if (QByteArray(preset->title).startsWith("Screenshot and")) {

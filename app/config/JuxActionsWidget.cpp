@@ -6,6 +6,7 @@
 #include "configuration/KeySequenceEdit.h"
 #include "actions/VelmoAction.h"
 #include "actions/VelmoActionManage.h"
+#include "base/ScriptPreset.h"
 #include "platform/kits/VelmoIcon.h"
 #include "widget/JuxSplitLine.h"
 #include "widget/WrapWhenNarrowLabel.h"
@@ -22,8 +23,7 @@ JuxActionsWidget::JuxActionsWidget(QWidget* page, double pixelRatio, VelmoAction
     : QObject(page), mRecord(action->json), mKey(action->confKey()), mPage(page), mShortcut(action->shortcut())
 {
     mTitle = new WrapWhenNarrowLabel(page);
-    mTitle->setText(action->isSystemAction() ? QObject::tr(action->title().toLocal8Bit().constData())
-                                             : ActionRecord::title(mRecord));
+    mTitle->setText(action->isSystemAction() ? shownSystemActionTitle(action->title()) : ActionRecord::title(mRecord));
     mTitle->setProperty("ConfigItemWidgetLabel", "1");
 
     mKeyEdit = new KeySequenceEdit(ActionRecord::shortCut(mRecord), page);
@@ -51,10 +51,12 @@ JuxActionsWidget::JuxActionsWidget(QWidget* page, double pixelRatio, VelmoAction
     mBtnEdit = new QPushButton(QString(QChar(0xE603)), mContainer);
     mBtnEdit->setProperty("IconFont", "1");
     mBtnEdit->setToolTip(tr("Edit Action"));
+    mBtnEdit->setAccessibleName(mBtnEdit->toolTip());
     layout->addWidget(mBtnEdit);
     mBtnDelete = new QPushButton(QString(QChar(0xE62E)), mContainer);
     mBtnDelete->setProperty("IconFont", "1");
     mBtnDelete->setToolTip(tr("Delete Action"));
+    mBtnDelete->setAccessibleName(mBtnDelete->toolTip());
     mBtnDelete->setStyleSheet(QStringLiteral("color: rgb(255, 85, 85);"));
     layout->addWidget(mBtnDelete);
 

@@ -26,7 +26,7 @@ const Variable kVariables[] = {
     {"%MYDOCUMENTS%", QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetManualSave", "My Documents folder")},
     {"%MYDESKTOP%", QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetManualSave", "Desktop folder")},
     {"%ONEDRIVE%", QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetManualSave", "OneDrive folder")},
-    {"%COMPUTERNAME%", QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetManualSave", "Computer hostname")},
+    {"%COMPUTERNAME%", QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetManualSave", "Computer name")},
     {"%USERNAME%", QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetManualSave", "User name")},
     {"%uuid%",
      QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetManualSave", "Random UUID, e.g. 550e8400-e29b-41d4-a716-446655440000")},

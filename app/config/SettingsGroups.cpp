@@ -172,7 +172,7 @@ void InitPinSystemConf()
         LocalStorage.remove(QStringLiteral("RunAsAdmin"));
     }
     ZuvConf::ConfItem* upgrade =
-        manage()->addConfInt32(QT_TRANSLATE_NOOP("QObject", "Upgrade Config"), &s.upgradeMode, major,
+        manage()->addConfInt32(QT_TRANSLATE_NOOP("QObject", "Update Settings"), &s.upgradeMode, major,
                                QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Update")),
                                QStringLiteral("UpgradeMode"), ZuvConf::ConfWidgetUpdate::create);
     subSetting(upgrade, "UpgradeType", &s.upgradeType);
@@ -185,7 +185,7 @@ void InitPinSystemConf()
     ConfStorage::instance()->setConfChangedCallback(
         g + "Network Proxy.NetworkProxy",
         [](const QString&, const ConfValue*) { NetworkProxyUtils::ApplyConfigProxyToAppliction(); });
-    boolRow(QT_TRANSLATE_NOOP("QObject", "Automatically send usage statistics (NO PRIVATEDATA)"),
+    boolRow(QT_TRANSLATE_NOOP("QObject", "Automatically send usage statistics (no private data)"),
             &s.uploadCrashInformation, major, QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Share Analytics")),
             QStringLiteral("UploadCrashInformation"));
 }
@@ -323,7 +323,7 @@ void InitGlobalMouseConf()
                 {"shotAndEdit", QT_TRANSLATE_NOOP("QObject", "Screenshot and edit"), 3},
                 {"shotAndSave", QT_TRANSLATE_NOOP("QObject", "Screenshot and save"), 4},
                 {"shotAndLongShot", QT_TRANSLATE_NOOP("QObject", "Long shot"), 7},
-                {"shotAndGifShot", QT_TRANSLATE_NOOP("QObject", "Gif shot"), 8}};
+                {"shotAndGifShot", QT_TRANSLATE_NOOP("QObject", "GIF shot"), 8}};
     const auto reapply = [](const QString&, const ConfValue*) { applyGlobalMouseConf(); };
     for (const auto& row : rows) {
         // Drag gestures only, always with a modifier key.

@@ -47,7 +47,7 @@ void InitScreenshotConf()
     reg(g + "roundRectRatio", &s.roundRectRatio);
     reg(g + "SizeUnit", &s.sizeUnit);
     reg(g + "SizeDisplayItems", &s.sizeDisplayItems);
-    choiceRow(QT_TRANSLATE_NOOP("QObject", "UI Detection"),
+    choiceRow(QT_TRANSLATE_NOOP("QObject", "Interface Element Detection"),
               {QT_TRANSLATE_NOOP("QObject", "No Detection"), QT_TRANSLATE_NOOP("QObject", "Only Window"),
                QT_TRANSLATE_NOOP("QObject", "Detection Elements")},
               {0, 1, 2}, &s.uiDetection, major, QStringLiteral("UIDetection"));
@@ -107,7 +107,7 @@ void InitScreenshotConf()
         {1, 2, 4, 8, 16, 32, 64, 128}, &s.magnifierContent, major, QStringLiteral("MagnifierContent"));
     numberRow(QT_TRANSLATE_NOOP("QObject", "Magnifying power"), &s.magnifierPower, 1, 100, major,
               QStringLiteral("MagnifierPower"));
-    boolRow(QT_TRANSLATE_NOOP("QObject", "Magnifying glass showing shortCut tips"), &s.magnifyingShortCutTips,
+    boolRow(QT_TRANSLATE_NOOP("QObject", "Magnifying glass showing shortcut tips"), &s.magnifyingShortCutTips,
             major, QStringLiteral("MagnifyingShortCutTips"));
     manage()->addConfQColor(QT_TRANSLATE_NOOP("QObject", "Magnifying glass grid line color"),
                             &s.magnifyingGridLinesColor, major, QStringLiteral("MagnifyingGridLinesColor"));
@@ -118,7 +118,7 @@ void InitScreenshotConf()
             QStringLiteral("MagnifierSmoothZoom"));
     boolRow(QT_TRANSLATE_NOOP("QObject", "Confirmation required when closing via key"),
             &s.confirmOnCloseByKey, major, QStringLiteral("ConfirmOnCloseByKey"));
-    boolRow(QT_TRANSLATE_NOOP("QObject", "Show shortCut tips"), &s.showShortCutTips, major,
+    boolRow(QT_TRANSLATE_NOOP("QObject", "Show shortcut tips"), &s.showShortCutTips, major,
             QStringLiteral("showShortCutTips"));
     choiceRow(QT_TRANSLATE_NOOP("QObject", "QR code detection mode"),
               {QT_TRANSLATE_NOOP("QObject", "Completely Disable"),
@@ -170,7 +170,7 @@ void InitScreenshotConf()
     boolRow(QT_TRANSLATE_NOOP("QObject", "Respond to shortcuts"), &s.longShotRespondToShortcuts, major,
             longShot, QStringLiteral("RespondToShortcuts"));
     choiceRow(
-        QT_TRANSLATE_NOOP("QObject", "Copy image at HDPI reduced to"),
+        QT_TRANSLATE_NOOP("QObject", "Copy high-DPI images reduced to"),
         {QT_TRANSLATE_NOOP("QObject", "No reduction"), QT_TRANSLATE_NOOP("QObject", "Reduced to 100%"),
          QT_TRANSLATE_NOOP("QObject", "Reduced to 150%"), QT_TRANSLATE_NOOP("QObject", "Reduced to 200%"),
          QT_TRANSLATE_NOOP("QObject", "Reduced to 250%"), QT_TRANSLATE_NOOP("QObject", "Reduced to 300%")},

@@ -70,10 +70,10 @@ void InitPinConf()
                           &s.showMouseThroughToolBar, major, QStringLiteral("showMouseThroughToolBar"),
                           QString(), ZuvConf::ConfDefWidgetMousePenetrationToolBar::create);
     const QList<const char*> scaleModes = {
-        QT_TRANSLATE_NOOP("QObject", "Disable"),          QT_TRANSLATE_NOOP("QObject", "BaseOnMouse"),
-        QT_TRANSLATE_NOOP("QObject", "BaseOnCenter"),     QT_TRANSLATE_NOOP("QObject", "BaseOnTopLeft"),
-        QT_TRANSLATE_NOOP("QObject", "BaseOnTopRight"),   QT_TRANSLATE_NOOP("QObject", "BaseOnBottomLeft"),
-        QT_TRANSLATE_NOOP("QObject", "BaseOnBottomRight")};
+        QT_TRANSLATE_NOOP("QObject", "Disable"),          QT_TRANSLATE_NOOP("QObject", "Around the pointer"),
+        QT_TRANSLATE_NOOP("QObject", "Around the center"),     QT_TRANSLATE_NOOP("QObject", "Around the top left corner"),
+        QT_TRANSLATE_NOOP("QObject", "Around the top right corner"),   QT_TRANSLATE_NOOP("QObject", "Around the bottom left corner"),
+        QT_TRANSLATE_NOOP("QObject", "Around the bottom right corner")};
     choiceRow(QT_TRANSLATE_NOOP("QObject", "Mouse wheel zoom mode"), scaleModes, {}, &s.mouseWheelScaleMode,
               major, QStringLiteral("MouseWheelScaleMode"));
     choiceRow(QT_TRANSLATE_NOOP("QObject", "Middle button zoom mode"), scaleModes, {}, &s.midButtonScaleMode,
@@ -81,13 +81,13 @@ void InitPinConf()
     boolRow(QT_TRANSLATE_NOOP("QObject", "Use borders to control window size"), &s.resizeByMouseOnBorder,
             major, QStringLiteral("resizeByMouseOnBorder"));
     choiceRow(QT_TRANSLATE_NOOP("QObject", "When repeating pin"),
-              {QT_TRANSLATE_NOOP("QObject", "No Action"), QT_TRANSLATE_NOOP("QObject", "Shake pin window"),
-               QT_TRANSLATE_NOOP("QObject", "Restore last close pin window"),
+              {QT_TRANSLATE_NOOP("QObject", "No Action"), QT_TRANSLATE_NOOP("QObject", "Shake the pin"),
+               QT_TRANSLATE_NOOP("QObject", "Restore the last closed pin"),
                QT_TRANSLATE_NOOP("QObject", "Repeat pin")},
               {0, 1, 2, 3}, &s.actionOnRepeatPin, major, QStringLiteral("ActionOnRepeatPin"));
     choiceRow(QT_TRANSLATE_NOOP("QObject", "When the pin is replaced"),
               {QT_TRANSLATE_NOOP("QObject", "No Action"), QT_TRANSLATE_NOOP("QObject", "Close source pin"),
-               QT_TRANSLATE_NOOP("QObject", "Destory source pin")},
+               QT_TRANSLATE_NOOP("QObject", "Destroy source pin")},
               {0, 1, 2}, &s.actionOnReplace, major, QStringLiteral("ActionOnReplace"));
     // Refreshing the open pins' titles waits for the pin manager.
     choiceRow(QT_TRANSLATE_NOOP("QObject", "Title position"),
@@ -172,7 +172,7 @@ void InitPinMouseConf()
         {"mouseOpacity", 0, QT_TRANSLATE_NOOP("QObject", "Adjust transparency"), &s.opacity},
         {"mouseClose", 1, QT_TRANSLATE_NOOP("QObject", "Close"), &s.close},
         {"mouseCopyAndClose", 1, QT_TRANSLATE_NOOP("QObject", "Copy content and close"), &s.copyAndClose},
-        {"mouseDestory", 1, QT_TRANSLATE_NOOP("QObject", "Destory"), &s.destroy},
+        {"mouseDestory", 1, QT_TRANSLATE_NOOP("QObject", "Destroy"), &s.destroy},
         {"mouseReset", 1, QT_TRANSLATE_NOOP("QObject", "Reset"), &s.reset},
         {"selectRoiRegion", 2, QT_TRANSLATE_NOOP("QObject", "Select thumbnail region"), &s.selectRoiRegion},
         {"mouseRoi", 1, QT_TRANSLATE_NOOP("QObject", "Thumbnail"), &s.roi},

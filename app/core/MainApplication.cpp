@@ -222,6 +222,7 @@ MainApplication::~MainApplication()
 void MainApplication::buildTrayMenu()
 {
     mTrayMenu = new QMenu;
+    mTrayMenu->setObjectName(QStringLiteral("trayMenu"));
     VelmoActionManage* actions = VelmoActionManage::instance();
     actions->setTrayMenu(mTrayMenu);
     mTrayMenu->addSeparator();
@@ -247,11 +248,13 @@ void MainApplication::buildTrayMenu()
     mTrayMenu->addSeparator();
 
     mPinsMenu = new QMenu;
+    mPinsMenu->setObjectName(QStringLiteral("trayPinsMenu"));
     mPinsMenu->setProperty("class", QStringLiteral("SecondaryMenu"));
     mCloseAllPinsAction = mPinsMenu->addAction(QString(), Velmo::instance(), &Velmo::closeAllPin);
     mHideShowPinsAction = mPinsMenu->addAction(QString(), Velmo::instance(), &Velmo::hideOrShowAllPin);
     mTrayMenu->addMenu(mPinsMenu);
     mPinGroupMenu = new QMenu;
+    mPinGroupMenu->setObjectName(QStringLiteral("trayPinGroupMenu"));
     mPinGroupMenu->setProperty("class", QStringLiteral("SecondaryMenu"));
     connect(mPinGroupMenu, &QMenu::aboutToShow, this, &MainApplication::fillPinGroupMenu);
     mTrayMenu->addMenu(mPinGroupMenu);
@@ -286,7 +289,7 @@ void MainApplication::retranslateTray()
     VelmoActionManage::instance()->retranslateActions();
     mConfigurationAction->setText(tr("Configuration"));
     mDisableShortcutAction->setText(tr("Disable shortcut"));
-    mDisableInGameAction->setText(tr("Disable shortcut in fullscreen game"));
+    mDisableInGameAction->setText(tr("Disable shortcuts in full-screen games"));
     mRestartToUpdateAction->setText(tr("Restart to update"));
     mExitAction->setText(tr("Exit"));
     mUserGuideAction->setText(tr("User Guide"));
@@ -452,7 +455,7 @@ void MainApplication::checkShortcutConflict()
     AppNotice notice;
     notice.title = tr("Shortcut conflict");
     notice.text = titles.join(QStringLiteral(", "));
-    notice.actionText = tr("Config");
+    notice.actionText = tr("Settings");
     notice.action = []() {
         ZuvConf::ZuvConfManage::instance()->ShowWindow(QStringLiteral("Shortcuts/Actions"));
     };

@@ -108,7 +108,7 @@ void PinCommands::closeAllPin()
         return;
     }
     if (!confirmed(QStringLiteral("CloseAllPinConfirm"), tr("Close Confirmation"),
-                   tr("Are you sure to close all %1 pin windows?").arg(n), true)) {
+                   tr("Close all %1 pins?").arg(n), true)) {
         return;
     }
     pins.closeAllPins();
@@ -121,8 +121,8 @@ void PinCommands::destoryAllPin()
     if (open.isEmpty()) {
         return;
     }
-    if (!confirmed(QStringLiteral("DestoryAllPinConfirm"), tr("Destory Confirmation"),
-                   tr("Are you sure to destory all pins?\nThis action cannot be undone."), false)) {
+    if (!confirmed(QStringLiteral("DestoryAllPinConfirm"), tr("Destroy Pins"),
+                   tr("Destroy all pins?\nThis cannot be undone."), false)) {
         return;
     }
     for (QObject* pin : open) {

@@ -1,7 +1,9 @@
 #include "core/TestWidgetQuery.h"
 
+#include "base/seams/ScreenshotSeam.h"
 #include "core/TestPointerRecord.h"
 #include "core/TestWindowRecord.h"
+#include "configuration/ConfStorage.h"
 #include "keymouse/JuxKeyMouseHook.h"
 
 #include "platform/files/SafeFile.h"
@@ -12,6 +14,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGraphicsProxyWidget>
@@ -159,6 +162,16 @@ void collect(QAccessibleInterface* node, int window, QRect clip, int depth, QJso
         if (const auto* widget = qobject_cast<const QWidget*>(object)) {
             addFitFacts(widget, &item);
         }
+        // What its list shows once opened: a test reads a closed list's texts at the box.
+        if (const auto* combo = qobject_cast<const QComboBox*>(object)) {
+            QJsonArray entries;
+            for (int i = 0; i < std::min(combo->count(), kMaxChildren); ++i) {
+                entries.append(combo->itemText(i));
+            }
+            if (!entries.isEmpty()) {
+                item.insert(QStringLiteral("entries"), entries);
+            }
+        }
     }
     out->append(item);
     const int children = qMin(node->childCount(), kMaxChildren);
@@ -247,6 +260,17 @@ bool TestWidgetQuery::loopTurns(const QString& name)
                                        {QStringLiteral("cpuMs"), turns.cpuMs},
                                        {QStringLiteral("longestByCpu"), turnsJson(turns.longestByCpu)},
                                        {QStringLiteral("longestByWall"), turnsJson(turns.longestByWall)}});
+}
+
+bool TestWidgetQuery::setLanguage(const QString& code)
+{
+    static const QRegularExpression plain(QStringLiteral("^[a-z-]{2,16}$"));
+    if (!plain.match(code).hasMatch()) {
+        qWarning("[TestWidgetQuery::setLanguage] Refused a language code");
+        return false;
+    }
+    ConfStorage::instance()->set<QString>(QStringLiteral("System.Language"), code);
+    return true;
 }
 
 bool TestWidgetQuery::widgets(const QString& name)
@@ -373,6 +397,8 @@ void TestWidgetQuery::writeAnswer(const QString& name)
                                 {QStringLiteral("globalInput"), JuxKeyMouseHook::installedHookTypes()},
                                 {QStringLiteral("pointer"), pointer},
                                 {QStringLiteral("popups"), popupsHeld()},
+                                {QStringLiteral("preparingAhead"),
+                                 ScreenshotSeam::installed() && ScreenshotSeam::current().preparingAhead()},
                                 {QStringLiteral("shows"), record ? record->shows() : QJsonArray()},
                                 {QStringLiteral("innermostEscape"),
                                  InnermostEscape::innermost()

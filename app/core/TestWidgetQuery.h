@@ -32,6 +32,9 @@ public slots:
     // processor time and by wall time; false for a name as widgets() refuses it, or without the
     // meter.
     bool loopTurns(const QString& name);
+    // Sets the interface language as its setting's row does ("de-de", "en-us", "auto"); false for
+    // another code than letters and '-'.
+    bool setLanguage(const QString& code);
 
 private:
     void writeAnswer(const QString& name);

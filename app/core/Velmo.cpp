@@ -298,7 +298,7 @@ void Velmo::toggleWindowTopmostUnderMouse()
     if (topmost) {
         NotificationSeam::current().showToast(0, tr("Window set to topmost"), 2000);
     } else {
-        NotificationSeam::current().showToast(2, tr("Window topmost cancelled"), 2000);
+        NotificationSeam::current().showToast(2, tr("Window no longer on top"), 2000);
     }
 }
 

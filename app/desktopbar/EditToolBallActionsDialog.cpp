@@ -87,7 +87,7 @@ void EditToolBallActionsDialog::buildWidgets()
     tipsLayout->setContentsMargins(scaled(16), scaled(12), scaled(16), 0);
     tipsLayout->setSpacing(0);
     mTipsLabel = new QLabel(
-        tr("* Drag items to adjust order. Use the dropdown to change where each action appears."), tipsArea);
+        tr("* Drag items to adjust order. Use the drop-down list to change where each action appears."), tipsArea);
     mTipsLabel->setObjectName(QStringLiteral("DragTipsLabel"));
     mTipsLabel->setWordWrap(true);
     QFont tipsFont = mTipsLabel->font();

@@ -103,6 +103,7 @@ void JuxDesktopBarCloseConfirmDialog::buildWidgets()
     iconFont.setPixelSize(scaled(20));
     icon->setFont(iconFont);
     icon->setText(QString(QChar(0xE71B)));
+    icon->setAccessibleName(tr("Warning"));
     icon->setFixedSize(scaled(24), scaled(24));
     icon->setAlignment(Qt::AlignCenter);
     // The icon's middle meets the message's first line.

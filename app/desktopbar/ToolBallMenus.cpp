@@ -44,6 +44,10 @@ QMenu* ToolBall::newStyledMenu(QWidget* parent)
     menu->setObjectName(QStringLiteral("ToolBallCloseMenu"));
     desktopbar::applyStyle(menu, m_pixelRatio);
     JuxStyleTheme::instance()->preProcess(menu, false);
+    // A menu left open while the desktop turns light or dark follows it, as the bar does.
+    const double ratio = m_pixelRatio;
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, menu,
+            [menu, ratio] { desktopbar::applyStyle(menu, ratio); });
     // The sheet's corner radius, sca(6).
     MenuCornerMask::install(menu, qRound(6 * m_pixelRatio));
     MenuScreenFit::attach(menu);
@@ -53,7 +57,7 @@ QMenu* ToolBall::newStyledMenu(QWidget* parent)
 void ToolBall::addHideOptionItems(QMenu* menu, const QString& source, bool toolbarMode)
 {
     if (m_hooks.isHideOnFullscreen && m_hooks.requestHideOnFullscreen) {
-        QAction* fullscreen = menu->addAction(tr("Hide on Fullscreen"));
+        QAction* fullscreen = menu->addAction(tr("Hide in Full Screen"));
         fullscreen->setCheckable(true);
         fullscreen->setChecked(m_hooks.isHideOnFullscreen());
         connect(fullscreen, &QAction::toggled, this, [this, source, toolbarMode](bool on) {
@@ -119,6 +123,8 @@ QMenu* ToolBall::buildCloseMenu(bool toolbarMode, QWidget* parent)
 QMenu* ToolBall::buildContextMenu(bool toolbarMode, QWidget* parent)
 {
     QMenu* menu = newStyledMenu(parent);
+    // Told apart from the close menu, whose look it shares.
+    menu->setObjectName(QStringLiteral("ToolBallContextMenu"));
     connect(menu->addAction(tr("Settings")), &QAction::triggered, this, [this, toolbarMode] {
         trackMenuClick(kContextMenu, QStringLiteral("Settings"), toolbarMode);
         emit sigOpenConfig();

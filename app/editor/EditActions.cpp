@@ -139,6 +139,7 @@ JuxFontComboBox* EditActions::addFontFamilyCombo(ActionsBar* bar, int layer, boo
     }
     if (withIconLabel) {
         QLabel* icon = bar->addIconLabel(QChar(0xE611), layer);
+        icon->setAccessibleName(tr("Font family"));
         if (iconLabelOut) {
             *iconLabelOut = icon;
         }
@@ -159,7 +160,7 @@ JuxComboBox* EditActions::addFontSizeCombo(ActionsBar* bar, int layer)
     if (!bar) {
         return nullptr;
     }
-    bar->addIconLabel(QChar(0xE60B), layer);
+    bar->addIconLabel(QChar(0xE60B), layer)->setAccessibleName(tr("Font size"));
     auto* box = new JuxComboBox(bar->getLayer(layer), 1, false);
     ComboBoxWheelSwitcher::Install(box, 40);
     box->setObjectName(QStringLiteral("FontSizeCombox"));
@@ -283,7 +284,7 @@ BtnRadioGroup* EditActions::addStraightCurveGroup(ActionsBar* bar, int layer)
     if (!bar) {
         return nullptr;
     }
-    QAbstractButton* broken = bar->addButton(QChar(0xE600), tr("BrokenLine"), layer, nullptr);
+    QAbstractButton* broken = bar->addButton(QChar(0xE600), tr("Broken line"), layer, nullptr);
     QAbstractButton* curve = bar->addButton(QChar(0xE644), tr("Curve"), layer, nullptr);
     return EditActionsGroups::twoButtonGroup(bar, layer, broken, 0, curve, 1);
 }

@@ -167,7 +167,7 @@ void LongShotWidget::actionBarInit()
     mStartStopButton->setVisible(init == 0 || init == 3);
     mEditButton = addButton(0xE69F, tr("Edit"), "EditButton", 95);
     connect(static_cast<QAbstractButton*>(mEditButton), &QAbstractButton::clicked, this, &LongShotWidget::edit);
-    mOcrButton = addButton(0xE9CE, tr("Ocr and copy"), "OcrButton", 59);
+    mOcrButton = addButton(0xE9CE, tr("Detect text and copy"), "OcrButton", 59);
     mOcrButton->setEnabled(false);
     connect(static_cast<QAbstractButton*>(mOcrButton), &QAbstractButton::clicked, this, &LongShotWidget::copyOcrText);
     mPinButton = addButton(0xE617, tr("Pin"), "PinButton", 16);

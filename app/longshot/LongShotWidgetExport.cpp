@@ -337,7 +337,7 @@ void LongShotWidget::quickSave()
         // Other formats, and a shadow or border, go through the program's image writer.
         QString writeError;
         if (!SaveQImage(image, path, -1, false, &writeError)) {
-            comeBack(tr("Failed save to %1: %2").arg(QFileInfo(path).fileName(), writeError));
+            comeBack(tr("Failed to save to %1: %2").arg(QFileInfo(path).fileName(), writeError));
             emit sigSaveFinished(false, QString());
             return;
         }
@@ -345,7 +345,7 @@ void LongShotWidget::quickSave()
         return;
     }
     if (!startSuperLongSave(path, notify, !superLong)) {
-        comeBack(tr("Failed save to %1").arg(QFileInfo(path).fileName()));
+        comeBack(tr("Failed to save to %1").arg(QFileInfo(path).fileName()));
         emit sigSaveFinished(false, QString());
     }
 }
@@ -354,7 +354,7 @@ void LongShotWidget::finishSaved(const QString& path, bool notify, bool copyFile
 {
     qInfo().noquote() << "[LongShotWidget::finishSaved] saved" << describePathForLog(path);
     if (notify) {
-        ShowAppNotification(tr("Save Image"), tr("Success save to \n %1").arg(path), 0, tr("Locating file"),
+        ShowAppNotification(tr("Save Image"), tr("Saved to\n%1").arg(path), 0, tr("Locating file"),
                             [path] { RevealInExplorerView(path); });
     }
     if (copyFile) {
@@ -469,7 +469,7 @@ void LongShotWidget::saveSuperLongImageToFile()
         return;
     }
     if (!startSuperLongSave(path, false, false)) {
-        comeBack(tr("Failed save to %1").arg(QFileInfo(path).fileName()));
+        comeBack(tr("Failed to save to %1").arg(QFileInfo(path).fileName()));
     }
 }
 
@@ -511,7 +511,7 @@ bool LongShotWidget::startSuperLongSave(const QString& path, bool notify, bool c
                             UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"),
                                                                    QStringLiteral("encode_failed"),
                                                                    QStringLiteral("save"));
-                            QString text = tr("Failed save to \n %1").arg(QFileInfo(path).fileName());
+                            QString text = tr("Failed to save to\n%1").arg(QFileInfo(path).fileName());
                             if (!failure.isEmpty()) {
                                 text += QStringLiteral("\n") + failure;
                             }

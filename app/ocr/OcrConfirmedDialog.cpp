@@ -336,7 +336,7 @@ QMenu* OcrConfirmedDialog::buildLayoutMenu(QWidget* parent)
     menu->setObjectName(QStringLiteral("ocrLayoutMenu"));
     JuxStyleTheme::instance()->preProcess(menu, false);
     auto* layouts = new QActionGroup(menu);
-    const QStringList names = {tr("Auto"), tr("Remove Line Breaks"), tr("MultiLine")};
+    const QStringList names = {tr("Auto"), tr("Remove Line Breaks"), tr("Multi Line")};
     for (int i = 0; i < names.size(); ++i) {
         QAction* a = menu->addAction(names[i]);
         a->setCheckable(true);

@@ -163,7 +163,7 @@ void OcrConfirmedDialog::stopSpeech()
 
 void OcrConfirmedDialog::onSpeechError(const QString& message)
 {
-    JuxMsgBox::warning(this, tr("TTS Error"), tr("Failed to generate speech: %1").arg(message),
+    JuxMsgBox::warning(this, tr("Speech Error"), tr("Failed to generate speech: %1").arg(message),
                        QMessageBox::Ok);
 }
 

@@ -30,7 +30,7 @@ const ToolInfo kTools[] = {{"", 0, 0, ""},
                            {QT_TRANSLATE_NOOP("OcrTextLayerItem", "Highlighter"), 0xE672, 1, "marker"},
                            {QT_TRANSLATE_NOOP("OcrTextLayerItem", "Wavy Line"), 0xE6F3, 3, "wavyLine"},
                            {QT_TRANSLATE_NOOP("OcrTextLayerItem", "Straight Line"), 0xE60A, 2, "straightLine"},
-                           {QT_TRANSLATE_NOOP("OcrTextLayerItem", "Strikethrough"), 0xE60A, 4, "strikeThrough"}};
+                           {QT_TRANSLATE_NOOP("OcrTextLayerItem", "Strike-through"), 0xE60A, 4, "strikeThrough"}};
 
 // The last colour of each tool, shared by every layer until exit; set from the first layer
 // that opens a menu.

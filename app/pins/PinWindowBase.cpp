@@ -25,6 +25,7 @@
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/LogSafe.h"
+#include "widget/LanguageRemade.h"
 #include "widget/ShadowMarginCut.h"
 
 #include <QCloseEvent>
@@ -536,6 +537,10 @@ void PinWindowBase::closeEvent(QCloseEvent* event)
 void PinWindowBase::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        // Menu entries kept from an earlier menu are made again in the new language.
+        LanguageRemade::dropMarked(this);
+    }
     if (event->type() == QEvent::ActivationChange) {
         if (!isActiveWindow()) {
             mPressedKeys.clear();

@@ -62,6 +62,7 @@ bool PinWindowMenu::insertMenuAction(QMenu* menu, QAction* before, QAction* acti
 QAction* PinWindowMenu::cachedAction(const char* name, const QString& text, int shortcutId, bool checkable)
 {
     auto* action = new QAction(text, this);
+    LanguageRemade::mark(action);
     action->setObjectName(QLatin1String(name));
     action->setCheckable(checkable);
     if (shortcutId >= 0) {
@@ -180,7 +181,7 @@ QAction* PinWindowMenu::actionClose()
 QAction* PinWindowMenu::actionDestory()
 {
     if (!mDestory) {
-        mDestory = cachedAction("Destory", tr("Destory"), 41, false);
+        mDestory = cachedAction("Destory", tr("Destroy"), 41, false);
         connect(mDestory, &QAction::triggered, this, [this]() { destoryPin(); });
     }
     return mDestory;
@@ -313,7 +314,7 @@ QMenu* PinWindowMenu::buildMenu()
             }
         }
     });
-    QAction* destory = menu->addAction(tr("Destory"));
+    QAction* destory = menu->addAction(tr("Destroy"));
     setBuiltInShortcut(destory, 41);
     connect(destory, &QAction::triggered, this, [self]() {
         if (self) {
@@ -474,7 +475,7 @@ QAction* PinWindowMenu::actionCopyHtml()
     if (mimeHtml().isEmpty()) {
         return nullptr;
     }
-    return lazyAction(mCopyHtml, "CopyHtml", tr("Copy With Html"), 47, [this]() { copyHtmlText(); });
+    return lazyAction(mCopyHtml, "CopyHtml", tr("Copy with HTML"), 47, [this]() { copyHtmlText(); });
 }
 
 QAction* PinWindowMenu::actionShowMarkBar()
@@ -714,7 +715,7 @@ void PinWindowMenu::copyHtmlText()
 {
     const QString html = mimeHtml();
     if (html.isEmpty()) {
-        showTips(tr("No html text to copy"));
+        showTips(tr("No HTML text to copy"));
         return;
     }
     ClipboardUtils::ClipSetHtml(mimeText(), html);

@@ -609,12 +609,12 @@ void PinWindowTransfer::setDisplayRoiMode(bool enable)
 
 bool PinWindowTransfer::confirmClose()
 {
-    return confirmEnding(tr("Confirm to close the pin?"), 4, 1);
+    return confirmEnding(tr("Close this pin?"), 4, 1);
 }
 
 bool PinWindowTransfer::confirmDestroy()
 {
-    return confirmEnding(tr("Confirm to destory the pin?"), 8, 2);
+    return confirmEnding(tr("Destroy this pin?"), 8, 2);
 }
 
 // A locked pin refuses mouse or key endings as "Pin.LockType" says; otherwise the question is

@@ -272,7 +272,7 @@ void ScreenRecordWindow::onQuickExportFinished(bool success, const QString& outp
         // Exported: left behind, the scratch would be offered as an interrupted recording at the next
         // start. After a failed export it stays, as the only copy.
         removeOwnFolder();
-        ShowAppNotification(tr("Save Recording"), tr("Success save to\n%1").arg(path), 0, tr("Locating file"),
+        ShowAppNotification(tr("Save Recording"), tr("Saved to\n%1").arg(path), 0, tr("Locating file"),
                             [path] { RevealInExplorerView(path); });
     } else {
         QString text = tr("Failed to export quick recording to\n%1").arg(path);

@@ -170,7 +170,7 @@ void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
             QFApplyHiDpiSaveMetadata(image, mSource, false);
             QFPngSaveTo(image, &out);
             if (bytes.isEmpty()) {
-                failPass(request, tr("Failed to encode image: %1").arg(tr("QFPng returned empty data")));
+                failPass(request, tr("Failed to encode image: %1").arg(tr("The PNG encoder returned no data")));
                 return;
             }
         } else {

@@ -110,9 +110,9 @@ void CleanupOldImageFiles(const QString& savedFilePath, const QString& pathTempl
 // Shows the "Auto Save Failed" box on the GUI thread (unless "Don't ask again" was ticked or one
 // is open already). Any thread.
 void ReportAutoSaveFailure(const QString& location, const QString& reason);
-// Saves through the saver to the resolved template. Success shows (with `notify`) "Success save
+// Saves through the saver to the resolved template. Success shows (with `notify`) "Saved
 // to" with the button of `action` (1 "Copy file", 2 "Copy path", else "Locating file"); failure
-// always shows "Failed save to". The notices are titled `title` ("Save Image" when empty). The
+// always shows "Failed to save to". The notices are titled `title` ("Save Image" when empty). The
 // saved path, or empty.
 QString DirectSavePixmap(const ImageSaver& saver, const QString& pathTemplate, FileSaveConflict conflict,
                          bool notify, const FormattedPathResolver& resolver, int action,

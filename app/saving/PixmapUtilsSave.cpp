@@ -276,12 +276,12 @@ void notifySaveOutcome(bool saved, bool notifySuccess, const QString& path, cons
             QString actionText;
             std::function<void()> run = successAction(action, path, &actionText);
             showSaveNotice(cause, noticeTitle,
-                           SaveTexts::tr("Success save to \n %1").arg(QDir::toNativeSeparators(path)),
+                           SaveTexts::tr("Saved to\n%1").arg(QDir::toNativeSeparators(path)),
                            actionText, std::move(run));
         }
         return;
     }
-    QString text = SaveTexts::tr("Failed save to \n %1").arg(QDir::toNativeSeparators(path));
+    QString text = SaveTexts::tr("Failed to save to\n%1").arg(QDir::toNativeSeparators(path));
     if (!reason.isEmpty()) {
         text += QLatin1Char('\n') + reason;
     }

@@ -30,7 +30,7 @@ FloatRectInfo::FloatRectInfo(QWidget* parent) : FloatPanel(parent, QssModeInfoBa
     radios->addWidget(mPx);
     radios->addWidget(mDp);
     unitSection->addLayout(radios);
-    mNote = new QLabel(tr("* dp = px(pixel) \u00F7 Scren Scale"), central);
+    mNote = new QLabel(tr("* dp = px (pixels) \u00F7 screen scale"), central);
     mNote->setObjectName(QStringLiteral("lblDesc"));
     unitSection->addWidget(mNote);
     mOuter->addLayout(unitSection);

@@ -8,6 +8,7 @@
 #include "base/seams/CaptureWindowsSeam.h"
 #include "base/seams/PinSeam.h"
 #include "base/seams/ScreenshotSeam.h"
+#include "configuration/ZuvConfManage.h"
 #include "desktopbar/JuxDesktopBar.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"
@@ -60,6 +61,20 @@ ScreenShotLauncher* ScreenShotLauncher::instance()
 ScreenShotLauncher::ScreenShotLauncher()
 {
     mDelayTimer.setSingleShot(true);
+    // The spare window's texts were set in the language it was made in: it is made again.
+    connect(ZuvConf::ZuvConfManage::instance(), &ZuvConf::ZuvConfManage::sigLanguageChange, this,
+            &ScreenShotLauncher::remakeSpareWindow);
+}
+
+void ScreenShotLauncher::remakeSpareWindow()
+{
+    if (!mSpare) {
+        return;
+    }
+    ScreenShotWindow* stale = mSpare;
+    mSpare.clear();
+    stale->deleteLater();
+    scheduleSpareWindow();
 }
 
 ScreenShotLauncher::~ScreenShotLauncher() = default;
@@ -293,8 +308,13 @@ void ScreenShotLauncher::scheduleSpareWindow()
 {
     // Built once the closing overlay has given the screen back, never during a shot, and after
     // the pins of the last run are back.
-    QTimer::singleShot(kSpareWindowDelayMs, this,
-                       [this] { PinSeam::current().whenRestored(this, [this] { buildSpareWindow(); }); });
+    mSpareScheduled = true;
+    QTimer::singleShot(kSpareWindowDelayMs, this, [this] {
+        PinSeam::current().whenRestored(this, [this] {
+            mSpareScheduled = false;
+            buildSpareWindow();
+        });
+    });
 }
 
 void ScreenShotLauncher::restartForTest()
@@ -314,6 +334,7 @@ void ScreenShotLauncher::buildSpareWindow()
     // held the loop 25 to 45 ms of processor time. A shot that takes the window meanwhile does
     // what is left itself.
     mSpare = new ScreenShotWindow(ScreenShotView::prepareScreenShotBgLayer(false));
+    mSpareReady = false;
     const QPointer<ScreenShotWindow> spare = mSpare;
     // The info bars and the key tips are the only parts whose style and text layout the idle
     // program runs nowhere else: made ahead at a start they kept 2 MB resident all day for some
@@ -331,8 +352,9 @@ void ScreenShotLauncher::buildSpareWindow()
                               }
                           },
                           [spare] { spare->ensurePolished(); },
-                          [spare, withBars] {
+                          [this, spare, withBars] {
                               spare->prepareBackingStore();
+                              mSpareReady = true;
                               if (withBars) {
                                   prepareStillBuffers();
                               }

@@ -59,6 +59,7 @@ public:
     // Tests share one launcher per process: back to a program just started (no overlay shown
     // yet, nothing prepared ahead, no spare window).
     void restartForTest();
+    bool preparingAhead() const override { return mSpareScheduled || (mSpare && !mSpareReady); }
 
 private:
     ScreenShotLauncher();
@@ -70,6 +71,7 @@ private:
     void coverPlaybackWindow(ScreenShotWindow* window);
     void scheduleSpareWindow();
     void buildSpareWindow();
+    void remakeSpareWindow();
     static void prepareStillBuffers();
     // One step a turn of the event loop while `spare` is still the spare window.
     void runSpareSteps(const QPointer<ScreenShotWindow>& spare, QList<std::function<void()>> steps);
@@ -82,6 +84,8 @@ private:
     QString mLastError;
     QPointer<ScreenShotWindow> mWindow;
     QPointer<ScreenShotWindow> mSpare;
+    bool mSpareScheduled = false;
+    bool mSpareReady = false;
     bool mPrepareAhead = false;
     // Until the first overlay since the start, the spare window leaves out its info bars and
     // key tips (see buildSpareWindow).

@@ -445,7 +445,7 @@ void ScreenShotView::close()
     QPointer<ScreenShotView> self(this);
     // Whatever the answer, the shot with its marks is in the history.
     mLeaveGuard.keepMarks();
-    const bool confirmed = DialogUtils::ConfirmOnClose(window(), tr("Confirm to exit the screenshot?"),
+    const bool confirmed = DialogUtils::ConfirmOnClose(window(), tr("Exit the screenshot?"),
                                                        QStringLiteral("Screenshot.ConfirmOnCloseByKey"), 0);
     if (confirmed && self) {
         mCloseConfirmed = true;

@@ -68,7 +68,7 @@ ShortcutTipsWidget::ShortcutTipsWidget(ScreenShotView* view) : mView(view)
     const QKeySequence wheel(QKeyLabel::kWheelKey);
     addRow(keysOf({12, 14, 13, 15}), tr("Move mouse cursor"), kEveryStatus);
     if (ShotSettings::getInt(QStringLiteral("Screenshot.UIDetection"), kDetectElements) == kDetectElements) {
-        addRow({wheel}, tr("Select parent or child UI elements"), kPreset);
+        addRow({wheel}, tr("Select the parent or a child element"), kPreset);
     }
     addRow({wheel, QKeySequence(QKeyLabel::kWheelKey | Qt::ControlModifier)},
            tr("Adjust brush size/color transparency"), kEditing);
@@ -80,7 +80,7 @@ ShortcutTipsWidget::ShortcutTipsWidget(ScreenShotView* view) : mView(view)
     addRow(keysOf({37}), tr("Toggle detection window or element"), kPreset);
     addRow(keysOf({23, 24}), tr("Long screenshot/Record video"), kChosen);
     addRow(keysOf({16}), tr("Pin to screen"), kChosen);
-    addRow(keysOf({7}), tr("Clear all mark"), kSelectedOrEditing);
+    addRow(keysOf({7}), tr("Clear all marks"), kSelectedOrEditing);
     mSerialRow = addRow({QKeySequence(Qt::Key_Z), QKeySequence(Qt::Key_X)},
                         QStringLiteral("%1/%2").arg(
                             QCoreApplication::translate("SerialActions", "Decrease serial number"),

@@ -224,7 +224,7 @@ void TranslateSpeechControl::onTTSError(const QString& message)
 {
     mActiveSide = None;
     updateTTSButtons();
-    JuxMsgBox::warning(mDialog, tr("TTS Error"), tr("Failed to generate speech: %1").arg(message),
+    JuxMsgBox::warning(mDialog, tr("Speech Error"), tr("Failed to generate speech: %1").arg(message),
                        QMessageBox::Ok);
 }
 

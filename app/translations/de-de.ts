@@ -250,7 +250,7 @@ Rechtsklick auf das Tray-Symbol -&gt; Einstellungen -&gt; Anmerkung -&gt; Anmerk
         <translation>Farbton (natürlich)</translation>
     </message>
     <message>
-        <source>lightness (nat)</source>
+        <source>lightness (natural)</source>
         <translation>Helligkeit (natürlich)</translation>
     </message>
     <message>
@@ -958,7 +958,7 @@ Rechtsklick auf das Tray-Symbol -&gt; Einstellungen -&gt; Anmerkung -&gt; Anmerk
         <translation>Stift</translation>
     </message>
     <message>
-        <source>BrokenLine</source>
+        <source>Broken line</source>
         <translation>Polylinie</translation>
     </message>
     <message>
@@ -973,7 +973,7 @@ Rechtsklick auf das Tray-Symbol -&gt; Einstellungen -&gt; Anmerkung -&gt; Anmerk
         <translation>Funktionsleiste anpassen</translation>
     </message>
     <message>
-        <source>* Drag items to adjust order. Use the dropdown to change visibility.</source>
+        <source>* Drag items to adjust order. Use the drop-down list to change visibility.</source>
         <translation>* Ziehen ändert die Reihenfolge, die Auswahlliste die Sichtbarkeit.</translation>
     </message>
     <message>
@@ -1116,7 +1116,7 @@ Rechtsklick auf das Tray-Symbol -&gt; Einstellungen -&gt; Anmerkung -&gt; Anmerk
 <context>
     <name>EditToolBallActionsDialog</name>
     <message>
-        <source>* Drag items to adjust order. Use the dropdown to change where each action appears.</source>
+        <source>* Drag items to adjust order. Use the drop-down list to change where each action appears.</source>
         <translation>* Ziehen ändert die Reihenfolge, die Auswahlliste den Ort jeder Aktion.</translation>
     </message>
     <message>
@@ -1151,7 +1151,7 @@ Rechtsklick auf das Tray-Symbol -&gt; Einstellungen -&gt; Anmerkung -&gt; Anmerk
         <translation>Schrift:</translation>
     </message>
     <message>
-        <source>Blod</source>
+        <source>Bold</source>
         <translation>Fett</translation>
     </message>
     <message>
@@ -1208,6 +1208,10 @@ Rechtsklick auf das Tray-Symbol -&gt; Einstellungen -&gt; Anmerkung -&gt; Anmerk
     <message>
         <source>Font size</source>
         <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Font family</source>
+        <translation>Schriftart</translation>
     </message>
 </context>
 <context>
@@ -1328,7 +1332,7 @@ Rechtsklick auf das Tray-Symbol -&gt; Einstellungen -&gt; Anmerkung -&gt; Anmerk
 <context>
     <name>FloatRectInfo</name>
     <message>
-        <source>* dp = px(pixel) ÷ Scren Scale</source>
+        <source>* dp = px (pixels) ÷ screen scale</source>
         <translation>* dp = px (Pixel) ÷ Bildschirmskalierung</translation>
     </message>
     <message>
@@ -1347,7 +1351,7 @@ Rechtsklick auf das Tray-Symbol -&gt; Einstellungen -&gt; Anmerkung -&gt; Anmerk
         <translation>Velmo</translation>
     </message>
     <message>
-        <source>Ver: %1</source>
+        <source>Version %1</source>
         <translation>Version: %1</translation>
     </message>
     <message>
@@ -1526,7 +1530,7 @@ Hinweis: Vorhandene Anmerkungen werden ins Bild eingerechnet. Auch wenn Sie den 
 <context>
     <name>ImageEditWindow</name>
     <message>
-        <source>Image Edit (spacebar toggle between edit/drag mode)</source>
+        <source>Image Edit (the space bar switches between editing and moving)</source>
         <translation>Bild bearbeiten (Leertaste wechselt zwischen Bearbeiten und Verschieben)</translation>
     </message>
     <message>
@@ -1669,6 +1673,10 @@ Hinweis: Vorhandene Anmerkungen werden ins Bild eingerechnet. Auch wenn Sie den 
     <message>
         <source>Keep</source>
         <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>
@@ -2071,7 +2079,7 @@ Der Pfad existiert nicht. Bitte prüfen Sie ihn und versuchen Sie es erneut.</tr
         <translation>Bild konnte nicht codiert werden: %1</translation>
     </message>
     <message>
-        <source>QFPng returned empty data</source>
+        <source>The PNG encoder returned no data</source>
         <translation>Der PNG-Codierer lieferte keine Daten</translation>
     </message>
     <message>
@@ -2865,7 +2873,7 @@ Die Ausweichsprache legen Sie in den Einstellungen fest.</translation>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <source>Ocr and copy</source>
+        <source>Detect text and copy</source>
         <translation>Text erkennen und kopieren</translation>
     </message>
     <message>
@@ -3001,11 +3009,11 @@ Wenn Sie keinen überlangen Screenshot brauchen, halten Sie jetzt an und beenden
         <translation>Der Pfad für schnelles Speichern ist nicht verwendbar.</translation>
     </message>
     <message>
-        <source>Failed save to %1: %2</source>
+        <source>Failed to save to %1: %2</source>
         <translation>Speichern nach %1 fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <source>Failed save to %1</source>
+        <source>Failed to save to %1</source>
         <translation>Speichern nach %1 fehlgeschlagen</translation>
     </message>
     <message>
@@ -3013,10 +3021,10 @@ Wenn Sie keinen überlangen Screenshot brauchen, halten Sie jetzt an und beenden
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <source>Success save to 
- %1</source>
-        <translation>Gespeichert unter 
- %1</translation>
+        <source>Saved to
+%1</source>
+        <translation>Gespeichert unter
+%1</translation>
     </message>
     <message>
         <source>Locating file</source>
@@ -3031,10 +3039,10 @@ Wenn Sie keinen überlangen Screenshot brauchen, halten Sie jetzt an und beenden
         <translation>Speichern:</translation>
     </message>
     <message>
-        <source>Failed save to 
- %1</source>
-        <translation>Speichern fehlgeschlagen: 
- %1</translation>
+        <source>Failed to save to
+%1</source>
+        <translation>Speichern fehlgeschlagen:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3087,7 +3095,7 @@ Wenn Sie keinen überlangen Screenshot brauchen, halten Sie jetzt an und beenden
         <translation>Kürzel deaktivieren</translation>
     </message>
     <message>
-        <source>Disable shortcut in fullscreen game</source>
+        <source>Disable shortcuts in full-screen games</source>
         <translation>Kürzel in Vollbildspielen deaktivieren</translation>
     </message>
     <message>
@@ -3139,7 +3147,7 @@ Wenn Sie keinen überlangen Screenshot brauchen, halten Sie jetzt an und beenden
         <translation>Kürzelkonflikt</translation>
     </message>
     <message>
-        <source>Config</source>
+        <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
@@ -3283,7 +3291,7 @@ Wenn Sie keinen überlangen Screenshot brauchen, halten Sie jetzt an und beenden
         <translation>Zeilenumbrüche entfernen</translation>
     </message>
     <message>
-        <source>MultiLine</source>
+        <source>Multi Line</source>
         <translation>Mehrzeilig</translation>
     </message>
     <message>
@@ -3435,7 +3443,7 @@ Wenn Sie keinen überlangen Screenshot brauchen, halten Sie jetzt an und beenden
         <translation>Sprachausgabe speichern</translation>
     </message>
     <message>
-        <source>TTS Error</source>
+        <source>Speech Error</source>
         <translation>Fehler bei der Sprachausgabe</translation>
     </message>
     <message>
@@ -3535,7 +3543,7 @@ Wenn Sie keinen überlangen Screenshot brauchen, halten Sie jetzt an und beenden
         <translation>Gerade Linie</translation>
     </message>
     <message>
-        <source>Strikethrough</source>
+        <source>Strike-through</source>
         <translation>Durchgestrichen</translation>
     </message>
     <message>
@@ -3569,16 +3577,16 @@ Wenn Sie keinen überlangen Screenshot brauchen, halten Sie jetzt an und beenden
         <translation>Schließen bestätigen</translation>
     </message>
     <message>
-        <source>Are you sure to close all %1 pin windows?</source>
+        <source>Close all %1 pins?</source>
         <translation>Wirklich alle %1 Pins schließen?</translation>
     </message>
     <message>
-        <source>Destory Confirmation</source>
+        <source>Destroy Pins</source>
         <translation>Verwerfen bestätigen</translation>
     </message>
     <message>
-        <source>Are you sure to destory all pins?
-This action cannot be undone.</source>
+        <source>Destroy all pins?
+This cannot be undone.</source>
         <translation>Wirklich alle Pins verwerfen?
 Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
@@ -3805,7 +3813,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Destory Confirmation</source>
+        <source>Destroy Pins</source>
         <translation>Verwerfen bestätigen</translation>
     </message>
     <message>
@@ -3813,13 +3821,13 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Schließen bestätigen</translation>
     </message>
     <message>
-        <source>Are you sure to destory all %1 selected pins?
-This action cannot be undone.</source>
+        <source>Destroy all %1 selected pins?
+This cannot be undone.</source>
         <translation>Wirklich alle %1 ausgewählten Pins verwerfen?
 Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <source>Are you sure to close all %1 selected pins?</source>
+        <source>Close all %1 selected pins?</source>
         <translation>Wirklich alle %1 ausgewählten Pins schließen?</translation>
     </message>
     <message>
@@ -3895,7 +3903,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Destory</source>
+        <source>Destroy</source>
         <translation>Verwerfen</translation>
     </message>
     <message>
@@ -4202,7 +4210,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Destory</source>
+        <source>Destroy</source>
         <translation>Verwerfen</translation>
     </message>
     <message>
@@ -4250,7 +4258,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Reinen Text kopieren</translation>
     </message>
     <message>
-        <source>Copy With Html</source>
+        <source>Copy with HTML</source>
         <translation>Mit HTML kopieren</translation>
     </message>
     <message>
@@ -4286,7 +4294,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Reiner Text kopiert</translation>
     </message>
     <message>
-        <source>No html text to copy</source>
+        <source>No HTML text to copy</source>
         <translation>Kein HTML-Text zum Kopieren</translation>
     </message>
     <message>
@@ -4377,7 +4385,7 @@ Trotzdem anheften?</translation>
         <translation>Vertikal spiegeln</translation>
     </message>
     <message>
-        <source>Grayscale</source>
+        <source>Gray Scale</source>
         <translation>Graustufen</translation>
     </message>
     <message>
@@ -4624,11 +4632,11 @@ Trotzdem anheften?</translation>
         <translation>Deckkraft: %1%</translation>
     </message>
     <message>
-        <source>Confirm to close the pin?</source>
+        <source>Close this pin?</source>
         <translation>Pin wirklich schließen?</translation>
     </message>
     <message>
-        <source>Confirm to destory the pin?</source>
+        <source>Destroy this pin?</source>
         <translation>Pin wirklich verwerfen?</translation>
     </message>
 </context>
@@ -4791,16 +4799,16 @@ Deckkraft: %2%</translation>
         <translation>Datei zeigen</translation>
     </message>
     <message>
-        <source>Success save to 
- %1</source>
-        <translation>Gespeichert unter 
- %1</translation>
+        <source>Saved to
+%1</source>
+        <translation>Gespeichert unter
+%1</translation>
     </message>
     <message>
-        <source>Failed save to 
- %1</source>
-        <translation>Speichern fehlgeschlagen: 
- %1</translation>
+        <source>Failed to save to
+%1</source>
+        <translation>Speichern fehlgeschlagen:
+%1</translation>
     </message>
     <message>
         <source>The source image is empty and cannot be saved.</source>
@@ -5058,7 +5066,7 @@ Deckkraft: %2%</translation>
         <translation>Screenshot drucken</translation>
     </message>
     <message>
-        <source>The script of the action &quot;%1&quot; was changed by an imported or synchronised configuration:
+        <source>The script of the action &quot;%1&quot; was changed by an imported or synchronized configuration:
 
 %2
 
@@ -5126,10 +5134,6 @@ Ausführen?</translation>
         <translation>Übersetzen</translation>
     </message>
     <message>
-        <source>Ocr and copy</source>
-        <translation>Text erkennen und kopieren</translation>
-    </message>
-    <message>
         <source>Table recognition</source>
         <translation>Tabellenerkennung</translation>
     </message>
@@ -5150,7 +5154,7 @@ Ausführen?</translation>
         <translation>Langer Screenshot</translation>
     </message>
     <message>
-        <source>Recording Screen</source>
+        <source>Record Screen</source>
         <translation>Bildschirm aufnehmen</translation>
     </message>
     <message>
@@ -5198,11 +5202,11 @@ Ausführen?</translation>
         <translation>Anmerkung wiederholen</translation>
     </message>
     <message>
-        <source>Clear All Mark</source>
+        <source>Clear All Marks</source>
         <translation>Alle Anmerkungen löschen</translation>
     </message>
     <message>
-        <source>Enable/Disable Mark Reoperate</source>
+        <source>Enable/Disable Editing Marks</source>
         <translation>Anmerkungen bearbeitbar ein/aus</translation>
     </message>
     <message>
@@ -5250,7 +5254,7 @@ Ausführen?</translation>
         <translation>Werkzeug: Form</translation>
     </message>
     <message>
-        <source>Set Mark Mode To BrokenLine</source>
+        <source>Set Mark Mode To Broken Line</source>
         <translation>Werkzeug: Polylinie</translation>
     </message>
     <message>
@@ -5282,7 +5286,7 @@ Ausführen?</translation>
         <translation>Werkzeug: Radierer</translation>
     </message>
     <message>
-        <source>Set Mark Mode To HightLight</source>
+        <source>Set Mark Mode To Spotlight</source>
         <translation>Werkzeug: Spotlight</translation>
     </message>
     <message>
@@ -5338,7 +5342,7 @@ Ausführen?</translation>
         <translation>Nächster Screenshot</translation>
     </message>
     <message>
-        <source>Enable/Disable QRCode Detect</source>
+        <source>Enable/Disable QR Code Detection</source>
         <translation>QR-Code-Erkennung ein/aus</translation>
     </message>
     <message>
@@ -5418,7 +5422,7 @@ Ausführen?</translation>
         <translation>Anmerkungsleiste ausblenden</translation>
     </message>
     <message>
-        <source>Window ROI</source>
+        <source>Pin Window Region</source>
         <translation>Fensterbereich anheften</translation>
     </message>
     <message>
@@ -5430,7 +5434,7 @@ Ausführen?</translation>
         <translation>Bild aktualisieren</translation>
     </message>
     <message>
-        <source>Destory Pin</source>
+        <source>Destroy Pin</source>
         <translation>Pin verwerfen</translation>
     </message>
     <message>
@@ -5450,7 +5454,7 @@ Ausführen?</translation>
         <translation>Anmerkungsleiste zeigen</translation>
     </message>
     <message>
-        <source>Window Shodow</source>
+        <source>Window Shadow</source>
         <translation>Fensterschatten</translation>
     </message>
     <message>
@@ -5458,7 +5462,7 @@ Ausführen?</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Destory</source>
+        <source>Destroy</source>
         <translation>Verwerfen</translation>
     </message>
     <message>
@@ -5530,7 +5534,7 @@ Ausführen?</translation>
         <translation>Bild</translation>
     </message>
     <message>
-        <source>Select all recognised text</source>
+        <source>Select all recognized text</source>
         <translation>Erkannten Text ganz markieren</translation>
     </message>
     <message>
@@ -5550,7 +5554,7 @@ Ausführen?</translation>
         <translation>Vertikal spiegeln</translation>
     </message>
     <message>
-        <source>Grayscale</source>
+        <source>Gray Scale</source>
         <translation>Graustufen</translation>
     </message>
     <message>
@@ -5850,7 +5854,7 @@ Ausführen?</translation>
         <translation>Als Administrator ausführen</translation>
     </message>
     <message>
-        <source>Upgrade Config</source>
+        <source>Update Settings</source>
         <translation>Update-Einstellungen</translation>
     </message>
     <message>
@@ -5862,7 +5866,7 @@ Ausführen?</translation>
         <translation>Netzwerk-Proxy</translation>
     </message>
     <message>
-        <source>Automatically send usage statistics (NO PRIVATEDATA)</source>
+        <source>Automatically send usage statistics (no private data)</source>
         <translation>Nutzungsstatistik automatisch senden (ohne private Daten)</translation>
     </message>
     <message>
@@ -5966,7 +5970,7 @@ Ausführen?</translation>
         <translation>Animation beim Wechsel der Auswahl</translation>
     </message>
     <message>
-        <source>UI Detection</source>
+        <source>Interface Element Detection</source>
         <translation>UI-Erkennung</translation>
     </message>
     <message>
@@ -6086,7 +6090,7 @@ Ausführen?</translation>
         <translation>Vergrößerung der Lupe</translation>
     </message>
     <message>
-        <source>Magnifying glass showing shortCut tips</source>
+        <source>Magnifying glass showing shortcut tips</source>
         <translation>Kürzel-Hinweise in der Lupe</translation>
     </message>
     <message>
@@ -6106,7 +6110,7 @@ Ausführen?</translation>
         <translation>Schließen per Taste bestätigen</translation>
     </message>
     <message>
-        <source>Show shortCut tips</source>
+        <source>Show shortcut tips</source>
         <translation>Kürzel-Hinweise zeigen</translation>
     </message>
     <message>
@@ -6222,7 +6226,7 @@ Ausführen?</translation>
         <translation>Auf Kürzel reagieren</translation>
     </message>
     <message>
-        <source>Copy image at HDPI reduced to</source>
+        <source>Copy high-DPI images reduced to</source>
         <translation>Kopie bei hoher DPI verkleinern auf</translation>
     </message>
     <message>
@@ -6442,27 +6446,27 @@ Ausführen?</translation>
         <translation>Werkzeugleiste beim Durchklicken zeigen</translation>
     </message>
     <message>
-        <source>BaseOnMouse</source>
+        <source>Around the pointer</source>
         <translation>Am Mauszeiger</translation>
     </message>
     <message>
-        <source>BaseOnCenter</source>
+        <source>Around the center</source>
         <translation>An der Mitte</translation>
     </message>
     <message>
-        <source>BaseOnTopLeft</source>
+        <source>Around the top left corner</source>
         <translation>Oben links</translation>
     </message>
     <message>
-        <source>BaseOnTopRight</source>
+        <source>Around the top right corner</source>
         <translation>Oben rechts</translation>
     </message>
     <message>
-        <source>BaseOnBottomLeft</source>
+        <source>Around the bottom left corner</source>
         <translation>Unten links</translation>
     </message>
     <message>
-        <source>BaseOnBottomRight</source>
+        <source>Around the bottom right corner</source>
         <translation>Unten rechts</translation>
     </message>
     <message>
@@ -6482,11 +6486,11 @@ Ausführen?</translation>
         <translation>Beim erneuten Anheften</translation>
     </message>
     <message>
-        <source>Shake pin window</source>
+        <source>Shake the pin</source>
         <translation>Pin-Fenster schütteln</translation>
     </message>
     <message>
-        <source>Restore last close pin window</source>
+        <source>Restore the last closed pin</source>
         <translation>Zuletzt geschlossenen Pin wiederherstellen</translation>
     </message>
     <message>
@@ -6502,7 +6506,7 @@ Ausführen?</translation>
         <translation>Quell-Pin schließen</translation>
     </message>
     <message>
-        <source>Destory source pin</source>
+        <source>Destroy source pin</source>
         <translation>Quell-Pin verwerfen</translation>
     </message>
     <message>
@@ -7026,7 +7030,7 @@ Ausführen?</translation>
         <translation>Langer Screenshot</translation>
     </message>
     <message>
-        <source>Gif shot</source>
+        <source>GIF shot</source>
         <translation>GIF-Aufnahme</translation>
     </message>
     <message>
@@ -7078,11 +7082,11 @@ Ausführen?</translation>
         <translation>Letzten Pin wiederherstellen</translation>
     </message>
     <message>
-        <source>Close all pin window</source>
+        <source>Close all pins</source>
         <translation>Alle Pins schließen</translation>
     </message>
     <message>
-        <source>Hide/Show all pin window</source>
+        <source>Hide or show all pins</source>
         <translation>Alle Pins ein-/ausblenden</translation>
     </message>
     <message>
@@ -7102,11 +7106,11 @@ Ausführen?</translation>
         <translation>Screenshot eines festen Bereichs</translation>
     </message>
     <message>
-        <source>Gif screenshot</source>
+        <source>GIF screenshot</source>
         <translation>GIF-Aufnahme</translation>
     </message>
     <message>
-        <source>Pause Gif screenshot</source>
+        <source>Pause GIF screenshot</source>
         <translation>GIF-Aufnahme pausieren</translation>
     </message>
     <message>
@@ -7218,7 +7222,7 @@ Ausführen?</translation>
         <translation>Datum und Uhrzeit mit kurzem Wochentag</translation>
     </message>
     <message>
-        <source>Millis</source>
+        <source>Milliseconds</source>
         <translation>Millisekunden</translation>
     </message>
     <message>
@@ -7413,7 +7417,7 @@ Nicht wiederhergestellt: %2.</translation>
         <translation>Entfernen bestätigen</translation>
     </message>
     <message>
-        <source>Confirm to remove the group [%1]?</source>
+        <source>Remove the group [%1]?</source>
         <translation>Gruppe [%1] wirklich entfernen?</translation>
     </message>
     <message>
@@ -7604,7 +7608,7 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
         <translation>Aufnahme wird abgeschlossen</translation>
     </message>
     <message>
-        <source>Success save to
+        <source>Saved to
 %1</source>
         <translation>Gespeichert unter
 %1</translation>
@@ -7650,7 +7654,7 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Confirm to exit the screenshot?</source>
+        <source>Exit the screenshot?</source>
         <translation>Screenshot wirklich beenden?</translation>
     </message>
 </context>
@@ -7872,7 +7876,7 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
         <translation>Mauszeiger bewegen</translation>
     </message>
     <message>
-        <source>Select parent or child UI elements</source>
+        <source>Select the parent or a child element</source>
         <translation>Über- oder untergeordnetes Element wählen</translation>
     </message>
     <message>
@@ -7908,7 +7912,7 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
         <translation>An den Bildschirm heften</translation>
     </message>
     <message>
-        <source>Clear all mark</source>
+        <source>Clear all marks</source>
         <translation>Alle Anmerkungen löschen</translation>
     </message>
     <message>
@@ -7999,7 +8003,7 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
 <context>
     <name>TextEditActions</name>
     <message>
-        <source>Blod</source>
+        <source>Bold</source>
         <translation>Fett</translation>
     </message>
     <message>
@@ -8057,7 +8061,7 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
         <translation>20%</translation>
     </message>
     <message>
-        <source>Hide on Fullscreen</source>
+        <source>Hide in Full Screen</source>
         <translation>Bei Vollbild ausblenden</translation>
     </message>
     <message>
@@ -8216,7 +8220,7 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
         <translation>WAV-Audio (*.wav)</translation>
     </message>
     <message>
-        <source>TTS Error</source>
+        <source>Speech Error</source>
         <translation>Fehler bei der Sprachausgabe</translation>
     </message>
     <message>
@@ -8393,7 +8397,7 @@ Jetzt aktualisieren?</translation>
         <translation>Fenster bleibt im Vordergrund</translation>
     </message>
     <message>
-        <source>Window topmost cancelled</source>
+        <source>Window no longer on top</source>
         <translation>Fenster nicht mehr im Vordergrund</translation>
     </message>
 </context>
@@ -8672,11 +8676,11 @@ Das geht unter: Einstellungen -&gt; Kürzel/Aktionen -&gt; „Open/Close mouse P
         <translation>Ja</translation>
     </message>
     <message>
-        <source>Are you sure to clear all actions?</source>
+        <source>Clear all actions?</source>
         <translation>Wirklich alle Aktionen löschen?</translation>
     </message>
     <message>
-        <source>Are you sure to clear all shortcuts?</source>
+        <source>Clear all shortcuts?</source>
         <translation>Wirklich alle Kürzel löschen?</translation>
     </message>
     <message>
@@ -8746,11 +8750,11 @@ Auch Bilder, die nicht von Velmo stammen, werden gelöscht. Bitte verwenden Sie 
 <context>
     <name>ZuvConf::ConfWidgetBuiltInShortcut</name>
     <message>
-        <source>ScreenShot And Pin</source>
+        <source>Screenshot and Pin</source>
         <translation>Screenshot und Pin</translation>
     </message>
     <message>
-        <source>ScreenShot</source>
+        <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
     <message>
@@ -8846,7 +8850,7 @@ Die Zuweisung dort entfernen und das Kürzel hier festlegen?</translation>
         <translation>Letzte Synchronisierung fehlgeschlagen: %1, %2</translation>
     </message>
     <message>
-        <source>Velmo Config (*.juxconf)</source>
+        <source>Velmo Settings (*.juxconf)</source>
         <translation>Velmo-Einstellungen (*.juxconf)</translation>
     </message>
     <message>
@@ -8930,7 +8934,7 @@ Translation API, Image save path</source>
         <translation>OneDrive-Ordner</translation>
     </message>
     <message>
-        <source>Computer hostname</source>
+        <source>Computer name</source>
         <translation>Rechnername</translation>
     </message>
     <message>
@@ -9066,11 +9070,11 @@ Translation API, Image save path</source>
         <translation>Ordner ändern</translation>
     </message>
     <message>
-        <source>Invaild char &apos;%1&apos;</source>
+        <source>Invalid character &apos;%1&apos;</source>
         <translation>Ungültiges Zeichen „%1“</translation>
     </message>
     <message>
-        <source>Invaild path</source>
+        <source>Invalid path</source>
         <translation>Ungültiger Pfad</translation>
     </message>
 </context>

@@ -250,7 +250,7 @@ System Tray Right-click Menu -&gt; Settings -&gt; Annotation -&gt; Annotation Bu
         <translation>色相（自然）</translation>
     </message>
     <message>
-        <source>lightness (nat)</source>
+        <source>lightness (natural)</source>
         <translation>明度（自然）</translation>
     </message>
     <message>
@@ -958,7 +958,7 @@ System Tray Right-click Menu -&gt; Settings -&gt; Annotation -&gt; Annotation Bu
         <translation>铅笔</translation>
     </message>
     <message>
-        <source>BrokenLine</source>
+        <source>Broken line</source>
         <translation>折线</translation>
     </message>
     <message>
@@ -973,7 +973,7 @@ System Tray Right-click Menu -&gt; Settings -&gt; Annotation -&gt; Annotation Bu
         <translation>编辑功能区配置</translation>
     </message>
     <message>
-        <source>* Drag items to adjust order. Use the dropdown to change visibility.</source>
+        <source>* Drag items to adjust order. Use the drop-down list to change visibility.</source>
         <translation>* 拖动项目调整顺序，使用下拉框更改可见性。</translation>
     </message>
     <message>
@@ -1116,7 +1116,7 @@ System Tray Right-click Menu -&gt; Settings -&gt; Annotation -&gt; Annotation Bu
 <context>
     <name>EditToolBallActionsDialog</name>
     <message>
-        <source>* Drag items to adjust order. Use the dropdown to change where each action appears.</source>
+        <source>* Drag items to adjust order. Use the drop-down list to change where each action appears.</source>
         <translation>* 拖动项目调整顺序，使用下拉框更改每个操作的显示位置。</translation>
     </message>
     <message>
@@ -1151,7 +1151,7 @@ System Tray Right-click Menu -&gt; Settings -&gt; Annotation -&gt; Annotation Bu
         <translation>字体：</translation>
     </message>
     <message>
-        <source>Blod</source>
+        <source>Bold</source>
         <translation>粗体</translation>
     </message>
     <message>
@@ -1208,6 +1208,10 @@ System Tray Right-click Menu -&gt; Settings -&gt; Annotation -&gt; Annotation Bu
     <message>
         <source>Font size</source>
         <translation>字号</translation>
+    </message>
+    <message>
+        <source>Font family</source>
+        <translation>字体</translation>
     </message>
 </context>
 <context>
@@ -1328,7 +1332,7 @@ System Tray Right-click Menu -&gt; Settings -&gt; Annotation -&gt; Annotation Bu
 <context>
     <name>FloatRectInfo</name>
     <message>
-        <source>* dp = px(pixel) ÷ Scren Scale</source>
+        <source>* dp = px (pixels) ÷ screen scale</source>
         <translation>* dp = px（像素）÷ 屏幕缩放比例</translation>
     </message>
     <message>
@@ -1347,7 +1351,7 @@ System Tray Right-click Menu -&gt; Settings -&gt; Annotation -&gt; Annotation Bu
         <translation>Velmo</translation>
     </message>
     <message>
-        <source>Ver: %1</source>
+        <source>Version %1</source>
         <translation>版本：%1</translation>
     </message>
     <message>
@@ -1526,7 +1530,7 @@ Note: Existing annotations will be flattened into the image. Even if you undo th
 <context>
     <name>ImageEditWindow</name>
     <message>
-        <source>Image Edit (spacebar toggle between edit/drag mode)</source>
+        <source>Image Edit (the space bar switches between editing and moving)</source>
         <translation>图片编辑（空格键切换编辑/拖动模式）</translation>
     </message>
     <message>
@@ -1669,6 +1673,10 @@ Note: Existing annotations will be flattened into the image. Even if you undo th
     <message>
         <source>Keep</source>
         <translation>保留</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -2071,7 +2079,7 @@ The path does not exist. Please check the path and try again.</source>
         <translation>图片编码失败：%1</translation>
     </message>
     <message>
-        <source>QFPng returned empty data</source>
+        <source>The PNG encoder returned no data</source>
         <translation>PNG 编码器返回了空数据</translation>
     </message>
     <message>
@@ -2865,7 +2873,7 @@ You can set the fallback language in the settings page.</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <source>Ocr and copy</source>
+        <source>Detect text and copy</source>
         <translation>识别文字并复制</translation>
     </message>
     <message>
@@ -3001,11 +3009,11 @@ If you do not need a super long screenshot, stop now and finish the current scre
         <translation>快速保存路径不可用。</translation>
     </message>
     <message>
-        <source>Failed save to %1: %2</source>
+        <source>Failed to save to %1: %2</source>
         <translation>保存到 %1 失败：%2</translation>
     </message>
     <message>
-        <source>Failed save to %1</source>
+        <source>Failed to save to %1</source>
         <translation>保存到 %1 失败</translation>
     </message>
     <message>
@@ -3013,10 +3021,10 @@ If you do not need a super long screenshot, stop now and finish the current scre
         <translation>保存图片</translation>
     </message>
     <message>
-        <source>Success save to 
- %1</source>
-        <translation>已保存到 
- %1</translation>
+        <source>Saved to
+%1</source>
+        <translation>已保存到
+%1</translation>
     </message>
     <message>
         <source>Locating file</source>
@@ -3031,10 +3039,10 @@ If you do not need a super long screenshot, stop now and finish the current scre
         <translation>保存进度：</translation>
     </message>
     <message>
-        <source>Failed save to 
- %1</source>
+        <source>Failed to save to
+%1</source>
         <translation>保存失败：
- %1</translation>
+%1</translation>
     </message>
 </context>
 <context>
@@ -3087,7 +3095,7 @@ If you do not need a super long screenshot, stop now and finish the current scre
         <translation>禁用快捷键</translation>
     </message>
     <message>
-        <source>Disable shortcut in fullscreen game</source>
+        <source>Disable shortcuts in full-screen games</source>
         <translation>全屏游戏时禁用快捷键</translation>
     </message>
     <message>
@@ -3139,7 +3147,7 @@ If you do not need a super long screenshot, stop now and finish the current scre
         <translation>快捷键冲突</translation>
     </message>
     <message>
-        <source>Config</source>
+        <source>Settings</source>
         <translation>配置</translation>
     </message>
     <message>
@@ -3283,7 +3291,7 @@ If you do not need a super long screenshot, stop now and finish the current scre
         <translation>去除换行</translation>
     </message>
     <message>
-        <source>MultiLine</source>
+        <source>Multi Line</source>
         <translation>多行</translation>
     </message>
     <message>
@@ -3435,7 +3443,7 @@ If you do not need a super long screenshot, stop now and finish the current scre
         <translation>保存朗读音频</translation>
     </message>
     <message>
-        <source>TTS Error</source>
+        <source>Speech Error</source>
         <translation>语音合成错误</translation>
     </message>
     <message>
@@ -3535,7 +3543,7 @@ If you do not need a super long screenshot, stop now and finish the current scre
         <translation>直线</translation>
     </message>
     <message>
-        <source>Strikethrough</source>
+        <source>Strike-through</source>
         <translation>删除线</translation>
     </message>
     <message>
@@ -3569,16 +3577,16 @@ If you do not need a super long screenshot, stop now and finish the current scre
         <translation>关闭确认</translation>
     </message>
     <message>
-        <source>Are you sure to close all %1 pin windows?</source>
+        <source>Close all %1 pins?</source>
         <translation>确定要关闭全部 %1 个贴图窗口吗？</translation>
     </message>
     <message>
-        <source>Destory Confirmation</source>
+        <source>Destroy Pins</source>
         <translation>销毁确认</translation>
     </message>
     <message>
-        <source>Are you sure to destory all pins?
-This action cannot be undone.</source>
+        <source>Destroy all pins?
+This cannot be undone.</source>
         <translation>确定要销毁所有贴图吗？
 此操作无法撤销。</translation>
     </message>
@@ -3805,7 +3813,7 @@ This action cannot be undone.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Destory Confirmation</source>
+        <source>Destroy Pins</source>
         <translation>销毁确认</translation>
     </message>
     <message>
@@ -3813,13 +3821,13 @@ This action cannot be undone.</source>
         <translation>关闭确认</translation>
     </message>
     <message>
-        <source>Are you sure to destory all %1 selected pins?
-This action cannot be undone.</source>
+        <source>Destroy all %1 selected pins?
+This cannot be undone.</source>
         <translation>确定要销毁选中的全部 %1 个贴图吗？
 此操作无法撤销。</translation>
     </message>
     <message>
-        <source>Are you sure to close all %1 selected pins?</source>
+        <source>Close all %1 selected pins?</source>
         <translation>确定要关闭选中的全部 %1 个贴图吗？</translation>
     </message>
     <message>
@@ -3895,7 +3903,7 @@ This action cannot be undone.</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Destory</source>
+        <source>Destroy</source>
         <translation>销毁</translation>
     </message>
     <message>
@@ -4202,7 +4210,7 @@ This action cannot be undone.</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Destory</source>
+        <source>Destroy</source>
         <translation>销毁</translation>
     </message>
     <message>
@@ -4250,7 +4258,7 @@ This action cannot be undone.</source>
         <translation>复制纯文本</translation>
     </message>
     <message>
-        <source>Copy With Html</source>
+        <source>Copy with HTML</source>
         <translation>复制为 HTML</translation>
     </message>
     <message>
@@ -4286,7 +4294,7 @@ This action cannot be undone.</source>
         <translation>纯文本已复制</translation>
     </message>
     <message>
-        <source>No html text to copy</source>
+        <source>No HTML text to copy</source>
         <translation>没有可复制的 HTML 文本</translation>
     </message>
     <message>
@@ -4377,7 +4385,7 @@ Do you want to continue pinning?</source>
         <translation>垂直翻转</translation>
     </message>
     <message>
-        <source>Grayscale</source>
+        <source>Gray Scale</source>
         <translation>灰度</translation>
     </message>
     <message>
@@ -4623,11 +4631,11 @@ Do you want to continue pinning?</source>
         <translation>不透明度：%1%</translation>
     </message>
     <message>
-        <source>Confirm to close the pin?</source>
+        <source>Close this pin?</source>
         <translation>确认关闭贴图？</translation>
     </message>
     <message>
-        <source>Confirm to destory the pin?</source>
+        <source>Destroy this pin?</source>
         <translation>确认销毁贴图？</translation>
     </message>
 </context>
@@ -4790,16 +4798,16 @@ Opacity: %2%</source>
         <translation>定位文件</translation>
     </message>
     <message>
-        <source>Success save to 
- %1</source>
-        <translation>已保存到 
- %1</translation>
+        <source>Saved to
+%1</source>
+        <translation>已保存到
+%1</translation>
     </message>
     <message>
-        <source>Failed save to 
- %1</source>
+        <source>Failed to save to
+%1</source>
         <translation>保存失败：
- %1</translation>
+%1</translation>
     </message>
     <message>
         <source>The source image is empty and cannot be saved.</source>
@@ -5056,7 +5064,7 @@ Opacity: %2%</source>
         <translation>打印截图</translation>
     </message>
     <message>
-        <source>The script of the action &quot;%1&quot; was changed by an imported or synchronised configuration:
+        <source>The script of the action &quot;%1&quot; was changed by an imported or synchronized configuration:
 
 %2
 
@@ -5124,10 +5132,6 @@ Run it?</source>
         <translation>翻译</translation>
     </message>
     <message>
-        <source>Ocr and copy</source>
-        <translation>识别文字并复制</translation>
-    </message>
-    <message>
         <source>Table recognition</source>
         <translation>表格识别</translation>
     </message>
@@ -5148,7 +5152,7 @@ Run it?</source>
         <translation>长截图</translation>
     </message>
     <message>
-        <source>Recording Screen</source>
+        <source>Record Screen</source>
         <translation>录屏</translation>
     </message>
     <message>
@@ -5196,11 +5200,11 @@ Run it?</source>
         <translation>重做标注</translation>
     </message>
     <message>
-        <source>Clear All Mark</source>
+        <source>Clear All Marks</source>
         <translation>清除所有标注</translation>
     </message>
     <message>
-        <source>Enable/Disable Mark Reoperate</source>
+        <source>Enable/Disable Editing Marks</source>
         <translation>启用/禁用标注再编辑</translation>
     </message>
     <message>
@@ -5248,7 +5252,7 @@ Run it?</source>
         <translation>标注模式切换为形状</translation>
     </message>
     <message>
-        <source>Set Mark Mode To BrokenLine</source>
+        <source>Set Mark Mode To Broken Line</source>
         <translation>标注模式切换为折线</translation>
     </message>
     <message>
@@ -5280,7 +5284,7 @@ Run it?</source>
         <translation>标注模式切换为橡皮擦</translation>
     </message>
     <message>
-        <source>Set Mark Mode To HightLight</source>
+        <source>Set Mark Mode To Spotlight</source>
         <translation>标注模式切换为聚光灯</translation>
     </message>
     <message>
@@ -5336,7 +5340,7 @@ Run it?</source>
         <translation>下一张截图</translation>
     </message>
     <message>
-        <source>Enable/Disable QRCode Detect</source>
+        <source>Enable/Disable QR Code Detection</source>
         <translation>启用/禁用二维码检测</translation>
     </message>
     <message>
@@ -5416,7 +5420,7 @@ Run it?</source>
         <translation>隐藏标注栏</translation>
     </message>
     <message>
-        <source>Window ROI</source>
+        <source>Pin Window Region</source>
         <translation>窗口区域贴图</translation>
     </message>
     <message>
@@ -5428,7 +5432,7 @@ Run it?</source>
         <translation>开始刷新</translation>
     </message>
     <message>
-        <source>Destory Pin</source>
+        <source>Destroy Pin</source>
         <translation>销毁贴图</translation>
     </message>
     <message>
@@ -5448,7 +5452,7 @@ Run it?</source>
         <translation>显示标注栏</translation>
     </message>
     <message>
-        <source>Window Shodow</source>
+        <source>Window Shadow</source>
         <translation>窗口阴影</translation>
     </message>
     <message>
@@ -5456,7 +5460,7 @@ Run it?</source>
         <translation>设置</translation>
     </message>
     <message>
-        <source>Destory</source>
+        <source>Destroy</source>
         <translation>销毁</translation>
     </message>
     <message>
@@ -5528,7 +5532,7 @@ Run it?</source>
         <translation>图片</translation>
     </message>
     <message>
-        <source>Select all recognised text</source>
+        <source>Select all recognized text</source>
         <translation>全选识别出的文字</translation>
     </message>
     <message>
@@ -5548,7 +5552,7 @@ Run it?</source>
         <translation>垂直翻转</translation>
     </message>
     <message>
-        <source>Grayscale</source>
+        <source>Gray Scale</source>
         <translation>灰度</translation>
     </message>
     <message>
@@ -5848,7 +5852,7 @@ Run it?</source>
         <translation>以管理员身份运行</translation>
     </message>
     <message>
-        <source>Upgrade Config</source>
+        <source>Update Settings</source>
         <translation>升级配置</translation>
     </message>
     <message>
@@ -5860,7 +5864,7 @@ Run it?</source>
         <translation>网络代理</translation>
     </message>
     <message>
-        <source>Automatically send usage statistics (NO PRIVATEDATA)</source>
+        <source>Automatically send usage statistics (no private data)</source>
         <translation>自动发送使用统计（不含隐私数据）</translation>
     </message>
     <message>
@@ -5964,7 +5968,7 @@ Run it?</source>
         <translation>显示选框切换动画</translation>
     </message>
     <message>
-        <source>UI Detection</source>
+        <source>Interface Element Detection</source>
         <translation>界面元素检测</translation>
     </message>
     <message>
@@ -6084,7 +6088,7 @@ Run it?</source>
         <translation>放大倍数</translation>
     </message>
     <message>
-        <source>Magnifying glass showing shortCut tips</source>
+        <source>Magnifying glass showing shortcut tips</source>
         <translation>放大镜显示快捷键提示</translation>
     </message>
     <message>
@@ -6104,7 +6108,7 @@ Run it?</source>
         <translation>按键关闭时需要确认</translation>
     </message>
     <message>
-        <source>Show shortCut tips</source>
+        <source>Show shortcut tips</source>
         <translation>显示快捷键提示</translation>
     </message>
     <message>
@@ -6220,7 +6224,7 @@ Run it?</source>
         <translation>响应快捷键</translation>
     </message>
     <message>
-        <source>Copy image at HDPI reduced to</source>
+        <source>Copy high-DPI images reduced to</source>
         <translation>高 DPI 下复制图片时缩小到</translation>
     </message>
     <message>
@@ -6440,27 +6444,27 @@ Run it?</source>
         <translation>鼠标穿透时显示工具栏</translation>
     </message>
     <message>
-        <source>BaseOnMouse</source>
+        <source>Around the pointer</source>
         <translation>以鼠标为基准</translation>
     </message>
     <message>
-        <source>BaseOnCenter</source>
+        <source>Around the center</source>
         <translation>以中心为基准</translation>
     </message>
     <message>
-        <source>BaseOnTopLeft</source>
+        <source>Around the top left corner</source>
         <translation>以左上角为基准</translation>
     </message>
     <message>
-        <source>BaseOnTopRight</source>
+        <source>Around the top right corner</source>
         <translation>以右上角为基准</translation>
     </message>
     <message>
-        <source>BaseOnBottomLeft</source>
+        <source>Around the bottom left corner</source>
         <translation>以左下角为基准</translation>
     </message>
     <message>
-        <source>BaseOnBottomRight</source>
+        <source>Around the bottom right corner</source>
         <translation>以右下角为基准</translation>
     </message>
     <message>
@@ -6480,11 +6484,11 @@ Run it?</source>
         <translation>重复贴图时</translation>
     </message>
     <message>
-        <source>Shake pin window</source>
+        <source>Shake the pin</source>
         <translation>抖动贴图窗口</translation>
     </message>
     <message>
-        <source>Restore last close pin window</source>
+        <source>Restore the last closed pin</source>
         <translation>恢复上次关闭的贴图窗口</translation>
     </message>
     <message>
@@ -6500,7 +6504,7 @@ Run it?</source>
         <translation>关闭源贴图</translation>
     </message>
     <message>
-        <source>Destory source pin</source>
+        <source>Destroy source pin</source>
         <translation>销毁源贴图</translation>
     </message>
     <message>
@@ -7024,7 +7028,7 @@ Run it?</source>
         <translation>长截图</translation>
     </message>
     <message>
-        <source>Gif shot</source>
+        <source>GIF shot</source>
         <translation>GIF 录制</translation>
     </message>
     <message>
@@ -7076,12 +7080,12 @@ Run it?</source>
         <translation>恢复上次关闭的贴图</translation>
     </message>
     <message>
-        <source>Close all pin window</source>
-        <translation>关闭所有贴图窗口</translation>
+        <source>Close all pins</source>
+        <translation>关闭所有贴图</translation>
     </message>
     <message>
-        <source>Hide/Show all pin window</source>
-        <translation>显示/隐藏所有贴图窗口</translation>
+        <source>Hide or show all pins</source>
+        <translation>显示/隐藏所有贴图</translation>
     </message>
     <message>
         <source>Hide/Show pins except selected</source>
@@ -7100,11 +7104,11 @@ Run it?</source>
         <translation>截取预设区域</translation>
     </message>
     <message>
-        <source>Gif screenshot</source>
+        <source>GIF screenshot</source>
         <translation>GIF 录制</translation>
     </message>
     <message>
-        <source>Pause Gif screenshot</source>
+        <source>Pause GIF screenshot</source>
         <translation>暂停 GIF 录制</translation>
     </message>
     <message>
@@ -7216,7 +7220,7 @@ Run it?</source>
         <translation>带星期缩写的日期和时间</translation>
     </message>
     <message>
-        <source>Millis</source>
+        <source>Milliseconds</source>
         <translation>毫秒</translation>
     </message>
     <message>
@@ -7411,7 +7415,7 @@ Not recovered: %2.</source>
         <translation>删除确认</translation>
     </message>
     <message>
-        <source>Confirm to remove the group [%1]?</source>
+        <source>Remove the group [%1]?</source>
         <translation>确认删除分组 [%1]？</translation>
     </message>
     <message>
@@ -7602,7 +7606,7 @@ After recording completes, playback is skipped and the recording is exported dir
         <translation>正在完成录制</translation>
     </message>
     <message>
-        <source>Success save to
+        <source>Saved to
 %1</source>
         <translation>已保存到
 %1</translation>
@@ -7648,7 +7652,7 @@ After recording completes, playback is skipped and the recording is exported dir
         <translation>取消</translation>
     </message>
     <message>
-        <source>Confirm to exit the screenshot?</source>
+        <source>Exit the screenshot?</source>
         <translation>确认退出截图？</translation>
     </message>
 </context>
@@ -7870,7 +7874,7 @@ After recording completes, playback is skipped and the recording is exported dir
         <translation>移动鼠标光标</translation>
     </message>
     <message>
-        <source>Select parent or child UI elements</source>
+        <source>Select the parent or a child element</source>
         <translation>选择父级或子级界面元素</translation>
     </message>
     <message>
@@ -7906,7 +7910,7 @@ After recording completes, playback is skipped and the recording is exported dir
         <translation>贴到屏幕</translation>
     </message>
     <message>
-        <source>Clear all mark</source>
+        <source>Clear all marks</source>
         <translation>清除所有标注</translation>
     </message>
     <message>
@@ -7997,7 +8001,7 @@ After recording completes, playback is skipped and the recording is exported dir
 <context>
     <name>TextEditActions</name>
     <message>
-        <source>Blod</source>
+        <source>Bold</source>
         <translation>粗体</translation>
     </message>
     <message>
@@ -8055,7 +8059,7 @@ After recording completes, playback is skipped and the recording is exported dir
         <translation>20%</translation>
     </message>
     <message>
-        <source>Hide on Fullscreen</source>
+        <source>Hide in Full Screen</source>
         <translation>全屏时隐藏</translation>
     </message>
     <message>
@@ -8214,7 +8218,7 @@ After recording completes, playback is skipped and the recording is exported dir
         <translation>WAV 音频 (*.wav)</translation>
     </message>
     <message>
-        <source>TTS Error</source>
+        <source>Speech Error</source>
         <translation>语音合成错误</translation>
     </message>
     <message>
@@ -8391,7 +8395,7 @@ do you want to update it now?</source>
         <translation>窗口已置顶</translation>
     </message>
     <message>
-        <source>Window topmost cancelled</source>
+        <source>Window no longer on top</source>
         <translation>已取消窗口置顶</translation>
     </message>
 </context>
@@ -8670,11 +8674,11 @@ You can set it in: Settings -&gt; Shortcuts/Actions -&gt; &quot;Open/Close mouse
         <translation>是</translation>
     </message>
     <message>
-        <source>Are you sure to clear all actions?</source>
+        <source>Clear all actions?</source>
         <translation>确定要清空所有操作吗？</translation>
     </message>
     <message>
-        <source>Are you sure to clear all shortcuts?</source>
+        <source>Clear all shortcuts?</source>
         <translation>确定要清空所有快捷键吗？</translation>
     </message>
     <message>
@@ -8744,11 +8748,11 @@ Images not saved by Velmo will also be deleted. Please use this feature with cau
 <context>
     <name>ZuvConf::ConfWidgetBuiltInShortcut</name>
     <message>
-        <source>ScreenShot And Pin</source>
+        <source>Screenshot and Pin</source>
         <translation>截图和贴图</translation>
     </message>
     <message>
-        <source>ScreenShot</source>
+        <source>Screenshot</source>
         <translation>截图</translation>
     </message>
     <message>
@@ -8844,7 +8848,7 @@ Do you want to clear the conflict shortcut key and set the current shortcut key?
         <translation>上次同步失败：%1，%2</translation>
     </message>
     <message>
-        <source>Velmo Config (*.juxconf)</source>
+        <source>Velmo Settings (*.juxconf)</source>
         <translation>Velmo 配置 (*.juxconf)</translation>
     </message>
     <message>
@@ -8928,7 +8932,7 @@ Translation API, Image save path</source>
         <translation>OneDrive 文件夹</translation>
     </message>
     <message>
-        <source>Computer hostname</source>
+        <source>Computer name</source>
         <translation>计算机名</translation>
     </message>
     <message>
@@ -9064,11 +9068,11 @@ Translation API, Image save path</source>
         <translation>更改文件夹</translation>
     </message>
     <message>
-        <source>Invaild char &apos;%1&apos;</source>
+        <source>Invalid character &apos;%1&apos;</source>
         <translation>无效字符“%1”</translation>
     </message>
     <message>
-        <source>Invaild path</source>
+        <source>Invalid path</source>
         <translation>无效路径</translation>
     </message>
 </context>

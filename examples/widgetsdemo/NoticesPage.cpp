@@ -125,7 +125,7 @@ int runNoticesPage(QApplication& app)
 
     auto* box = new JuxMsgBox(&backdrop);
     box->setTitle(QObject::tr("Close Confirmation"));
-    box->setMessage(QObject::tr("Confirm to exit the screenshot?"));
+    box->setMessage(QObject::tr("Exit the screenshot?"));
     box->setButton(JuxMsgBox::ButtonConfirm, QObject::tr("Yes"), JuxMsgBox::ButtonColorMain);
     box->setButton(JuxMsgBox::ButtonCancel, QObject::tr("No"), JuxMsgBox::ButtonColorNone);
     box->setNotAskAgainVisible(true);

@@ -11,6 +11,8 @@ JuxColorDeleteButton::JuxColorDeleteButton(JuxColorPalette* palette) : QPushButt
     setProperty("SmallIconFont", "1");
     setStyleSheet(QStringLiteral("QPushButton{color: red;}"));
     setText(QString(QChar(0xEAFB)));
+    // Drawn as a glyph: a screen reader says what it is.
+    setAccessibleName(tr("Delete color"));
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     setAcceptDrops(true);
     connect(this, &QPushButton::clicked, this, [this] {

@@ -75,6 +75,7 @@ JuxColorPalette::JuxColorPalette(const Params& params, QWidget* parent) : QWidge
         if (params.mode == PaletteModeEdit) {
             auto* add = new QPushButton(QString(QChar(0xEAF3)), this);
             add->setProperty("SmallIconFont", "1");
+            add->setAccessibleName(tr("Add color"));
             add->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
             connect(add, &QPushButton::clicked, this, &JuxColorPalette::onAddColorButtonClicked);
             mLayout->addWidget(add);

@@ -96,6 +96,7 @@ void ConfDefWidgetQKeySequence::refreshState()
     mStateButton->setText(glyph);
     mStateButton->setStyleSheet(style);
     mStateButton->setToolTip(tip);
+    mStateButton->setAccessibleName(tip);
     mStateButton->setEnabled(enabled);
 }
 

@@ -173,7 +173,13 @@ void ConfWidgetCombobox::retranslateUi()
 {
     ConfigItemWidget::retranslateUi();
     for (int i = 0; i < mItemTexts.size() && i < mCombo->count(); ++i) {
-        mCombo->setItemText(i, QCoreApplication::translate("QObject", mItemTexts.at(i)));
+        const QString text = QCoreApplication::translate("QObject", mItemTexts.at(i));
+        if (mMultiSelect) {
+            // Its entries are check boxes, the model's texts unseen.
+            static_cast<MultiSelectComboBox*>(mCombo)->setItemLabel(i, text);
+        } else {
+            mCombo->setItemText(i, text);
+        }
     }
 }
 

@@ -96,6 +96,7 @@ ConfWidgetMouseAction::ConfWidgetMouseAction(ConfItem* item, QWidget* parent, in
     mStatusLabel = new QLabel(this);
     mStatusLabel->setProperty("class", QStringLiteral("CorrectIcon"));
     mStatusLabel->setText(QChar(0xE725));
+    mStatusLabel->setAccessibleName(QObject::tr("No conflict"));
 
     mModifierList->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     plus->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
@@ -220,6 +221,8 @@ void ConfWidgetMouseAction::refreshConflictState()
     mStatusLabel->setProperty("class", cls);
     mStatusLabel->setText(glyph);
     mStatusLabel->setToolTip(tip);
+    // Drawn as a glyph: a screen reader says the state.
+    mStatusLabel->setAccessibleName(tip.isEmpty() ? QObject::tr("No conflict") : tip);
     mStatusLabel->style()->unpolish(mStatusLabel);
     mStatusLabel->style()->polish(mStatusLabel);
 }

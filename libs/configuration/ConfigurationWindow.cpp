@@ -511,7 +511,7 @@ void ConfigurationWindow::refreshItemIcon()
 void ConfigurationWindow::restorePageDefault()
 {
     const int answer = ConfDialogs::current().question(
-        this, tr("Confirm"), tr("Are you sure to restore current page default?"), 1, {tr("No"), tr("Yes")},
+        this, tr("Confirm"), tr("Restore the defaults of this page?"), 1, {tr("No"), tr("Yes")},
         {ConfDialogs::RolePlain, ConfDialogs::RoleDanger});
     if (answer != 1) {
         return;
@@ -526,7 +526,7 @@ void ConfigurationWindow::restorePageDefault()
 void ConfigurationWindow::restoreAllDefault()
 {
     const int answer = ConfDialogs::current().question(
-        this, tr("Confirm"), tr("Are you sure to restore all default?"), 1, {tr("No"), tr("Yes")},
+        this, tr("Confirm"), tr("Restore all defaults?"), 1, {tr("No"), tr("Yes")},
         {ConfDialogs::RolePlain, ConfDialogs::RoleDanger});
     if (answer != 1) {
         return;
@@ -573,6 +573,18 @@ void ConfigurationWindow::retranslateUi()
     mBtnRestoreAllDefault->setText(QCoreApplication::translate("ConfigurationWindow", "Restore All Default"));
     mBtnRestoreDefault->setText(QCoreApplication::translate("ConfigurationWindow", "Restore Default"));
     refreshItemIcon();
+    // The page shown is made again, as choosing it makes it: what of it sets its words once
+    // follows too. From the event loop, since the change may come from a row of that page.
+    if (!mRebuildQueued && mConfigList->currentIndex().isValid()) {
+        mRebuildQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                mRebuildQueued = false;
+                rebuildPageWhenFree();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 // ---- keys and closing ------------------------------------------------------------------------

@@ -130,6 +130,7 @@ private:
     QMargins mFrameMargins;
     QTimer* mFrameWatch = nullptr;
     QTimer* mPageRebuildRetry = nullptr;
+    bool mRebuildQueued = false;
     int mFrameWatchTicks = 0;
 
     QWidget* mCentralWidget = nullptr;

@@ -75,7 +75,7 @@ void KeySequenceEdit::setKeySequence(const QKeySequence& sequence)
     }
     if (!mAllowSimpleKey && isTooSimple(sequence)) {
         const QString message =
-            tr("Shortkey [%1] is too simple.\nTo avoid conflicts with other functions and prevent accidental "
+            tr("The shortcut [%1] is too simple.\nTo avoid conflicts with other functions and prevent accidental "
                "activations, please set a more complex hotkey combination.\n\nAre you sure you want to use "
                "this "
                "shortcut?")
@@ -115,7 +115,7 @@ bool KeySequenceEdit::confirmPrintScreen()
         return true;
     }
     const int answer = ZuvConf::ConfDialogs::current().question(
-        this, tr("PrintScreen"),
+        this, tr("Print Screen"),
         tr("The PrtSc key is used by the system's built-in screenshot tool. Do you want to replace it with "
            "Velmo?"),
         1, {tr("No"), tr("Yes")}, {ZuvConf::ConfDialogs::RolePlain, ZuvConf::ConfDialogs::RoleMain});

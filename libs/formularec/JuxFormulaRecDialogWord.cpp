@@ -52,7 +52,7 @@ bool JuxFormulaRecDialog::saveDocxToFile(const QString& path)
     }
     QString failure;
     if (!JuxLatex2MathML::OMML2Docx(omml, path, &failure)) {
-        showMessage(MessageError, tr("Failed to convert OMML to Docx") +
+        showMessage(MessageError, tr("Failed to convert OMML to DOCX") +
                                       (failure.isEmpty() ? QString() : QLatin1Char('\n') + failure));
         return false;
     }
@@ -72,7 +72,7 @@ void JuxFormulaRecDialog::openDocx()
     // A fresh folder of our own, so two windows never share a document.
     const QString folder = FormulaPrivateFolder::create();
     if (folder.isEmpty()) {
-        showMessage(MessageError, tr("Failed to convert OMML to Docx"));
+        showMessage(MessageError, tr("Failed to convert OMML to DOCX"));
         return;
     }
     const int index = currentFormulaIndex();
@@ -81,7 +81,7 @@ void JuxFormulaRecDialog::openDocx()
     const QString path = QDir(folder).filePath(name);
     QString failure;
     if (!JuxLatex2MathML::OMML2Docx(omml, path, &failure)) {
-        showMessage(MessageError, tr("Failed to convert OMML to Docx") +
+        showMessage(MessageError, tr("Failed to convert OMML to DOCX") +
                                       (failure.isEmpty() ? QString() : QLatin1Char('\n') + failure));
         QDir().rmdir(folder);
         return;

@@ -201,8 +201,8 @@ void JuxLatexGraphicsItem::showMenu(const QPoint& screenPos)
     update();
     QMenu menu;
     styleFormulaPopupMenu(&menu, mPixelRatio);
-    QAction* text = menu.addAction(QObject::tr("copy LaTex text"));
-    QAction* image = menu.addAction(QObject::tr("copy LaTex image"));
+    QAction* text = menu.addAction(QObject::tr("Copy LaTeX text"));
+    QAction* image = menu.addAction(QObject::tr("Copy LaTeX image"));
     QObject::connect(text, &QAction::triggered, [this] { copyLatexToClipboard(); });
     QObject::connect(image, &QAction::triggered, [this] { copyImageToClipboard(); });
     menu.exec(screenPos);

@@ -187,7 +187,7 @@ void JuxNetworkReply::startJwtRequest()
         qWarning().noquote() << QStringLiteral(
                                     "[JuxNetworkReply::startJwtRequest] JWT interface is null reply=%1")
                                     .arg(ptr(this));
-        emitErrorAndDeleteLater(tr("JWT interface not available"));
+        emitErrorAndDeleteLater(tr("Signing in is not available"));
         return;
     }
     connect(m_jwtInterface, &JuxNetworkInterfaceFetchJWT::sigJwtFetched, this,
@@ -223,7 +223,8 @@ void JuxNetworkReply::onJwtFetchFailed(const QString& error)
                                 .arg(ptr(this), describeTextForLog(error));
     m_timeoutTimer->stop();
     cleanupJwtInterface();
-    emitErrorAndDeleteLater(tr("JWT fetch failed: ") + error);
+    // The sign-in's own words say what went wrong and what mends it.
+    emitErrorAndDeleteLater(error);
 }
 
 void JuxNetworkReply::startRequest()

@@ -331,6 +331,7 @@ QSize JuxMsgBox::layOutAt(double r, int minimumWidth)
     mText->setCursor(Qt::IBeamCursor);
     mIcon->setFixedSize(int(r * 20), int(r * 20));
     mCloseIcon->setText(QString(QChar(0xE62E)));
+    mCloseIcon->setAccessibleName(tr("Close"));
     mCloseIcon->setIconSize(QSize(int(r * 16), int(r * 16)));
     // The margin is see-through: only with a compositor to blend it.
     const int m = mTranslucent ? int(r * 6) : 0;

@@ -142,6 +142,7 @@ void JuxNotificationWindow::updateQSS()
     mText->setCursor(Qt::IBeamCursor);
     mIcon->setFixedSize(int(r * 20), int(r * 20));
     mCloseIcon->setText(QString(QChar(0xE62E)));
+    mCloseIcon->setAccessibleName(tr("Close"));
     mCloseIcon->setIconSize(QSize(int(r * 16), int(r * 16)));
     const int m = int(r * 6);
     mCardLayout->setContentsMargins(m, m, m, m);

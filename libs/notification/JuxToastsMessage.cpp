@@ -65,6 +65,7 @@ JuxToastsMessage::JuxToastsMessage(Params params, QWidget* parent)
     mLabel->setObjectName(QStringLiteral("lblMessage"));
     mLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     mClose = new QPushButton(QString(QChar(0xE62E)), mFrame);
+    mClose->setAccessibleName(tr("Close"));
     mClose->setObjectName(QStringLiteral("btnClose"));
     inner->addWidget(mLabel);
     inner->addWidget(mClose);

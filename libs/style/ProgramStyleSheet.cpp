@@ -1,12 +1,13 @@
 #include "style/ProgramStyleSheet.h"
 
-#include <QCoreApplication>
+#include "utils/FileUtils.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 QString programStyleSheet(const QString& relativePath, const QString& resource)
 {
-    return styleSheetIn(QCoreApplication::applicationDirPath(), relativePath, resource);
+    return styleSheetIn(programCopiesFolder(), relativePath, resource);
 }
 
 QString styleSheetIn(const QString& folder, const QString& relativePath, const QString& resource)

@@ -29,6 +29,8 @@ void fillColorTokens(QMap<QString, QString>& light, QMap<QString, QString>& dark
         {QStringLiteral("surface/surface-tertiary"), QStringLiteral("#eaeaea"), QStringLiteral("#27272a")},
         {QStringLiteral("surface/surface-quaternary"), QStringLiteral("#dadadb"), QStringLiteral("#323235")},
         {QStringLiteral("divider"), QStringLiteral("#e4e4e7"), QStringLiteral("#27272a")},
+        // The edge of a panel floating over a window of the same surface.
+        {QStringLiteral("popup/edge"), QStringLiteral("#d4d4d8"), QStringLiteral("#52525b")},
         {QStringLiteral("accent/accent"), QStringLiteral("#0485f7"), QStringLiteral("#0485f7")},
         {QStringLiteral("accent/accent-hover"), QStringLiteral("#3592f9"), QStringLiteral("#3592f9")},
         {QStringLiteral("accent/accent-soft"), QStringLiteral("rgba(4, 133, 247, 38)"),

@@ -167,9 +167,9 @@ const Entry kEntries[] = {
      QT_TRANSLATE_NOOP("FeatureInfo", "Draw an arrow")},
     {Lines, 0xE600, QT_TRANSLATE_NOOP("FeatureInfo", "Lines"),
      QT_TRANSLATE_NOOP("FeatureInfo", "Connect ideas with a line"),
-     QT_TRANSLATE_NOOP("FeatureInfo", "Choose the line tool and switch to polyline mode. Click to add points, "
+     QT_TRANSLATE_NOOP("FeatureInfo", "Choose the line tool and switch to broken line mode. Click to add points, "
                                       "then double-click or right-click to finish."),
-     QT_TRANSLATE_NOOP("FeatureInfo", "Draw a polyline")},
+     QT_TRANSLATE_NOOP("FeatureInfo", "Draw a broken line")},
     {Magnifier, 0xE848, QT_TRANSLATE_NOOP("FeatureInfo", "Magnifier"),
      QT_TRANSLATE_NOOP("FeatureInfo", "Make small details easier to see"),
      QT_TRANSLATE_NOOP("FeatureInfo", "Choose Magnifier and drag over a small detail. Move the enlarged view "

@@ -27,7 +27,7 @@ QByteArray EncodeAvifImage(const QImage& image, int quality, const QByteArray& e
     if (encode) {
         encode(image, quality, exif, &bytes, error);
     } else if (error) {
-        *error = QCoreApplication::translate("AvifImageEncoder", "The AVIF codec is not available");
+        *error = QCoreApplication::translate("AvifImageEncoder", "The AVIF encoder is not available");
     }
     return bytes;
 }

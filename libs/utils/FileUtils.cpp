@@ -195,6 +195,25 @@ void setAppRootFolder(const QString& folder)
     rootFolderStorage() = cleanPortablePath(folder);
 }
 
+namespace {
+QString& programCopiesStorage()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString programCopiesFolder()
+{
+    const QString& replaced = programCopiesStorage();
+    return replaced.isEmpty() ? QCoreApplication::applicationDirPath() : replaced;
+}
+
+void setProgramCopiesFolder(const QString& folder)
+{
+    programCopiesStorage() = folder.isEmpty() ? QString() : cleanPortablePath(folder);
+}
+
 QString getAppRootPath(QString name)
 {
     return joinClean(getAppDataPath(AppDirRoot), name);

@@ -39,6 +39,11 @@ JUXUTILS_EXPORT QString getAppRootPath(QString name);
 // Replaces the data root found from the program's folder. Test processes of one executable run
 // side by side, so each keeps its settings, pins and history in a folder of its own.
 JUXUTILS_EXPORT void setAppRootFolder(const QString& folder);
+// The folder where a copy of one of the program's own files worked on beside it (a style sheet)
+// is looked for: the program's folder unless replaced (an empty folder puts it back). Test
+// processes run side by side from one build folder: a copy one put there would reach the others.
+JUXUTILS_EXPORT QString programCopiesFolder();
+JUXUTILS_EXPORT void setProgramCopiesFolder(const QString& folder);
 JUXUTILS_EXPORT QString pathAppend(const QString& a, const QString& b);
 
 JUXUTILS_EXPORT QString getTempFileName(QString name);

@@ -4,6 +4,7 @@
 #include "widget/DialogUtils.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -83,6 +84,18 @@ void ColorSelectButton::refresh()
     }
 }
 
+void ColorSelectButton::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) {
+        return;
+    }
+    refresh();
+    if (mCustomColorAction) {
+        mCustomColorAction->setText(tr("Custom Color"));
+    }
+}
+
 QSize ColorSelectButton::sizeHint() const
 {
     const QSize base = QPushButton::sizeHint();
@@ -126,7 +139,7 @@ void ColorSelectButton::addPresetColor(const QString& name, const QColor& color)
         mMenu->setWindowFlags(mMenu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
         mMenu->setAttribute(Qt::WA_TranslucentBackground);
         mSeparator = mMenu->addSeparator();
-        mMenu->addAction(tr("Custom Color"), this, &ColorSelectButton::chooseColor);
+        mCustomColorAction = mMenu->addAction(tr("Custom Color"), this, &ColorSelectButton::chooseColor);
         setMenu(mMenu);
     }
     auto* action = new QAction(ColorDotMenuIcon(color, false), name, mMenu);

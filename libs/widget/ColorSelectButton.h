@@ -25,6 +25,10 @@ public:
 signals:
     void sigColorChanged(QColor color);
 
+protected:
+    // Its own state text and the menu's last entry follow a change of language.
+    void changeEvent(QEvent* event) override;
+
 private:
     QColor shownColor() const { return mColor.isValid() ? mColor : mDefaultColor; }
     void refresh();
@@ -35,4 +39,5 @@ private:
     QString mOwnText; // the state text last shown, until the caller sets a caption
     QMenu* mMenu = nullptr;
     QAction* mSeparator = nullptr;
+    QAction* mCustomColorAction = nullptr;
 };

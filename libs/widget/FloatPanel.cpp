@@ -5,7 +5,10 @@
 #include "style/PixelRatio.h"
 #include "style/ProgramStyleSheet.h"
 #include "systemutils/WindowStateUtils.h"
+#include "widget/FloatPanelPlace.h"
 #include "utils/GeometryUtils.h"
+
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -102,6 +105,20 @@ void FloatPanel::setBackgroundColor(const QColor& colour)
     }
     mBackgroundColor = colour;
     resetShadowImage();
+    update();
+}
+
+QColor FloatPanel::edgeColor() const
+{
+    return mEdgeColor.isValid() ? mEdgeColor : JuxStyleTheme::instance()->getColor(QStringLiteral("popup/edge"));
+}
+
+void FloatPanel::setEdgeColor(const QColor& colour)
+{
+    if (colour == mEdgeColor) {
+        return;
+    }
+    mEdgeColor = colour;
     update();
 }
 
@@ -280,6 +297,14 @@ void FloatPanel::setPreventHide(bool prevent)
     prepareRefreshVisible();
 }
 
+void FloatPanel::setKeepClear(const QList<QWidget*>& widgets)
+{
+    mKeepClear.clear();
+    for (QWidget* w : widgets) {
+        mKeepClear << w;
+    }
+}
+
 void FloatPanel::setPreferDirection(PreferDirection direction)
 {
     preferDirection = direction;
@@ -307,61 +332,45 @@ void FloatPanel::prepareRefreshVisible()
     refreshTimer.start(manualHide || !isVisible() ? 0 : 200);
 }
 
-QRect FloatPanel::placeFor(const QSize& size, const QRect& workArea, PreferDirection& direction,
-                           int anchorX) const
+QRect FloatPanel::placeFor(const QSize& size, const QRect& anchor, const QRect& workArea, PreferDirection preferred)
 {
-    QWidget* widget = mAttachedWidget;
-    const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
-    const int widgetTop = topLeft.y();
-    const int widgetBottom = widget->mapToGlobal(QPoint(0, widget->height())).y();
-    const int widgetLeft = topLeft.x();
-    const int widgetRightOut = widgetLeft + widget->width();
-    const int widgetMiddle = widgetTop + widget->height() / 2;
-
-    QRect rect(QPoint(0, 0), size);
-    if (direction == PreferDirectionBelow) {
-        rect.moveTop(widgetBottom);
-        rect.moveLeft(anchorX - size.width() / 2);
-        if (rect.bottom() > workArea.bottom()) {
-            rect.moveBottom(widgetTop);
-            direction = PreferDirectionAbove;
-        }
-    } else if (direction == PreferDirectionAbove) {
-        rect.moveBottom(widgetTop);
-        rect.moveLeft(anchorX - size.width() / 2);
-        if (rect.top() < workArea.top()) {
-            rect.moveTop(widgetBottom);
-            direction = PreferDirectionBelow;
-        }
+    using FloatPanelPlace::Side;
+    QList<Side> order;
+    if (preferred == PreferDirectionBelow) {
+        order = {Side::Below, Side::Above, Side::Right, Side::Left};
+    } else if (preferred == PreferDirectionBelowOrBeside) {
+        // What stands above it (the text it explains) stays in sight.
+        order = {Side::Below, Side::Right, Side::Left, Side::Above};
+    } else if (preferred == PreferDirectionAbove) {
+        order = {Side::Above, Side::Below, Side::Right, Side::Left};
     } else {
-        rect.moveTop(widgetMiddle - size.height() / 2);
-        const QVariant expandLeft = widget->property("PreferExpandLeft");
-        const bool roomLeft = widgetLeft - workArea.left() >= size.width();
-        bool left;
-        if (expandLeft.isValid()) {
-            left = expandLeft.toBool() && roomLeft;
-        } else {
-            left = anchorX < workArea.center().x() && roomLeft;
-        }
-        if (left) {
-            rect.moveRight(widgetLeft);
-            if (rect.left() < workArea.left()) {
-                rect.moveLeft(widgetRightOut);
-            }
-        } else {
-            rect.moveLeft(widgetRightOut);
-            if (rect.right() > workArea.right()) {
-                rect.moveRight(widgetLeft);
-            }
+        // Beside it: on the side the widget asks for, else away from the screen's nearer edge.
+        const QVariant expandLeft = mAttachedWidget->property("PreferExpandLeft");
+        const bool left = expandLeft.isValid() ? expandLeft.toBool() : anchor.center().x() < workArea.center().x();
+        order = left ? QList<Side>{Side::Left, Side::Right, Side::Below, Side::Above}
+                     : QList<Side>{Side::Right, Side::Left, Side::Below, Side::Above};
+    }
+    const QWidget* window = mAttachedWidget->window();
+    const QRect windowRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    QRect clear = anchor;
+    for (const QPointer<QWidget>& also : mKeepClear) {
+        if (also && also->isVisible()) {
+            clear |= FloatPanelPlace::anchorOf(also);
         }
     }
-    if (rect.left() < workArea.left()) {
-        rect.moveLeft(workArea.left());
+    const FloatPanelPlace::Place place = FloatPanelPlace::place(size, anchor, clear, windowRect, workArea, order);
+    const PreferDirection side = place.side == Side::Below   ? PreferDirectionBelow
+                                 : place.side == Side::Above ? PreferDirectionAbove
+                                                             : PreferDirectionSide;
+    const bool arrowLeft = place.side == Side::Right;
+    if (side != arrowSide || place.arrowOffset != arrowOffset || arrowLeft != mArrowOnLeft) {
+        arrowSide = side;
+        arrowOffset = place.arrowOffset;
+        mArrowOnLeft = arrowLeft;
+        shadowCacheRect = QRect();
+        updateContentMargins();
     }
-    if (rect.right() > workArea.right()) {
-        rect.moveRight(workArea.right());
-    }
-    return rect;
+    return place.rect;
 }
 
 void FloatPanel::refreshVisible()
@@ -425,7 +434,7 @@ void FloatPanel::refreshVisible()
     const QSize size = sizeHint().expandedTo(minimumSizeHint()).expandedTo(minimumSize());
 
     QWidget* widget = mAttachedWidget;
-    const int anchorX = widget->mapToGlobal(QPoint(widget->width() / 2, 0)).x();
+    const QRect anchor = FloatPanelPlace::anchorOf(widget);
     QScreen* screen = JuxScreenAt(widget->mapToGlobal(QPoint(0, widget->height())));
     if (!screen) {
         setVisible(true);
@@ -446,15 +455,7 @@ void FloatPanel::refreshVisible()
             }
         }
     }
-    const QRect rect = placeFor(size, workArea, direction, anchorX);
-
-    const int offset = anchorX - rect.left();
-    if (direction != arrowSide || offset != arrowOffset) {
-        arrowSide = direction;
-        arrowOffset = offset;
-        shadowCacheRect = QRect();
-        updateContentMargins();
-    }
+    const QRect rect = placeFor(size, anchor, workArea, direction);
     move(rect.topLeft() - QPoint(1, 1));
     setGeometry(rect);
     // Sized and placed before it is mapped: a window manager may keep a window where it first stood.
@@ -499,6 +500,29 @@ QPainterPath FloatPanel::bodyPath() const
     QPainterPath path;
     if (a <= 0) {
         path.addRoundedRect(body, r, r, Qt::AbsoluteSize);
+    } else if (arrowSide == PreferDirectionSide) {
+        // Beside its widget: the arrow on the edge that faces it, at the widget's middle.
+        const double t = a / 2.0;
+        const double u = a / 6.0;
+        double y = arrowOffset >= 0 ? outer.top() + arrowOffset : body.center().y();
+        y = qMin(y, body.bottom() - r - t);
+        y = qMax(y, body.top() + r + t);
+        path.setFillRule(Qt::WindingFill);
+        path.addRoundedRect(body, r, r, Qt::AbsoluteSize);
+        QPainterPath arrow;
+        if (mArrowOnLeft) {
+            const double midX = (body.left() + outer.left()) / 2.0;
+            arrow.moveTo(body.left() + 1, y - t);
+            arrow.quadTo(QPointF(midX, y - t / 2.0), QPointF(outer.left() + u, y));
+            arrow.quadTo(QPointF(midX, y + t / 2.0), QPointF(body.left() + 1, y + t));
+        } else {
+            const double midX = (body.right() + outer.right()) / 2.0;
+            arrow.moveTo(body.right() - 1, y - t);
+            arrow.quadTo(QPointF(midX, y - t / 2.0), QPointF(outer.right() - u, y));
+            arrow.quadTo(QPointF(midX, y + t / 2.0), QPointF(body.right() - 1, y + t));
+        }
+        arrow.closeSubpath();
+        path = path.united(arrow);
     } else {
         const double t = a / 2.0;
         const double u = a / 6.0;
@@ -632,6 +656,14 @@ void FloatPanel::paintEvent(QPaintEvent*)
     updateShadowCache();
     QPainter painter(this);
     shadowCache->paintTo(&painter);
+    // Over a window of its own surface the bubble would show only by its shadow, which is cut
+    // away without a compositor: its edge, the arrow's with it, is drawn inside it.
+    const QPainterPath body = bodyPath();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(body);
+    painter.setPen(QPen(edgeColor(), 2.0 * std::max(1.0, qssPixelRatio)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(body);
 }
 
 void FloatPanel::closeEvent(QCloseEvent* event)

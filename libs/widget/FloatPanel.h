@@ -20,6 +20,7 @@ class JUXWIDGET_EXPORT FloatPanel : public QMainWindow
 {
     Q_OBJECT
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
+    Q_PROPERTY(QColor edgeColor READ edgeColor WRITE setEdgeColor)
     Q_PROPERTY(int borderRadius READ borderRadius WRITE setBorderRadius)
     Q_PROPERTY(int shadowSize READ shadowSize WRITE setShadowSize)
     Q_PROPERTY(int padding READ padding WRITE setPadding)
@@ -35,6 +36,9 @@ public:
         PreferDirectionAbove = 0,
         PreferDirectionBelow = 1,
         PreferDirectionSide = 2,
+        // Below, else beside, above only where neither has room (a help panel under the line it
+        // explains, the lines above it part of the explanation).
+        PreferDirectionBelowOrBeside = 3,
     };
 
     explicit FloatPanel(QWidget* parent = nullptr, QssMode mode = QssModeNormal);
@@ -42,6 +46,9 @@ public:
 
     QColor backgroundColor() const { return mBackgroundColor; }
     void setBackgroundColor(const QColor& colour);
+    // The line along the bubble and its arrow, inside it: the theme's "popup/edge" unless set.
+    QColor edgeColor() const;
+    void setEdgeColor(const QColor& colour);
     int borderRadius() const { return mBorderRadius; }
     void setBorderRadius(int radius);
     int shadowSize() const { return mShadowSize; }
@@ -62,6 +69,9 @@ public:
     void setDisplayEnable(bool enable);
     void setPreventHide(bool prevent);
     void setPreferDirection(PreferDirection direction);
+    // What else the panel explains beside its widget (the lines above a help link): it stays in
+    // sight, the arrow still pointing at the widget.
+    void setKeepClear(const QList<QWidget*>& widgets);
     // For hosts that report the hover of their widget themselves.
     void onParentHoverEvent(bool hovered);
     void updateContentMargins();
@@ -69,7 +79,8 @@ public:
     // The bubble inside the shadow, with its arrow, in the panel's pixels.
     QPainterPath bodyPath() const;
 
-    // The side and arrow tip chosen by the last placement.
+    // The side and arrow tip chosen by the last placement; beside the widget, the arrow is on
+    // the panel's left edge when it stands right of it.
     PreferDirection chosenSide() const { return arrowSide; }
     int chosenArrowOffset() const { return arrowOffset; }
     // The panel most recently shown by a visibility refresh, if any.
@@ -99,6 +110,7 @@ protected:
     // Visible to subclasses, which may read them and aim the arrow themselves.
     double qssPixelRatio = 0;
     QColor mBackgroundColor = Qt::white;
+    QColor mEdgeColor;
     int mBorderRadius = 8;
     int mShadowSize = 10;
     int mPadding = 8;
@@ -119,6 +131,8 @@ protected:
     QRect shadowCacheRect;
     bool preferDirectionSet = false;
     bool hoverSuppressed = false;
+    bool mArrowOnLeft = false;
+    QList<QPointer<QWidget>> mKeepClear;
 
 private:
     void refreshVisible();
@@ -128,5 +142,6 @@ private:
     // Without a compositing manager a panel of its own window shows black where its shadow and
     // the corners around its bubble are: it is then cut to the bubble.
     void cutToBody();
-    QRect placeFor(const QSize& size, const QRect& workArea, PreferDirection& direction, int anchorX) const;
+    // Places the panel beside `anchor` (FloatPanelPlacement) and aims its arrow.
+    QRect placeFor(const QSize& size, const QRect& anchor, const QRect& workArea, PreferDirection preferred);
 };

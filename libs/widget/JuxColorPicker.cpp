@@ -63,6 +63,7 @@ JuxColorPicker::JuxColorPicker(const QColor& color, QWidget* parent) : QDialog(p
 
     updateQSS();
     mPickButton->setText(QString(QChar(0xE67F)));
+    mPickButton->setAccessibleName(tr("Pick a color from the screen"));
     setColor(c);
     initColorTypeCheckbox();
 

@@ -95,7 +95,7 @@ void JuxPermissionDialog::makeHelpPanel()
 {
     mHelpPanel = new FloatPanel(this);
     mHelpPanel->setObjectName(QStringLiteral("permissionHelpPanel"));
-    mHelpPanel->setPreferDirection(FloatPanel::PreferDirectionBelow);
+    mHelpPanel->setPreferDirection(FloatPanel::PreferDirectionBelowOrBeside);
     mHelpContent = new QWidget;
     mHelpContent->setObjectName(QStringLiteral("permissionHelpPanelContent"));
     mHelpContent->setAttribute(Qt::WA_StyledBackground);
@@ -118,6 +118,8 @@ void JuxPermissionDialog::makeHelpPanel()
     layout->addStretch();
     mHelpPanel->setCentralWidget(mHelpContent);
     mHelpLink->setPanel(mHelpPanel);
+    // The path the link explains stays in sight beside the panel.
+    mHelpPanel->setKeepClear({mPathIcon, mPathPrefix, mNameLabel});
 }
 
 int JuxPermissionDialog::px(int logical) const

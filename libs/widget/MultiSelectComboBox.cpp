@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QStyleOptionComboBox>
 #include <cmath>
 
@@ -37,6 +38,7 @@ MultiSelectComboBox::MultiSelectComboBox(QWidget* parent)
     popup->setAttribute(Qt::WA_TranslucentBackground);
     setLineEdit(mLineEdit);
     connect(this, QOverload<int>::of(&QComboBox::activated), this, &MultiSelectComboBox::itemClicked);
+    refreshSummary();
 }
 
 MultiSelectComboBox::~MultiSelectComboBox() = default;
@@ -49,6 +51,15 @@ void MultiSelectComboBox::addItem(const QString& text, const QVariant& userData)
     mList->addItem(item);
     mList->setItemWidget(item, box);
     connect(box, &QCheckBox::stateChanged, this, &MultiSelectComboBox::stateChanged);
+    refreshSummary();
+}
+
+void MultiSelectComboBox::setItemLabel(int index, const QString& text)
+{
+    if (auto* box = qobject_cast<QCheckBox*>(mList->itemWidget(mList->item(index)))) {
+        box->setText(text);
+        refreshSummary();
+    }
 }
 
 void MultiSelectComboBox::addItems(const QStringList& texts)
@@ -60,13 +71,8 @@ void MultiSelectComboBox::addItems(const QStringList& texts)
 
 void MultiSelectComboBox::clear()
 {
-    // The combo box empties its field when its model loses the current row; the summary stays
-    // until a check state changes again.
-    const QString text = mLineEdit->text();
-    const QString tip = mLineEdit->toolTip();
     mList->clear();
-    mLineEdit->setText(text);
-    mLineEdit->setToolTip(tip);
+    refreshSummary();
 }
 
 int MultiSelectComboBox::count() const
@@ -76,11 +82,55 @@ int MultiSelectComboBox::count() const
 
 QStringList MultiSelectComboBox::currentText()
 {
-    const QString text = mLineEdit->text();
-    if (text.isEmpty()) {
-        return QStringList();
+    QStringList texts;
+    for (int i = 0; i < mList->count(); ++i) {
+        auto* box = qobject_cast<QCheckBox*>(mList->itemWidget(mList->item(i)));
+        if (box && box->isChecked()) {
+            texts << box->text();
+        }
     }
-    return text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
+    return texts;
+}
+
+QString MultiSelectComboBox::summary() const
+{
+    QStringList texts;
+    for (int i = 0; i < mList->count(); ++i) {
+        auto* box = qobject_cast<QCheckBox*>(mList->itemWidget(mList->item(i)));
+        if (box && box->isChecked()) {
+            texts << box->text();
+        }
+    }
+    return texts.isEmpty() ? tr("Nothing") : texts.join(QStringLiteral(", "));
+}
+
+void MultiSelectComboBox::refreshSummary()
+{
+    const QString whole = summary();
+    // As much as the field shows, the rest a hover away.
+    const int room = mLineEdit->width() - 2 * mLineEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+    const QString shown =
+        mLineEdit->isVisible() && room > 0 ? mLineEdit->fontMetrics().elidedText(whole, Qt::ElideRight, room) : whole;
+    if (mLineEdit->text() != shown) {
+        mLineEdit->setText(shown);
+        mLineEdit->setCursorPosition(0);
+    }
+    mLineEdit->setToolTip(whole);
+}
+
+void MultiSelectComboBox::changeEvent(QEvent* event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::StyleChange) {
+        refreshSummary();
+    }
+}
+
+void MultiSelectComboBox::resizeEvent(QResizeEvent* event)
+{
+    QComboBox::resizeEvent(event);
+    refreshSummary();
 }
 
 void MultiSelectComboBox::setCurrentText(const QStringList& texts)
@@ -141,29 +191,16 @@ void MultiSelectComboBox::itemClicked(int index)
 
 void MultiSelectComboBox::stateChanged(int)
 {
-    QString text;
-    for (int i = 0; i < mList->count(); ++i) {
-        auto* box = qobject_cast<QCheckBox*>(mList->itemWidget(mList->item(i)));
-        if (box && box->isChecked()) {
-            text += box->text() + QLatin1Char(';');
-        }
-    }
-    if (text.endsWith(QLatin1Char(';'))) {
-        text.chop(1);
-    }
-    if (text.isEmpty()) {
-        mLineEdit->clear();
-    } else if (text.size() > mMaxDisplayChars) {
-        mLineEdit->setText(text.left(mMaxDisplayChars) + QStringLiteral("..."));
-    } else {
-        mLineEdit->setText(text);
-    }
-    mLineEdit->setToolTip(text);
+    refreshSummary();
     emit selectionChanged();
 }
 
 bool MultiSelectComboBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == mLineEdit && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        // The room the summary has is the field's, known once it is laid out.
+        QMetaObject::invokeMethod(this, [this] { refreshSummary(); }, Qt::QueuedConnection);
+    }
     if (watched == mLineEdit && event->type() == QEvent::MouseButtonRelease) {
         const qint64 ms = mLastPopupHideTime.isNull() ? 0 : mLastPopupHideTime.msecsTo(now());
         if (!(ms >= 1 && ms <= 499)) {
@@ -200,12 +237,12 @@ QSize MultiSelectComboBox::computeHint() const
         QString text;
         for (int i = 0; i < mList->count(); ++i) {
             auto* box = qobject_cast<QCheckBox*>(mList->itemWidget(mList->item(i)));
-            text += (box ? box->text() : QString()) + QLatin1Char(';');
+            text += (box ? box->text() : QString()) + QStringLiteral(", ");
         }
         if (text.size() > mHintCharacters) {
             text = text.left(mHintCharacters) + QStringLiteral("...");
         }
-        width = metrics.boundingRect(text).width();
+        width = qMax(metrics.boundingRect(text).width(), metrics.horizontalAdvance(tr("Nothing")));
     } else {
         width = 7 * metrics.horizontalAdvance(QLatin1Char('x'));
     }

@@ -9,8 +9,9 @@
 class QLineEdit;
 class QListWidget;
 
-// A combo box whose list is made of check boxes; its read-only field shows the checked texts
-// joined by ";" (shortened after 16 characters) with the whole summary as its tooltip.
+// A combo box whose list is made of check boxes. Closed, its read-only field says what is
+// chosen: the checked texts joined by ", ", shortened to the field's width with the whole as its
+// tooltip, or "Nothing" when nothing is checked.
 class JUXWIDGET_EXPORT MultiSelectComboBox : public QComboBox
 {
     Q_OBJECT
@@ -21,7 +22,11 @@ public:
     void addItem(const QString& text, const QVariant& userData = QVariant());
     void addItems(const QStringList& texts);
     int count() const;
+    // The checked texts, in the list's order.
     QStringList currentText();
+    // What the closed field says (whole, before any shortening).
+    QString summary() const;
+    void setItemLabel(int index, const QString& text);
     int findItemByUserData(QVariant value);
     void getItemData(int index, bool& checked, QVariant& userData);
     void setItemChecked(int index, bool checked);
@@ -49,6 +54,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -58,10 +65,10 @@ private slots:
 
 private:
     QSize computeHint() const;
+    void refreshSummary();
 
     QListWidget* mList;
     QLineEdit* mLineEdit;
-    int mMaxDisplayChars = 16;
     QDateTime mLastPopupHideTime;
     mutable QSize mSizeHint;
     mutable QSize mMinimumSizeHint;

@@ -35,7 +35,7 @@ DropdownSelect::DropdownSelect(SelectMode mode, QWidget* parent)
     mHoverAnimation->setDuration(120);
     mHoverAnimation->setEasingCurve(QEasingCurve::OutCubic);
 
-    setAccessibleName(mode == Multi ? tr("Multi-select dropdown") : tr("Single-select dropdown"));
+    setAccessibleName(mode == Multi ? tr("Multi-select drop-down list") : tr("Single-select drop-down list"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MouseTracking);

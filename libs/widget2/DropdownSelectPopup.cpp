@@ -32,7 +32,7 @@ DropdownSelectPopup::DropdownSelectPopup(QWidget* parent)
 {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    setAccessibleName(tr("Dropdown options"));
+    setAccessibleName(tr("Drop-down options"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MouseTracking);
     mRevealAnimation->setObjectName(QStringLiteral("dropdownRevealAnimation"));

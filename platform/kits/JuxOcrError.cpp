@@ -11,7 +11,7 @@ QString JuxOcrError::toString() const
     case NoError:
         return QString();
     case InvalidImage:
-        text = QCoreApplication::translate("JuxOcr", "The image is empty or too small to recognise");
+        text = QCoreApplication::translate("JuxOcr", "The image is empty or too small to recognize");
         break;
     case ModelMissing:
         text = QCoreApplication::translate("JuxOcr", "The language model is missing");
@@ -23,7 +23,7 @@ QString JuxOcrError::toString() const
         text = QCoreApplication::translate("JuxOcr", "The recognition engine failed");
         break;
     case Cancelled:
-        text = QCoreApplication::translate("JuxOcr", "The recognition was cancelled");
+        text = QCoreApplication::translate("JuxOcr", "The recognition was canceled");
         break;
     }
     return m_detail.isEmpty() ? text : text + QStringLiteral(": ") + m_detail;

@@ -95,7 +95,7 @@ TEST_F(DeviceDialog, ListsTheSessionsWithTheCurrentOneLast)
     EXPECT_EQ(request.header("Authorization"), kBearer);
 
     EXPECT_EQ(rowNames(dialog),
-              (QStringList{"MacBook(MacOS 14.2)", "WIN-PC(Windows 11)", "thinkpad(Linux)"}));
+              (QStringList{"MacBook(macOS 14.2)", "WIN-PC(Windows 11)", "thinkpad(Linux)"}));
     const QList<DeviceItem*> items = deviceRows(dialog);
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[2]->sessionId(), "sid-linux");
@@ -203,7 +203,7 @@ TEST_F(DeviceDialog, SignOutRemovesOnlyThatRow)
     ASSERT_TRUE(waitFor([&] { return windows.isNull(); }));
 
     expectOnePost(kSessionLogout, QJsonObject{{"sid", "sid-win"}});
-    EXPECT_EQ(rowNames(dialog), (QStringList{"MacBook(MacOS 14.2)", "thinkpad(Linux)"}));
+    EXPECT_EQ(rowNames(dialog), (QStringList{"MacBook(macOS 14.2)", "thinkpad(Linux)"}));
 }
 
 TEST_F(DeviceDialog, RefusedOrFailedSignOutKeepsTheRowAndWarns)

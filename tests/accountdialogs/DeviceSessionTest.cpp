@@ -197,7 +197,7 @@ TEST(DeviceSessionText, SystemNamesFollowTypeAndVersion)
         {"windows", 10, 0, 19045, "Windows 10"},
         {"windows", 6, 1, 7601, "Windows 6"},
         {"windows", 11, 0, 0, "Windows 11"},
-        {"macos", 14, 2, 0, "MacOS 14.2"},
+        {"macos", 14, 2, 0, "macOS 14.2"},
         {"linux", 6, 1, 0, "Linux"},
         {"Linux", 6, 1, 0, "Unknown"},
         {"freebsd", 14, 0, 0, "Unknown"},

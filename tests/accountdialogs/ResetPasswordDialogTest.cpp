@@ -13,6 +13,7 @@
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
 #include "support/ScreenOverride.h"
+#include "utils/FileUtils.h"
 #include "support/fakes/FakeWindowStateService.h"
 
 #include <QApplication>
@@ -320,7 +321,8 @@ TEST_F(AccountStyleSheets, CopiesInTheWorkingDirectoryAreIgnored)
 TEST_F(AccountStyleSheets, CopiesBesideTheProgramTakePrecedence)
 {
     signInAs("13800138000", "", "");
-    const QString programDir = QCoreApplication::applicationDirPath();
+    // The program's folder as this process has it: the build folder is every test process's.
+    const QString programDir = programCopiesFolder();
     const QString thirdParty = programDir + "/ThirdParty";
     ASSERT_FALSE(QFileInfo::exists(thirdParty)) << "left over from another run";
     for (const Sheet& sheet : sheets()) {

@@ -224,7 +224,7 @@ TEST_F(AccountDialogsX11, SigningOutOneMachineRemovesOnlyItsRow)
     for (DeviceItem* item : deviceRows(dialog)) {
         names << item->findChild<QLabel*>("lblName")->text();
     }
-    EXPECT_EQ(names, (QStringList{"MacBook(MacOS 14.2)", "WIN-PC(Windows 11)", "debian-box(Linux)"}));
+    EXPECT_EQ(names, (QStringList{"MacBook(macOS 14.2)", "WIN-PC(Windows 11)", "debian-box(Linux)"}));
 
     QPointer<DeviceItem> windows = deviceRows(dialog)[1];
     auto* button = windows->findChild<QPushButton*>("btnDelete");

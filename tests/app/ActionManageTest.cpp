@@ -112,7 +112,7 @@ TEST_F(Actions, AFreshStoreHasTheTwelveSystemActions)
     }
     EXPECT_EQ(visible,
               (QStringList{"Screenshot", "Custom screenshot", "Screenshot and copy", "Pin",
-                           "Restore last closed", "Close all pin window", "Hide/Show all pin window"}));
+                           "Restore last closed", "Close all pins", "Hide or show all pins"}));
     EXPECT_TRUE(hotkeys.isGrabbed(Qt::Key_1, Qt::ControlModifier));
     EXPECT_TRUE(hotkeys.isGrabbed(Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier));
     EXPECT_EQ(manage->nextIndex(), VelmoActionManage::kFirstCustomIndex);

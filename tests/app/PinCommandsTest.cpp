@@ -175,7 +175,7 @@ TEST_F(PinCommandsTest, CloseAllAsksWithTheCountAndRemembersATickedBoxEvenOnCanc
     FakePins& p = pins(3);
     answers = {{0, true}};
     Velmo::instance()->closeAllPin();
-    EXPECT_EQ(questions, QStringList{"Close Confirmation|Are you sure to close all 3 pin windows?"});
+    EXPECT_EQ(questions, QStringList{"Close Confirmation|Close all 3 pins?"});
     EXPECT_FALSE(p.closed);
 
     Velmo::instance()->closeAllPin();

@@ -161,7 +161,7 @@ TEST(AccountSignInProgram, OnlyAWebAddressFromTheServiceReachesTheBrowser)
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_TRUE(file.readAll().contains(c.url));
         } else {
-            EXPECT_TRUE(page.shown().waitText(QStringLiteral("Failed to get login url")))
+            EXPECT_TRUE(page.shown().waitText(QStringLiteral("Failed to get the login URL")))
                 << qPrintable(page.shown().lastText());
             // A browser the program would start wrongly has this long to show up.
             QTest::qWait(1500);

@@ -4,11 +4,15 @@
 #include "support/ChildProcess.h"
 #include "support/ReturningUser.h"
 #include "support/TestEnvironment.h"
+#include "support/X11WindowTools.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSettings>
+#include <QTest>
 
 namespace appx11 {
 
@@ -62,6 +66,7 @@ CatalogVelmo::~CatalogVelmo()
     if (mStarted) {
         quit();
     }
+    stopTray();
 }
 
 bool CatalogVelmo::start(QString* error)
@@ -72,6 +77,17 @@ bool CatalogVelmo::start(QString* error)
     }
     if (!(mNeeds & velmo::test::NeedFirstRun)) {
         velmo::test::seedReturningUser(mVelmo.programDir());
+    }
+    if (mNeeds & (velmo::test::NeedDesktopBar | velmo::test::NeedDesktopBall)) {
+        mVelmo.storeSetting(QStringLiteral("System.DesktopToolBar"), (mNeeds & velmo::test::NeedDesktopBar) ? 1 : 0);
+        // Away from every edge, where a ball left alone docks half beyond the screen.
+        QSettings local(mVelmo.programDir() + QStringLiteral("/LocalStorage.data"), QSettings::IniFormat);
+        const QRect screen = velmo::test::CatalogSteps::screen();
+        local.setValue(QStringLiteral("JuxDesktopBar/ToolBallPosX"), screen.width() * 2 / 3);
+        local.setValue(QStringLiteral("JuxDesktopBar/ToolBallPosY"), screen.height() / 2);
+    }
+    if ((mNeeds & velmo::test::NeedTray) && !startTray(error)) {
+        return false;
     }
     if (mNeeds & velmo::test::NeedRecognition) {
         const QDir models(velmo::test::TestEnvironment::binDir() + QStringLiteral("/model"));
@@ -135,9 +151,50 @@ void CatalogVelmo::quit()
     mVelmo.quitAndReadLog();
 }
 
+void CatalogVelmo::stopTray()
+{
+    if (mTray.state() != QProcess::NotRunning) {
+        mTray.terminate();
+        if (!mTray.waitForFinished(5000)) {
+            mTray.kill();
+            mTray.waitForFinished(5000);
+        }
+    }
+}
+
+bool CatalogVelmo::startTray(QString* error)
+{
+    if (mTray.state() != QProcess::NotRunning) {
+        return true;
+    }
+    // The icon docks only into a notification area that is there when the program starts.
+    mTray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                           QStringLiteral("right"), QStringLiteral("--widthtype"),
+                                           QStringLiteral("request")});
+    if (!mTray.waitForStarted(10000)) {
+        *error = QStringLiteral("trayer did not start");
+        return false;
+    }
+    // Asked of the server in DISPLAY, where the program runs: a window check's own server is
+    // not the one this process's toolkit talks to.
+    if (!QTest::qWaitFor([] { return velmo::test::selectionOwner("_NET_SYSTEM_TRAY_S0") != 0; },
+                         velmo::test::ProgramWidgets::kDeadlineMs)) {
+        *error = QStringLiteral("trayer did not take the notification area");
+        return false;
+    }
+    return true;
+}
+
 void CatalogVelmo::script(const QString& code)
 {
-    mVelmo.second({QStringLiteral("-r"), code});
+    // A start that could not hand the script over says so (exit code 1): it is handed again, as
+    // the widget queries are.
+    QElapsedTimer waited;
+    waited.start();
+    velmo::test::ChildResult handed;
+    do {
+        handed = mVelmo.second({QStringLiteral("-r"), code});
+    } while (!handed.crashed && handed.exitCode == 1 && !waited.hasExpired(velmo::test::ProgramWidgets::kDeadlineMs));
 }
 
 } // namespace appx11

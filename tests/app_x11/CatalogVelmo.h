@@ -5,6 +5,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/ProgramWindowCatalog.h"
 
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -24,7 +25,8 @@ namespace appx11 {
 // A copy of the program ready for the window catalogue's entries: a returning user (no tour, no
 // desktop bar) unless the entries need a first start, and what the entries ask for: a signed-in
 // user, the maker's services answering on loopback (a text translation, a recognised table, two
-// formulas), the recognition models beside the program.
+// formulas), the recognition models beside the program, a notification area (trayer, from
+// before the start to the end), the desktop bar as a toolbar or as its ball.
 class CatalogVelmo : public velmo::test::CatalogProgram
 {
 public:
@@ -44,11 +46,15 @@ public:
     qint64 pid() { return mVelmo.primary().processId(); }
 
 private:
+    bool startTray(QString* error);
+    void stopTray();
+
     unsigned mNeeds;
     VelmoCopy mVelmo;
     velmo::test::LoopbackHttpServer mServer;
     QTemporaryDir mScratch;
     bool mStarted = false;
+    QProcess mTray; // the notification area, when the entries need one
 };
 
 } // namespace appx11

@@ -321,8 +321,8 @@ TEST_F(FinishActions, AShownShotEndsOnlyOnceItsQuickSaveIsWritten)
         const char* notice; // how the notice for the shot's window begins
     };
     const Case cases[] = {
-        {"written", nullptr, 1, 1, "Success save to"},
-        {"the file cannot be written", "shots/Shot.png/", 0, 0, "Failed save to"},
+        {"written", nullptr, 1, 1, "Saved to"},
+        {"the file cannot be written", "shots/Shot.png/", 0, 0, "Failed to save to"},
         {"the folder cannot be made", "shots", 1, 0, "Failed create dir"},
     };
     for (const Case& c : cases) {

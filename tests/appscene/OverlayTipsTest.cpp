@@ -60,7 +60,7 @@ TEST_F(OverlayTips, EachStateListsItsRows)
     const QString text = QStringLiteral("Detect text and copy");
     const QString longShot = QStringLiteral("Long screenshot/Record video");
     const QString pin = QStringLiteral("Pin to screen");
-    const QString clear = QStringLiteral("Clear all mark");
+    const QString clear = QStringLiteral("Clear all marks");
     const QString brush = QStringLiteral("Adjust brush size/color transparency");
     const QString toggle = QStringLiteral("Toggle detection window or element");
     const QString serial = QStringLiteral("Decrease serial number/Increase serial number");
@@ -112,7 +112,7 @@ TEST_F(OverlayTips, TheModeRowNamesTheModeTheKeySwitchesTo)
 
 TEST_F(OverlayTips, TheElementRowExistsOnlyWithElementDetection)
 {
-    const QString elements = QStringLiteral("Select parent or child UI elements");
+    const QString elements = QStringLiteral("Select the parent or a child element");
     for (int detection : {0, 1, 2}) {
         setOverlayDetection(detection);
         ShortcutTipsWidget tipsPanel(view);

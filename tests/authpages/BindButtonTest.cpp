@@ -98,7 +98,7 @@ TEST_F(BindButtons, TextNamesTheBindingOrInvitesToBind)
     const Case cases[] = {
         {BindButton::Phone, "", "Bind Phone"},
         {BindButton::Email, "", "Bind Email"},
-        {BindButton::Wechat, "", "Bind Wechat"},
+        {BindButton::Wechat, "", "Bind WeChat"},
         {BindButton::Email, "a***@b.cn", "a***@b.cn"},
     };
     BindButton button;
@@ -138,8 +138,8 @@ TEST_F(BindButtons, ReleaseOpensTheFittingDialog)
         {"first WeChat", mainland, phone, BindButton::Wechat, "", Qt::LeftButton, true, {}, {}, {"BingWechatDialog"}},
         {"WeChat without phone", mainland, "", BindButton::Wechat, "", Qt::LeftButton, true, {}, {kPhoneFirst}, {}},
         {"bound WeChat without phone", mainland, "", BindButton::Wechat, "nick", Qt::LeftButton, true,
-         {"Unbind Wechat"}, {kPhoneFirst}, {}},
-        {"bound WeChat", mainland, phone, BindButton::Wechat, "nick", Qt::LeftButton, true, {"Unbind Wechat"}, {},
+         {"Unbind WeChat"}, {kPhoneFirst}, {}},
+        {"bound WeChat", mainland, phone, BindButton::Wechat, "nick", Qt::LeftButton, true, {"Unbind WeChat"}, {},
          {"UnBingWechatDialog"}},
         {"international empty e-mail", international, "", BindButton::Email, "", Qt::LeftButton, true, {}, {},
          {"ChangeEmailDialog"}},

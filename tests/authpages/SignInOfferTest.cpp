@@ -30,12 +30,12 @@ TEST(SignInOfferText, OnlyFailuresThatASignInMendsAsk)
         bool asks;
     };
     const Case cases[] = {
-        {"JWT fetch failed: Not signed in", true},
-        {"JWT fetch failed: signed in expired", true},
-        {"Not signed in", true},
-        {"JWT fetch failed: Connection refused", false},
+        {"Translation failed: Sign in to use this feature", true},
+        {"Translation failed: Your sign-in has expired: sign in again", true},
+        {"Sign in to use this feature", true},
+        {"Your sign-in could not be renewed: Connection refused", false},
         {"Translation failed!", false},
-        {"Not signed in yet? Read the guide", false},
+        {"Sign in to use this feature? Read the guide", false},
         {"", false},
     };
     for (const Case& c : cases) {
@@ -48,13 +48,13 @@ TEST_F(SignInOfferTest, SignInOpensTheSignInWindowAndNotNowNothing)
     QWidget owner;
     {
         MsgBoxAnswerer answerer(JuxMsgBox::ButtonCancel, false);
-        ASSERT_TRUE(SignInOffer::offerFor(QStringLiteral("JWT fetch failed: Not signed in"), &owner));
+        ASSERT_TRUE(SignInOffer::offerFor(QStringLiteral("Translation failed: Sign in to use this feature"), &owner));
         // The answer is given within the answerer's turn that records the message.
         ASSERT_TRUE(waitFor([&] { return !answerer.messages.isEmpty(); }));
         EXPECT_EQ(LoginDialog::current(), nullptr);
     }
     MsgBoxAnswerer answerer(JuxMsgBox::ButtonConfirm, false);
-    ASSERT_TRUE(SignInOffer::offerFor(QStringLiteral("JWT fetch failed: signed in expired"), &owner));
+    ASSERT_TRUE(SignInOffer::offerFor(QStringLiteral("Translation failed: Your sign-in has expired: sign in again"), &owner));
     ASSERT_TRUE(waitFor([&] { return LoginDialog::current() != nullptr; }));
     EXPECT_EQ(answerer.messages.size(), 1);
 }
@@ -64,7 +64,7 @@ TEST_F(SignInOfferTest, FailuresOfManyRequestsAskOnce)
     QWidget owner;
     MsgBoxAnswerer answerer(JuxMsgBox::ButtonConfirm, false);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(SignInOffer::offerFor(QStringLiteral("JWT fetch failed: Not signed in"), &owner));
+        EXPECT_TRUE(SignInOffer::offerFor(QStringLiteral("Translation failed: Sign in to use this feature"), &owner));
     }
     EXPECT_FALSE(SignInOffer::offerFor(QStringLiteral("Network request failed"), &owner));
     EXPECT_EQ(owner.findChildren<JuxMsgBox*>(QStringLiteral("SignInOffer")).size(), 1);

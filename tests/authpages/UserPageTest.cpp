@@ -207,7 +207,7 @@ TEST_F(UserPage, HiddenRowsStillInviteToBindWhatIsMissing)
     EXPECT_EQ(text(page, "lblAccountTitle"), QString());
     EXPECT_EQ(text(page, "btnBindEmail"), QStringLiteral("****"));
     EXPECT_EQ(text(page, "btnBindPhone"), QStringLiteral("Bind Phone"));
-    EXPECT_EQ(text(page, "btnBindWechat"), QStringLiteral("Bind Wechat"));
+    EXPECT_EQ(text(page, "btnBindWechat"), QStringLiteral("Bind WeChat"));
     EXPECT_TRUE(child<QPushButton>(page, "btnHideInfo")->isChecked());
 }
 

@@ -171,8 +171,8 @@ TEST_F(TokenManager, WithoutAUsableRefreshTokenNothingIsSent)
         QString failure;
     };
     const Case cases[] = {
-        {"signed out", 0, QStringLiteral("Not signed in")},
-        {"refresh token runs out in five minutes", 5 * kMinute, QStringLiteral("signed in expired")},
+        {"signed out", 0, QStringLiteral("Sign in to use this feature")},
+        {"refresh token runs out in five minutes", 5 * kMinute, QStringLiteral("Your sign-in has expired: sign in again")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,7 +233,7 @@ TEST_F(TokenManager, ARefreshAnsweringAfterTheSessionEndedStoresNothing)
         ASSERT_TRUE(m_server.waitForRequests(1, 5000, kRefreshPath));
         c.endSession();
         ASSERT_TRUE(QTest::qWaitFor([&waiter] { return waiter.answered(); }, 5000));
-        EXPECT_EQ(waiter.failure(), QStringLiteral("Not signed in"));
+        EXPECT_EQ(waiter.failure(), QStringLiteral("Sign in to use this feature"));
         EXPECT_TRUE(JuxStorage::instance()->accessToken().isEmpty());
         EXPECT_TRUE(JuxStorage::instance()->refreshToken().isEmpty());
         EXPECT_FALSE(Application::instance()->isLogined());

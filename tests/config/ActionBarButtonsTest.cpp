@@ -28,7 +28,7 @@ struct Row
 
 const Row kImageEdit[] = {
     {"ImageEdit.ActBarFlag.Translate", 0xE6BA, "Translate", 1001, 256, 10, -1},
-    {"ImageEdit.ActBarFlag.CopyOcr", 0xE9CE, "Ocr and copy", 1002, 256, 20, -1},
+    {"ImageEdit.ActBarFlag.CopyOcr", 0xE9CE, "Detect text and copy", 1002, 256, 20, -1},
     {"ImageEdit.ActBarFlag.OcrTable", 0xE64A, "Table recognition", 1003, 256, 25, -1},
     {"ImageEdit.ActBarFlag.Save", 0xE61D, "Save image", 1004, 256, 30, -1},
     {"ImageEdit.ActBarFlag.QuickSave", 0xE647, "Quick Save", 1005, 256, 40, -1},
@@ -37,8 +37,8 @@ const Row kImageEdit[] = {
 
 const Row kScreenShot[] = {
     {"ScreenShot.ActBarFlag.LongShot", 0xE61A, "Long screenshot", 3, 256, 10, 23},
-    {"ScreenShot.ActBarFlag.GifShot", 0xE7A6, "Recording Screen", 4, 256, 20, 24},
-    {"ScreenShot.ActBarFlag.CopyOcr", 0xE9CE, "Ocr and copy", 5, 256, 30, 59},
+    {"ScreenShot.ActBarFlag.GifShot", 0xE7A6, "Record Screen", 4, 256, 20, 24},
+    {"ScreenShot.ActBarFlag.CopyOcr", 0xE9CE, "Detect text and copy", 5, 256, 30, 59},
     {"ScreenShot.ActBarFlag.Translate", 0xE6BA, "Translate", 8, 256, 40, 67},
     {"ScreenShot.ActBarFlag.Pin", 0xE617, "Pin to screen", 2, 256, 50, 16},
     {"ScreenShot.ActBarFlag.Save", 0xE61D, "Save image", 6, 256, 60, 3},
@@ -151,7 +151,7 @@ TEST(ActionBarLayout, DefaultScreenShotBar)
 {
     const bool inPanel = translateInPanel();
     const ActionBarLayout layout = ActionBarLayout::arrange(screenShotList());
-    QStringList bar{"Long screenshot", "Recording Screen", "Ocr and copy", "Pin to screen", "Save image",
+    QStringList bar{"Long screenshot", "Record Screen", "Detect text and copy", "Pin to screen", "Save image",
                     "Close",           "Copy and close"};
     QStringList panel{"Table recognition", "Quick save", "LaTeX recognition", "Window Pin"};
     if (inPanel) {

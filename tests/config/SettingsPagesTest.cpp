@@ -213,7 +213,7 @@ TEST_F(SettingsBuiltInShortcutPage, TabsFollowTheScopesAndPinClasses)
     for (int i = 0; i < page->tabs()->count(); ++i) {
         titles << page->tabs()->tabText(i);
     }
-    EXPECT_EQ(titles, QStringList({"ScreenShot And Pin", "ScreenShot", "Long Screenshot", "Pin Window",
+    EXPECT_EQ(titles, QStringList({"Screenshot and Pin", "Screenshot", "Long Screenshot", "Pin Window",
                                    "Image Pin", "Dynamic Pin", "Text Pin", "Window Pin"}));
     const int expected = manage->getShotAndPinItems().size() + manage->getShotItems().size() +
                          manage->getLongShotItems().size() + manage->getPinItems().size() +
@@ -321,7 +321,7 @@ TEST_F(SettingsSaveRows, RefusedPatternsShowTheirReasonAndStoreNothing)
     ASSERT_NE(manual, nullptr);
     const QString before = store()->get<QString>("Save.ManualSave");
     manual->pathEdit()->setText(QStringLiteral("Velmo_$HH:mm$.png"));
-    EXPECT_EQ(manual->previewEdit()->text(), QStringLiteral("Invaild char ':'"));
+    EXPECT_EQ(manual->previewEdit()->text(), QStringLiteral("Invalid character ':'"));
     EXPECT_EQ(store()->get<QString>("Save.ManualSave"), before);
 
     auto quick =

@@ -126,8 +126,8 @@ QList<RowCase> allExpectedRows()
     const QList<int> trayValues = {0, 1, 2, 4, 8, 16};
     const QStringList clickTexts = {"No Action", "Copy", "Detect text and copy", "Quick Save", "Save", "Pin"};
     const QList<int> clickValues = {16, 1, 5, 7, 6, 2};
-    const QStringList scaleModes = {"Disable",        "BaseOnMouse",      "BaseOnCenter",     "BaseOnTopLeft",
-                                    "BaseOnTopRight", "BaseOnBottomLeft", "BaseOnBottomRight"};
+    const QStringList scaleModes = {"Disable",        "Around the pointer",      "Around the center",     "Around the top left corner",
+                                    "Around the top right corner", "Around the bottom left corner", "Around the bottom right corner"};
     return {
         {"System.Language", "Language", "language", {}, {}},
         {"System.IgnoreCopyMacros", "Ignore copy keystroke macros", "bool", {}, {}},
@@ -177,10 +177,10 @@ QList<RowCase> allExpectedRows()
          {0, 1, 2}},
         // Present only for a user who may run the program elevated (filtered below).
         {"System.Run After Boot.RunAsAdmin", "Run as administrator", "own", {}, {}},
-        {"System.Update.UpgradeMode", "Upgrade Config", "own", {}, {}},
+        {"System.Update.UpgradeMode", "Update Settings", "own", {}, {}},
         {"System.Network Proxy.NetworkProxy", "Network Proxy", "own", {}, {}},
         {"System.Share Analytics.UploadCrashInformation",
-         "Automatically send usage statistics (NO PRIVATEDATA)",
+         "Automatically send usage statistics (no private data)",
          "bool",
          {},
          {}},
@@ -217,7 +217,7 @@ QList<RowCase> allExpectedRows()
          {}},
 
         {"Screenshot.UIDetection",
-         "UI Detection",
+         "Interface Element Detection",
          "choice",
          {"No Detection", "Only Window", "Detection Elements"},
          {0, 1, 2}},
@@ -253,12 +253,12 @@ QList<RowCase> allExpectedRows()
           "Mark", "Mark control line", "Mouse coordinate"},
          {1, 2, 4, 8, 16, 32, 64, 128}},
         {"Screenshot.MagnifierPower", "Magnifying power", "number", {}, {}},
-        {"Screenshot.MagnifyingShortCutTips", "Magnifying glass showing shortCut tips", "bool", {}, {}},
+        {"Screenshot.MagnifyingShortCutTips", "Magnifying glass showing shortcut tips", "bool", {}, {}},
         {"Screenshot.MagnifyingGridLinesColor", "Magnifying glass grid line color", "colour", {}, {}},
         {"Screenshot.MagnifierColorFormat", "Magnifying color format", "own", {}, {}},
         {"Screenshot.MagnifierSmoothZoom", "Smooth zoom magnifier content", "bool", {}, {}},
         {"Screenshot.ConfirmOnCloseByKey", "Confirmation required when closing via key", "bool", {}, {}},
-        {"Screenshot.showShortCutTips", "Show shortCut tips", "bool", {}, {}},
+        {"Screenshot.showShortCutTips", "Show shortcut tips", "bool", {}, {}},
         {"Screenshot.qrCodeDetect",
          "QR code detection mode",
          "choice",
@@ -294,7 +294,7 @@ QList<RowCase> allExpectedRows()
         {"Screenshot.Long Screenshot.AutoCrop", "Auto crop when scrolling direction changes", "bool", {}, {}},
         {"Screenshot.Long Screenshot.RespondToShortcuts", "Respond to shortcuts", "bool", {}, {}},
         {"Screenshot.ZoomOutOnCopy",
-         "Copy image at HDPI reduced to",
+         "Copy high-DPI images reduced to",
          "choice",
          {"No reduction", "Reduced to 100%", "Reduced to 150%", "Reduced to 200%", "Reduced to 250%",
           "Reduced to 300%"},
@@ -370,12 +370,12 @@ QList<RowCase> allExpectedRows()
         {"Pin.ActionOnRepeatPin",
          "When repeating pin",
          "choice",
-         {"No Action", "Shake pin window", "Restore last close pin window", "Repeat pin"},
+         {"No Action", "Shake the pin", "Restore the last closed pin", "Repeat pin"},
          {0, 1, 2, 3}},
         {"Pin.ActionOnReplace",
          "When the pin is replaced",
          "choice",
-         {"No Action", "Close source pin", "Destory source pin"},
+         {"No Action", "Close source pin", "Destroy source pin"},
          {0, 1, 2}},
         {"Pin.TitlePosition", "Title position", "choice", {"Bottom center", "Top center"}, {0, 1}},
         {"Pin.SaveCopyImageType",
@@ -534,7 +534,7 @@ QList<MouseCase> expectedMouseRows()
         {"Mouse.Pin.mouseOpacity", "Adjust transparency", 0},
         {"Mouse.Pin.mouseClose", "Close", 1},
         {"Mouse.Pin.mouseCopyAndClose", "Copy content and close", 1},
-        {"Mouse.Pin.mouseDestory", "Destory", 1},
+        {"Mouse.Pin.mouseDestory", "Destroy", 1},
         {"Mouse.Pin.mouseReset", "Reset", 1},
         {"Mouse.Pin.selectRoiRegion", "Select thumbnail region", 2},
         {"Mouse.Pin.mouseRoi", "Thumbnail", 1},
@@ -555,7 +555,7 @@ QList<MouseCase> expectedMouseRows()
         {"Global Mouse.shotAndEdit", "Screenshot and edit", 2},
         {"Global Mouse.shotAndSave", "Screenshot and save", 2},
         {"Global Mouse.shotAndLongShot", "Long shot", 2},
-        {"Global Mouse.shotAndGifShot", "Gif shot", 2},
+        {"Global Mouse.shotAndGifShot", "GIF shot", 2},
     };
 }
 

@@ -184,7 +184,7 @@ TEST_F(Recorder, TooSimpleKeysAskFirst)
     edit.setKeySequence(QKeySequence(Qt::Key_A));
     EXPECT_EQ(edit.getKeySequence(), QKeySequence(Qt::Key_A));
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("Shortkey [A] is too simple.")));
+    EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("The shortcut [A] is too simple.")));
     EXPECT_EQ(dialogs.buttonTexts.last(), (QStringList{"Cancel", "OK"}));
 
     // Without an answer (no message box available) nothing is taken.
@@ -211,7 +211,7 @@ TEST_F(Recorder, PrintScreenAsksUnlessTheSystemLeftTheKey)
         dialogs.titles.clear();
         dialogs.answers = {0}; // "No"
         QTest::keyClick(&edit, Qt::Key_Print);
-        EXPECT_EQ(dialogs.titles.contains(QStringLiteral("PrintScreen")), c.asks)
+        EXPECT_EQ(dialogs.titles.contains(QStringLiteral("Print Screen")), c.asks)
             << c.stored.toString().toStdString();
         EXPECT_EQ(edit.getKeySequence().isEmpty(), c.asks);
     }

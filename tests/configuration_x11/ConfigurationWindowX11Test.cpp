@@ -162,7 +162,7 @@ TEST_F(SettingsWindow, RestoreAsksAndOnlyYesRestores)
     dialogs.answers = {0};
     window->restorePageButton()->click();
     EXPECT_EQ(store->get<int>(delay), 9);
-    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Are you sure to restore current page default?"));
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Restore the defaults of this page?"));
 
     dialogs.answers = {1};
     window->restorePageButton()->click();
@@ -172,7 +172,7 @@ TEST_F(SettingsWindow, RestoreAsksAndOnlyYesRestores)
     store->set(delay, 11);
     dialogs.answers = {1};
     window->restoreAllButton()->click();
-    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Are you sure to restore all default?"));
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Restore all defaults?"));
     EXPECT_EQ(store->get<int>(delay), 3);
 }
 

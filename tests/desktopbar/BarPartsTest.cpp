@@ -5,6 +5,7 @@
 #include "desktopbar/BarWindowShape.h"
 #include "desktopbar/DesktopBarStyle.h"
 #include "desktopbar/ToolBallMenuItem.h"
+#include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCoreApplication>
@@ -128,10 +129,9 @@ TEST(BarStyleSheet, ACopyInTheWorkingFolderIsIgnoredAndOneBesideTheProgramIsRead
     QDir::setCurrent(previous);
     EXPECT_EQ(fromWorkingFolder, QStringLiteral(":/JuxDesktopBar/qss/desktopbar.qss"));
 
-    // A developer's copy beside the program (made here, removed again) takes the resource's place.
-    // It holds the embedded sheet, so that other test processes that style a window meanwhile
-    // get the same look.
-    const QDir programDir(QCoreApplication::applicationDirPath());
+    // A developer's copy beside the program (made here, removed again) takes the resource's place;
+    // the program's folder is this process's own (programCopiesFolder).
+    const QDir programDir(programCopiesFolder());
     const QString besidePath = programDir.filePath(QStringLiteral("res/qss/desktopbar.qss"));
     ASSERT_FALSE(QFile::exists(besidePath)) << "a copy beside the test program already exists";
     const bool madeRes = !programDir.exists(QStringLiteral("res"));

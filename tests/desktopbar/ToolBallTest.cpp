@@ -528,7 +528,7 @@ TEST_F(FloatingBall, TheContextMenuWithoutAControllerLeavesOutWhatNeedsOne)
                                   QStringLiteral("Idle Opacity > Opaque"), QStringLiteral("Idle Opacity > 80%"),
                                   QStringLiteral("Idle Opacity > 50% [x]"), QStringLiteral("Idle Opacity > 20%"),
                                   QStringLiteral("Close"), QStringLiteral("Close > Hide for Today")}));
-    EXPECT_EQ(menu->objectName(), QStringLiteral("ToolBallCloseMenu"));
+    EXPECT_EQ(menu->objectName(), QStringLiteral("ToolBallContextMenu"));
 }
 
 TEST_F(FloatingBall, TheMenusWithAControllerOfferEveryEntry)
@@ -539,12 +539,12 @@ TEST_F(FloatingBall, TheMenusWithAControllerOfferEveryEntry)
     std::unique_ptr<QMenu> close(ball->buildCloseMenu(true, nullptr));
     EXPECT_EQ(entryTexts(close.get()),
               (QStringList{QStringLiteral("Hide for Today"), QStringLiteral("Close Permanently"),
-                           QStringLiteral("Hide on Fullscreen [x]"), QStringLiteral("Hide on Screenshot"),
+                           QStringLiteral("Hide in Full Screen [x]"), QStringLiteral("Hide on Screenshot"),
                            QStringLiteral("Icon Mode"), QStringLiteral("Settings")}));
     std::unique_ptr<QMenu> context(ball->buildContextMenu(false, nullptr));
     EXPECT_TRUE(entryTexts(context.get()).contains(QStringLiteral("Customize Buttons")));
     EXPECT_TRUE(entryTexts(context.get()).contains(QStringLiteral("Hide on Specified Programs(0)")));
-    findEntry(close.get(), QStringLiteral("Hide on Fullscreen"))->trigger();
+    findEntry(close.get(), QStringLiteral("Hide in Full Screen"))->trigger();
     EXPECT_FALSE(fullscreenRequest);
     ASSERT_FALSE(usage.events.isEmpty());
     EXPECT_EQ(usage.events.last().second.value(QStringLiteral("Action")).toString(),

@@ -390,7 +390,7 @@ protected:
                         .has_value())
             << qPrintable(shown().lastTree());
         press(kEscape);
-        ASSERT_TRUE(waitQuestion(QStringLiteral("Confirm to exit the screenshot?")))
+        ASSERT_TRUE(waitQuestion(QStringLiteral("Exit the screenshot?")))
             << qPrintable(shown().lastTree());
         // Clicked: the overlay's tips may take the keyboard back from the question (a Return then
         // went to the overlay on a busy machine).

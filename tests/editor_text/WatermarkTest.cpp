@@ -232,7 +232,7 @@ TEST(WatermarkInputDialogFormats, ElevenOfferedAndOldFormsMended)
     LocalStorage.set(WatermarkInputDialog::kLastFormatKey, QStringLiteral("$yyyy-MM-dd HH:mm:ss.SSS$"));
     WatermarkInputDialog millis(QStringLiteral("abc"));
     EXPECT_EQ(millis.selectedTimeFormat(), QStringLiteral("$yyyy-MM-dd HH:mm:ss.zzz$"));
-    EXPECT_EQ(millis.addTimeButton()->text(), QStringLiteral("Millis"));
+    EXPECT_EQ(millis.addTimeButton()->text(), QStringLiteral("Milliseconds"));
     millis.addTimeButton()->click();
     EXPECT_EQ(millis.textEdit()->toPlainText(), QStringLiteral("abc$yyyy-MM-dd HH:mm:ss.zzz$"));
 

@@ -82,7 +82,7 @@ TEST_F(FormulaViewX11, ItemMenuCopiesABlackOnWhitePictureTwoAndAHalfTimesItsSize
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         for (QAction* action : menu->actions()) {
-            if (action->text() == QStringLiteral("copy LaTex image")) {
+            if (action->text() == QStringLiteral("Copy LaTeX image")) {
                 triggered = true;
                 action->trigger();
             }

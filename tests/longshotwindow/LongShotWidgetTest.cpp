@@ -223,7 +223,7 @@ TEST_F(LongShotWindow, QuickSaveWritesThePageAndEndsTheWindow)
     const QString path = saved.first().at(1).toString();
     EXPECT_TRUE(velmo::test::pngcheckPasses(path));
     EXPECT_TRUE(QImage(path).convertToFormat(QImage::Format_RGB32) == document.copy(0, 0, 320, 1200));
-    EXPECT_TRUE(QTest::qWaitFor([] { return noticeShown(QStringLiteral("Success save to")); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return noticeShown(QStringLiteral("Saved to")); }, 3000));
     EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, 5000));
 }
 

@@ -623,8 +623,8 @@ TEST_F(NetworkRequest, TokenProviderOutcomes)
         {"answer inside fetchJwt", ScriptedJwtProvider::Mode::AnswerAtOnce, true, {}},
         {"answer later", ScriptedJwtProvider::Mode::AnswerLater, true, {}},
         {"answer twice makes one request", ScriptedJwtProvider::Mode::AnswerTwice, true, {}},
-        {"failure is not transformed", ScriptedJwtProvider::Mode::Fail, false,
-         QStringLiteral("JWT fetch failed: signed out")},
+        {"the provider's own words are the failure", ScriptedJwtProvider::Mode::Fail, false,
+         QStringLiteral("signed out")},
     };
     for (const auto& c : cases) {
         server.clearRequests();
@@ -656,7 +656,7 @@ TEST_F(NetworkRequest, NoTokenProviderRegistered)
     ReplyOutcome outcome(
         get(endpoint(QStringLiteral("/me"), true, [](QString& t) -> QString { return "T:" + t; })));
     ASSERT_TRUE(outcome.wait());
-    EXPECT_EQ(outcome.error, QStringLiteral("JWT interface not available"));
+    EXPECT_EQ(outcome.error, QStringLiteral("Signing in is not available"));
     EXPECT_EQ(server.requestCount(), 0);
 }
 

@@ -1,5 +1,5 @@
 // Every recognition whose action says it copies ("Detect text and copy" of the overlay, which its
-// action bar's "Ocr and copy", the mouse gestures, the tray and the double click share; "Ocr and
+// action bar's "Detect text and copy", the mouse gestures, the tray and the double click share; "Ocr and
 // copy" of the image edit window and of the long shot) puts the text on the clipboard while
 // "Show dialog when" asks for the result window, which then shows the same text.
 #include "OcrTestSupport.h"
@@ -55,9 +55,9 @@ TEST(OcrCopyActions, EachCopiesWhileTheResultWindowShows)
     const ActionCase cases[] = {
         {"Detect text and copy of the overlay",
          [&] { return OcrStartup::recognizeScreenshot(QPixmap::fromImage(picture)); }},
-        {"Ocr and copy of the long shot",
+        {"Detect text and copy of the long shot",
          [&] { return ImageEditWindow::copyImageOcrText(picture, nullptr, true); }},
-        {"Ocr and copy of the image edit window",
+        {"Detect text and copy of the image edit window",
          [&] {
              // Its dialog runs modally: closed once the text is on the clipboard, or given up on.
              QTimer closer;

@@ -242,7 +242,7 @@ TEST_F(PinCopySave, CopyTextEntriesFollowThePinnedText)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("pinned words"));
     EXPECT_EQ(tip(text), QStringLiteral("Plain text copied"));
     text->copyHtmlText();
-    EXPECT_EQ(tip(text), QStringLiteral("No html text to copy"));
+    EXPECT_EQ(tip(text), QStringLiteral("No HTML text to copy"));
 
     PinWindowPixmap* image = imagePin();
     ASSERT_NE(image, nullptr);

@@ -367,11 +367,11 @@ TEST_F(PinInteractionTest, MenuHoldsTheCommonEntries)
     std::unique_ptr<QMenu> menu(p->buildMenu());
     const QStringList texts = entries(menu.get());
     for (const char* text : {"Mouse Penetration", "Window Shade", "Window on top", "Hide Other Pins",
-                             "Move to group", "Set title", "Lock", "Close", "Destory", "Configuration"}) {
+                             "Move to group", "Set title", "Lock", "Close", "Destroy", "Configuration"}) {
         EXPECT_TRUE(texts.contains(QLatin1String(text))) << text;
     }
     EXPECT_LT(texts.indexOf(QStringLiteral("Mouse Penetration")), texts.indexOf(QStringLiteral("Lock")));
-    EXPECT_EQ(texts.indexOf(QStringLiteral("Close")) + 1, texts.indexOf(QStringLiteral("Destory")));
+    EXPECT_EQ(texts.indexOf(QStringLiteral("Close")) + 1, texts.indexOf(QStringLiteral("Destroy")));
     // Copy and save lead, the marks come before the window entries.
     EXPECT_GE(texts.indexOf(QStringLiteral("Copy Image")), 0);
     EXPECT_LT(texts.indexOf(QStringLiteral("Copy Image")), texts.indexOf(QStringLiteral("Save Image")));

@@ -1399,7 +1399,7 @@ quint64 activeWindow()
 
 } // namespace
 
-// Pinning what is already pinned (the default reaction "Shake pin window") makes no second pin:
+// Pinning what is already pinned (the default reaction "Shake the pin") makes no second pin:
 // the first one shakes where it stands and stays there.
 TEST_F(PinsOnX11, PinningTheSameImageAgainShakesTheFirstPinInPlace)
 {

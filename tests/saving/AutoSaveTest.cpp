@@ -287,7 +287,7 @@ TEST_F(DirectSave, SuccessIsToldOnlyOnceTheFileExists)
     ASSERT_EQ(path, dir.filePath(QStringLiteral("Shot.png")));
     waitForSaves();
     ASSERT_EQ(notes.notices.size(), 1);
-    EXPECT_TRUE(notes.texts.first().startsWith(QStringLiteral("Success save to")));
+    EXPECT_TRUE(notes.texts.first().startsWith(QStringLiteral("Saved to")));
     EXPECT_EQ(notes.notices.first().actionText, QStringLiteral("Locating file"));
     EXPECT_TRUE(QFileInfo::exists(path));
 }
@@ -312,7 +312,7 @@ TEST_F(DirectSave, AFailedWriteIsToldAsAFailureAndKeepsTheOldFile)
     EXPECT_TRUE(told);
     EXPECT_FALSE(saved);
     ASSERT_EQ(notes.notices.size(), 1);
-    EXPECT_TRUE(notes.texts.first().startsWith(QStringLiteral("Failed save to")))
+    EXPECT_TRUE(notes.texts.first().startsWith(QStringLiteral("Failed to save to")))
         << notes.texts.first().toStdString();
     EXPECT_EQ(QCryptographicHash::hash(fileBytes(target), QCryptographicHash::Sha256), before);
 }
@@ -328,7 +328,7 @@ TEST_F(DirectSave, NotifyOffStaysQuietOnSuccessButNotOnFailure)
                                  false, {}, 0)
                     .isEmpty());
     ASSERT_EQ(notes.notices.size(), 1);
-    EXPECT_TRUE(notes.texts.first().startsWith(QStringLiteral("Failed save to")));
+    EXPECT_TRUE(notes.texts.first().startsWith(QStringLiteral("Failed to save to")));
 }
 
 TEST_F(DirectSave, TheSuccessButtonCopiesTheFileOrItsPath)

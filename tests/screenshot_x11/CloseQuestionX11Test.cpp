@@ -1,6 +1,6 @@
 // The question Escape asks on the overlay after an annotation, read back from the screen without
 // and with a compositing manager: it stands above the overlay, its card is opaque (none of the
-// desktop behind it shows through), its text stands out and reads as "Confirm to exit the
+// desktop behind it shows through), its text stands out and reads as "Exit the
 // screenshot?", and it looks as the reviewed pictures in expected/ show it.
 #include "VelmoX11Session.h"
 
@@ -124,7 +124,7 @@ TEST_F(CloseQuestion, ReadableAndAboveTheOverlayWithAndWithoutACompositor)
         const QImage shot = screen.copy(question.geometry);
         const QStringList words = velmo::test::tesseractProgramWords(
             shot.scaled(shot.size() * 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        EXPECT_TRUE(words.join(QLatin1Char(' ')).contains(QStringLiteral("Confirm to exit the screenshot?")))
+        EXPECT_TRUE(words.join(QLatin1Char(' ')).contains(QStringLiteral("Exit the screenshot?")))
             << qPrintable(words.join(QLatin1Char(' ')));
 
         const QString name = QStringLiteral("close-question-%1.png").arg(QLatin1String(c.name));

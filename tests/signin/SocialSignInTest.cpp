@@ -88,7 +88,7 @@ TEST_F(SocialSignIn, OnlyWebAddressesReachTheBrowser)
         serveCreate({{"sid", "soc-1"}, {"url", QString::fromUtf8(url)}});
         auto page = open(QStringLiteral("Google"));
         ASSERT_TRUE(waitFor([&] { return !failureText(*page).isEmpty(); }));
-        EXPECT_EQ(failureText(*page), QStringLiteral("Failed to get login url"));
+        EXPECT_EQ(failureText(*page), QStringLiteral("Failed to get the login URL"));
         EXPECT_FALSE(page->isPolling());
         // "open it manually" has nothing to open either.
         emit page->tipsLabel()->linkActivated(QStringLiteral("OpenManally"));
@@ -133,22 +133,22 @@ TEST_F(SocialSignIn, CreateRepliesWithoutTheirMembersFail)
     } cases[] = {
         {"not JSON", HttpResponse::raw(200, "<h1>gateway</h1>"), "Failed to get session id"},
         {"sid as a number", HttpResponse::json({{"sid", 5}, {"url", "https://a.example"}}), "Failed to get session id"},
-        {"no url", HttpResponse::json({{"sid", "s"}}), "Failed to get login url"},
+        {"no url", HttpResponse::json({{"sid", "s"}}), "Failed to get the login URL"},
         {"url as an object", HttpResponse::json({{"sid", "s"}, {"url", QJsonObject{{"a", 1}}}}),
-         "Failed to get login url"},
+         "Failed to get the login URL"},
         {"long url, browser",
          HttpResponse::json({{"sid", "s"}, {"url", longUrl(100000)}}),
-         "Failed to get login url"},
+         "Failed to get the login URL"},
         {"long url, QR code",
          HttpResponse::json({{"sid", "s"}, {"type", "qrcode"},
                              {"url", longUrl(100000)}}),
-         "Failed to get login url"},
+         "Failed to get the login URL"},
         // An account answer is never a megabyte: it is not even read.
         {"megabyte url", HttpResponse::json({{"sid", "s"}, {"url", longUrl(1 << 20)}}), tooLarge.constData()},
         {"url too long for a QR code",
          HttpResponse::json({{"sid", "s"}, {"type", "qrcode"},
                              {"url", longUrl(3500)}}),
-         "Failed to get login url"},
+         "Failed to get the login URL"},
         {"markup in a network error", HttpResponse::json({{"error", "<a href='x'>click</a>"}}, 503),
          "<a href='x'>click</a>"},
     };

@@ -1,5 +1,5 @@
 // A feature of the account's service used while nobody is signed in: the request fails with
-// "Not signed in" before anything is sent, the program asks whether to sign in, and Return on
+// "Sign in to use this feature" before anything is sent, the program asks whether to sign in, and Return on
 // that question opens the sign-in window.
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"

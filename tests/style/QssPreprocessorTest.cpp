@@ -1,7 +1,9 @@
 #include "style/JuxStyleTheme.h"
 #include "style/ProgramStyleSheet.h"
+#include "utils/FileUtils.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListView>
@@ -209,6 +211,15 @@ TEST_F(AppleStyle, OnlyTheProgramsFolderOverridesABuiltInSheet)
     QDir(m_dir.path()).mkpath(QStringLiteral("res/qss/FloatPanel.qss"));
     EXPECT_EQ(styleSheetIn(m_dir.path(), QStringLiteral("res/qss/FloatPanel.qss"), resource), resource)
         << "a folder is no sheet";
+    // The program's folder is the executable's unless a test process gives itself one: every test
+    // process runs from the one build folder, where one's copy would style the others' windows.
+    const QString own = programCopiesFolder();
+    EXPECT_NE(own, QCoreApplication::applicationDirPath());
+    setProgramCopiesFolder(m_dir.path());
+    EXPECT_EQ(programStyleSheet(QStringLiteral("res/qss/CommonWindow.qss"), resource), beside);
+    setProgramCopiesFolder(QString());
+    EXPECT_EQ(programCopiesFolder(), QCoreApplication::applicationDirPath());
+    setProgramCopiesFolder(own);
 }
 
 TEST_F(AppleStyle, TemporaryModeLeavesTheThemeAlone)

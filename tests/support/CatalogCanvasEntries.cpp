@@ -4,6 +4,7 @@
 
 #include "support/TranslatedTexts.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace velmo::test::catalogkit {
@@ -153,6 +154,27 @@ bool toolComesChosen(CatalogSteps& steps, const QString& entry)
         kStepMs);
 }
 
+// Opens the menu of a group of tools from its drop-down. The drop-down ignores a click within
+// 200 ms of its menu closing: like a user, the step clicks again while a click it has handled
+// (the answer after it) opened no menu.
+bool openGroupMenu(CatalogSteps& steps, const QString& first)
+{
+    QElapsedTimer clicking;
+    clicking.start();
+    while (!clicking.hasExpired(kStepMs)) {
+        if (!steps.clickWidget([&](const ShownWidget& w) { return isGroupMenuButton(w, first); })) {
+            return false;
+        }
+        const QList<HeldPopup> held = steps.widgets().popups();
+        if (std::any_of(held.begin(), held.end(), [](const HeldPopup& p) {
+                return p.visible && p.window.className == QLatin1String("JuxPopupMenu");
+            })) {
+            return true;
+        }
+    }
+    return steps.fail(QStringLiteral("the menu of the %1 tools did not open").arg(first));
+}
+
 // Chooses a tool on the canvas's bar (nothing when it is chosen already).
 Step chooseTool(const Tool& tool)
 {
@@ -174,7 +196,7 @@ Step chooseTool(const Tool& tool)
             return steps.fail(
                 QStringLiteral("the tool %1 was not chosen\n%2").arg(entry, steps.widgets().lastTree()));
         }
-        if (!steps.clickWidget([&](const ShownWidget& w) { return isGroupMenuButton(w, group); })) {
+        if (!openGroupMenu(steps, group)) {
             return false;
         }
         const std::optional<ShownWidget> item = steps.widgets().waitFor(
@@ -217,9 +239,7 @@ void addCanvas(CatalogAdder& add, const QString& canvas, const char* rootClass)
             return w.popup && w.className == QLatin1String("JuxPopupMenu") &&
                    isGroupMenuButton(opener, first) && w.rootClass == l1(rootClass);
         };
-        e.open = [=](CatalogSteps& steps) {
-            return steps.clickWidget([&](const ShownWidget& w) { return isGroupMenuButton(w, first); });
-        };
+        e.open = [=](CatalogSteps& steps) { return openGroupMenu(steps, first); };
         add(e);
     }
     for (const Tool& tool : tools()) {

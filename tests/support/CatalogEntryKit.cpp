@@ -111,21 +111,24 @@ CatalogEntry submenuEntry(const QString& parent, const char* name, const char* m
     e.parent = parent;
     const QString object = l1(menuObject);
     const QString entry = QString::fromUtf8(item);
-    // The menu titled as its entry: submenus that share an object name are told apart.
-    e.is = [object, entry](const ShownWindow& w) {
-        return w.popup && TranslatedTexts::says(w.menuTitle, entry) &&
-               (object.isEmpty() || w.objectName == object);
+    // An entry that counts what it opens ("Pins (%1)") counts the one the steps keep.
+    const auto says = [entry](const QString& text) {
+        return entry.contains(QLatin1String("%1")) ? TranslatedTexts::saysFilled(text, entry, QStringLiteral("1"))
+                                                   : TranslatedTexts::says(text, entry);
     };
-    e.viaItem = entry;
+    // The menu titled as its entry: submenus that share an object name are told apart.
+    e.is = [object, says](const ShownWindow& w) {
+        return w.popup && says(w.menuTitle) && (object.isEmpty() || w.objectName == object);
+    };
+    e.viaItem = entry.contains(QLatin1String("%1")) ? entry.arg(1) : entry;
     const Match shown = e.is;
     // Qt opens a submenu from the pointer's motion over its entry; a motion it read while it
     // still took the pointer for on its way to another submenu opens nothing, as a user who
     // stops on the entry sees. Like that user, the step moves on the entry a little more.
-    e.open = [entry, shown](CatalogSteps& steps) {
+    e.open = [entry, says, shown](CatalogSteps& steps) {
         for (int nudge = 0; nudge < 4; ++nudge) {
             const std::optional<ShownWidget> item = steps.widgets().waitSettled([&](const ShownWidget& w) {
-                return w.role == QLatin1String("MenuItem") && TranslatedTexts::says(w.name, entry) &&
-                       ProgramWidgets::clickable(w);
+                return w.role == QLatin1String("MenuItem") && says(w.name) && ProgramWidgets::clickable(w);
             });
             if (!item) {
                 return steps.fail(

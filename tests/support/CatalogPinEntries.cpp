@@ -1,5 +1,6 @@
 // The catalogue's pins: every kind, the image pin's tool bar, every pin's menu, the group switcher.
 #include "support/CatalogEntryKit.h"
+#include "support/ProgramWindowCatalogParts.h"
 
 #include "support/ChildProcess.h"
 #include "support/OtherProgramsClipboard.h"
@@ -165,3 +166,15 @@ void addPinGroupEntries(CatalogAdder& add)
 }
 
 } // namespace velmo::test::catalogkit
+
+namespace velmo::test {
+
+bool catalogPinPicture(CatalogSteps& steps, const QString& name, QSize size)
+{
+    return catalogkit::pinPicture(steps, name, size) &&
+           (steps.waitWindow([](const ShownWindow& w) { return w.className.startsWith(QLatin1String("PinWindow")); })
+                .has_value() ||
+            steps.fail(QStringLiteral("no pin")));
+}
+
+} // namespace velmo::test

@@ -137,6 +137,7 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
     const QJsonObject answer = QJsonDocument::fromJson(file.readAll()).object();
     file.remove();
     m_globalInput = answer.value(QStringLiteral("globalInput")).toInt();
+    m_preparingAhead = answer.value(QStringLiteral("preparingAhead")).toBool();
     const QJsonObject pointer = answer.value(QStringLiteral("pointer")).toObject();
     m_pointerEvent = QEvent::Type(pointer.value(QStringLiteral("event")).toInt(QEvent::None));
     const QJsonArray pointerAt = pointer.value(QStringLiteral("at")).toArray();
@@ -190,6 +191,9 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
                 {t.value(QStringLiteral("kind")).toString(), t.value(QStringLiteral("text")).toString(),
                  QSize(need.at(0).toInt(), need.at(1).toInt()), QSize(have.at(0).toInt(), have.at(1).toInt()),
                  t.value(QStringLiteral("elided")).toBool(), t.value(QStringLiteral("toolTip")).toString()});
+        }
+        for (const QJsonValue& e : o.value(QStringLiteral("entries")).toArray()) {
+            w.entries << e.toString();
         }
         w.properties = o.value(QStringLiteral("properties")).toObject().toVariantMap();
         for (const QJsonValue& s : o.value(QStringLiteral("states")).toArray()) {

@@ -48,6 +48,7 @@ struct ShownWidget
     QVariantMap properties;       // the yes/no and number properties its own class declares
     int windowIndex = -1;         // its top-level window in ProgramWidgets::windows()
     QList<MeasuredText> texts;    // what its texts need and have
+    QStringList entries;          // a drop-down list's entries, shown or not
     bool beyondParent = false;    // partly outside its parent, where no scroll area shows it
     bool scrollsSideways = false; // a scroll area showing its horizontal bar
 
@@ -130,6 +131,8 @@ public:
     // Where the window's native window was last mapped (in the last answer); null if never.
     QRect lastMappedAt(const ShownWindow& window) const;
     QString innermostEscape() const { return m_innermostEscape; }
+    // Whether the program was still making a window ahead for its next use (the next shot's).
+    bool preparingAhead() const { return m_preparingAhead; }
 
     // Waits until an element matches; the first that did, nothing when none did in time.
     std::optional<ShownWidget> waitFor(const std::function<bool(const ShownWidget&)>& match,
@@ -197,6 +200,7 @@ private:
     QList<WindowShow> m_shows;
     QString m_innermostEscape;
     int m_globalInput = 0;
+    bool m_preparingAhead = false;
     QEvent::Type m_pointerEvent = QEvent::None;
     QPoint m_pointerAt;
 };

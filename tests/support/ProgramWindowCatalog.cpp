@@ -98,6 +98,19 @@ const CatalogEntry* catalogEntryFor(const ShownWindow& window)
     return nullptr;
 }
 
+bool standsFromTheStart(const ShownWindow& window)
+{
+    if (window.popup) {
+        return false;
+    }
+    if (window.className == QLatin1String("QSystemTrayIconSys")) {
+        return true;
+    }
+    const QList<CatalogEntry>& all = programWindowCatalog();
+    return std::any_of(all.begin(), all.end(),
+                       [&](const CatalogEntry& e) { return e.standing && e.is && e.is(window); });
+}
+
 QString describeWindow(const ShownWindow& w)
 {
     QString text = QStringLiteral("%1 '%2' (%3)").arg(w.className, w.title, w.type);
@@ -165,8 +178,12 @@ bool CatalogSteps::open(const CatalogEntry& entry)
     if (common < mOpen.size() && onlyStates) {
         mOpen = mOpen.mid(0, common);
     } else if (common < mOpen.size()) {
-        closeAll();
+        closeAllBut(mKeep);
         common = 0;
+        while (common < path.size() && common < mOpen.size() && mOpen.at(common) == path.at(common)) {
+            ++common;
+        }
+        mOpen = mOpen.mid(0, common);
     }
     for (int i = common; i < path.size(); ++i) {
         if (!openOne(*path.at(i))) {
@@ -228,19 +245,37 @@ bool CatalogSteps::openOne(const CatalogEntry& entry)
 
 void CatalogSteps::closeAll()
 {
+    closeAllBut({});
+}
+
+void CatalogSteps::closeAllBut(const std::function<bool(const ShownWindow&)>& keep)
+{
+    const QList<const CatalogEntry*> opened = mOpen;
     mOpen.clear();
     mOpenedWindows.clear();
+    const auto kept = [&](const ShownWindow& w) { return (keep && !w.popup && keep(w)) || standsFromTheStart(w); };
     for (int round = 0; round < 20; ++round) {
         if (!widgets().read()) {
             return;
         }
         QList<ShownWindow> shown;
         for (const ShownWindow& w : widgets().windows()) {
-            if ((w.exposed || w.popup) && (w.popup || w.type != QLatin1String("ToolTip"))) {
+            if ((w.exposed || w.popup) && (w.popup || w.type != QLatin1String("ToolTip")) && !kept(w)) {
                 shown << w;
             }
         }
         if (shown.isEmpty()) {
+            // What stays of the path opened before: its entries up to the first one gone.
+            for (const CatalogEntry* e : opened) {
+                const QList<ShownWindow> windows = widgets().windows();
+                const bool stays = e->is && std::any_of(windows.begin(), windows.end(), [&](const ShownWindow& w) {
+                                       return (w.exposed || w.popup) && kept(w) && e->is(w);
+                                   });
+                if (!stays) {
+                    break;
+                }
+                mOpen << e;
+            }
             return;
         }
         // A question: closing everything is what was asked for.
@@ -280,6 +315,15 @@ void CatalogSteps::closeAll()
         const bool pins = std::any_of(shown.begin(), shown.end(), [](const ShownWindow& w) {
             return w.className.startsWith(QLatin1String("PinWindow"));
         });
+        const QList<ShownWindow> all = widgets().windows();
+        const bool keptPins = std::any_of(all.begin(), all.end(), [&](const ShownWindow& w) {
+            return kept(w) && w.className.startsWith(QLatin1String("PinWindow"));
+        });
+        if (pins && keptPins) {
+            // Kept pins stay: what shows of them besides is closed by Escape.
+            key(QStringLiteral("Escape"));
+            continue;
+        }
         if (pins) {
             script(QStringLiteral("velmo.closeAllPin()"));
             settle();

@@ -63,6 +63,9 @@ enum CatalogNeed : unsigned
     NeedRecognition = 4,  // the text recognition models beside the program
     NeedFirstRun = 8,     // a first start (the onboarding tour)
     NeedTypesetting = 16, // the formula worker (MathJax, fetched from npm at set-up) beside the program
+    NeedTray = 32,        // a notification area on the screen (trayer) for the tray icon to dock in
+    NeedDesktopBar = 64,  // the desktop bar shown as a toolbar
+    NeedDesktopBall = 128, // the desktop bar shown as its ball, away from the screen's edges
 };
 
 // How a user closes a window that holds work.
@@ -109,6 +112,9 @@ struct CatalogEntry
     // Where in the sources the questions it opens are made, as "path:Class::function" (for a
     // window with work, those its ways of closing ask): the sources' check holds it to them.
     QStringList asks;
+    // Shown by the program from its start (the desktop bar), not by the steps: closing what they
+    // opened leaves it.
+    bool standing = false;
 };
 
 // Every entry, parents before their children.
@@ -122,6 +128,9 @@ QList<const CatalogEntry*> catalogEntries(CatalogKind kind);
 QList<const CatalogEntry*> catalogPath(const CatalogEntry& entry);
 // Whether some entry of the catalogue (of a popup or window kind) stands for that window.
 const CatalogEntry* catalogEntryFor(const ShownWindow& window);
+// Whether the program shows the window from its start, whatever the steps do: a standing
+// entry's, or the tray icon docked in the notification area.
+bool standsFromTheStart(const ShownWindow& window);
 
 // The input and the waits the entries' steps use: keys and the pointer through xdotool on the
 // X server in DISPLAY, every wait on an answer of the program.
@@ -141,6 +150,13 @@ public:
     // with the close button and as a last resort with the program's own commands; questions are
     // answered "No" or "Yes" as it takes to close them.
     void closeAll();
+    // The same, but windows that `keep` takes stay open, and the entries open of them stay open
+    // for the next open().
+    void closeAllBut(const std::function<bool(const ShownWindow&)>& keep);
+    // From now on open() closes what is not on its path with closeAllBut(keep).
+    void keepOpen(std::function<bool(const ShownWindow&)> keep) { mKeep = std::move(keep); }
+    // What the steps opened and still count as open, the root first.
+    QList<const CatalogEntry*> openEntries() const { return mOpen; }
     // Whether the entry's window or popup was on the screen at the last read of the program's
     // widgets (an entry without one: yes).
     bool stillShown(const CatalogEntry& entry);
@@ -193,6 +209,7 @@ private:
     CatalogProgram& mProgram;
     QList<const CatalogEntry*> mOpen;
     QHash<const CatalogEntry*, quint32> mOpenedWindows;
+    std::function<bool(const ShownWindow&)> mKeep;
     QString mError;
 };
 

@@ -81,6 +81,8 @@ int main(int argc, char** argv)
     // ctest runs the tests of one executable as parallel processes: the data the program would keep
     // beside its executable (settings, pins, history) goes to this process's own home instead.
     setAppRootFolder(velmo::test::TestEnvironment::home() + QStringLiteral("/velmo-data"));
+    // So does a copy of the program's own files a test puts beside the program.
+    setProgramCopiesFolder(velmo::test::TestEnvironment::home() + QStringLiteral("/velmo-program"));
     int rc = 0;
     {
         QApplication app(argc, argv);

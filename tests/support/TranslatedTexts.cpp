@@ -65,6 +65,34 @@ void readCatalogue(const QString& path, QMultiHash<QString, QString>& into)
     }
 }
 
+// Every catalogue of the source tree in that language ("de-de"), and for English their sources.
+void readCatalogues(const QString& name, QMultiHash<QString, QString>& into)
+{
+    const QDir tree(QStringLiteral(VELMO_TEST_SOURCE_TREE));
+    // English has no catalogue of its own: its texts are the sources of any.
+    const QString file = QStringLiteral("translations/%1.ts").arg(name.isEmpty() ? QStringLiteral("de-de") : name);
+    QStringList paths{tree.filePath(QStringLiteral("app/") + file)};
+    for (const QString& layer : {QStringLiteral("libs"), QStringLiteral("platform")}) {
+        const QDir folder(tree.filePath(layer));
+        for (const QString& module : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            paths << folder.filePath(module + QLatin1Char('/') + file);
+        }
+    }
+    for (const QString& path : paths) {
+        if (name.isEmpty()) {
+            QMultiHash<QString, QString> some;
+            readCatalogue(path, some);
+            for (auto it = some.cbegin(); it != some.cend(); ++it) {
+                if (!into.contains(it.key())) {
+                    into.insert(it.key(), QString());
+                }
+            }
+        } else {
+            readCatalogue(path, into);
+        }
+    }
+}
+
 } // namespace
 
 void setShownLanguage(const QString& locale)
@@ -77,18 +105,16 @@ void setShownLanguage(const QString& locale)
     }
     c.language = name;
     c.translations.clear();
-    if (name.isEmpty()) {
-        return;
+    if (!name.isEmpty()) {
+        readCatalogues(name, c.translations);
     }
-    const QDir tree(QStringLiteral(VELMO_TEST_SOURCE_TREE));
-    const QString file = QStringLiteral("translations/%1.ts").arg(name);
-    readCatalogue(tree.filePath(QStringLiteral("app/") + file), c.translations);
-    for (const QString& layer : {QStringLiteral("libs"), QStringLiteral("platform")}) {
-        const QDir folder(tree.filePath(layer));
-        for (const QString& module : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            readCatalogue(folder.filePath(module + QLatin1Char('/') + file), c.translations);
-        }
-    }
+}
+
+QMultiHash<QString, QString> catalogueOf(const QString& locale)
+{
+    QMultiHash<QString, QString> texts;
+    readCatalogues(catalogueName(locale), texts);
+    return texts;
 }
 
 QStringList textsFor(const QString& english)

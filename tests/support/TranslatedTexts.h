@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMultiHash>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,10 @@ bool saysAtStart(const QString& shown, const QString& english);
 
 // The same for a text built from a template and an argument ("More %1 tools" of "Pen").
 bool saysFilled(const QString& shown, const QString& englishTemplate, const QString& englishArgument);
+
+// Every source text of the catalogues and its translations into the language of `locale` (none
+// for English), mnemonics left out: what a program copy in that language may show.
+QMultiHash<QString, QString> catalogueOf(const QString& locale);
 
 } // namespace TranslatedTexts
 

@@ -2,6 +2,7 @@
 
 #include "widget/WidgetTextFit.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -44,6 +45,23 @@ MeasuredText measured(const WidgetTextFit::Piece& p)
 }
 
 } // namespace
+
+QString glyphNameFault(const QString& name)
+{
+    QChar glyph;
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_PrivateUse) {
+            glyph = glyph.isNull() ? c : glyph;
+        } else if (c.isLetterOrNumber()) {
+            return QString();
+        }
+    }
+    if (glyph.isNull()) {
+        return QString();
+    }
+    const QString code = QString::number(glyph.unicode(), 16).toUpper();
+    return QStringLiteral("its spoken name is the icon glyph U+%1").arg(code);
+}
 
 QString textFault(const MeasuredText& t)
 {
@@ -112,6 +130,9 @@ QList<FitFault> windowFitFaults(const QList<ShownWidget>& all, const QList<Shown
                 faults.append({who + QStringLiteral(": ") + why, w.rect});
             }
         }
+        if (const QString glyph = glyphNameFault(w.name); !glyph.isEmpty()) {
+            faults.append({QStringLiteral("%1 %2: %3").arg(w.role, who, glyph), w.rect});
+        }
         if (w.beyondParent) {
             faults.append({who + QStringLiteral(" stands beyond its parent"), w.rect});
         }
@@ -138,6 +159,11 @@ QList<FitFault> windowFitFaults(const QWidget* window)
             const QString why = textFault(measured(p));
             if (!why.isEmpty()) {
                 faults.append({who + QStringLiteral(": ") + why, rect});
+            }
+        }
+        if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w))) {
+            if (const QString glyph = glyphNameFault(node->text(QAccessible::Name)); !glyph.isEmpty()) {
+                faults.append({who + QStringLiteral(": ") + glyph, rect});
             }
         }
         if (w != window && WidgetTextFit::beyondParent(w)) {

@@ -23,6 +23,10 @@ struct FitFault
 // and its tool tip holds the whole text. An empty string when it does, else why not.
 QString textFault(const MeasuredText& text);
 
+// A name a screen reader would read that is only an icon font's glyph (a private-use character):
+// why, empty when the name says something.
+QString glyphNameFault(const QString& name);
+
 // What the shown window `window` (an index into ProgramWidgets::windows()) of the program's last
 // answer does not show whole: texts cut (labels, buttons, tabs, check boxes, menu entries, field
 // placeholders, the cells of lists, trees and tables, tool tips wider than the screen), children beyond their parents, scroll areas

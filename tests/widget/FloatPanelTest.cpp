@@ -311,12 +311,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Near the left edge the panel is pushed inside; the arrow still points at the widget.
         PlacementCase{"left edge", QRect(0, 100, 20, 20), -1, -1, QVariant(), QRect(0, 120, 124, 74),
                       FloatPanel::PreferDirectionBelow, 10},
-        // Side placement: left preferred but no room there, so right of the widget.
+        // Side placement: left preferred but no room there, so right of the widget; the arrow on
+        // the panel's side edge, at the widget's middle (y = 200 + 10).
         PlacementCase{"side right", QRect(50, 200, 40, 20), -1, FloatPanel::PreferDirectionSide,
-                      QVariant(true), QRect(90, 173, 124, 74), FloatPanel::PreferDirectionSide, -20},
+                      QVariant(true), QRect(90, 173, 124, 74), FloatPanel::PreferDirectionSide, 37},
         // Side placement with room on the left.
         PlacementCase{"side left", QRect(300, 200, 40, 20), -1, FloatPanel::PreferDirectionSide,
-                      QVariant(true), QRect(177, 173, 124, 74), FloatPanel::PreferDirectionSide, 143}),
+                      QVariant(true), QRect(177, 173, 124, 74), FloatPanel::PreferDirectionSide, 37},
+        // A help panel near the screen's bottom stands beside its widget, not over what is above it.
+        PlacementCase{"help beside", QRect(100, 560, 40, 20), -1, FloatPanel::PreferDirectionBelowOrBeside,
+                      QVariant(), QRect(140, 526, 124, 74), FloatPanel::PreferDirectionSide, 44},
+        // With room below, below.
+        PlacementCase{"help below", QRect(100, 100, 40, 20), -1, FloatPanel::PreferDirectionBelowOrBeside,
+                      QVariant(), QRect(58, 120, 124, 74), FloatPanel::PreferDirectionBelow, 62}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) {
         return QString::fromLatin1(info.param.name).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
     });

@@ -294,36 +294,59 @@ qint64 gNow = 5000000;
 
 } // namespace
 
-TEST(MultiSelectComboBox, SummaryFollowsListOrderAndShortens)
+TEST(MultiSelectComboBox, SummaryFollowsListOrderAndSaysNothingWhenNothingIsChosen)
 {
     MultiSelectComboBox box;
+    EXPECT_EQ(box.summaryEdit()->text(), QStringLiteral("Nothing")) << "empty, it says so";
     box.addItem(QStringLiteral("A"), 1);
     box.addItem(QStringLiteral("B"), 2);
     box.addItems({QStringLiteral("abcdefgh"), QStringLiteral("ijklmno")});
     EXPECT_EQ(box.property("class").toString(), QStringLiteral("MultiSelectComboBox"));
+    EXPECT_EQ(box.summaryEdit()->text(), QStringLiteral("Nothing"));
     QSignalSpy changed(&box, &MultiSelectComboBox::selectionChanged);
     box.setItemChecked(1, true);
     box.setItemChecked(0, true);
-    EXPECT_EQ(box.summaryEdit()->text(), QStringLiteral("A;B"));
-    EXPECT_EQ(box.summaryEdit()->toolTip(), QStringLiteral("A;B"));
+    EXPECT_EQ(box.summaryEdit()->text(), QStringLiteral("A, B"));
+    EXPECT_EQ(box.summaryEdit()->toolTip(), QStringLiteral("A, B"));
     box.setItemChecked(0, true);
     EXPECT_EQ(changed.count(), 2) << "setting the same state emits nothing";
 
     box.ResetSelection();
-    box.setCurrentText(QStringList{QStringLiteral("abcdefgh"), QStringLiteral("ijklmno")}); // exactly 16
-    EXPECT_EQ(box.summaryEdit()->text(), QStringLiteral("abcdefgh;ijklmno"));
+    box.setCurrentText(QStringList{QStringLiteral("abcdefgh"), QStringLiteral("ijklmno")});
+    EXPECT_EQ(box.summaryEdit()->text(), QStringLiteral("abcdefgh, ijklmno"));
     box.setItemChecked(0, true);
-    EXPECT_EQ(box.summaryEdit()->text(), QStringLiteral("A;abcdefgh;ijklm..."));
-    EXPECT_EQ(box.summaryEdit()->toolTip(), QStringLiteral("A;abcdefgh;ijklmno"));
+    EXPECT_EQ(box.summaryEdit()->text(), QStringLiteral("A, abcdefgh, ijklmno"));
     EXPECT_EQ(box.currentText(),
-              (QStringList{QStringLiteral("A"), QStringLiteral("abcdefgh"), QStringLiteral("ijklm...")}));
+              (QStringList{QStringLiteral("A"), QStringLiteral("abcdefgh"), QStringLiteral("ijklmno")}));
 
     changed.clear();
     box.ResetSelection();
     EXPECT_EQ(changed.count(), 3);
-    EXPECT_TRUE(box.summaryEdit()->text().isEmpty());
-    EXPECT_TRUE(box.summaryEdit()->toolTip().isEmpty());
+    EXPECT_EQ(box.summaryEdit()->text(), QStringLiteral("Nothing"));
+    EXPECT_EQ(box.summaryEdit()->toolTip(), QStringLiteral("Nothing"));
     EXPECT_TRUE(box.currentText().isEmpty());
+}
+
+// Shown in a field too narrow for the whole, the summary ends in an ellipsis and its tool tip
+// holds the whole; a label changed later shows at once.
+TEST(MultiSelectComboBox, ANarrowFieldShortensTheSummaryAtItsEnd)
+{
+    MultiSelectComboBox box;
+    box.addItems({QStringLiteral("Copy file"), QStringLiteral("Copy path")});
+    box.setItemChecked(0, true);
+    box.setItemChecked(1, true);
+    box.setMinimumWidth(0);
+    box.setFixedWidth(90);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QString shown = box.summaryEdit()->text();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << qPrintable(shown);
+    EXPECT_TRUE(QStringLiteral("Copy file, Copy path").startsWith(shown.chopped(1))) << qPrintable(shown);
+    EXPECT_EQ(box.summaryEdit()->toolTip(), QStringLiteral("Copy file, Copy path"));
+    box.setFixedWidth(400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.summaryEdit()->text() == QStringLiteral("Copy file, Copy path"); }));
+    box.setItemLabel(1, QStringLiteral("Pfad kopieren"));
+    EXPECT_EQ(box.summaryEdit()->text(), QStringLiteral("Copy file, Pfad kopieren"));
 }
 
 TEST(MultiSelectComboBox, TextsCheckOnlyAndDataIsFound)
@@ -346,7 +369,7 @@ TEST(MultiSelectComboBox, TextsCheckOnlyAndDataIsFound)
     EXPECT_EQ(box.findItemByUserData(8), -1);
     box.clear();
     EXPECT_EQ(box.count(), 0);
-    EXPECT_EQ(box.summaryEdit()->text(), QStringLiteral("one;three"));
+    EXPECT_EQ(box.summaryEdit()->text(), QStringLiteral("Nothing"));
 }
 
 TEST(MultiSelectComboBox, KeysAndWheelChangeNothing)

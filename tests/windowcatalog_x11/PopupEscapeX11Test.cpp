@@ -33,14 +33,18 @@ std::vector<std::string> popupHosts()
     return hosts;
 }
 
-// What counts as the windows of the moment: no tool tips, which come and go with the pointer, and
-// no toasts, which go by their own clock (one a tool showed may go while its popup is looked at).
+// What counts as the windows of the moment: no tool tips and no row of the desktop bar's ball,
+// which come and go with the pointer, and no toasts, which go by their own clock (one a tool
+// showed may go while its popup is looked at).
 QList<ShownWindow> steadyWindows(velmo::test::ProgramWidgets& widgets)
 {
+    const QList<ShownWindow> shown = shownWindows(widgets);
+    const bool ball = std::any_of(shown.begin(), shown.end(),
+                                  [](const ShownWindow& w) { return w.className == QLatin1String("ToolBall"); });
     QList<ShownWindow> steady;
-    for (const ShownWindow& w : shownWindows(widgets)) {
-        if ((w.type != QLatin1String("ToolTip") || w.popup) &&
-            w.className != QLatin1String("JuxToastsMessage")) {
+    for (const ShownWindow& w : shown) {
+        if ((w.type != QLatin1String("ToolTip") || w.popup) && w.className != QLatin1String("JuxToastsMessage") &&
+            !(ball && w.className == QLatin1String("ToolBallMenu"))) {
             steady << w;
         }
     }

@@ -364,8 +364,10 @@ void WindowCheckRun::look(const QString& name, const QString& kind, const QStrin
     }
     // Every themed window that was open turns with the scheme. The loupe and the key panel over
     // a screenshot keep their own dark colours in either theme, as the picture below them does.
+    // The tray icon's window shows the notification area's background, not the program's.
     QStringList fixed = unthemed;
-    fixed << QStringLiteral("PointInfoWidget") << QStringLiteral("ShortcutTipsWidget");
+    fixed << QStringLiteral("PointInfoWidget") << QStringLiteral("ShortcutTipsWidget")
+          << QStringLiteral("QSystemTrayIconSys");
     QStringList stayed;
     const bool followed = QTest::qWaitFor(
         [&] {

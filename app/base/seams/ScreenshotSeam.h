@@ -23,4 +23,7 @@ public:
     // positive); the countdown stands beside `anchorRect` when it is given.
     virtual void delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize,
                                          double rectRatio, QRect anchorRect);
+    // Whether the window of the next shot is still being made ahead (scheduled, or some of its
+    // steps still to run).
+    virtual bool preparingAhead() const { return false; }
 };

@@ -152,7 +152,7 @@ QString ColorFormatEditDialog::helpText(const QPalette& palette)
         {"%Br", QT_TR_NOOP("brightness")},
         {"%In", QT_TR_NOOP("intensity")},
         {"%Hn", QT_TR_NOOP("hue (natural)")},
-        {"%Li", QT_TR_NOOP("lightness (nat)")},
+        {"%Li", QT_TR_NOOP("lightness (natural)")},
         {"%Va", QT_TR_NOOP("value")},
         {"%Wh", QT_TR_NOOP("whiteness")},
         {"%Bn", QT_TR_NOOP("blackness")},

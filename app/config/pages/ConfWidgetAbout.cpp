@@ -160,7 +160,7 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     layout->addWidget(mLblPolicy);
 
     mLblName->setText(ConfWidgetAboutImpl::AboutTexts::tr("Velmo"));
-    mLblVersion->setText(ConfWidgetAboutImpl::AboutTexts::tr("Ver: %1").arg(JuxVersion()));
+    mLblVersion->setText(ConfWidgetAboutImpl::AboutTexts::tr("Version %1").arg(JuxVersion()));
     mBtnFiveReview->setText(ConfWidgetAboutImpl::AboutTexts::tr("Rate this app"));
     mBtnUsingDoc->setText(ConfWidgetAboutImpl::AboutTexts::tr("User Guide"));
     mBtnFeedBack->setText(ConfWidgetAboutImpl::AboutTexts::tr("Feedback"));

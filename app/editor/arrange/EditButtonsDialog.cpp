@@ -86,7 +86,7 @@ void EditButtonsDialog::initUI()
     auto* tips = new QWidget(this);
     auto* tipsLayout = new QVBoxLayout(tips);
     tipsLayout->setContentsMargins(int(16 * r), int(12 * r), int(16 * r), 0);
-    mTipsLabel = new QLabel(tr("* Drag items to adjust order. Use the dropdown to change visibility."), tips);
+    mTipsLabel = new QLabel(tr("* Drag items to adjust order. Use the drop-down list to change visibility."), tips);
     mTipsLabel->setObjectName(QStringLiteral("DragTipsLabel"));
     // A longer language takes two lines in the dialog's fixed width.
     mTipsLabel->setWordWrap(true);

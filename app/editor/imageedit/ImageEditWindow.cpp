@@ -97,7 +97,7 @@ ImageEditWindow::~ImageEditWindow()
 void ImageEditWindow::setupWindow()
 {
     setAttribute(Qt::WA_DeleteOnClose, true);
-    setWindowTitle(tr("Image Edit (spacebar toggle between edit/drag mode)"));
+    setWindowTitle(tr("Image Edit (the space bar switches between editing and moving)"));
     // A long title in a window as narrow as a small screen goes on to a second line, not cut off.
     if (auto* title = titleBar()->findChild<QLabel*>(QStringLiteral("titleTextLabel"))) {
         title->setWordWrap(true);

@@ -25,7 +25,7 @@ RemoveConfirmDialog::RemoveConfirmDialog(const QString& groupId, QWidget* parent
     resize(368, 109);
     QLabel* warn = nullptr;
     QVBoxLayout* layout =
-        PinGroupDialogPlace::buildQuestion(this, tr("Confirm to remove the group [%1]?").arg(name), &warn);
+        PinGroupDialogPlace::buildQuestion(this, tr("Remove the group [%1]?").arg(name), &warn);
     auto* moveRow = new QHBoxLayout;
     moveRow->setObjectName(QStringLiteral("horizontalLayout"));
     mMove = new QCheckBox(tr("Move all the pin in this group to"), this);

@@ -229,11 +229,11 @@ bool PinMutilSelect::endAll(PinWindowBase* pin, bool destroy)
     }
     const QString key = destroy ? PinMutilSelectDetail::kDestroyKey : PinMutilSelectDetail::kCloseKey;
     if (!LocalStorage.get(key, false).toBool()) {
-        const QString title = destroy ? tr("Destory Confirmation") : tr("Close Confirmation");
+        const QString title = destroy ? tr("Destroy Pins") : tr("Close Confirmation");
         const QString text =
-            destroy ? tr("Are you sure to destory all %1 selected pins?\nThis action cannot be undone.")
+            destroy ? tr("Destroy all %1 selected pins?\nThis cannot be undone.")
                           .arg(pins.size())
-                    : tr("Are you sure to close all %1 selected pins?").arg(pins.size());
+                    : tr("Close all %1 selected pins?").arg(pins.size());
         if (ask(nullptr, title, text, tr("Yes"), key) != 1) {
             return false;
         }
@@ -381,7 +381,7 @@ QMenu* PinMutilSelect::buildMenu(PinWindowMenu* pinMenu)
             closeAll(pins.first());
         }
     });
-    QAction* destory = menu->addAction(tr("Destory"));
+    QAction* destory = menu->addAction(tr("Destroy"));
     PinWindowMenu::setBuiltInShortcut(destory, 41);
     connect(destory, &QAction::triggered, this, [this]() {
         const QList<PinWindow*> pins = livePins();

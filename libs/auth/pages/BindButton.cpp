@@ -37,7 +37,7 @@ void BindButton::setBindInfo(BindType type, const QString& value)
         what = tr("Email");
         break;
     case Wechat:
-        what = tr("Wechat");
+        what = tr("WeChat");
         break;
     }
     setText(tr("Bind %1").arg(what));
@@ -71,7 +71,7 @@ void BindButton::ensureMenu()
         entry = config().requirePhoneBinding ? tr("Unbind Email") : tr("Change Email");
         break;
     case Wechat:
-        entry = tr("Unbind Wechat");
+        entry = tr("Unbind WeChat");
         break;
     }
     menu->addAction(entry);

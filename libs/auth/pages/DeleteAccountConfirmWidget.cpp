@@ -15,7 +15,7 @@ DeleteAccountConfirmWidget::DeleteAccountConfirmWidget(QWidget* parent) : QWidge
     setObjectName(QStringLiteral("DeleteAccountConfirmWidget"));
     resize(400, 300);
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(tr("Are you sure to delete this account?"), this);
+    auto* title = new QLabel(tr("Delete this account?"), this);
     title->setObjectName(QStringLiteral("delAccountTitle"));
     title->setWordWrap(true);
     title->setProperty("DeleteAccountTips", "1");

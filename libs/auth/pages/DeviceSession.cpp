@@ -124,7 +124,7 @@ QString DeviceSession::osText() const
         return SessionTexts::tr("Windows %1").arg(osMajor);
     }
     if (osType == QLatin1String("macos")) {
-        return SessionTexts::tr("MacOS %1.%2").arg(osMajor).arg(osMinor);
+        return SessionTexts::tr("macOS %1.%2").arg(osMajor).arg(osMinor);
     }
     if (osType == QLatin1String("linux")) {
         return SessionTexts::tr("Linux");

@@ -47,7 +47,7 @@ LoginWidget::LoginWidget(QWidget* parent) : QWidget(parent)
     m_lblRegion->setWordWrap(true);
     m_lblRegion->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_layout->addWidget(m_lblRegion);
-    setWindowTitle(tr("SignIn"));
+    setWindowTitle(tr("Sign In"));
     setLoginState(SignIn);
     updateRegionLabel();
     connect(m_lblRegion, &QLabel::linkActivated, this, &LoginWidget::onRegionLinkActivated);

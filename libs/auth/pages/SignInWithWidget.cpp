@@ -133,7 +133,7 @@ void SignInWithWidget::onSessionCreated(const QByteArray& body)
     m_socialSessionId = reply.sessionId;
     if (reply.outcome == SocialSessionReply::NoLoginUrl) {
         qWarning().noquote() << "[SignInWithWidget::onSessionCreated] No usable sign-in address in the reply";
-        showFailure(tr("Failed to get login url"));
+        showFailure(tr("Failed to get the login URL"));
         return;
     }
     m_loginUrl = reply.loginUrl;
@@ -158,7 +158,7 @@ QString SignInWithWidget::browserMarkup(const QString& headline) const
 bool SignInWithWidget::openLoginUrl()
 {
     if (!SocialSessionReply::isOpenableLoginUrl(m_loginUrl)) {
-        showFailure(tr("Failed to get login url"));
+        showFailure(tr("Failed to get the login URL"));
         return false;
     }
     QDesktopServices::openUrl(QUrl(m_loginUrl, QUrl::TolerantMode));
@@ -169,7 +169,7 @@ void SignInWithWidget::showLoginPage()
 {
     if (m_showQrCode == 1) {
         if (JuxQrCodeWidget::generateQrCodePixmap(m_loginUrl, JuxQrCodeWidget::High).isNull()) {
-            showFailure(tr("Failed to get login url"));
+            showFailure(tr("Failed to get the login URL"));
             return;
         }
         setCenterContent(makeQrCodeView());

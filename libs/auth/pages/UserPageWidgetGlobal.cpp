@@ -197,7 +197,7 @@ QWidget* UserPageWidgetGlobal::buildManageFrame()
     m_btnBindEmail = bindButton("btnBindEmail", BindButton::Email, frame);
     m_btnBindWechat = bindButton("btnBindWechat", BindButton::Wechat, frame);
     m_widPhoneBind = row(namedLabel("label_3", tr("Phone"), frame), m_btnBindPhone, frame, "widPhoneBind");
-    m_widWechatBind = row(namedLabel("label_5", tr("Wechat"), frame), m_btnBindWechat, frame, "widWechatBind");
+    m_widWechatBind = row(namedLabel("label_5", tr("WeChat"), frame), m_btnBindWechat, frame, "widWechatBind");
     layout->addWidget(m_widPhoneBind);
     layout->addWidget(row(namedLabel("label_4", tr("Email"), frame), m_btnBindEmail, frame));
     layout->addWidget(m_widWechatBind);

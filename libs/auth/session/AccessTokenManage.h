@@ -29,8 +29,8 @@ public:
 
     // The failures that only signing in mends: no stored login, or a login past its expiry. They
     // end the messages users see, and are recognised by their ending.
-    static QString notSignedInFailure() { return tr("Not signed in"); }
-    static QString signInExpiredFailure() { return tr("signed in expired"); }
+    static QString notSignedInFailure() { return tr("Sign in to use this feature"); }
+    static QString signInExpiredFailure() { return tr("Your sign-in has expired: sign in again"); }
 
     // Answers through the provider's own signals, inside this call or later.
     void requestAccessToken(JuxNetworkInterfaceFetchJWT* provider);

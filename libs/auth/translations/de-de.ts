@@ -252,7 +252,7 @@
 <context>
     <name>DeleteAccountConfirmWidget</name>
     <message>
-        <source>Are you sure to delete this account?</source>
+        <source>Delete this account?</source>
         <translation>Dieses Konto wirklich löschen?</translation>
     </message>
     <message>
@@ -363,12 +363,12 @@
 <context>
     <name>JuxAuth::AccessTokenManage</name>
     <message>
-        <source>Not signed in</source>
-        <translation>Nicht angemeldet</translation>
+        <source>Sign in to use this feature</source>
+        <translation>Melden Sie sich an, um diese Funktion zu nutzen</translation>
     </message>
     <message>
-        <source>signed in expired</source>
-        <translation>Anmeldung abgelaufen</translation>
+        <source>Your sign-in has expired: sign in again</source>
+        <translation>Ihre Anmeldung ist abgelaufen: Bitte melden Sie sich erneut an</translation>
     </message>
     <message>
         <source>Cannot save login information</source>
@@ -394,7 +394,7 @@
         <translation>E-Mail</translation>
     </message>
     <message>
-        <source>Wechat</source>
+        <source>WeChat</source>
         <translation>WeChat</translation>
     </message>
     <message>
@@ -414,7 +414,7 @@
         <translation>E-Mail-Adresse ändern</translation>
     </message>
     <message>
-        <source>Unbind Wechat</source>
+        <source>Unbind WeChat</source>
         <translation>WeChat trennen</translation>
     </message>
     <message>
@@ -515,7 +515,7 @@
 <context>
     <name>JuxAuth::LoginWidget</name>
     <message>
-        <source>SignIn</source>
+        <source>Sign In</source>
         <translation>Anmelden</translation>
     </message>
     <message>
@@ -695,7 +695,7 @@
         <translation>Sitzungskennung konnte nicht abgerufen werden</translation>
     </message>
     <message>
-        <source>Failed to get login url</source>
+        <source>Failed to get the login URL</source>
         <translation>Anmeldeadresse konnte nicht abgerufen werden</translation>
     </message>
     <message>
@@ -778,7 +778,7 @@
         <translation>Telefon</translation>
     </message>
     <message>
-        <source>Wechat</source>
+        <source>WeChat</source>
         <translation>WeChat</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>Windows %1</translation>
     </message>
     <message>
-        <source>MacOS %1.%2</source>
+        <source>macOS %1.%2</source>
         <translation>macOS %1.%2</translation>
     </message>
     <message>

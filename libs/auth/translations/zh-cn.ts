@@ -252,7 +252,7 @@
 <context>
     <name>DeleteAccountConfirmWidget</name>
     <message>
-        <source>Are you sure to delete this account?</source>
+        <source>Delete this account?</source>
         <translation>确定要注销此账户吗？</translation>
     </message>
     <message>
@@ -363,12 +363,12 @@
 <context>
     <name>JuxAuth::AccessTokenManage</name>
     <message>
-        <source>Not signed in</source>
-        <translation>未登录</translation>
+        <source>Sign in to use this feature</source>
+        <translation>请登录后使用此功能</translation>
     </message>
     <message>
-        <source>signed in expired</source>
-        <translation>登录已过期</translation>
+        <source>Your sign-in has expired: sign in again</source>
+        <translation>登录已过期：请重新登录</translation>
     </message>
     <message>
         <source>Cannot save login information</source>
@@ -394,7 +394,7 @@
         <translation>邮箱</translation>
     </message>
     <message>
-        <source>Wechat</source>
+        <source>WeChat</source>
         <translation>微信</translation>
     </message>
     <message>
@@ -414,7 +414,7 @@
         <translation>更换邮箱</translation>
     </message>
     <message>
-        <source>Unbind Wechat</source>
+        <source>Unbind WeChat</source>
         <translation>解绑微信</translation>
     </message>
     <message>
@@ -515,7 +515,7 @@
 <context>
     <name>JuxAuth::LoginWidget</name>
     <message>
-        <source>SignIn</source>
+        <source>Sign In</source>
         <translation>登录</translation>
     </message>
     <message>
@@ -695,7 +695,7 @@
         <translation>获取会话 ID 失败</translation>
     </message>
     <message>
-        <source>Failed to get login url</source>
+        <source>Failed to get the login URL</source>
         <translation>获取登录链接失败</translation>
     </message>
     <message>
@@ -778,7 +778,7 @@
         <translation>手机</translation>
     </message>
     <message>
-        <source>Wechat</source>
+        <source>WeChat</source>
         <translation>微信</translation>
     </message>
     <message>
@@ -857,7 +857,7 @@
         <translation>Windows %1</translation>
     </message>
     <message>
-        <source>MacOS %1.%2</source>
+        <source>macOS %1.%2</source>
         <translation>macOS %1.%2</translation>
     </message>
     <message>

@@ -20,10 +20,21 @@
     </message>
 </context>
 <context>
+    <name>JuxColorDeleteButton</name>
+    <message>
+        <source>Delete color</source>
+        <translation>Farbe löschen</translation>
+    </message>
+</context>
+<context>
     <name>JuxColorPalette</name>
     <message>
         <source>Choose Color</source>
         <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>Add color</source>
+        <translation>Farbe hinzufügen</translation>
     </message>
 </context>
 </TS>

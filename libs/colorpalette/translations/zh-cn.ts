@@ -20,10 +20,21 @@
     </message>
 </context>
 <context>
+    <name>JuxColorDeleteButton</name>
+    <message>
+        <source>Delete color</source>
+        <translation>删除颜色</translation>
+    </message>
+</context>
+<context>
     <name>JuxColorPalette</name>
     <message>
         <source>Choose Color</source>
         <translation>选择颜色</translation>
+    </message>
+    <message>
+        <source>Add color</source>
+        <translation>添加颜色</translation>
     </message>
 </context>
 </TS>

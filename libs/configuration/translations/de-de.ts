@@ -27,7 +27,7 @@
         <translation>Tastenkombination löschen</translation>
     </message>
     <message>
-        <source>Shortkey [%1] is too simple.
+        <source>The shortcut [%1] is too simple.
 To avoid conflicts with other functions and prevent accidental activations, please set a more complex hotkey combination.
 
 Are you sure you want to use this shortcut?</source>
@@ -49,7 +49,7 @@ Diese Tastenkombination trotzdem verwenden?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>PrintScreen</source>
+        <source>Print Screen</source>
         <translation>Druck-Taste</translation>
     </message>
     <message>
@@ -82,6 +82,10 @@ Diese Tastenkombination trotzdem verwenden?</translation>
     <message>
         <source>Conflict with %1</source>
         <translation>Konflikt mit %1</translation>
+    </message>
+    <message>
+        <source>No conflict</source>
+        <translation>Kein Konflikt</translation>
     </message>
 </context>
 <context>
@@ -218,11 +222,11 @@ Diese Tastenkombination trotzdem verwenden?</translation>
         <translation>Bestätigen</translation>
     </message>
     <message>
-        <source>Are you sure to restore current page default?</source>
+        <source>Restore the defaults of this page?</source>
         <translation>Sollen die Einstellungen dieser Seite wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
-        <source>Are you sure to restore all default?</source>
+        <source>Restore all defaults?</source>
         <translation>Sollen wirklich alle Einstellungen zurückgesetzt werden?</translation>
     </message>
     <message>

@@ -27,7 +27,7 @@
         <translation>清除快捷键</translation>
     </message>
     <message>
-        <source>Shortkey [%1] is too simple.
+        <source>The shortcut [%1] is too simple.
 To avoid conflicts with other functions and prevent accidental activations, please set a more complex hotkey combination.
 
 Are you sure you want to use this shortcut?</source>
@@ -49,7 +49,7 @@ Are you sure you want to use this shortcut?</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>PrintScreen</source>
+        <source>Print Screen</source>
         <translation>PrintScreen</translation>
     </message>
     <message>
@@ -82,6 +82,10 @@ Are you sure you want to use this shortcut?</source>
     <message>
         <source>Conflict with %1</source>
         <translation>与 %1 冲突</translation>
+    </message>
+    <message>
+        <source>No conflict</source>
+        <translation>无冲突</translation>
     </message>
 </context>
 <context>
@@ -218,11 +222,11 @@ Are you sure you want to use this shortcut?</source>
         <translation>确认</translation>
     </message>
     <message>
-        <source>Are you sure to restore current page default?</source>
+        <source>Restore the defaults of this page?</source>
         <translation>确定要将当前页面恢复为默认设置吗？</translation>
     </message>
     <message>
-        <source>Are you sure to restore all default?</source>
+        <source>Restore all defaults?</source>
         <translation>确定要恢复全部默认设置吗？</translation>
     </message>
     <message>

@@ -336,7 +336,7 @@
         <translation>Keine Formel wurde erfolgreich umgewandelt</translation>
     </message>
     <message>
-        <source>Failed to convert OMML to Docx</source>
+        <source>Failed to convert OMML to DOCX</source>
         <translation>OMML konnte nicht in Docx umgewandelt werden</translation>
     </message>
     <message>
@@ -366,11 +366,11 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>copy LaTex text</source>
+        <source>Copy LaTeX text</source>
         <translation>LaTeX-Text kopieren</translation>
     </message>
     <message>
-        <source>copy LaTex image</source>
+        <source>Copy LaTeX image</source>
         <translation>LaTeX-Bild kopieren</translation>
     </message>
 </context>

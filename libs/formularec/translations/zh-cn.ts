@@ -336,7 +336,7 @@
         <translation>没有成功转换的公式</translation>
     </message>
     <message>
-        <source>Failed to convert OMML to Docx</source>
+        <source>Failed to convert OMML to DOCX</source>
         <translation>OMML 转换为 Docx 失败</translation>
     </message>
     <message>
@@ -366,11 +366,11 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>copy LaTex text</source>
+        <source>Copy LaTeX text</source>
         <translation>复制 LaTeX 文本</translation>
     </message>
     <message>
-        <source>copy LaTex image</source>
+        <source>Copy LaTeX image</source>
         <translation>复制 LaTeX 图片</translation>
     </message>
 </context>

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>AudioCtrlWidget</name>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+</context>
+<context>
+    <name>CameraCtrlWidget</name>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>CursorCtrlWidget</name>
+    <message>
+        <source>Pointer</source>
+        <translation>Mauszeiger</translation>
+    </message>
+</context>
+<context>
+    <name>EncodeFormatLabel</name>
+    <message>
+        <source>Export format</source>
+        <translation>Exportformat</translation>
+    </message>
+</context>
+<context>
     <name>FloatPlaneAudioCtrl</name>
     <message>
         <source>System Audio</source>
@@ -330,6 +358,27 @@
     </message>
 </context>
 <context>
+    <name>KeyboardCtrlWidget</name>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMouseCtrlLabel</name>
+    <message>
+        <source>Keys and mouse</source>
+        <translation>Tasten und Maus</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressCtrlWidget</name>
+    <message>
+        <source>Progress bar</source>
+        <translation>Fortschrittsleiste</translation>
+    </message>
+</context>
+<context>
     <name>RecordAudioCtrlWidget</name>
     <message>
         <source>No system audio device detected</source>
@@ -378,6 +427,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>AudioCtrlWidget</name>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+</context>
+<context>
+    <name>CameraCtrlWidget</name>
+    <message>
+        <source>Camera</source>
+        <translation>摄像头</translation>
+    </message>
+</context>
+<context>
+    <name>CursorCtrlWidget</name>
+    <message>
+        <source>Pointer</source>
+        <translation>鼠标指针</translation>
+    </message>
+</context>
+<context>
+    <name>EncodeFormatLabel</name>
+    <message>
+        <source>Export format</source>
+        <translation>导出格式</translation>
+    </message>
+</context>
+<context>
     <name>FloatPlaneAudioCtrl</name>
     <message>
         <source>System Audio</source>
@@ -330,6 +358,27 @@
     </message>
 </context>
 <context>
+    <name>KeyboardCtrlWidget</name>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMouseCtrlLabel</name>
+    <message>
+        <source>Keys and mouse</source>
+        <translation>键盘和鼠标</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressCtrlWidget</name>
+    <message>
+        <source>Progress bar</source>
+        <translation>进度条</translation>
+    </message>
+</context>
+<context>
     <name>RecordAudioCtrlWidget</name>
     <message>
         <source>No system audio device detected</source>
@@ -378,6 +427,10 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@ AudioCtrlWidget::AudioCtrlWidget(QWidget* parent) : LabelWidthFloatPanel(parent)
     setObjectName(QStringLiteral("AudioCtrlWidget"));
     useIconFont(this);
     setText(QString(QChar(0xECA6)));
+    // Drawn as a glyph: a screen reader says what it is.
+    setAccessibleName(tr("Sound"));
     mPanel = new FloatPlaneAudioCtrl(this);
     setPanel(mPanel);
     // Until a recording with sound is given.

@@ -10,6 +10,8 @@ CameraCtrlWidget::CameraCtrlWidget(QWidget* parent) : LabelWidthFloatPanel(paren
 {
     setObjectName(QStringLiteral("CameraCtrlWidget"));
     setText(QString(QChar(0xE6AD)));
+    // Drawn as a glyph: a screen reader says what it is.
+    setAccessibleName(tr("Camera"));
     const QList<CameraDeviceInfo> devices = JuxRecordCameraTrack::enumerateDevices();
     mCameraAvailable = !devices.isEmpty();
     auto& camera = gJuxMovieConfig.record.camera;

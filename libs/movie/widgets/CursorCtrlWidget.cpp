@@ -9,6 +9,8 @@ CursorCtrlWidget::CursorCtrlWidget(bool showClickOptions, bool hasMouseTrack, QW
     setObjectName(QStringLiteral("CursorCtrlWidget"));
     useIconFont(this);
     setText(QString(QChar(0xE64C)));
+    // Drawn as a glyph: a screen reader says what it is.
+    setAccessibleName(tr("Pointer"));
     mPanel = new FloatPlaneCursorCtrl(showClickOptions, hasMouseTrack, this);
     setPanel(mPanel);
 }

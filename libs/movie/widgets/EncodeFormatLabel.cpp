@@ -8,6 +8,7 @@ EncodeFormatLabel::EncodeFormatLabel(QWidget* parent) : LabelWidthFloatPanel(par
 {
     setObjectName(QStringLiteral("EncodeFormatLabel"));
     useIconFont(this);
+    setAccessibleName(tr("Export format"));
     updateFormatIcon();
     mPanel = new FloatPlaneEncodeFormat(this);
     setPanel(mPanel);

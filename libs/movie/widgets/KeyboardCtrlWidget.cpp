@@ -8,6 +8,8 @@ KeyboardCtrlWidget::KeyboardCtrlWidget(QWidget* parent) : LabelWidthFloatPanel(p
     setObjectName(QStringLiteral("KeyboardCtrlWidget"));
     useIconFont(this);
     setText(QString(QChar(0xE65B)));
+    // Drawn as a glyph: a screen reader says what it is.
+    setAccessibleName(tr("Keys"));
     mPanel = new FloatPlaneKeyboardCtrl(this);
     setPanel(mPanel);
 }

@@ -7,6 +7,8 @@ KeyboardMouseCtrlLabel::KeyboardMouseCtrlLabel(QWidget* parent) : LabelWidthFloa
 {
     setObjectName(QStringLiteral("KeyboardMouseCtrlLabel"));
     setText(QString(QChar(0xE676)));
+    // Drawn as a glyph: a screen reader says what it is.
+    setAccessibleName(tr("Keys and mouse"));
     mPanel = new FloatPlaneKeyboardMouseCtrl;
     setPanel(mPanel);
     connect(mPanel, &FloatPlaneKeyboardMouseCtrl::sigConfigUpdated, this,

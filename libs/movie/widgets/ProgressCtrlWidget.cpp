@@ -8,6 +8,8 @@ ProgressCtrlWidget::ProgressCtrlWidget(QWidget* parent) : LabelWidthFloatPanel(p
     setObjectName(QStringLiteral("ProgressCtrlWidget"));
     useIconFont(this);
     setText(QString(QChar(0xE6A1)));
+    // Drawn as a glyph: a screen reader says what it is.
+    setAccessibleName(tr("Progress bar"));
     mPanel = new FloatPlaneProgressCtrl(this);
     setPanel(mPanel);
 }

@@ -13,6 +13,8 @@ RecordAudioCtrlWidget::RecordAudioCtrlWidget(QWidget* parent) : LabelWidthFloatP
 {
     setObjectName(QStringLiteral("RecordAudioCtrlWidget"));
     setText(QString(QChar(0xECA6)));
+    // Drawn as a glyph: a screen reader says what it is.
+    setAccessibleName(tr("Sound"));
     mPanel = new FloatPlaneRecordAudioCtrl(this);
     setPanel(mPanel);
     initializeDeviceStatus();

@@ -15,10 +15,6 @@
 <context>
     <name>JuxNetworkReply</name>
     <message>
-        <source>JWT fetch failed: </source>
-        <translation>Anmeldung beim Dienst fehlgeschlagen: </translation>
-    </message>
-    <message>
         <source>Invalid request URL</source>
         <translation>Ungültige Anfrageadresse</translation>
     </message>
@@ -47,8 +43,8 @@
         <translation>Zeitüberschreitung der Anfrage</translation>
     </message>
     <message>
-        <source>JWT interface not available</source>
-        <translation>Anmeldedienst nicht verfügbar</translation>
+        <source>Signing in is not available</source>
+        <translation>Die Anmeldung ist nicht verfügbar</translation>
     </message>
     <message>
         <source>%1 MB</source>

@@ -15,10 +15,6 @@
 <context>
     <name>JuxNetworkReply</name>
     <message>
-        <source>JWT fetch failed: </source>
-        <translation>获取登录凭据失败：</translation>
-    </message>
-    <message>
         <source>Invalid request URL</source>
         <translation>请求地址无效</translation>
     </message>
@@ -47,8 +43,8 @@
         <translation>请求超时</translation>
     </message>
     <message>
-        <source>JWT interface not available</source>
-        <translation>登录凭据接口不可用</translation>
+        <source>Signing in is not available</source>
+        <translation>无法登录</translation>
     </message>
     <message>
         <source>%1 MB</source>

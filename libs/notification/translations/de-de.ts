@@ -81,6 +81,10 @@
         <source>This is a sample toast message.</source>
         <translation>Dies ist eine Beispielmeldung.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

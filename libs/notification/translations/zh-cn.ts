@@ -81,6 +81,10 @@
         <source>This is a sample toast message.</source>
         <translation>这是一条示例提示消息。</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

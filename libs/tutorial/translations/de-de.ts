@@ -591,11 +591,11 @@
         <translation>Gedanken mit einer Linie verbinden</translation>
     </message>
     <message>
-        <source>Choose the line tool and switch to polyline mode. Click to add points, then double-click or right-click to finish.</source>
+        <source>Choose the line tool and switch to broken line mode. Click to add points, then double-click or right-click to finish.</source>
         <translation>Wählen Sie das Linienwerkzeug und wechseln Sie in den Polylinienmodus. Klicken Sie, um Punkte hinzuzufügen, und beenden Sie mit Doppelklick oder Rechtsklick.</translation>
     </message>
     <message>
-        <source>Draw a polyline</source>
+        <source>Draw a broken line</source>
         <translation>Eine Polylinie zeichnen</translation>
     </message>
     <message>

@@ -591,11 +591,11 @@
         <translation>用线条连接想法</translation>
     </message>
     <message>
-        <source>Choose the line tool and switch to polyline mode. Click to add points, then double-click or right-click to finish.</source>
+        <source>Choose the line tool and switch to broken line mode. Click to add points, then double-click or right-click to finish.</source>
         <translation>选择线条工具并切换到折线模式。点击添加节点，然后双击或右键结束。</translation>
     </message>
     <message>
-        <source>Draw a polyline</source>
+        <source>Draw a broken line</source>
         <translation>画一条折线</translation>
     </message>
     <message>

@@ -4,7 +4,7 @@
 <context>
     <name>AvifImageEncoder</name>
     <message>
-        <source>The AVIF codec is not available</source>
+        <source>The AVIF encoder is not available</source>
         <translation>Der AVIF-Codec ist nicht verfügbar</translation>
     </message>
 </context>

@@ -4,7 +4,7 @@
 <context>
     <name>AvifImageEncoder</name>
     <message>
-        <source>The AVIF codec is not available</source>
+        <source>The AVIF encoder is not available</source>
         <translation>AVIF 编解码器不可用</translation>
     </message>
 </context>

@@ -171,6 +171,10 @@
         <source>HSV</source>
         <translation>HSV</translation>
     </message>
+    <message>
+        <source>Pick a color from the screen</source>
+        <translation>从屏幕取色</translation>
+    </message>
 </context>
 <context>
     <name>JuxDialog</name>
@@ -319,6 +323,13 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>MultiSelectComboBox</name>
+    <message>
+        <source>Nothing</source>
+        <translation>无</translation>
     </message>
 </context>
 <context>

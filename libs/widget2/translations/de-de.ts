@@ -41,11 +41,11 @@
 <context>
     <name>JuxWidget2::DropdownSelect</name>
     <message>
-        <source>Multi-select dropdown</source>
+        <source>Multi-select drop-down list</source>
         <translation>Auswahlliste mit Mehrfachauswahl</translation>
     </message>
     <message>
-        <source>Single-select dropdown</source>
+        <source>Single-select drop-down list</source>
         <translation>Auswahlliste</translation>
     </message>
     <message>
@@ -60,7 +60,7 @@
 <context>
     <name>JuxWidget2::DropdownSelectPopup</name>
     <message>
-        <source>Dropdown options</source>
+        <source>Drop-down options</source>
         <translation>Auswahlmöglichkeiten</translation>
     </message>
 </context>

@@ -41,11 +41,11 @@
 <context>
     <name>JuxWidget2::DropdownSelect</name>
     <message>
-        <source>Multi-select dropdown</source>
+        <source>Multi-select drop-down list</source>
         <translation>多选下拉框</translation>
     </message>
     <message>
-        <source>Single-select dropdown</source>
+        <source>Single-select drop-down list</source>
         <translation>单选下拉框</translation>
     </message>
     <message>
@@ -60,7 +60,7 @@
 <context>
     <name>JuxWidget2::DropdownSelectPopup</name>
     <message>
-        <source>Dropdown options</source>
+        <source>Drop-down options</source>
         <translation>下拉选项</translation>
     </message>
 </context>

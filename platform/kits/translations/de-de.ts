@@ -4,7 +4,7 @@
 <context>
     <name>JuxOcr</name>
     <message>
-        <source>The image is empty or too small to recognise</source>
+        <source>The image is empty or too small to recognize</source>
         <translation>Das Bild ist leer oder zu klein für die Erkennung</translation>
     </message>
     <message>
@@ -20,7 +20,7 @@
         <translation>Die Erkennung ist fehlgeschlagen</translation>
     </message>
     <message>
-        <source>The recognition was cancelled</source>
+        <source>The recognition was canceled</source>
         <translation>Die Erkennung wurde abgebrochen</translation>
     </message>
     <message>

@@ -4,7 +4,7 @@
 <context>
     <name>JuxOcr</name>
     <message>
-        <source>The image is empty or too small to recognise</source>
+        <source>The image is empty or too small to recognize</source>
         <translation>图片为空或太小，无法识别</translation>
     </message>
     <message>
@@ -20,7 +20,7 @@
         <translation>识别引擎出错</translation>
     </message>
     <message>
-        <source>The recognition was cancelled</source>
+        <source>The recognition was canceled</source>
         <translation>识别已取消</translation>
     </message>
     <message>

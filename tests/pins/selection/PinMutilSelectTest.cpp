@@ -171,7 +171,7 @@ TEST_F(PinMutilSelectTest, ClosingOneClosesAllAfterTheQuestion)
     EXPECT_FALSE(a->closePin());
     ASSERT_EQ(mAsked.size(), 1);
     EXPECT_EQ(mAsked[0].title, QStringLiteral("Close Confirmation"));
-    EXPECT_EQ(mAsked[0].text, QStringLiteral("Are you sure to close all 2 selected pins?"));
+    EXPECT_EQ(mAsked[0].text, QStringLiteral("Close all 2 selected pins?"));
     EXPECT_EQ(selection()->count(), 2) << "declined: nothing happens";
     EXPECT_TRUE(LocalStorage.get(QStringLiteral("MultiSelectCloseConfirm"), false).toBool())
         << "the tick is kept whichever button was used";
@@ -193,7 +193,7 @@ TEST_F(PinMutilSelectTest, DestroyingOneDestroysAllWithTheirRows)
     a->destoryPin();
     ASSERT_EQ(mAsked.size(), 1);
     EXPECT_EQ(mAsked[0].text,
-              QStringLiteral("Are you sure to destory all 2 selected pins?\nThis action cannot be undone."));
+              QStringLiteral("Destroy all 2 selected pins?\nThis cannot be undone."));
     settle();
     EXPECT_EQ(countRows(QString()), 1);
     EXPECT_EQ(route()->pins(), QList<PinWindow*>{outside});
@@ -210,7 +210,7 @@ TEST_F(PinMutilSelectTest, MenuOpensOnlyForTwoOrMoreAndListsTheSelectionEntries)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(entries(menu),
               (QStringList{"Currently 2 pins selected", "Displayed image Save As...", "Hide Other Pins",
-                           "Alignment", "Move to group", "Lock", "Close", "Destory"}));
+                           "Alignment", "Move to group", "Lock", "Close", "Destroy"}));
     EXPECT_FALSE(menu->actions().first()->isEnabled());
     QMenu* align = nullptr;
     for (QAction* action : menu->actions()) {

@@ -27,7 +27,7 @@ TEST(SaveAfterShutdown, IsWrittenOnTheCallingThread)
                          FileSaveConflict::AddNumericSuffix, true, {}, 0);
     EXPECT_EQ(QImage(quick).size(), QSize(6, 5));
     ASSERT_EQ(notes.texts.size(), 1);
-    EXPECT_TRUE(notes.texts.first().startsWith(QStringLiteral("Success save to")));
+    EXPECT_TRUE(notes.texts.first().startsWith(QStringLiteral("Saved to")));
 }
 
 } // namespace

@@ -90,13 +90,14 @@ void EmbedTextInputDialog::buildForm()
         fontButtons->addWidget(button);
         return button;
     };
-    mBold = makeFontButton(0xE62C, tr("Blod"), mStyle.font.weight() > 57);
+    mBold = makeFontButton(0xE62C, tr("Bold"), mStyle.font.weight() > 57);
     mItalic = makeFontButton(0xE610, tr("Italics"), mStyle.font.style() != QFont::StyleNormal);
 
     mStyleButton = new ButtonWithFloatPanel(this);
     mStyleButton->setProperty("IconFontButton", "1");
     mStyleButton->setText(QString(QChar(0xE619)));
     mStyleButton->setToolTip(tr("Text Style"));
+    mStyleButton->setAccessibleName(mStyleButton->toolTip());
     mStyleButton->setCheckable(true);
     mStyleButton->setChecked(mStyle.isOutline);
     connect(mStyleButton, &QPushButton::toggled, this, [this](bool on) {

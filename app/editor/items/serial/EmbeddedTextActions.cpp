@@ -22,7 +22,9 @@ EmbeddedTextActions::EmbeddedTextActions(ActionsBar* bar, int layer, bool advanc
             bar->setWidgetToAdvanced(widget, layer, true);
         }
     };
-    place(bar->addIconLabel(QChar(0xE611), layer));
+    QLabel* familyIcon = bar->addIconLabel(QChar(0xE611), layer);
+    familyIcon->setAccessibleName(tr("Font family"));
+    place(familyIcon);
     mFamily = EditActions::addFontFamilyCombo(bar, layer, false);
     place(mFamily);
     place(bar->addGapLine(layer, 2, 8, 1.0));
@@ -34,7 +36,9 @@ EmbeddedTextActions::EmbeddedTextActions(ActionsBar* bar, int layer, bool advanc
         afterOutlineButton();
     }
 
-    place(bar->addIconLabel(QChar(0xE60B), layer));
+    QLabel* sizeIcon = bar->addIconLabel(QChar(0xE60B), layer);
+    sizeIcon->setAccessibleName(tr("Font size"));
+    place(sizeIcon);
     mSize = new JuxComboBox(bar->getLayer(layer));
     ComboBoxWheelSwitcher::Install(mSize, 40);
     mSize->setEditable(false);

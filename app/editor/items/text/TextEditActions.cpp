@@ -55,7 +55,7 @@ void TextEditActions::setActionsBar(ActionsBar* bar, int layer)
         return;
     }
     QWidget* host = bar->getLayer(layer);
-    mBold = bar->addButton(QChar(0xE62C), tr("Blod"), layer);
+    mBold = bar->addButton(QChar(0xE62C), tr("Bold"), layer);
     mBold->setCheckable(true);
     connect(mBold, &QAbstractButton::toggled, this, &TextEditActions::onBoldToggled);
     mItalic = bar->addButton(QChar(0xE610), tr("Italics"), layer);

@@ -100,7 +100,7 @@ QVector<TimeFormatEntry> WatermarkInputDialog::timeFormats()
                   QT_TRANSLATE_NOOP("QObject", "Time only, 12-hour AM/PM")),
             entry("$ddd yyyy-MM-dd HH:mm:ss$", QT_TRANSLATE_NOOP("QObject", "Weekday"),
                   QT_TRANSLATE_NOOP("QObject", "Date and time with abbreviated weekday")),
-            entry("$yyyy-MM-dd HH:mm:ss.zzz$", QT_TRANSLATE_NOOP("QObject", "Millis"),
+            entry("$yyyy-MM-dd HH:mm:ss.zzz$", QT_TRANSLATE_NOOP("QObject", "Milliseconds"),
                   QT_TRANSLATE_NOOP("QObject", "Programming and logs with milliseconds")),
             entry("$yyyyMMddHHmmss$", QT_TRANSLATE_NOOP("QObject", "Compact"),
                   QT_TRANSLATE_NOOP("QObject", "Database and filename compact format")),

@@ -4,6 +4,7 @@
 #include "base/MonoFont.h"
 #include "pins/kinds/color/ColorBar.h"
 #include "utils/ColorHelpers.h"
+#include "widget/LanguageRemade.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -64,12 +65,15 @@ QList<int> QGraphicsColorItem::copyNotations()
 
 QList<QAction*> QGraphicsColorItem::copyActions()
 {
+    // Entries dropped at a change of language are made again.
+    mActions.removeAll(QPointer<QAction>());
     if (mActions.isEmpty()) {
         for (int notation : copyNotations()) {
             const auto type = static_cast<ColorDescType>(notation);
             auto* action = new QAction(
                 QCoreApplication::translate("PinWindowColor", "Copy %1").arg(getColorDesc(mColor, type, 0, true)),
                 scene());
+            LanguageRemade::mark(action);
             const QColor color = mColor;
             QObject::connect(action, &QAction::triggered, action,
                              [color, type]() { ClipboardUtils::ClipSetText(getColorDesc(color, type, 0, false)); });

@@ -7,6 +7,7 @@
 #include "pins/kinds/files/PinGraphicsFileListItem.h"
 #include "style/PixelRatio.h"
 #include "systemutils/ShellIntegration.h"
+#include "widget/LanguageRemade.h"
 
 #include <QCursor>
 #include <QDesktopServices>
@@ -162,6 +163,7 @@ QAction* PinWindowFile::fileAction(QPointer<QAction>& slot, const QString& text,
 {
     if (!slot) {
         slot = new QAction(text, this);
+        LanguageRemade::mark(slot);
         connect(slot.data(), &QAction::triggered, this, std::move(run));
     }
     return slot;

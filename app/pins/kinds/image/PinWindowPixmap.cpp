@@ -21,6 +21,7 @@
 #include "utils/JuxLocalStorage.h"
 #include "utils/LogSafe.h"
 #include "utils/QFPng.h"
+#include "widget/LanguageRemade.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -731,7 +732,7 @@ void PinWindowPixmap::addImageProcessingMenu(QAction* before, QMenu* menu)
             {QT_TR_NOOP("Rotate to the left"), 0, &PinWindowPixmap::rotateToLeft},
             {QT_TR_NOOP("Horizontal Flip"), 2, &PinWindowPixmap::horizontalFlip},
             {QT_TR_NOOP("Vertical Flip"), 3, &PinWindowPixmap::verticalFlip},
-            {QT_TR_NOOP("Grayscale"), 4, &PinWindowPixmap::imgProcessGrayscale},
+            {QT_TR_NOOP("Gray Scale"), 4, &PinWindowPixmap::imgProcessGrayscale},
             {QT_TR_NOOP("Reverse Color"), 5, &PinWindowPixmap::imgProcessReverseColor},
         };
         for (const auto& entry : entries) {
@@ -746,6 +747,7 @@ void PinWindowPixmap::addImageProcessingMenu(QAction* before, QMenu* menu)
         setBuiltInShortcut(reset, 8, QStringLiteral("Image"));
         connect(reset, &QAction::triggered, this, &PinWindowPixmap::resetAllProcessing);
         mImageProcessingMenu = sub;
+        LanguageRemade::mark(sub);
     }
     menu->insertMenu(before, mImageProcessingMenu.data());
 }
@@ -774,6 +776,7 @@ void PinWindowPixmap::addTransparentLayerMenu(QAction* before, QMenu* menu)
         }
         connect(group, &QActionGroup::triggered, this, &PinWindowPixmap::onTransparentLayerTriggered);
         mTransparentLayerMenu = sub;
+        LanguageRemade::mark(sub);
     }
     menu->insertMenu(before, mTransparentLayerMenu.data());
 }

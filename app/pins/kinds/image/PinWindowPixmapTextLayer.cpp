@@ -17,6 +17,7 @@
 #include "utils/JuxLocalStorage.h"
 #include "utils/ThreadUtils.h"
 #include "widget/JuxBubbleMenu.h"
+#include "widget/LanguageRemade.h"
 
 #include <QAction>
 #include <QDebug>
@@ -605,6 +606,7 @@ QAction* PinWindowPixmap::actionDetectText()
 {
     if (!mActionDetectText) {
         mActionDetectText = new QAction(this);
+        LanguageRemade::mark(mActionDetectText);
         connect(mActionDetectText, &QAction::triggered, this, [this]() { detectText(false); });
     }
     mActionDetectText->setText(ocrState() == 1 ? tr("Detecting Text") : tr("Detect Text"));
@@ -616,6 +618,7 @@ QAction* PinWindowPixmap::actionCopyAllText()
 {
     if (!mActionCopyAllText) {
         mActionCopyAllText = new QAction(tr("Copy All Text"), this);
+        LanguageRemade::mark(mActionCopyAllText);
         setBuiltInShortcut(mActionCopyAllText, 59);
         connect(mActionCopyAllText, &QAction::triggered, this, &PinWindowPixmap::copyFloatAllText);
     }
@@ -626,6 +629,7 @@ QAction* PinWindowPixmap::actionTextSelectable()
 {
     if (!mActionTextSelectable) {
         mActionTextSelectable = new QAction(tr("Text Selectable"), this);
+        LanguageRemade::mark(mActionTextSelectable);
         mActionTextSelectable->setCheckable(true);
         setBuiltInShortcut(mActionTextSelectable, 12, QStringLiteral("Image"));
         connect(mActionTextSelectable, &QAction::triggered, this, &PinWindowPixmap::setTextSelectable);
@@ -640,6 +644,7 @@ QAction* PinWindowPixmap::actionCopySelectedText()
 {
     if (!mActionCopySelectedText) {
         mActionCopySelectedText = new QAction(tr("Copy Selected Text"), this);
+        LanguageRemade::mark(mActionCopySelectedText);
         connect(mActionCopySelectedText, &QAction::triggered, this, &PinWindowPixmap::copyFloatSelectedText);
     }
     return mActionCopySelectedText;

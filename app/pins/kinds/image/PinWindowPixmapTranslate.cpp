@@ -14,6 +14,7 @@
 #include "translation/TranslateLanguageMenu.h"
 #include "translation/TranslateLanguages.h"
 #include "utils/FileUtils.h"
+#include "widget/LanguageRemade.h"
 
 #include <QAction>
 #include <QApplication>
@@ -232,6 +233,7 @@ QAction* PinWindowPixmap::actionTranslate()
 {
     if (!mActionTranslate) {
         mActionTranslate = new QAction(tr("Translate"), this);
+        LanguageRemade::mark(mActionTranslate);
         mActionTranslate->setCheckable(true);
         setBuiltInShortcut(mActionTranslate, 67);
         connect(mActionTranslate, &QAction::toggled, this, [this](bool checked) { translate(checked); });

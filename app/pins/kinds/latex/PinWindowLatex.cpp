@@ -11,6 +11,7 @@
 #include "style/PixelRatio.h"
 #include "utils/LogSafe.h"
 #include "widget/DialogUtils.h"
+#include "widget/LanguageRemade.h"
 #include "widget/SaveFileFormatDialog.h"
 
 #include <QAction>
@@ -189,6 +190,7 @@ void PinWindowLatex::addKindMenuItems(QMenu* menu)
     const auto make = [this](QPointer<QAction>& action, const QString& text, void (PinWindowLatex::*slot)()) {
         if (!action) {
             action = new QAction(text, this);
+            LanguageRemade::mark(action);
             connect(action, &QAction::triggered, this, slot);
         }
         return action.data();

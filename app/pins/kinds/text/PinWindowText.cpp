@@ -9,6 +9,7 @@
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "utils/LogSafe.h"
+#include "widget/LanguageRemade.h"
 
 #include <QAction>
 #include <QApplication>
@@ -365,6 +366,7 @@ void PinWindowText::fillMenu(QMenu* menu)
     }
     if (!mActionTextSelectable) {
         mActionTextSelectable = new QAction(tr("Text Selectable"), this);
+        LanguageRemade::mark(mActionTextSelectable);
         mActionTextSelectable->setCheckable(true);
         connect(mActionTextSelectable.data(), &QAction::triggered, this, &PinWindowText::switchSelectMode);
     }
@@ -373,6 +375,7 @@ void PinWindowText::fillMenu(QMenu* menu)
     if (data.contains(QStringLiteral("MimeHtml"))) {
         if (!mActionIgnoreFormat) {
             mActionIgnoreFormat = new QAction(tr("Ignore Format"), this);
+            LanguageRemade::mark(mActionIgnoreFormat);
             mActionIgnoreFormat->setCheckable(true);
             connect(mActionIgnoreFormat.data(), &QAction::triggered, this, &PinWindowText::setIgnoreFormat);
         }
@@ -385,6 +388,7 @@ void PinWindowText::fillMenu(QMenu* menu)
     }
     if (!mActionTranslate) {
         mActionTranslate = new QAction(tr("Translate"), this);
+        LanguageRemade::mark(mActionTranslate);
         mActionTranslate->setCheckable(true);
         connect(mActionTranslate.data(), &QAction::triggered, this, &PinWindowText::translate);
     }
