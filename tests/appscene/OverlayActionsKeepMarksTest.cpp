@@ -70,7 +70,7 @@ const std::map<QString, Outcome>& scriptCases()
         {"Print", Outcome::Carries},
         {"Detect Text And Copy", Outcome::Carries},
         {"Redo Mark", Outcome::Keeps},
-        {"Enable/Disable Mark Reoperate", Outcome::Keeps},
+        {"Enable/Disable Editing Marks", Outcome::Keeps},
         {"Show Magnifier/Auxiliary", Outcome::Keeps},
         {"Copy Color", Outcome::Asks},
         {"Copy Mouse Coordinates", Outcome::Asks},
@@ -83,7 +83,7 @@ const std::map<QString, Outcome>& scriptCases()
         {"Move Cursor Left", Outcome::Keeps},
         {"Move Cursor Right", Outcome::Keeps},
         {"Set Mark Mode To Geometry", Outcome::Keeps},
-        {"Set Mark Mode To BrokenLine", Outcome::Keeps},
+        {"Set Mark Mode To Broken Line", Outcome::Keeps},
         {"Set Mark Mode To Arrow", Outcome::Keeps},
         {"Set Mark Mode To Serial ", Outcome::Keeps},
         {"Set Mark Mode To Pencil", Outcome::Keeps},
@@ -91,7 +91,7 @@ const std::map<QString, Outcome>& scriptCases()
         {"Set Mark Mode To Mosaic", Outcome::Keeps},
         {"Set Mark Mode To Text", Outcome::Keeps},
         {"Set Mark Mode To Eraser", Outcome::Keeps},
-        {"Set Mark Mode To HightLight", Outcome::Keeps},
+        {"Set Mark Mode To Spotlight", Outcome::Keeps},
         {"Set Mark Mode To Watermark", Outcome::Keeps},
         {"Set Mark Mode To Magnifier", Outcome::Keeps},
         {"Set Mark Mode To Auto Mosaic", Outcome::Keeps},
@@ -105,7 +105,7 @@ const std::map<QString, Outcome>& scriptCases()
         {"Next screenshot area", Outcome::Keeps},
         {"Previous screenshot", Outcome::OtherShot},
         {"Next screenshot", Outcome::Keeps},
-        {"Enable/Disable QRCode Detect", Outcome::Keeps},
+        {"Enable/Disable QR Code Detection", Outcome::Keeps},
         {"Long Screenshot", Outcome::Asks},
         {"Screen Recording", Outcome::Asks},
         {"Pause/Continue Recording", Outcome::Keeps},
@@ -125,7 +125,7 @@ const std::map<QString, Outcome>& scriptCases()
         {"Switch screenshot mode", Outcome::Keeps},
         {"Switch to previous screenshot mode", Outcome::Keeps},
         {"Hide Mark Bar", Outcome::Keeps},
-        {"Window ROI", Outcome::Asks},
+        {"Pin Window Region", Outcome::Asks},
         {"Switch Coordinate Mode", Outcome::Keeps},
         {"Start Refresh", Outcome::Keeps},
     };
@@ -137,7 +137,7 @@ const std::map<QString, const char*>& scriptsListed()
 {
     static const std::map<QString, const char*> listed{
         {"Undo Mark", "the user's own undo of a mark; redo gives it back (the area cases run it)"},
-        {"Clear All Mark", "removes the marks themselves, as the user asks, for good; it neither replaces nor "
+        {"Clear All Marks", "removes the marks themselves, as the user asks, for good; it neither replaces nor "
                            "leaves the shot"},
     };
     return listed;

@@ -102,7 +102,7 @@ protected:
 TEST_F(KeepMarks, TheRecordButtonAsksFirstAndTheShotWithItsMarksStaysInTheHistory)
 {
     shotWithMark();
-    ASSERT_TRUE(clickButton(QStringLiteral("ScreenShotWindow"), QStringLiteral("Recording Screen")));
+    ASSERT_TRUE(clickButton(QStringLiteral("ScreenShotWindow"), QStringLiteral("Record Screen")));
     auto asked = question();
     ASSERT_TRUE(asked) << qPrintable(velmo.shown().lastTree()) << qPrintable(velmo.log().right(3000));
     keepPicture(*asked, QStringLiteral("leave-the-screenshot.png"));
@@ -116,7 +116,7 @@ TEST_F(KeepMarks, TheRecordButtonAsksFirstAndTheShotWithItsMarksStaysInTheHistor
     // Yes: the recording frame comes, the overlay goes. A question asked again at once is a
     // repeated key's, which the program refuses for 200 ms: the second click comes at a person's pace.
     QTest::qWait(300);
-    ASSERT_TRUE(clickButton(QStringLiteral("ScreenShotWindow"), QStringLiteral("Recording Screen")));
+    ASSERT_TRUE(clickButton(QStringLiteral("ScreenShotWindow"), QStringLiteral("Record Screen")));
     ASSERT_TRUE(question()) << qPrintable(velmo.shown().lastTree());
     ASSERT_TRUE(clickButton(QStringLiteral("JuxMsgBox"), QStringLiteral("Yes")));
     EXPECT_TRUE(overlayGone());

@@ -43,6 +43,8 @@ CatalogEntry standingWindow(const char* name, CatalogNeed need, const char* clas
     e.needs = need;
     e.is = catalogWindowOfClass(className);
     e.standing = true;
+    e.leavesKeyboard = QStringLiteral(
+        "the desktop bar stands on the desktop from the start: the keys stay with the window the user works in");
     e.open = [](CatalogSteps&) { return true; };
     return e;
 }

@@ -128,6 +128,11 @@ QList<Walked> walkedEntries()
         named.insert(name);
         if (below) {
             for (const CatalogEntry* e : velmo::test::catalogEntriesBelow(name)) {
+                // A question is made as it is asked, in the language of that moment, and kept by
+                // nothing; left open, it would hold the window's next steps.
+                if (e->question) {
+                    continue;
+                }
                 if (atTheEndsOnly(*e, name)) {
                     endsOnly.insert(e->name);
                 }

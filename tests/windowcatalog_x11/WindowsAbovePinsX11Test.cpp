@@ -53,6 +53,11 @@ std::vector<Case> cases()
             continue;
         }
         for (const Screen& screen : kScreens) {
+            // The desktop bar shows from the start, before the pin: without a window manager the
+            // pin made after it stands above it, as the later of two windows that stay on top.
+            if (entry.standing && !screen.windowManager) {
+                continue;
+            }
             all.push_back({entry.name.toStdString(), screen});
         }
     }
