@@ -105,7 +105,10 @@ QList<FitFault> windowFitFaults(const QList<ShownWidget>& all, const QList<Shown
     }
     const ShownWindow& top = windows.at(window);
     const QRect frame = top.frame.width() > 1 && top.frame.height() > 1 ? top.frame : top.rect;
-    if (top.workArea.isValid() &&
+    // The tray icon's window is docked in the notification area, which places it (and may still
+    // be growing to take it in): its place is the panel's, not the program's.
+    const bool placedByThePanel = top.className == QLatin1String("QSystemTrayIconSys");
+    if (top.workArea.isValid() && !placedByThePanel &&
         !top.workArea.adjusted(-kFitSlack, -kFitSlack, kFitSlack, kFitSlack).contains(frame)) {
         faults.append({QStringLiteral("window %1 '%2' at %3,%4 %5x%6 outside the work area %7,%8 %9x%10")
                            .arg(top.className, top.title)
