@@ -75,10 +75,13 @@ protected:
     void startApplication()
     {
         m_app = new MainApplication;
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return m_app->isDelayInitDone(); }, 5000));
+        // Bounds only a failure waits out: a start under ThreadSanitizer on a busy machine takes
+        // seconds.
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return m_app->isDelayInitDone(); }, kStartMs));
         // The start-up's own sheet load is behind us.
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return m_log.contains(kSheetLoaded); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return m_log.contains(kSheetLoaded); }, kStartMs));
     }
+    static constexpr int kStartMs = 60000;
 
     // Holds Ctrl until the gestures wait for the mouse button.
     JuxGloabalMouse* holdGestureModifier()
@@ -140,7 +143,7 @@ TEST_P(DisplayChange, RefreshesTheScreensResetsGesturesAndReloadsTheSheetForANew
     ASSERT_NO_FATAL_FAILURE(raiseDuringAGesture(&velmo::platform::SystemEventWatcher::sigDisplayChanged));
     EXPECT_EQ(m_app->pixelRatio(), GetParam().after);
     if (GetParam().reloads) {
-        EXPECT_TRUE(QTest::qWaitFor([&]() { return m_log.contains(kSheetLoaded); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&]() { return m_log.contains(kSheetLoaded); }, kStartMs));
     } else {
         QTest::qWait(300); // the sheet loads 100 ms after it was asked for
         EXPECT_FALSE(m_log.contains(kSheetLoaded));

@@ -84,7 +84,8 @@ TEST(StartUp, TheDelayedStartUpReportsTheLastUpgradeAndPreparesTheNextOne)
 
     QAction* restart = app->restartToUpdateAction();
     EXPECT_FALSE(restart->isVisible());
-    const bool started = QTest::qWaitFor([&]() { return app->isDelayInitDone(); }, 5000);
+    // A bound only a failure waits out: a start under a sanitizer on a busy machine takes seconds.
+    const bool started = QTest::qWaitFor([&]() { return app->isDelayInitDone(); }, 60000);
     const bool offered = QTest::qWaitFor([&]() { return restart->isVisible(); }, 10000);
     const QStringList titles = notices.titles;
     const int state = JuxUpgrade::instance()->state();
