@@ -174,7 +174,10 @@ TEST_F(ServerStillDesktop, EveryMonitorIsReadAsItWasAtTheFreezeAndShownDimmedUnt
     EXPECT_TRUE(near(shownAt(QPoint(1000, 500)), halfBlackOver(qRgb(0, 0, 255))));
     EXPECT_TRUE(near(shownAt(QPoint(650, 10)), halfBlackOver(qRgb(0, 255, 0))));
 
-    JuxScreenStills stills({new MonitorScreen(kMonitorA), new MonitorScreen(kMonitorB)}, still);
+    // The stills read the screens but do not own them.
+    MonitorScreen monitorA(kMonitorA);
+    MonitorScreen monitorB(kMonitorB);
+    JuxScreenStills stills({&monitorA, &monitorB}, still);
     QVector<QImage> images = stills.take();
     ASSERT_EQ(images.size(), 2);
     EXPECT_EQ(images[0].size(), kMonitorA.size());
