@@ -91,6 +91,8 @@ Step overlayShot(const char* action, QRect area = QRect());
 // A direct shot of an area, handed to the action without the overlay.
 Step directShot(const char* action);
 // A click on the pin (the one the entry of that name opened, where it names one), until it has
+// A picture pinned from a file, once the pin shows.
+bool pinPictureShown(CatalogSteps& steps, const QString& name, QSize size);
 // the keys.
 bool keysToPin(CatalogSteps& steps, const char* pinClass, const QString& pinEntry = QString());
 
@@ -118,5 +120,8 @@ void addSettingsEntries(CatalogAdder& add);
 void addSettingsQuestionEntries(CatalogAdder& add);
 void addClosingQuestionEntries(CatalogAdder& add);
 void addSignInEntries(CatalogAdder& add);
+// The desktop's own: the tray icon's menu and the desktop bar, as a toolbar and as its ball
+// (ProgramWindowCatalogDesktop.cpp).
+void addDesktopEntries(CatalogAdder& add);
 
 } // namespace velmo::test::catalogkit

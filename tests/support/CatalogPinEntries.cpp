@@ -1,6 +1,5 @@
 // The catalogue's pins: every kind, the image pin's tool bar, every pin's menu, the group switcher.
 #include "support/CatalogEntryKit.h"
-#include "support/ProgramWindowCatalogParts.h"
 
 #include "support/ChildProcess.h"
 #include "support/OtherProgramsClipboard.h"
@@ -165,16 +164,12 @@ void addPinGroupEntries(CatalogAdder& add)
     add(e);
 }
 
-} // namespace velmo::test::catalogkit
-
-namespace velmo::test {
-
-bool catalogPinPicture(CatalogSteps& steps, const QString& name, QSize size)
+bool pinPictureShown(CatalogSteps& steps, const QString& name, QSize size)
 {
-    return catalogkit::pinPicture(steps, name, size) &&
+    return pinPicture(steps, name, size) &&
            (steps.waitWindow([](const ShownWindow& w) { return w.className.startsWith(QLatin1String("PinWindow")); })
                 .has_value() ||
             steps.fail(QStringLiteral("no pin")));
 }
 
-} // namespace velmo::test
+} // namespace velmo::test::catalogkit

@@ -1,7 +1,7 @@
 // The entries of the program window catalogue that belong to the desktop rather than to a
 // window the user opens: the tray icon's menu, and the desktop bar as a toolbar and as its ball,
 // with the menus they open.
-#include "support/ProgramWindowCatalogParts.h"
+#include "support/CatalogEntryKit.h"
 
 #include "support/TranslatedTexts.h"
 
@@ -9,11 +9,9 @@
 
 #include <algorithm>
 
-namespace velmo::test {
+namespace velmo::test::catalogkit {
 
 namespace {
-
-using Match = std::function<bool(const ShownWindow&)>;
 
 Match popupNamed(const char* objectName)
 {
@@ -41,7 +39,7 @@ CatalogEntry standingWindow(const char* name, CatalogNeed need, const char* clas
     CatalogEntry e;
     e.name = QLatin1String(name);
     e.needs = need;
-    e.is = catalogWindowOfClass(className);
+    e.is = windowOfClass(className);
     e.standing = true;
     e.leavesKeyboard = QStringLiteral(
         "the desktop bar stands on the desktop from the start: the keys stay with the window the user works in");
@@ -63,7 +61,7 @@ CatalogEntry popupOf(const CatalogEntry& parent, const char* name, Match is,
 
 // The desktop bar's three menus of one form of it: the right click's, with its submenus, and
 // the one its close cross opens.
-void addBarMenus(QList<CatalogEntry>* all, const QString& bar)
+void addBarMenus(CatalogAdder& add, const QString& bar)
 {
     const struct
     {
@@ -71,13 +69,13 @@ void addBarMenus(QList<CatalogEntry>* all, const QString& bar)
         const char* item;
     } submenus[] = {{"delay", "Delayed Screenshot"}, {"opacity", "Idle Opacity"}, {"close", "Close"}};
     for (const auto& s : submenus) {
-        all->append(catalogSubmenu(bar + QStringLiteral(".menu"), s.name, "ToolBallCloseMenu", s.item));
+        add(submenuEntry(bar + QStringLiteral(".menu"), s.name, "ToolBallCloseMenu", s.item));
     }
 }
 
 } // namespace
 
-void addDesktopEntries(QList<CatalogEntry>* all)
+void addDesktopEntries(CatalogAdder& add)
 {
     // The tray icon's menu, opened by a right click on the icon docked in the notification area.
     // A pin stands on the screen, so that the menu's entry of the pins opens its submenu too.
@@ -95,7 +93,7 @@ void addDesktopEntries(QList<CatalogEntry>* all)
             const bool pinned = std::any_of(windows.begin(), windows.end(), [](const ShownWindow& w) {
                 return w.exposed && w.className.startsWith(QLatin1String("PinWindow"));
             });
-            if (!pinned && !catalogPinPicture(steps, QStringLiteral("tray"), QSize(200, 150))) {
+            if (!pinned && !pinPictureShown(steps, QStringLiteral("tray"), QSize(200, 150))) {
                 return false;
             }
             const std::optional<ShownWindow> icon = steps.waitWindow(
@@ -106,24 +104,24 @@ void addDesktopEntries(QList<CatalogEntry>* all)
             steps.click(icon->rect.center(), 3);
             return true;
         };
-        all->append(tray);
+        add(tray);
         // "Pins (%1)" counts the one pin.
-        all->append(catalogSubmenu(tray.name, "pins", "trayPinsMenu", "Pins (%1)"));
-        all->append(catalogSubmenu(tray.name, "pinGroups", "trayPinGroupMenu", "Pin Groups"));
+        add(submenuEntry(tray.name, "pins", "trayPinsMenu", "Pins (%1)"));
+        add(submenuEntry(tray.name, "pinGroups", "trayPinGroupMenu", "Pin Groups"));
     }
 
     // The desktop bar as a toolbar, shown from the start: its More panel on the pointer over its
     // button, its menu on a right click, its close menu from the cross at its top right.
     {
         const CatalogEntry bar = standingWindow("desktopBar", NeedDesktopBar, "ToolBallMenu");
-        all->append(bar);
-        all->append(popupOf(bar, "more",
+        add(bar);
+        add(popupOf(bar, "more",
                             [](const ShownWindow& w) { return w.popup && w.className == QLatin1String("ToolBallMorePanel"); },
                             [](CatalogSteps& steps) {
                                 return steps.hoverNamed(QStringLiteral("More"), QStringLiteral("ToolBallMenu"));
                             }));
         // A button of the bar passes the right click on to the bar.
-        all->append(popupOf(bar, "menu", popupNamed("ToolBallContextMenu"), [](CatalogSteps& steps) {
+        add(popupOf(bar, "menu", popupNamed("ToolBallContextMenu"), [](CatalogSteps& steps) {
             return steps.clickWidget(
                 [](const ShownWidget& w) {
                     return w.windowClass == QLatin1String("ToolBallMenu") &&
@@ -131,11 +129,11 @@ void addDesktopEntries(QList<CatalogEntry>* all)
                 },
                 3);
         }));
-        addBarMenus(all, bar.name);
+        addBarMenus(add, bar.name);
 
         // The cross is painted: it stands 14 px square in the top right corner of the bar, inside
         // the window's shadow (ToolBallMenu::toolbarCloseButtonRect), a bar button 32 px square.
-        all->append(popupOf(bar, "closeMenu", popupNamed("ToolBallCloseMenu"), [](CatalogSteps& steps) {
+        add(popupOf(bar, "closeMenu", popupNamed("ToolBallCloseMenu"), [](CatalogSteps& steps) {
             const QList<ShownWidget> windows = widgetsIn(steps, "ToolBallMenu", "ToolBallMenu");
             const QList<ShownWidget> buttons = widgetsIn(steps, "ToolBallMenu", "ToolBallMenuItem");
             if (windows.isEmpty() || buttons.isEmpty()) {
@@ -157,22 +155,22 @@ void addDesktopEntries(QList<CatalogEntry>* all)
     // close menu from the cross it shows while the pointer is over it.
     {
         const CatalogEntry ball = standingWindow("desktopBall", NeedDesktopBall, "ToolBall");
-        all->append(ball);
-        all->append(popupOf(ball, "menu", popupNamed("ToolBallContextMenu"), [](CatalogSteps& steps) {
-            const std::optional<ShownWindow> shown = steps.waitWindow(catalogWindowOfClass("ToolBall"));
+        add(ball);
+        add(popupOf(ball, "menu", popupNamed("ToolBallContextMenu"), [](CatalogSteps& steps) {
+            const std::optional<ShownWindow> shown = steps.waitWindow(windowOfClass("ToolBall"));
             if (!shown) {
                 return steps.fail(QStringLiteral("no ball"));
             }
             steps.click(shown->rect.center(), 3);
             return true;
         }));
-        addBarMenus(all, ball.name);
+        addBarMenus(add, ball.name);
 
         // The cross is painted while the pointer is over the ball: 14 px square, 19 px below the
         // window's top, 71 px right of its left on the screen's right half (ToolBall::
         // closeButtonRect), the window 104 px square.
-        all->append(popupOf(ball, "closeMenu", popupNamed("ToolBallCloseMenu"), [](CatalogSteps& steps) {
-            const std::optional<ShownWindow> shown = steps.waitWindow(catalogWindowOfClass("ToolBall"));
+        add(popupOf(ball, "closeMenu", popupNamed("ToolBallCloseMenu"), [](CatalogSteps& steps) {
+            const std::optional<ShownWindow> shown = steps.waitWindow(windowOfClass("ToolBall"));
             if (!shown) {
                 return steps.fail(QStringLiteral("no ball"));
             }
@@ -195,4 +193,4 @@ void addDesktopEntries(QList<CatalogEntry>* all)
     }
 }
 
-} // namespace velmo::test
+} // namespace velmo::test::catalogkit

@@ -2,7 +2,6 @@
 // states of windows that hold popups, and the popups, each area's from a file of its own
 // (Catalog<Area>Entries.cpp), listed here in the catalogue's order.
 #include "support/CatalogEntryKit.h"
-#include "support/ProgramWindowCatalogParts.h"
 
 namespace velmo::test {
 
@@ -31,18 +30,8 @@ QList<CatalogEntry> buildProgramWindowCatalog()
     addCountdownAndPrintEntries(add);
     addPlaybackEntries(add);
     addPinGroupEntries(add);
-    addDesktopEntries(&all);
+    addDesktopEntries(add);
     return all;
-}
-
-std::function<bool(const ShownWindow&)> catalogWindowOfClass(const char* className, const char* title)
-{
-    return catalogkit::windowOfClass(className, title);
-}
-
-CatalogEntry catalogSubmenu(const QString& parent, const char* name, const char* menuObject, const char* item)
-{
-    return catalogkit::submenuEntry(parent, name, menuObject, item);
 }
 
 } // namespace velmo::test
