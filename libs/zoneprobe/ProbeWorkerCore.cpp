@@ -161,7 +161,7 @@ velmo::platform::LateThreads::Handle ProbeWorkerCore::start(const std::shared_pt
         ++census.running;
     }
     try {
-        return velmo::platform::LateThreads::start([core] { core->loop(); });
+        return velmo::platform::LateThreads::start([core] { core->loop(); }, [core] { core->stop(); });
     } catch (...) {
         QMutexLocker lock(&census.mutex);
         --census.running;

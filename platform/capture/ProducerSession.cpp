@@ -43,7 +43,11 @@ void ProducerSession::startCapture()
     FrameProducer* producer = m_worker->producer.get();
     pool->setWakeCallback([producer] { producer->wake(); });
     std::shared_ptr<Worker> worker = m_worker;
-    m_thread = LateThreads::start([worker] { worker->run(); });
+    m_thread = LateThreads::start([worker] { worker->run(); },
+                                  [worker] {
+                                      worker->stop = true;
+                                      worker->producer->wake();
+                                  });
 }
 
 void ProducerSession::setCursorCaptureEnabled(bool enabled)

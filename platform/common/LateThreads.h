@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace velmo::platform {
 
@@ -43,7 +44,9 @@ public:
     };
 
     // Runs `work` on a thread of its own. Throws std::system_error when no thread can be made.
-    static Handle start(std::function<void()> work);
+    // A loop that runs until told passes how to tell it (`stopAtQuit`): the quit tells every one
+    // still running before it waits, also one whose owner never went (a window open at the quit).
+    static Handle start(std::function<void()> work, std::function<void()> stopAtQuit = nullptr);
     // Waits until every thread started here has ended and is joined; false when one still runs
     // after `ms` (below 0: no limit).
     static bool waitAll(int ms);
@@ -74,6 +77,7 @@ struct LateThreads::Handle::Entry
     std::thread thread;
     std::thread::id id;
     bool ended = false;
+    std::function<void()> stopAtQuit;
 };
 
 inline bool LateThreads::Handle::ended() const
@@ -109,10 +113,11 @@ inline bool LateThreads::Handle::isCurrentThread() const
     return m_entry->id == std::this_thread::get_id();
 }
 
-inline LateThreads::Handle LateThreads::start(std::function<void()> work)
+inline LateThreads::Handle LateThreads::start(std::function<void()> work, std::function<void()> stopAtQuit)
 {
     State& s = state();
     auto entry = std::make_shared<Handle::Entry>();
+    entry->stopAtQuit = std::move(stopAtQuit);
     std::lock_guard<std::mutex> lock(s.mutex);
     reap(s);
     if (!s.quitWaitAdded) {
@@ -174,6 +179,20 @@ inline bool LateThreads::waitAll(int ms)
 
 inline void LateThreads::waitAtQuit()
 {
+    std::vector<std::function<void()>> stops;
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        for (const auto& entry : s.threads) {
+            if (!entry->ended && entry->stopAtQuit) {
+                stops.push_back(entry->stopAtQuit);
+            }
+        }
+    }
+    // Told outside the lock: telling may take a lock the loop holds while it waits for this one.
+    for (const auto& stop : stops) {
+        stop();
+    }
     // Without a limit: a backend may not end under a thread that still uses it. A quit that hangs
     // here is ended by the quit's watchdog.
     if (!waitAll(5000)) {

@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace appx11 {
 
 namespace {
@@ -148,7 +150,13 @@ bool CatalogVelmo::start(QString* error)
 void CatalogVelmo::quit()
 {
     mStarted = false;
-    mVelmo.quitAndReadLog();
+    const QString log = mVelmo.quitAndReadLog();
+    // Whatever is open at the quit, the program ends without waiting out a thread of its own: a
+    // loop of a window still open was waited for until the watchdog ended the process.
+    for (const char* late : {"[LateThreads::waitAtQuit] A thread that may hang still runs at quit",
+                             "Shutdown timed out, forcing process termination"}) {
+        EXPECT_FALSE(log.contains(QLatin1String(late))) << "at the quit: " << late;
+    }
 }
 
 void CatalogVelmo::stopTray()

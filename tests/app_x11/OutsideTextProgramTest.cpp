@@ -8,11 +8,10 @@
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/OtherProgramsClipboard.h"
 #include "support/PeakMemory.h"
 #include "support/ReturningUser.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -174,10 +173,18 @@ TEST_F(OutsideTextProgram, A60MegabyteTranslationEndsAtOnceInAClearError)
     ASSERT_TRUE(appx11::seedSession(m_velmo, QStringLiteral("tok-outside-access"),
                                     QStringLiteral("tok-outside-refresh")));
     ASSERT_NO_FATAL_FAILURE(start());
-    QGuiApplication::clipboard()->setText(QStringLiteral("Bonjour tout le monde"));
+    // Served by another program: this one waits on the program's answer and would not serve the
+    // program's read of its clipboard.
+    ASSERT_TRUE(velmo::test::copyTextAsAnotherProgram(QStringLiteral("Bonjour tout le monde")));
     m_velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.translateClipboard()")});
 
-    ASSERT_TRUE(m_server.waitForRequests(1, 20000)) << m_velmo.log().toStdString();
+    // The translation's own request, not the start's sign-in ones.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return m_server.requestCount(kTranslatePaths[0]) + m_server.requestCount(kTranslatePaths[1]) > 0;
+        },
+        20000))
+        << m_velmo.log().toStdString();
     EXPECT_TRUE(answersASecondStart(QStringLiteral("answered-during-translation")));
     const std::optional<AccessibleObject> error = m_tree->waitFor(
         QStringLiteral("Translation failed: The service's answer was larger than 4 MB and was not read."),
@@ -201,7 +208,7 @@ TEST_F(OutsideTextProgram, AnEndlessTranslationIsLetGoAndTheMemoryStays)
                                     QStringLiteral("tok-endless-refresh")));
     ASSERT_NO_FATAL_FAILURE(start());
     const qint64 pid = m_velmo.primary().processId();
-    QGuiApplication::clipboard()->setText(QStringLiteral("Bonjour tout le monde"));
+    ASSERT_TRUE(velmo::test::copyTextAsAnotherProgram(QStringLiteral("Bonjour tout le monde")));
     // Where the answer was let go varied from run to run: ten rounds.
     for (int round = 1; round <= 10; ++round) {
         SCOPED_TRACE(round);

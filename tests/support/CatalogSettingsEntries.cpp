@@ -82,11 +82,8 @@ void addSettingsEntries(CatalogAdder& add)
                 return w.role == QLatin1String("ListItem") && TranslatedTexts::saysAtStart(w.name, entry) &&
                        TranslatedTexts::says(w.window, title);
             };
-            return steps.clickWidget([&](const ShownWidget& w) {
-                return item(w) && ProgramWidgets::clickable(w);
-            }) && steps.widgets()
-                       .waitFor([&](const ShownWidget& w) { return item(w) && w.has("selected"); }, kStepMs)
-                       .has_value();
+            return steps.clickUntil([&](const ShownWidget& w) { return item(w) && ProgramWidgets::clickable(w); },
+                                    [&](const ShownWidget& w) { return item(w) && w.has("selected"); }, kStepMs);
         };
         add(state);
         for (int n = 1; n <= page.lists; ++n) {

@@ -5,6 +5,7 @@
 #include "support/XcbClient.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -23,8 +24,10 @@ QList<CatalogEntry> buildProgramWindowCatalog();
 
 namespace {
 
-// A step that does not come through within this fails: the program answers at once.
-constexpr int kStepDeadlineMs = 15000;
+// A step that does not come through within this fails: the program answers at once, and only a
+// failure waits it out. As long as a read of the program's widgets may take: under a heavy load
+// a pin's window took longer than 15 s to show.
+constexpr int kStepDeadlineMs = ProgramWidgets::kDeadlineMs;
 
 void xdotool(const QStringList& args)
 {
@@ -213,8 +216,10 @@ bool CatalogSteps::openOne(const CatalogEntry& entry)
             QStringLiteral("%1: a step did not come through\n%2").arg(entry.name, widgets().lastTree()));
     }
     if (entry.is) {
-        // A window of its kind shown already (a pin among pins of its kind): the new one.
+        // A window of its kind shown already (a pin among pins of its kind): the new one. A
+        // standing window is the one shown from the start: no new one comes.
         const bool matchedBefore =
+            !entry.standing &&
             std::any_of(before.begin(), before.end(), [&](const ShownWindow& w) { return entry.is(w); });
         std::optional<ShownWindow> shown;
         if (matchedBefore && (entry.kind == CatalogKind::Window || entry.kind == CatalogKind::Dialog)) {
@@ -224,6 +229,12 @@ bool CatalogSteps::openOne(const CatalogEntry& entry)
                                                        [&](const ShownWindow& b) { return b.id == w.id; });
                 },
                 kStepDeadlineMs);
+            // Taking the one shown before instead waited out the whole bound at every opening.
+            if (!shown) {
+                return fail(QStringLiteral("%1: no new window of its kind showed beside those shown before (one "
+                                           "the program shows from its start is a standing entry)\n%2")
+                                .arg(entry.name, widgets().lastTree()));
+            }
         }
         if (!shown) {
             shown = waitWindowOf(entry, kStepDeadlineMs);
@@ -442,6 +453,25 @@ bool CatalogSteps::clickWidget(const std::function<bool(const ShownWidget&)>& ma
     }
     click(w->rect.center(), button);
     return true;
+}
+
+bool CatalogSteps::clickUntil(const std::function<bool(const ShownWidget&)>& match,
+                              const std::function<bool(const ShownWidget&)>& answered, int deadlineMs)
+{
+    QElapsedTimer spent;
+    spent.start();
+    // Each click gets a share of the deadline to come through.
+    const int share = std::max(1000, deadlineMs / 5);
+    while (clickWidget(match)) {
+        const int left = deadlineMs - int(spent.elapsed());
+        if (widgets().waitFor(answered, std::min(share, std::max(left, 0))).has_value()) {
+            return true;
+        }
+        if (left <= share) {
+            return fail(QStringLiteral("clicked, and no answer came\n%1").arg(widgets().lastTree()));
+        }
+    }
+    return false;
 }
 
 bool CatalogSteps::hoverWidget(const std::function<bool(const ShownWidget&)>& match)

@@ -188,6 +188,10 @@ public:
     bool hoverNamed(const QString& name, const QString& windowClass = {});
     bool clickWidget(const std::function<bool(const ShownWidget&)>& match, int button = 1);
     bool hoverWidget(const std::function<bool(const ShownWidget&)>& match);
+    // Clicks the widget, again while it stays there and `answered` has not come: a click while
+    // the window still lays out its new texts (a switch of language) can fall beside it.
+    bool clickUntil(const std::function<bool(const ShownWidget&)>& match,
+                    const std::function<bool(const ShownWidget&)>& answered, int deadlineMs);
     // Clicks the n-th (from 1) widget that matches, in the order of the program's tree, once the
     // scroll area under `over` has wheeled it into sight.
     bool clickNth(const std::function<bool(const ShownWidget&)>& match, int n, QPoint over);

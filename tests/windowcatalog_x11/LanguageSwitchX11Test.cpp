@@ -442,7 +442,7 @@ TEST_P(LanguageSwitch, EveryTextShownAfterASwitchIsOfTheNewLanguage)
                 leaveState(steps);
             }
             SCOPED_TRACE(qPrintable(entry.name + QLatin1Char(' ') + locale));
-            ASSERT_TRUE(steps.open(entry)) << qPrintable(steps.error());
+            ASSERT_TRUE(steps.open(entry)) << qPrintable(steps.error()) << whatItSaw(*mVelmo);
             // Judged as it shows: an answer in which the entry's window stands.
             std::optional<QList<ShownWidget>> all;
             ASSERT_TRUE(QTest::qWaitFor(

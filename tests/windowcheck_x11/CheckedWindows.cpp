@@ -174,14 +174,14 @@ bool isMenu(const ShownWindow& w)
     return w.className == QLatin1String("QMenu") || w.className == QLatin1String("KeyPassMenu");
 }
 
-// The places of the program's shown menus.
-QList<QRect> shownMenus(WindowCheckRun& run)
+// The program's shown menus.
+QList<ShownWindow> shownMenus(WindowCheckRun& run)
 {
     run.widgets().read();
-    QList<QRect> menus;
+    QList<ShownWindow> menus;
     for (const ShownWindow& w : run.widgets().windows()) {
         if (w.exposed && isMenu(w)) {
-            menus << w.rect;
+            menus << w;
         }
     }
     return menus;
@@ -203,25 +203,35 @@ void visitPinMenu(WindowCheckRun& run, const ShownWindow& pin, const QStringList
         return w.windowIndex >= 0 && w.role == QLatin1String("MenuItem") && !w.has("disabled") &&
                run.widgets().windows().value(w.windowIndex).rect == menu->rect;
     });
-    QList<QRect> seen{menu->rect};
+    // Told apart by window, not by place: two submenus pushed inside a small screen can stand
+    // at the same place, and the second was taken for the first one still open.
+    QList<decltype(menu->id)> seen{menu->id};
     for (const ShownWidget& entry : entries) {
+        // The pointer passes over every entry, as a hand does (a menu answers a hover only once
+        // the pointer has moved from where it opened), and waits only on one that says it opens a
+        // submenu: the wait on each of the others ran to its end.
         run.pointerTo(entry.rect.center());
+        if (!entry.has("hasPopup")) {
+            continue;
+        }
         // A submenu: a menu where none stood before.
-        QRect opened;
+        decltype(menu->id) opened{};
         const bool submenu = QTest::qWaitFor(
             [&] {
-                for (const QRect& r : shownMenus(run)) {
-                    if (!seen.contains(r)) {
-                        opened = r;
+                for (const ShownWindow& w : shownMenus(run)) {
+                    if (!seen.contains(w.id)) {
+                        opened = w.id;
                         return true;
                     }
                 }
                 return false;
             },
-            1500);
+            10000);
         if (submenu) {
             seen << opened;
             run.look(QStringLiteral("pin/menu/") + entry.name, QStringLiteral("menu"), pinned);
+        } else {
+            run.notOpened(QStringLiteral("pin/menu/") + entry.name);
         }
     }
     // One Escape for each menu open, no more: one more would reach the pin.

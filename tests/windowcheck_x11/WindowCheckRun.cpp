@@ -243,21 +243,15 @@ void WindowCheckRun::closeWindows(const QString& className)
                 continue;
             }
             any = true;
-            const QStringList ids =
-                xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                         QStringLiteral("^%1$").arg(QRegularExpression::escape(w.title))})
-                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            for (const QString& id : ids) {
-                // Escape first, as a user closes a window; then as the window manager closes it.
-                if (attempt == 0) {
-                    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id,
-                             QStringLiteral("key"), QStringLiteral("Escape")});
-                } else {
-                    xdotool({QStringLiteral("windowclose"), id});
-                }
-            }
-            if (ids.isEmpty()) {
-                key(QStringLiteral("Escape"));
+            // The window itself, not those of its title: a window without one matched every
+            // untitled window of the screen, and each activation waited out its bound.
+            const QString id = QString::number(w.id);
+            // Escape first, as a user closes a window; then as the window manager closes it.
+            if (attempt == 0) {
+                xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id, QStringLiteral("key"),
+                         QStringLiteral("Escape")});
+            } else {
+                xdotool({QStringLiteral("windowclose"), id});
             }
         }
         if (!any || QTest::qWaitFor(
