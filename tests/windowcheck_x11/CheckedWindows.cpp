@@ -2,10 +2,13 @@
 
 #include "support/ProgramWidgets.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QTest>
+
+#include <iostream>
 
 namespace windowcheck {
 
@@ -214,19 +217,29 @@ void visitPinMenu(WindowCheckRun& run, const ShownWindow& pin, const QStringList
         if (!entry.has("hasPopup")) {
             continue;
         }
-        // A submenu: a menu where none stood before.
+        // A submenu: a menu where none stood before. A hover the menu did not take (the first
+        // entry, still within reach of where the menu opened, on a busy machine) is made again,
+        // the pointer moved across the entry as a hand would.
         decltype(menu->id) opened{};
-        const bool submenu = QTest::qWaitFor(
-            [&] {
-                for (const ShownWindow& w : shownMenus(run)) {
-                    if (!seen.contains(w.id)) {
-                        opened = w.id;
-                        return true;
-                    }
+        const auto appeared = [&] {
+            for (const ShownWindow& w : shownMenus(run)) {
+                if (!seen.contains(w.id)) {
+                    opened = w.id;
+                    return true;
                 }
-                return false;
-            },
-            10000);
+            }
+            return false;
+        };
+        QElapsedTimer hovering;
+        hovering.start();
+        bool submenu = false;
+        for (int side = 1; !submenu && !hovering.hasExpired(15000); side = -side) {
+            submenu = QTest::qWaitFor(appeared, 2000);
+            if (!submenu) {
+                std::cout << "[ hover    ] " << qPrintable(entry.name) << " again" << std::endl;
+                run.pointerTo(entry.rect.center() + QPoint(side * entry.rect.width() / 4, 0));
+            }
+        }
         if (submenu) {
             seen << opened;
             run.look(QStringLiteral("pin/menu/") + entry.name, QStringLiteral("menu"), pinned);
