@@ -26,8 +26,8 @@ QList<quint64> RaiseOrder::next(const QList<quint64>& stackedTopFirst, const QLi
             order << *it;
         }
     }
-    // The ones both raises know, as read and as asked for; the active window stands where the
-    // desktop has it (made active, it was raised).
+    // The ones both raises know, as read and as asked for; the active window is left out of
+    // them (it goes on top).
     QList<quint64> read;
     QList<quint64> asked;
     for (const quint64 id : qAsConst(order)) {
@@ -61,6 +61,12 @@ QList<quint64> RaiseOrder::next(const QList<quint64>& stackedTopFirst, const QLi
         }
     }
     mAsked = order + unlisted;
+    // The active one goes on top: made active, it was raised or is about to be, also when the
+    // desktop read does not show it raised yet (a pin just made, listed at the bottom, went under
+    // the older pins).
+    if (mAsked.removeOne(active)) {
+        mAsked << active;
+    }
     return mAsked;
 }
 

@@ -10,9 +10,9 @@ namespace velmo::platform {
 // such raises out, the desktop shows them turned (the lowest on top, then the two lowest ...);
 // the next raise, asked for before it is done (the active window changes again at once), read
 // that and kept it: the windows came out of their order. This remembers the order the last raise
-// asked for and takes it over a reading that shows it turned so; the active window keeps the
-// place the desktop gives it (made active, it was raised: the user chose it). Those the desktop
-// does not list yet go last.
+// asked for and takes it over a reading that shows it turned so. Those the desktop does not list
+// yet go last, and the active window last of all (made active, it was raised: the user chose it,
+// or it was just made), also before the desktop shows it raised.
 class RaiseOrder
 {
 public:

@@ -1389,6 +1389,25 @@ QList<quint64> pinStacking(const QList<quint64>& pins)
     return order;
 }
 
+// What the stacking showed: each shown window of the program, bottom first among the pins.
+std::string stackingText(const QMap<quint64, QRect>& shown, const QList<quint64>& stacked,
+                         const QList<quint64>& madeBefore)
+{
+    QStringList lines;
+    for (auto it = shown.begin(); it != shown.end(); ++it) {
+        const QRect& r = it.value();
+        lines << QStringLiteral("0x%1 %2,%3 %4x%5 stacked at %6%7")
+                     .arg(it.key(), 0, 16)
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height())
+                     .arg(stacked.indexOf(it.key()))
+                     .arg(madeBefore.contains(it.key()) ? QStringLiteral(" (made before)") : QString());
+    }
+    return "\n" + lines.join(QLatin1Char('\n')).toStdString() + "\n";
+}
+
 quint64 activeWindow()
 {
     const QString out =
@@ -1453,14 +1472,17 @@ TEST_F(PinsOnX11, ShowAllAfterHideAllKeepsTheStackingAndActivatesTheTopPin)
         ASSERT_TRUE(QTest::qWaitFor([&] { return pinWindows(velmo.pid()).size() == i + 1; }, 15000))
             << velmo.log().toStdString();
         // The next is made once this one stands on top of those before it, as the order of making.
+        QMap<quint64, QRect> shown;
+        QList<quint64> stacked;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                const QList<quint64> now = pinWindows(velmo.pid()).keys();
-                const QList<quint64> stacked = pinStacking(now);
+                shown = pinWindows(velmo.pid());
+                stacked = pinStacking(shown.keys());
                 return stacked.size() == i + 1 && !madeBefore.contains(stacked.last());
             },
             15000))
-            << "pin " << i << " is not on top";
+            << "pin " << i << " is not on top: " << stackingText(shown, stacked, madeBefore)
+            << velmo.log().right(4000).toStdString();
         madeBefore << pinStacking(pinWindows(velmo.pid()).keys()).last();
     }
     const QList<quint64> pins = pinWindows(velmo.pid()).keys();

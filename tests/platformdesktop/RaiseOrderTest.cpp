@@ -78,6 +78,10 @@ const Case kCases[] = {
     // their order, it stays on top.
     {"TheActiveOneRaisedWhileTurned", {4, 3, 2, 1}, {1, 2, 3, 4}, {4, 2, 1, 3}, 4, {1, 2, 3, 4}},
     {"TheLowestMadeActiveWhileTurned", {4, 3, 2, 1}, {1, 2, 3, 4}, {1, 2, 4, 3}, 1, {2, 3, 4, 1}},
+    // A pin just made is active before the desktop shows it raised (listed at the bottom): raised
+    // where it was read, it went under the older pins.
+    {"ANewOneActiveBeforeTheDesktopRaisedIt", {2, 1}, {1, 2}, {2, 1, 3}, 3, {1, 2, 3}, {1, 2, 3}},
+    {"ANewOneActiveAndNotListedYet", {2, 1}, {1, 2}, {2, 1}, 3, {1, 2, 3}, {1, 2, 3}},
     // Not another turn of the order asked for: the desktop's order is the truth.
     {"RestackedOtherwise",
      {3, kOther, 2, 1, kOtherToo},
