@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QTest>
 
@@ -49,12 +50,17 @@ const QList<CatalogEntry>& programWindowCatalog()
 
 const CatalogEntry* findCatalogEntry(const QString& name)
 {
-    for (const CatalogEntry& entry : programWindowCatalog()) {
-        if (entry.name == name) {
-            return &entry;
+    // Looked up for every entry's parents at each start of a catalogue test program.
+    static const QHash<QString, const CatalogEntry*> byName = [] {
+        QHash<QString, const CatalogEntry*> index;
+        for (const CatalogEntry& entry : programWindowCatalog()) {
+            if (!index.contains(entry.name)) {
+                index.insert(entry.name, &entry);
+            }
         }
-    }
-    return nullptr;
+        return index;
+    }();
+    return byName.value(name, nullptr);
 }
 
 QList<const CatalogEntry*> catalogEntriesBelow(const QString& name)

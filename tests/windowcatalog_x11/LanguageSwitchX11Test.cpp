@@ -197,7 +197,7 @@ QList<Part> sharingStarts(const QList<Part>& whole)
     return shared;
 }
 
-QList<Part> parts()
+QList<Part> partsOfTheCatalogue()
 {
     QList<Part> all;
     QHash<QString, QList<Walked>> byHost;
@@ -231,9 +231,16 @@ QList<Part> parts()
     return sharingStarts(all);
 }
 
+// Made once: gtest names every part at each start of the test program.
+const QList<Part>& parts()
+{
+    static const QList<Part> made = partsOfTheCatalogue();
+    return made;
+}
+
 std::string partName(int index)
 {
-    const QList<Part> all = parts();
+    const QList<Part>& all = parts();
     const Part& part = all.at(index);
     int number = 0;
     int count = 0;
