@@ -3,6 +3,7 @@
 #include "LongShotTestImages.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QFont>
 #include <QLinearGradient>
@@ -105,6 +106,42 @@ QImage Scene::withoutScrollBar(const QImage& stitched, bool endsWithFooter) cons
                                   Qt::black);
     }
     return image;
+}
+
+bool Scene::beginsAs(const QImage& stitched, int rows, int pageRows) const
+{
+    if (stitched.height() != rows || stitched.width() != page.width()) {
+        return false;
+    }
+    const int width = page.width();
+    const auto opaque = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
+    const QImage pageImage = opaque(page);
+    const QImage top = header.isNull() ? QImage() : opaque(header);
+    const QImage bottom = footer.isNull() ? QImage() : opaque(footer);
+    const bool framesFit = (top.isNull() || top.width() == width) && (bottom.isNull() || bottom.width() == width);
+    if (!framesFit || rows > headerRows() + pageRows + footerRows() || pageRows > page.height()) {
+        return withoutScrollBar(stitched, false) ==
+               withoutScrollBar(expected(0, pageRows).copy(0, 0, width, stitched.height()), false);
+    }
+    const QImage got = opaque(stitched);
+    for (int y = 0; y < got.height(); ++y) {
+        const bool inHeader = y < headerRows();
+        const QRgb* want = inHeader                            ? reinterpret_cast<const QRgb*>(top.constScanLine(y))
+                           : y < headerRows() + pageRows ? reinterpret_cast<const QRgb*>(pageImage.constScanLine(y - headerRows()))
+                                                         : reinterpret_cast<const QRgb*>(
+                                                               bottom.constScanLine(y - headerRows() - pageRows));
+        const QRgb* have = reinterpret_cast<const QRgb*>(got.constScanLine(y));
+        const int compared = inHeader || scrollBarWidth <= 0 ? width : std::max(0, width - scrollBarWidth);
+        if (std::memcmp(want, have, size_t(compared) * sizeof(QRgb)) == 0) {
+            continue;
+        }
+        for (int x = 0; x < compared; ++x) {
+            if (((want[x] ^ have[x]) & 0x00ffffffu) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 QImage Scene::expected(int top, int bottom) const

@@ -30,6 +30,10 @@ struct Scene
     // A stitched picture with its scroll bar's columns blanked below the header (and above the
     // footer, when it ends with one), where the frames' sliders stand wherever each was written.
     QImage withoutScrollBar(const QImage& stitched, bool endsWithFooter = true) const;
+    // Whether `stitched` is the first `rows` rows of expected(0, pageRows), the scroll bar's
+    // columns below the header left out (as withoutScrollBar(…, false) on both). Row by row, with
+    // no picture made: checked after every frame, making them took most of a long test's time.
+    bool beginsAs(const QImage& stitched, int rows, int pageRows) const;
 };
 
 // A terminal after `seq first last`: one number per 13-pixel line, monospace, on white.

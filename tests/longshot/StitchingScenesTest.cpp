@@ -264,9 +264,7 @@ TEST_P(TornFrames, AreNeverStitchedInto)
     const auto holdsThePage = [&](const std::string& after) {
         const int length = engine.length();
         const int checked = std::max(0, length - unchecked);
-        const bool held =
-            scene.withoutScrollBar(engine.toImage(0, checked), false) ==
-            scene.withoutScrollBar(scene.expected(0, length - rows).copy(0, 0, scene.page.width(), checked), false);
+        const bool held = scene.beginsAs(engine.toImage(0, checked), checked, length - rows);
         EXPECT_TRUE(held) << "after " << after << ": " << length << " rows, verdict "
                           << engine.lastVerdict().kind << " offset " << engine.lastVerdict().offset;
         return held;
