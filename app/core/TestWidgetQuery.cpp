@@ -6,7 +6,6 @@
 #include "configuration/ConfStorage.h"
 #include "keymouse/JuxKeyMouseHook.h"
 
-#include "platform/files/SafeFile.h"
 #include "platform/kits/LoopTurnMeter.h"
 #include "widget/InnermostEscape.h"
 #include "widget/WidgetTextFit.h"
@@ -16,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -34,6 +34,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -408,8 +409,16 @@ void TestWidgetQuery::writeAnswer(const QString& name)
 
 bool TestWidgetQuery::writeJson(const QString& name, const QJsonObject& answer)
 {
-    if (!velmo::platform::SafeFile::writeAll(QDir(mFolder).filePath(name + QStringLiteral(".json")),
-                                             QJsonDocument(answer).toJson(QJsonDocument::Compact))) {
+    // Shown whole by its rename, but never synced to the disk: a test asks hundreds of times, and
+    // a sync each took longer than the answer on a loaded machine.
+    const QString path = QDir(mFolder).filePath(name + QStringLiteral(".json"));
+    QFile part(path + QStringLiteral(".part"));
+    const QByteArray bytes = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+    const bool written = part.open(QIODevice::WriteOnly | QIODevice::Truncate) && part.write(bytes) == bytes.size();
+    part.close();
+    if (!written ||
+        std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        part.remove();
         qWarning("[TestWidgetQuery::writeJson] Cannot write the answer");
         return false;
     }

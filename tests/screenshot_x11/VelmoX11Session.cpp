@@ -75,8 +75,11 @@ VelmoUnderTest::VelmoUnderTest()
     const QString answers = mRoot.filePath(QStringLiteral("test-answers"));
     QDir().mkpath(answers);
     mEnv.insert(QStringLiteral("VELMO_TEST_QUERY_DIR"), answers);
-    mWidgets = std::make_unique<velmo::test::ProgramWidgets>(
-        answers, [this](const QString& code) { return script(code); });
+    // Queries go over the program's socket: a start for each of a test's hundreds of queries cost
+    // more processor time than the answers. Every other script goes through a start, as a user's.
+    mWidgets = std::make_unique<velmo::test::ProgramWidgets>(answers, [this](const QString& code) {
+        return velmo::test::handToProgram(mRunDir, {mProgram, QStringLiteral("-r"), code}, 15000);
+    });
 }
 
 VelmoUnderTest::~VelmoUnderTest()
