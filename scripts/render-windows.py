@@ -155,6 +155,19 @@ class Display:
     def x(self, *args):
         return subprocess.run(list(args), env=self.env, capture_output=True, text=True).stdout
 
+    def point(self, x, y, *then):
+        """Moves the pointer to (x, y), waits until the server has it there, then runs the xdotool
+        commands `then`. Never xdotool's own wait for the move (its --sync): it waits for ever for
+        a move to where the pointer already is."""
+        self.x("xdotool", "mousemove", str(x), str(y))
+        deadline = time.monotonic() + 10
+        while not self.x("xdotool", "getmouselocation").startswith(f"x:{x} y:{y} "):
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"the pointer did not come to {x},{y}")
+            time.sleep(0.01)
+        if then:
+            self.x("xdotool", *then)
+
     def composited(self):
         """Whether a compositing manager owns the screen's _NET_WM_CM_S0 selection."""
         import ctypes
@@ -533,7 +546,7 @@ def render_ball_tip(program, out, size):
     # Resting on the button: a small move within it now and then, as a hand makes.
     tip = None
     for i in range(10):
-        program.display.x("xdotool", "mousemove", "--sync", str(end[0] + i % 2), str(end[1]))
+        program.display.point(str(end[0] + i % 2), str(end[1]))
         tip = program.window(lambda v: v["class"] in ("QTipLabel", "JuxWidget2::JuxTooltip"), 2)
         if tip:
             break
@@ -1017,7 +1030,7 @@ def tip_for(program, node):
     """Rests the pointer on the node until its tooltip shows; the tooltip's window or None."""
     x, y, w, h = node["rect"]
     for i in range(10):
-        program.display.x("xdotool", "mousemove", "--sync", str(x + w // 2 + i % 2), str(y + h // 2))
+        program.display.point(str(x + w // 2 + i % 2), str(y + h // 2))
         tip = program.window(lambda v: v["class"] in ("QTipLabel", "JuxWidget2::JuxTooltip"), 2)
         if tip:
             return tip
@@ -1105,7 +1118,7 @@ def render_pin_parts(program, out, work):
     fx, fy, fw, fh = pin["frame"]
     around = (max(0, fx - 60), max(0, fy - 60), fw + 120, fh + 120)
     # The note shows for a second after a wheel step: grabbed at once.
-    program.display.x("xdotool", "mousemove", "--sync", str(cx), str(cy), "click", "4")
+    program.display.point(str(cx), str(cy), "click", "4")
     time.sleep(0.2)
     program.display.grab(around, out("pin-note"))
     print(out("pin-note"), flush=True)
@@ -1127,7 +1140,7 @@ def render_pin_parts(program, out, work):
         print("no title entry", file=sys.stderr)
         program.display.x("xdotool", "key", "Escape")
 
-    program.display.x("xdotool", "mousemove", "--sync", str(cx), str(cy))
+    program.display.point(str(cx), str(cy))
     program.script("velmo.trigMousePenetration()")
     if program.window(lambda v: v["class"] == "ActionsBar", 10):
         settle(program)
@@ -1147,8 +1160,7 @@ def render_pin_parts(program, out, work):
         is_note = lambda v: v["class"] == "PinNoteWindow"
         wait(lambda: not windows_of(program, is_note), 5)
         tx, ty = thumb[0] + thumb[2] // 2, thumb[1] + thumb[3] // 2
-        program.display.x("xdotool", "mousemove", "--sync", str(tx), str(ty), "keydown", "ctrl", "click", "5",
-                          "keyup", "ctrl")
+        program.display.point(str(tx), str(ty), "keydown", "ctrl", "click", "5", "keyup", "ctrl")
         notes = wait(lambda: windows_of(program, is_note), 2) or []
         grab_windows(program, [thumb] + [v["frame"] for v in notes], out("pin-thumbnail"), 60)
         program.display.x("xdotool", "keydown", "ctrl", "click", "4", "keyup", "ctrl")
@@ -1159,9 +1171,9 @@ def render_pin_parts(program, out, work):
     program.script("velmo.unsetAllPinToRoiMode()")
     wait(lambda: windows_of(program, is_pin) and windows_of(program, is_pin)[0]["frame"] == pin["frame"], 10)
 
-    program.display.x("xdotool", "mousemove", "--sync", str(x + 30), str(y + 30), "mousedown", "3")
+    program.display.point(str(x + 30), str(y + 30), "mousedown", "3")
     for step in range(1, 6):
-        program.display.x("xdotool", "mousemove", "--sync", str(x + 30 + 30 * step), str(y + 30 + 20 * step))
+        program.display.point(str(x + 30 + 30 * step), str(y + 30 + 20 * step))
     time.sleep(0.3)
     program.display.grab(around, out("pin-region"))
     print(out("pin-region"), flush=True)

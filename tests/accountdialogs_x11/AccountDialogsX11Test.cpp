@@ -15,6 +15,7 @@
 #include "auth/pages/VerifyWechatWidget.h"
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
+#include "support/PointerSeen.h"
 #include "support/Backdrop.h"
 #include "support/ChildProcess.h"
 #include "support/MsgBoxAnswerer.h"
@@ -52,7 +53,7 @@ void xdo(const QStringList& args)
 
 void pointerTo(const QPoint& global)
 {
-    xdo({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())});
+    EXPECT_TRUE(velmo::test::movePointerTo(global)) << global.x() << "," << global.y();
 }
 
 // Presses at `from`, moves by `by` in steps and lets go, the events handled as they come.

@@ -1,5 +1,6 @@
 // The sign-in tabs and the code field in the widgets demo on a real X server: clicks and keys
 // from xdotool, clipboard and primary selection from xclip.
+#include "support/PointerSeen.h"
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
@@ -25,11 +26,9 @@ void xdotool(const QStringList& args)
 
 void clickAt(const QPoint& global, int button = 1)
 {
-    // Away first: a synchronous move to where the pointer already is would wait for ever.
-    xdotool(
-        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1"), QStringLiteral("1")});
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
-             QString::number(global.y())});
+    // Away first: the widget there hears the pointer come.
+    EXPECT_TRUE(velmo::test::movePointerTo(QPoint(1, 1)));
+    EXPECT_TRUE(velmo::test::movePointerTo(global)) << global.x() << "," << global.y();
     xdotool({QStringLiteral("click"), QString::number(button)});
 }
 

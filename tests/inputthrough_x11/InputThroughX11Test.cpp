@@ -11,6 +11,7 @@
 #include "widget2/FloatingPanelTransition.h"
 #include "widget2/JuxFolderDragPreview.h"
 
+#include "support/PointerSeen.h"
 #include "support/ChildProcess.h"
 #include "support/WindowManagerSession.h"
 
@@ -94,8 +95,7 @@ TEST_P(InputThroughX11Test, AClickOnTheWindowReachesTheWindowBelow)
         }
     }
     const QPoint at = over->geometry().center();
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-             QString::number(at.y())});
+    ASSERT_TRUE(velmo::test::movePointerTo(at));
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, 10000))
         << "the window below got " << below.presses << " presses, the one over it " << *presses;

@@ -37,4 +37,10 @@ bool waitUnderPointer(const QPoint& global, int timeoutMs = 10000);
 // tell the window nothing, which then hears of it only from the crossing at its map.
 bool pointAt(const QPoint& global, int timeoutMs = 10000);
 
+// Moves the pointer to `global` with xdotool and waits until the X server has it there. Never
+// xdotool's own wait for the move (its --sync): it waits for ever for a move to where the pointer
+// already is (a new server's pointer starts at the screen's middle), and the caller's bound ran
+// out each time.
+bool movePointerTo(const QPoint& global, int timeoutMs = 10000);
+
 } // namespace velmo::test

@@ -2,6 +2,7 @@
 // with xprop, click-through is checked with a real click from xdotool.
 #include "systemutils/WindowStateUtils.h"
 
+#include "support/PointerSeen.h"
 #include "support/ChildProcess.h"
 #include "support/WindowManagerSession.h"
 
@@ -239,11 +240,9 @@ TEST_F(WindowStateX11, IgnoredMouseGoesToTheWindowBelow)
     ASSERT_TRUE(waitForXprop(idOf(*above), QStringLiteral("_NET_WM_STATE"),
                              QStringLiteral("_NET_WM_STATE_ABOVE"), true));
     const QPoint target = above->mapToGlobal(QPoint(50, 50));
-    // Away first: a synchronous move to where the pointer already is would wait for ever.
-    run(QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("5"), QStringLiteral("5")});
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                    QString::number(target.x()), QString::number(target.y())});
+    // Away first: the window there hears the pointer come.
+    EXPECT_TRUE(velmo::test::movePointerTo(QPoint(5, 5)));
+    EXPECT_TRUE(velmo::test::movePointerTo(target));
     auto click = [] { run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")}); };
 
     SetWindowIgnoreMouse(above.get(), true);

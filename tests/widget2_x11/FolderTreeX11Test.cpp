@@ -28,16 +28,14 @@ void xdotool(const QStringList& args)
 void pointerTo(const QPoint& global)
 {
     velmo::test::PointerSeen seen;
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
-             QString::number(global.y())});
+    EXPECT_TRUE(velmo::test::movePointerTo(global)) << global.x() << "," << global.y();
     EXPECT_TRUE(seen.waitFor(QEvent::MouseMove, global)) << global.x() << "," << global.y();
 }
 
 void dragBetween(const QPoint& from, const QPoint& to)
 {
     velmo::test::PointerSeen seen;
-    xdotool(
-        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1"), QStringLiteral("1")});
+    EXPECT_TRUE(velmo::test::movePointerTo(QPoint(1, 1)));
     pointerTo(from);
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
     EXPECT_TRUE(seen.waitFor(QEvent::MouseButtonPress, from));

@@ -6,6 +6,7 @@
 #include "widget2/DropdownSelectPreview.h"
 #include "widget2/ThemeControl.h"
 
+#include "support/PointerSeen.h"
 #include "support/ChildProcess.h"
 #include "support/PrivateBus.h"
 #include "support/TestEnvironment.h"
@@ -44,11 +45,9 @@ QString run(const QString& program, const QStringList& args)
 
 void pointerTo(const QPoint& global)
 {
-    // Away first: a synchronous move to where the pointer already is would wait for ever.
-    run(QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1"), QStringLiteral("1")});
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                    QString::number(global.x()), QString::number(global.y())});
+    // Away first: the widget there hears the pointer come.
+    EXPECT_TRUE(velmo::test::movePointerTo(QPoint(1, 1)));
+    EXPECT_TRUE(velmo::test::movePointerTo(global)) << global.x() << "," << global.y();
 }
 
 void clickAt(const QPoint& global)
@@ -200,9 +199,7 @@ TEST_F(Widget2X11Test, PreviewAfterRestingLetsClicksThrough)
     ASSERT_EQ(preview->chips().size(), 2);
     const QRect shown = preview->frameGeometry();
     EXPECT_TRUE(fw.window.geometry().contains(shown)) << shown.y();
-    run(QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(shown.center().x()),
-         QString::number(shown.center().y())});
+    EXPECT_TRUE(velmo::test::movePointerTo(shown.center()));
     run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_TRUE(QTest::qWaitFor([&] { return fw.window.presses == 1; }, 5000));
 }
