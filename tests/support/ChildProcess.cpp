@@ -2,6 +2,7 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,10 @@ ChildResult runChild(const QString& program, const QStringList& args, const QPro
         process.kill();
         process.waitForFinished();
         result.err = QStringLiteral("timed out");
+        // Said also where the test passes: a child that runs to its bound on the passing path
+        // costs the suite that bound at every run.
+        qWarning().noquote() << "[runChild] killed after" << timeoutMs << "ms:" << QFileInfo(program).fileName()
+                             << args.mid(0, 2).join(QLatin1Char(' '));
         return result;
     }
     result.exitCode = process.exitCode();
