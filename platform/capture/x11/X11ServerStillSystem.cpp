@@ -515,8 +515,14 @@ bool X11ServerStillSystem::prepare(const QRect& area, bool readBuffers)
                       quint16(area.width()), quint16(area.height()));
         xcb_flush(conn->get());
     }
+    // A compositor that came or went meanwhile is seen at once, not at the shot.
+    const auto drain = [&core] {
+        if (core.drainEvents()) {
+            core.checkRedirected(false);
+        }
+    };
     if (!readBuffers) {
-        core.drainEvents();
+        drain();
         return true;
     }
     if (!core.grabber) {
@@ -528,7 +534,7 @@ bool X11ServerStillSystem::prepare(const QRect& area, bool readBuffers)
             core.grabber->prepareKept(core.pixmap, part.translated(-area.topLeft()));
         }
     }
-    core.drainEvents();
+    drain();
     return true;
 }
 
