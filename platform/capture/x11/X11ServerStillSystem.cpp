@@ -293,9 +293,9 @@ bool X11ServerStillSystem::Core::ensureCover(const QSize& size)
     xcb_screen_t* screen = conn->screen();
     cover = xcb_generate_id(c);
     // No background: moved onto the screen unredirected, it shows what the screen shows at that
-    // moment, the copy just made, with no paint of its own; override-redirect: no window manager stands between. Input on
-    // it is the overlay's (held for it, InputHold); should that hold fail, a click on it still
-    // goes no further, to the desktop's menus.
+    // moment, the copy just made, with no paint of its own; override-redirect: no window manager
+    // stands between. Input on it is the overlay's (held for it, InputHold); should that hold
+    // fail, a click on it still goes no further, to the desktop's menus.
     const uint32_t noFurther = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
                                XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
                                XCB_EVENT_MASK_BUTTON_MOTION;
@@ -352,7 +352,6 @@ void X11ServerStillSystem::Core::checkRedirected(bool freshStore)
     }
     xcb_flush(c);
 }
-
 
 void X11ServerStillSystem::Core::dropPixmap()
 {
