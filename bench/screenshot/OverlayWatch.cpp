@@ -220,10 +220,10 @@ xcb_window_t OverlayWatch::follow(const xcb_generic_event_t* event)
         if (configure->event != m_root || !m_mapped.count(window)) {
             return 0;
         }
-        const bool covers = m_minWidth > 0 ? configure->width >= m_minWidth && configure->height >= m_minHeight
-                                           : configure->x <= 0 && configure->y <= 0 &&
-                                                 configure->x + configure->width >= m_width &&
-                                                 configure->y + configure->height >= m_height;
+        const bool covers =
+            m_minWidth > 0 ? isLargeOnScreen(configure->x, configure->y, configure->width, configure->height)
+                           : configure->x <= 0 && configure->y <= 0 && configure->x + configure->width >= m_width &&
+                                 configure->y + configure->height >= m_height;
         if (covers && !m_covering.count(window)) {
             m_covering.insert(window);
             m_cameOn = window;
@@ -269,13 +269,20 @@ bool OverlayWatch::coversScreen(xcb_window_t window) const
     return covers;
 }
 
+bool OverlayWatch::isLargeOnScreen(int x, int y, int width, int height) const
+{
+    // Large, and on the screen: Velmo keeps a screen-sized window mapped outside it between shots.
+    return width >= m_minWidth && height >= m_minHeight && x < m_width && y < m_height && x + width > 0 &&
+           y + height > 0;
+}
+
 bool OverlayWatch::counts(xcb_window_t window) const
 {
     if (m_minWidth <= 0) {
         return coversScreen(window);
     }
     xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, window), nullptr);
-    const bool large = g && g->width >= m_minWidth && g->height >= m_minHeight;
+    const bool large = g && isLargeOnScreen(g->x, g->y, g->width, g->height);
     free(g);
     return large;
 }

@@ -114,6 +114,7 @@ private:
     xcb_generic_event_t* nextEvent(Clock::time_point deadline);
     bool coversScreen(xcb_window_t window) const;
     bool counts(xcb_window_t window) const;
+    bool isLargeOnScreen(int x, int y, int width, int height) const;
     void track(xcb_window_t window, xcb_window_t parent);
     void trackTree(xcb_window_t window);
     bool isWithin(xcb_window_t window, xcb_window_t top) const;
