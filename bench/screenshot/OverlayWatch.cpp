@@ -69,6 +69,15 @@ void OverlayWatch::trackTree(xcb_window_t window)
     const int count = xcb_query_tree_children_length(tree);
     for (int i = 0; i < count; ++i) {
         track(children[i], window);
+        if (window == m_root) {
+            // A window kept mapped (outside the screen) may come on show by a move alone.
+            xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+                m_conn, xcb_get_window_attributes(m_conn, children[i]), nullptr);
+            if (a && a->map_state != XCB_MAP_STATE_UNMAPPED) {
+                m_mapped.insert(children[i]);
+            }
+            free(a);
+        }
         trackTree(children[i]);
     }
     free(tree);
@@ -106,6 +115,8 @@ void OverlayWatch::drain()
 {
     m_covering.clear();
     m_painted.clear();
+    m_paintedAway.clear();
+    m_mapped.clear();
     trackTree(m_root);
     free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_conn)) {
@@ -165,6 +176,10 @@ xcb_window_t OverlayWatch::follow(const xcb_generic_event_t* event)
                 m_painted.insert(window);
             }
         }
+        // Drawn while mapped outside the screen (a compositor's store): shown painted once moved on.
+        if (m_mapped.count(drawable) && !m_covering.count(drawable)) {
+            m_paintedAway.insert(drawable);
+        }
         return 0;
     }
     switch (type) {
@@ -190,8 +205,34 @@ xcb_window_t OverlayWatch::follow(const xcb_generic_event_t* event)
     }
     case XCB_MAP_NOTIFY: {
         const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        if (map->event == m_root) {
+            m_mapped.insert(map->window);
+        }
         if (map->event == m_root && counts(map->window)) {
             m_covering.insert(map->window);
+        }
+        return 0;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        // A mapped window moved onto the screen is shown as a mapped one is; moved off, gone.
+        const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        const xcb_window_t window = configure->window;
+        if (configure->event != m_root || !m_mapped.count(window)) {
+            return 0;
+        }
+        const bool covers =
+            m_minWidth > 0 ? isLargeOnScreen(configure->x, configure->y, configure->width, configure->height)
+                           : configure->x <= 0 && configure->y <= 0 && configure->x + configure->width >= m_width &&
+                                 configure->y + configure->height >= m_height;
+        if (covers && !m_covering.count(window)) {
+            m_covering.insert(window);
+            m_cameOn = window;
+            if (m_paintedAway.erase(window)) {
+                m_painted.insert(window);
+            }
+        } else if (!covers && m_covering.count(window)) {
+            m_covering.erase(window);
+            m_painted.erase(window);
         }
         return 0;
     }
@@ -202,12 +243,16 @@ xcb_window_t OverlayWatch::follow(const xcb_generic_event_t* event)
         m_frames.erase(window);
         m_covering.erase(window);
         m_painted.erase(window);
+        m_mapped.erase(window);
+        m_paintedAway.erase(window);
         return window;
     }
     case XCB_UNMAP_NOTIFY: {
         const xcb_window_t window = reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window;
         m_covering.erase(window);
         m_painted.erase(window);
+        m_mapped.erase(window);
+        m_paintedAway.erase(window);
         return window;
     }
     default:
@@ -224,13 +269,20 @@ bool OverlayWatch::coversScreen(xcb_window_t window) const
     return covers;
 }
 
+bool OverlayWatch::isLargeOnScreen(int x, int y, int width, int height) const
+{
+    // Large, and on the screen: Velmo keeps a screen-sized window mapped outside it between shots.
+    return width >= m_minWidth && height >= m_minHeight && x < m_width && y < m_height && x + width > 0 &&
+           y + height > 0;
+}
+
 bool OverlayWatch::counts(xcb_window_t window) const
 {
     if (m_minWidth <= 0) {
         return coversScreen(window);
     }
     xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, window), nullptr);
-    const bool large = g && g->width >= m_minWidth && g->height >= m_minHeight;
+    const bool large = g && isLargeOnScreen(g->x, g->y, g->width, g->height);
     free(g);
     return large;
 }
@@ -247,8 +299,18 @@ bool OverlayWatch::waitShown(Clock::time_point start, int timeoutMs, Shown* show
     m_shown = 0;
     while (xcb_generic_event_t* event = nextEvent(deadline)) {
         const int type = event->response_type & 0x7f;
+        m_cameOn = 0;
         follow(event);
-        if (type == XCB_MAP_NOTIFY && !m_shown &&
+        if (m_cameOn && !m_shown) {
+            m_shown = m_cameOn;
+            shown->mappedMs = msSince(start);
+            if (m_painted.count(m_cameOn)) {
+                // Drawn before it moved on: on show painted from that moment.
+                shown->paintedMs = shown->mappedMs;
+                free(event);
+                return true;
+            }
+        } else if (type == XCB_MAP_NOTIFY && !m_shown &&
             reinterpret_cast<xcb_map_notify_event_t*>(event)->event == m_root) {
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
             const double at = msSince(start);

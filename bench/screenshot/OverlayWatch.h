@@ -9,7 +9,8 @@
 #include <string>
 
 // Watches the X server for a full-screen window to be mapped and painted, on a connection of its
-// own: MapNotify of the root's children gives the moment it is mapped, a Damage object on every
+// own: MapNotify of the root's children gives the moment it is mapped (or ConfigureNotify, for a
+// window kept mapped outside the screen and moved on), a Damage object on every
 // top-level window (made when the window is created, or at drain() for older ones) the moment
 // pixels land in it. Damage on the root alone misses windows the server redirects (ARGB ones).
 class OverlayWatch
@@ -113,6 +114,7 @@ private:
     xcb_generic_event_t* nextEvent(Clock::time_point deadline);
     bool coversScreen(xcb_window_t window) const;
     bool counts(xcb_window_t window) const;
+    bool isLargeOnScreen(int x, int y, int width, int height) const;
     void track(xcb_window_t window, xcb_window_t parent);
     void trackTree(xcb_window_t window);
     bool isWithin(xcb_window_t window, xcb_window_t top) const;
@@ -138,5 +140,10 @@ private:
     std::set<xcb_window_t> m_covering;
     // Covering windows drawn into since they were mapped.
     std::set<xcb_window_t> m_painted;
+    // Top-level windows mapped, on the screen or not, and those drawn into off it since drain().
+    std::set<xcb_window_t> m_mapped;
+    std::set<xcb_window_t> m_paintedAway;
+    // The window the last event brought onto the screen while mapped, else 0.
+    xcb_window_t m_cameOn = 0;
     bool m_rootGrabbed = false;
 };

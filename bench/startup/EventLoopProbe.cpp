@@ -164,8 +164,11 @@ std::vector<xcb_window_t> EventLoopProbe::viewable(const ProcessFilter& program,
             if (shown && screenSizedOnly) {
                 xcb_get_geometry_reply_t* geometry =
                     xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, children[i]), nullptr);
+                // On the screen: Velmo keeps a screen-sized window mapped outside it between shots.
                 shown = geometry && geometry->width >= screen->width_in_pixels &&
-                        geometry->height >= screen->height_in_pixels;
+                        geometry->height >= screen->height_in_pixels && geometry->x <= 0 && geometry->y <= 0 &&
+                        geometry->x + geometry->width >= screen->width_in_pixels &&
+                        geometry->y + geometry->height >= screen->height_in_pixels;
                 std::free(geometry);
             }
             if (shown && program(windowPid(children[i]))) {

@@ -8,6 +8,7 @@
 
 #include "TwoMonitorServer.h"
 
+#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -88,18 +89,36 @@ protected:
         sync();
         return window;
     }
-    // Uncovering goes out on another connection: waited for before the root is drawn on.
-    bool waitUnmapped(quint64 window)
+    // Uncovering goes out on another connection: waited for before the root is drawn on. Gone:
+    // unmapped, or nothing of it on the screen.
+    bool waitUncovered(quint64 window)
     {
-        return QTest::qWaitFor(
-            [&] {
-                xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
-                    conn, xcb_get_window_attributes(conn, xcb_window_t(window)), nullptr);
-                const bool unmapped = !a || a->map_state == XCB_MAP_STATE_UNMAPPED;
-                std::free(a);
-                return unmapped;
-            },
-            5000);
+        return QTest::qWaitFor([&] { return !isViewable(window) || !onScreen(window); }, 5000);
+    }
+    bool isViewable(quint64 window)
+    {
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, xcb_window_t(window)), nullptr);
+        const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(a);
+        return viewable;
+    }
+    bool onScreen(quint64 window)
+    {
+        xcb_get_geometry_reply_t* g =
+            xcb_get_geometry_reply(conn, xcb_get_geometry(conn, xcb_window_t(window)), nullptr);
+        const bool on = g && QRect(g->x, g->y, g->width, g->height).intersects(kDesktop);
+        std::free(g);
+        return on;
+    }
+    // The top-level window the pointer is over at `p`.
+    xcb_window_t windowAt(QPoint p)
+    {
+        xcb_warp_pointer(conn, XCB_NONE, root, 0, 0, 0, 0, qint16(p.x()), qint16(p.y()));
+        xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(conn, xcb_query_pointer(conn, root), nullptr);
+        const xcb_window_t child = reply ? reply->child : 0;
+        std::free(reply);
+        return child;
     }
     void sync() { std::free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr)); }
 
@@ -192,7 +211,7 @@ TEST_F(ServerStillDesktop, EveryMonitorIsReadAsItWasAtTheFreezeAndShownDimmedUnt
     const quint64 cover = still->coverWindow();
     still->uncover();
     EXPECT_EQ(still->coverWindow(), 0u);
-    ASSERT_TRUE(waitUnmapped(cover));
+    ASSERT_TRUE(waitUncovered(cover));
     EXPECT_EQ(shownAt(windowRect.center()), qRgb(255, 255, 255)) << "the live screen is not back";
     paintMonitors(0xffff00, 0x00ffff, 0xffffff);
     EXPECT_EQ(shownAt(QPoint(10, 10)), qRgb(255, 255, 0));
@@ -213,7 +232,7 @@ TEST_F(ServerStillDesktop, ANewerFreezeSupersedesAndLettingGoUncovers)
     ASSERT_TRUE(first);
     const quint64 cover = first->coverWindow();
     first->uncover();
-    ASSERT_TRUE(waitUnmapped(cover));
+    ASSERT_TRUE(waitUncovered(cover));
     paintMonitors(0xa0b0c0, 0xd0e0f0, 0x000000);
     std::shared_ptr<platform::ServerStill> second = backends.stills->freeze(kDesktop, QColor(Qt::transparent));
     ASSERT_TRUE(second);
@@ -226,7 +245,7 @@ TEST_F(ServerStillDesktop, ANewerFreezeSupersedesAndLettingGoUncovers)
     // Transparent: the cover shows the picture as it is.
     EXPECT_EQ(shownAt(QPoint(5, 5)), qRgb(0xa0, 0xb0, 0xc0));
     second.reset();
-    ASSERT_TRUE(waitUnmapped(cover)) << "the cover stayed after the still went";
+    ASSERT_TRUE(waitUncovered(cover)) << "the cover stayed after the still went";
     paintMonitors(0x111111, 0x222222, 0x333333);
     EXPECT_EQ(shownAt(QPoint(5, 5)), qRgb(0x11, 0x11, 0x11)) << "the cover stayed after the still went";
     // Outside the frozen area nothing is read.
@@ -256,7 +275,7 @@ TEST_F(ServerStillDesktop, PreparedAndReleasedFreezesReadTheirMoment)
     EXPECT_EQ(px[3], 0xff);
     const quint64 cover = still->coverWindow();
     still.reset();
-    ASSERT_TRUE(waitUnmapped(cover));
+    ASSERT_TRUE(waitUncovered(cover));
     backends.stills->release();
     paintMonitors(0x0000ff, 0x00ff00, 0xff0000);
     still = backends.stills->freeze(kDesktop, QColor(0, 0, 0, 100));
@@ -264,4 +283,113 @@ TEST_F(ServerStillDesktop, PreparedAndReleasedFreezesReadTheirMoment)
     std::shared_ptr<uchar> a = still->read(kMonitorA, platform::CapturePixelFormat::B8G8R8A8, &stride);
     ASSERT_TRUE(a);
     EXPECT_EQ(reinterpret_cast<const QRgb*>(a.get())[639 + 479 * 640], qRgb(0, 0, 255));
+}
+
+// Kept between shots so that a compositor keeps its store of it: mapped, but outside the screen,
+// where it shows nothing and no pointer reaches it; the next shot covers the screen with its
+// own moment, also after the desktop has grown.
+TEST_F(ServerStillDesktop, BetweenShotsTheCoverStaysMappedButShowsNothingAndTakesNoInput)
+{
+    paintMonitors(0xff0000, 0x0000ff, 0x00ff00);
+    std::shared_ptr<platform::ServerStill> first = backends.stills->freeze(kMonitorA, QColor(0, 0, 0, 128));
+    ASSERT_TRUE(first);
+    const quint64 cover = first->coverWindow();
+    first->uncover();
+    ASSERT_TRUE(waitUncovered(cover));
+    EXPECT_TRUE(isViewable(cover)) << "the cover was not kept between shots";
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, xcb_window_t(cover)), nullptr);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->override_redirect) << "a window manager would list the cover";
+    std::free(a);
+    paintMonitors(0x112233, 0x445566, 0x778899);
+    const struct
+    {
+        QPoint at;
+        QRgb live;
+    } points[] = {{{0, 0}, qRgb(0x11, 0x22, 0x33)},     {{639, 479}, qRgb(0x11, 0x22, 0x33)},
+                  {{650, 10}, qRgb(0x77, 0x88, 0x99)},  {{1299, 599}, qRgb(0x44, 0x55, 0x66)},
+                  {{1299, 699}, qRgb(0x77, 0x88, 0x99)}, {{0, 699}, qRgb(0x77, 0x88, 0x99)}};
+    for (const auto& point : points) {
+        EXPECT_EQ(shownAt(point.at), point.live) << point.at.x() << "," << point.at.y();
+        EXPECT_NE(windowAt(point.at), xcb_window_t(cover)) << point.at.x() << "," << point.at.y();
+    }
+
+    // A larger area than the last shot's, as after the screen has grown.
+    std::shared_ptr<platform::ServerStill> second = backends.stills->freeze(kDesktop, QColor(0, 0, 0, 128));
+    ASSERT_TRUE(second);
+    second->waitShown();
+    EXPECT_EQ(second->coverWindow(), cover);
+    for (const auto& point : points) {
+        EXPECT_TRUE(near(shownAt(point.at), halfBlackOver(point.live)))
+            << point.at.x() << "," << point.at.y() << ": " << std::hex << shownAt(point.at);
+        EXPECT_EQ(windowAt(point.at), xcb_window_t(cover)) << point.at.x() << "," << point.at.y();
+    }
+    second.reset();
+    ASSERT_TRUE(waitUncovered(cover));
+    EXPECT_TRUE(isViewable(cover));
+    EXPECT_NE(windowAt(QPoint(5, 5)), xcb_window_t(cover));
+}
+
+// Under a compositor the kept cover shows its own store, which holds the last shot until drawn
+// anew: each shot shows its own moment, never the one before, also the first after the
+// compositor came while the cover was kept.
+TEST_F(ServerStillDesktop, UnderACompositorEachShotShowsItsOwnMoment)
+{
+    std::shared_ptr<platform::ServerStill> before = backends.stills->freeze(kDesktop, QColor(0, 0, 0, 128));
+    ASSERT_TRUE(before);
+    const quint64 kept = before->coverWindow();
+    before.reset();
+    ASSERT_TRUE(waitUncovered(kept));
+    QProcess compositor;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server->display()));
+    compositor.setProcessEnvironment(env);
+    compositor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    compositor.start(QStringLiteral("xcompmgr"), QStringList());
+    ASSERT_TRUE(compositor.waitForStarted(10000)) << "xcompmgr does not start";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, 13, "_NET_WM_CM_S0"), nullptr);
+    ASSERT_TRUE(atom);
+    const xcb_atom_t selection = atom->atom;
+    std::free(atom);
+    const auto composited = [&] {
+        xcb_get_selection_owner_reply_t* owner =
+            xcb_get_selection_owner_reply(conn, xcb_get_selection_owner(conn, selection), nullptr);
+        const bool owned = owner && owner->owner != XCB_NONE;
+        std::free(owner);
+        return owned;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(composited, 10000)) << "xcompmgr did not take the compositing selection";
+
+    // The desktop is a window: the compositor paints the root with a background of its own.
+    const xcb_window_t desktop = showWindow(kDesktop, 0);
+    const QRgb moments[] = {qRgb(0xff, 0x00, 0x00), qRgb(0x00, 0xff, 0x00), qRgb(0x00, 0x00, 0xff)};
+    quint64 cover = 0;
+    for (const QRgb moment : moments) {
+        const uint32_t pixel = moment & 0xffffff;
+        xcb_change_window_attributes(conn, desktop, XCB_CW_BACK_PIXEL, &pixel);
+        xcb_clear_area(conn, 0, desktop, 0, 0, 0, 0);
+        // The compositor paints the root anew from its stores in turns of its own.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownAt(QPoint(700, 300)) == moment; }, 5000));
+        std::shared_ptr<platform::ServerStill> still = backends.stills->freeze(kDesktop, QColor(0, 0, 0, 128));
+        ASSERT_TRUE(still);
+        if (cover) {
+            EXPECT_EQ(still->coverWindow(), cover) << "the cover was not kept between shots";
+        }
+        cover = still->coverWindow();
+        for (const QPoint p : {QPoint(5, 5), QPoint(700, 300), QPoint(1295, 695)}) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownAt(p), halfBlackOver(moment)); }, 5000))
+                << p.x() << "," << p.y() << ": " << std::hex << shownAt(p) << " for " << moment;
+        }
+        still.reset();
+        ASSERT_TRUE(waitUncovered(cover));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownAt(QPoint(700, 300)) == moment; }, 5000))
+            << "the cover still shows after the shot";
+    }
+    backends = {};
+    xcb_destroy_window(conn, desktop);
+    compositor.terminate();
+    ASSERT_TRUE(compositor.waitForFinished(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !composited(); }, 10000));
 }

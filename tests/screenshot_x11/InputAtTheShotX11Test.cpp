@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -345,6 +346,104 @@ TEST_F(TheStillsCover, PassesNoClickToTheDesktopWhenTheInputCannotBeHeld)
     input.sync();
     EXPECT_TRUE(overlayGone());
     EXPECT_FALSE(windowManagerMenuShown(input.conn(), input.root()));
+}
+
+// The still's cover, kept mapped between shots: on no part of the screen, in no list of the
+// window manager's, under no pointer, and the input goes where it went before the shot.
+TEST_P(InputAtTheShot, BetweenShotsTheStillsCoverShowsNothingAndTakesNoInput)
+{
+    const QRect belowPlace(600, 300, 500, 400);
+    RecordingWindow below(belowPlace);
+    ASSERT_TRUE(below.takeKeyboard());
+    pressHotkeyWithReadHeld();
+    letTheReadGo();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return velmo.log().contains(QStringLiteral("screenShotWindowDisplayed")); }, 60000))
+        << qPrintable(velmo.log().right(3000));
+    input.key(keysym::kEscape, true);
+    input.key(keysym::kEscape, false);
+    input.sync();
+    ASSERT_TRUE(overlayGone()) << qPrintable(velmo.log().right(3000));
+
+    xcb_connection_t* c = input.conn();
+    const QRect screen(QPoint(), rootSize(c, input.root()));
+    const auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : 0;
+        std::free(r);
+        return a;
+    };
+    const auto windowsIn = [&](xcb_atom_t list) {
+        QList<xcb_window_t> ids;
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, input.root(), list, XCB_ATOM_WINDOW, 0, 4096), nullptr);
+        if (r && r->format == 32) {
+            const auto* v = static_cast<const xcb_window_t*>(xcb_get_property_value(r));
+            ids = QList<xcb_window_t>(v, v + xcb_get_property_value_length(r) / 4);
+        }
+        std::free(r);
+        return ids;
+    };
+    const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+    QList<xcb_window_t> kept;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, input.root()), nullptr);
+    ASSERT_TRUE(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        const xcb_window_t w = xcb_query_tree_children(tree)[i];
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+        xcb_get_property_reply_t* name =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 64), nullptr);
+        xcb_get_property_reply_t* pid =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        const bool isCover =
+            name && QByteArray(static_cast<const char*>(xcb_get_property_value(name)),
+                               xcb_get_property_value_length(name)) == "Velmo still" &&
+            pid && xcb_get_property_value_length(pid) == 4 &&
+            *static_cast<const quint32*>(xcb_get_property_value(pid)) == quint32(velmo.pid());
+        if (isCover && a && a->map_state == XCB_MAP_STATE_VIEWABLE) {
+            EXPECT_TRUE(a->override_redirect);
+            kept << w;
+        }
+        std::free(a);
+        std::free(name);
+        std::free(pid);
+    }
+    std::free(tree);
+    ASSERT_EQ(kept.size(), 1) << "the cover was not kept mapped between shots";
+    const xcb_window_t cover = kept.first();
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, cover), nullptr);
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(QRect(g->x, g->y, g->width, g->height).intersects(screen)) << "the cover shows on the screen";
+    std::free(g);
+    for (const char* list : {"_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING"}) {
+        EXPECT_FALSE(windowsIn(atom(list)).contains(cover)) << list;
+    }
+    for (const QPoint p : {screen.topLeft(), screen.bottomRight(), screen.center(), belowPlace.center()}) {
+        input.moveTo(p);
+        input.sync();
+        xcb_query_pointer_reply_t* pointer =
+            xcb_query_pointer_reply(c, xcb_query_pointer(c, input.root()), nullptr);
+        ASSERT_TRUE(pointer);
+        EXPECT_NE(pointer->child, cover) << p.x() << "," << p.y();
+        std::free(pointer);
+    }
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    ASSERT_TRUE(focus);
+    EXPECT_NE(focus->focus, cover);
+    std::free(focus);
+    // A click and a key on the window below reach it.
+    ASSERT_TRUE(below.takeKeyboard());
+    const int before = below.inputSeen();
+    input.moveTo(belowPlace.center());
+    input.button(1, true);
+    input.button(1, false);
+    input.key(keysym::kEscape, true);
+    input.key(keysym::kEscape, false);
+    input.sync();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below.inputSeen() >= before + 4; }, 10000))
+        << "the window below got " << below.inputSeen() - before << " of 4 events";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, InputAtTheShot, ::testing::Values(Desktop::Bare, Desktop::Openbox),

@@ -178,8 +178,10 @@ bool fullScreenWindowMapped(xcb_connection_t* conn, xcb_window_t root)
             xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, children[i]), nullptr);
         xcb_get_geometry_reply_t* geo =
             xcb_get_geometry_reply(conn, xcb_get_geometry(conn, children[i]), nullptr);
+        // On the screen too: the program keeps a screen-sized window mapped outside it between shots.
         if (attrs && geo && attrs->map_state == XCB_MAP_STATE_VIEWABLE && geo->width == screen.width() &&
-            geo->height == screen.height()) {
+            geo->height == screen.height() &&
+            QRect(geo->x, geo->y, geo->width, geo->height).intersects(QRect(QPoint(), screen))) {
             found = true;
         }
         free(attrs);

@@ -81,9 +81,13 @@ void collectViewableWindowsOfProcess(xcb_connection_t* conn, xcb_window_t root, 
                 xcb_get_geometry_reply(conn, xcb_get_geometry(conn, child), nullptr);
             xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
                 conn, xcb_translate_coordinates(conn, child, root, 0, 0), nullptr);
-            if (geo && at) {
-                found->append({child, QRect(at->dst_x, at->dst_y, geo->width, geo->height)});
+            const QRect rect = geo && at ? QRect(at->dst_x, at->dst_y, geo->width, geo->height) : QRect();
+            // Mapped outside the screen (the program's still cover between shots) shows nothing.
+            xcb_get_geometry_reply_t* screen = xcb_get_geometry_reply(conn, xcb_get_geometry(conn, root), nullptr);
+            if (screen && rect.intersects(QRect(0, 0, screen->width, screen->height))) {
+                found->append({child, rect});
             }
+            std::free(screen);
             std::free(geo);
             std::free(at);
         }

@@ -20,7 +20,7 @@ bool xpropHasWmState(const QString& window, const QString& state);
 // `import -window root -crop` reads, without starting a program for each look.
 QImage rootArea(const QRect& area);
 
-// The places on the screen of the viewable windows whose _NET_WM_PID is `pid`, anywhere in the
+// The places on the screen of the viewable windows on it whose _NET_WM_PID is `pid`, anywhere in the
 // window tree of the server in DISPLAY: what `xdotool search --onlyvisible --pid` and
 // `xdotool getwindowgeometry` report, read without starting the tool twice for every look.
 QList<QRect> viewableWindowsOfProcess(qint64 pid);

@@ -10,7 +10,9 @@
 #include <QThread>
 #include <QX11Info>
 
+#include <xcb/composite.h>
 #include <xcb/render.h>
+#include <xcb/xfixes.h>
 
 #include <cstdlib>
 #include <mutex>
@@ -34,11 +36,14 @@ struct X11ServerStillSystem::Core
     X11Connection* connection();
     bool ensureRender();
     bool ensurePixmap(const QSize& size);
-    bool ensureCover();
+    bool ensureCover(const QSize& size);
+    void checkRedirected(bool freshStore);
     void dropPixmap();
     void dropReadBuffers();
     void dropServerSide();
-    void drainEvents();
+    void watchCompositor();
+    // True where a compositor came or went since the last call.
+    bool drainEvents();
 
     QByteArray displayName;
     std::mutex mutex;
@@ -51,7 +56,14 @@ struct X11ServerStillSystem::Core
     QSize pixmapSize;
     xcb_window_t cover = 0;
     xcb_render_picture_t coverPicture = 0;
-    bool coverMapped = false;
+    QSize coverSize;
+    // Mapped outside the screen between shots, so that a compositor's redirected store of it
+    // stays (a fresh one at each map is paged in anew: 10 to 15 ms at 3840x2160).
+    bool coverOnScreen = false;
+    // Redirected by a compositor: the cover shows its own store, not the screen below it.
+    bool coverRedirected = false;
+    // The first event of XFixes, where the compositor's selection is watched; else 0.
+    uint8_t xfixesEvent = 0;
     // Each freeze a new one: a still let go for a newer one no longer reads the pixmap.
     quint64 generation = 0;
     // A release while a still is held waits for it to go.
@@ -60,6 +72,13 @@ struct X11ServerStillSystem::Core
 };
 
 namespace {
+
+// Where the cover waits between shots: above and left of the root, which grows only to the right
+// and down.
+QPoint offScreen(const QSize& size)
+{
+    return QPoint(-qMin(size.width(), 32767), -qMin(size.height(), 32767));
+}
 
 // The application's connection where the still's display is the application's and the caller
 // its GUI thread; else null.
@@ -142,12 +161,14 @@ public:
         xcb_connection_t* app = appConnection(m_core->displayName);
         std::lock_guard<std::mutex> lock(m_core->mutex);
         X11ServerStillSystem::Core& core = *m_core;
-        if (core.generation != m_generation || !core.coverMapped || !core.conn || core.conn->hasError()) {
+        if (core.generation != m_generation || !core.coverOnScreen || !core.conn || core.conn->hasError()) {
             return;
         }
-        core.coverMapped = false;
+        core.coverOnScreen = false;
         xcb_connection_t* c = app ? app : core.conn->get();
-        xcb_unmap_window(c, m_cover);
+        const QPoint away = offScreen(core.coverSize);
+        const uint32_t place[] = {uint32_t(away.x()), uint32_t(away.y())};
+        xcb_configure_window(c, m_cover, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
         xcb_flush(c);
     }
 
@@ -174,7 +195,10 @@ X11Connection* X11ServerStillSystem::Core::connection()
         pixmapSize = QSize();
         cover = 0;
         coverPicture = 0;
-        coverMapped = false;
+        coverSize = QSize();
+        coverOnScreen = false;
+        coverRedirected = false;
+        xfixesEvent = 0;
     }
     if (!conn) {
         try {
@@ -246,23 +270,39 @@ bool X11ServerStillSystem::Core::ensurePixmap(const QSize& size)
     return true;
 }
 
-bool X11ServerStillSystem::Core::ensureCover()
+bool X11ServerStillSystem::Core::ensureCover(const QSize& size)
 {
-    if (cover) {
+    xcb_connection_t* c = conn->get();
+    if (cover && coverSize == size) {
         return true;
     }
-    xcb_connection_t* c = conn->get();
+    if (cover) {
+        // Resized where no one sees it; a compositor makes its store of the new size now.
+        const QPoint away = offScreen(size);
+        const uint32_t place[] = {uint32_t(away.x()), uint32_t(away.y()), uint32_t(size.width()),
+                                  uint32_t(size.height())};
+        xcb_configure_window(c, cover,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT,
+                             place);
+        coverSize = size;
+        coverOnScreen = false;
+        checkRedirected(true);
+        return true;
+    }
     xcb_screen_t* screen = conn->screen();
     cover = xcb_generate_id(c);
-    // No background: mapped, it shows what the screen shows at that moment, the copy just made,
-    // with no paint of its own; override-redirect: no window manager stands between. Input on
-    // it is the overlay's (held for it, InputHold); should that hold fail, a click on it still
-    // goes no further, to the desktop's menus.
+    // No background: moved onto the screen unredirected, it shows what the screen shows at that
+    // moment, the copy just made, with no paint of its own; override-redirect: no window manager
+    // stands between. Input on it is the overlay's (held for it, InputHold); should that hold
+    // fail, a click on it still goes no further, to the desktop's menus.
     const uint32_t noFurther = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
                                XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
                                XCB_EVENT_MASK_BUTTON_MOTION;
     const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 0, 1, 0, noFurther};
-    xcb_create_window(c, screen->root_depth, cover, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+    const QPoint away = offScreen(size);
+    xcb_create_window(c, screen->root_depth, cover, screen->root, qint16(away.x()), qint16(away.y()),
+                      quint16(size.width()), quint16(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       screen->root_visual,
                       XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK |
                           XCB_CW_DONT_PROPAGATE,
@@ -277,7 +317,40 @@ bool X11ServerStillSystem::Core::ensureCover()
     }
     coverPicture = xcb_generate_id(c);
     xcb_render_create_picture(c, coverPicture, cover, rootFormat, 0, nullptr);
+    // Mapped from now on, outside the screen between shots: no pointer reaches it, no window
+    // manager lists it (override-redirect), nothing of it shows.
+    xcb_map_window(c, cover);
+    coverSize = size;
+    coverOnScreen = false;
+    watchCompositor();
+    checkRedirected(true);
     return true;
+}
+
+void X11ServerStillSystem::Core::checkRedirected(bool freshStore)
+{
+    xcb_connection_t* c = conn->get();
+    const bool was = coverRedirected;
+    const xcb_query_extension_reply_t* composite = xcb_get_extension_data(c, &xcb_composite_id);
+    if (!composite || !composite->present) {
+        coverRedirected = false;
+        return;
+    }
+    // Only a redirected window has a pixmap of its own to name.
+    const xcb_pixmap_t named = xcb_generate_id(c);
+    xcb_generic_error_t* error = xcb_request_check(c, xcb_composite_name_window_pixmap_checked(c, cover, named));
+    coverRedirected = !error;
+    std::free(error);
+    if (coverRedirected) {
+        xcb_free_pixmap(c, named);
+    }
+    if (coverRedirected && (freshStore || !was)) {
+        // The compositor's store is fresh memory: paged in now, not at the shot.
+        const xcb_render_color_t clear = {0, 0, 0, 0xffff};
+        const xcb_rectangle_t all = {0, 0, quint16(coverSize.width()), quint16(coverSize.height())};
+        xcb_render_fill_rectangles(c, XCB_RENDER_PICT_OP_SRC, coverPicture, clear, 1, &all);
+    }
+    xcb_flush(c);
 }
 
 void X11ServerStillSystem::Core::dropPixmap()
@@ -314,15 +387,44 @@ void X11ServerStillSystem::Core::dropServerSide()
     coverPicture = 0;
     cover = 0;
     gc = 0;
-    coverMapped = false;
+    coverSize = QSize();
+    coverOnScreen = false;
+    coverRedirected = false;
 }
 
-void X11ServerStillSystem::Core::drainEvents()
+void X11ServerStillSystem::Core::watchCompositor()
 {
-    // Nothing is selected; what comes is the errors of requests not checked, dropped here.
+    xcb_connection_t* c = conn->get();
+    if (!conn->hasXFixes()) {
+        return;
+    }
+    int screenNumber = 0;
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem && it.data->root != conn->root();
+         xcb_screen_next(&it)) {
+        ++screenNumber;
+    }
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber);
+    const xcb_atom_t selection = conn->atom(name.constData());
+    if (!selection) {
+        return;
+    }
+    xfixesEvent = conn->xfixesEventBase();
+    xcb_xfixes_select_selection_input(c, conn->root(), selection,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+}
+
+bool X11ServerStillSystem::Core::drainEvents()
+{
+    // A compositor's selection changing hands; the rest is the errors of requests not checked.
+    bool compositorChanged = false;
     while (xcb_generic_event_t* event = xcb_poll_for_event(conn->get())) {
+        compositorChanged = compositorChanged ||
+                            (xfixesEvent && event->response_type == xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY);
         std::free(event);
     }
+    return compositorChanged;
 }
 
 X11ServerStillSystem::X11ServerStillSystem(QByteArray displayName)
@@ -340,29 +442,40 @@ std::shared_ptr<ServerStill> X11ServerStillSystem::freeze(const QRect& area, con
     std::lock_guard<std::mutex> lock(m_core->mutex);
     Core& core = *m_core;
     X11Connection* conn = core.connection();
-    if (!conn || !core.ensureRender() || !core.ensurePixmap(area.size()) || !core.ensureCover()) {
+    if (!conn || !core.ensureRender() || !core.ensurePixmap(area.size()) || !core.ensureCover(area.size())) {
         return nullptr;
     }
-    core.drainEvents();
+    if (core.drainEvents()) {
+        // A compositor came or went since the last shot: its store is new, or gone.
+        core.checkRedirected(false);
+    }
     xcb_connection_t* c = conn->get();
     const quint16 width = quint16(area.width());
     const quint16 height = quint16(area.height());
     xcb_copy_area(c, conn->root(), core.pixmap, core.gc, qint16(area.x()), qint16(area.y()), 0, 0, width, height);
-    // A window mapped again keeps its place in the stack: raised first, above every other.
-    const uint32_t place[] = {uint32_t(area.x()), uint32_t(area.y()), width, height, XCB_STACK_MODE_ABOVE};
-    xcb_configure_window(c, core.cover,
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                             XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE,
+    const auto dimCover = [&] {
+        if (dim.alpha() > 0) {
+            // The render colour is premultiplied.
+            const double a = dim.alphaF();
+            const xcb_render_color_t color = {quint16(dim.redF() * a * 0xffff), quint16(dim.greenF() * a * 0xffff),
+                                              quint16(dim.blueF() * a * 0xffff), quint16(a * 0xffff)};
+            const xcb_rectangle_t all = {0, 0, width, height};
+            xcb_render_fill_rectangles(c, XCB_RENDER_PICT_OP_OVER, core.coverPicture, color, 1, &all);
+        }
+    };
+    if (core.coverRedirected) {
+        // Its store still holds the last shot: drawn anew before it comes on the screen.
+        xcb_copy_area(c, core.pixmap, core.cover, core.gc, 0, 0, 0, 0, width, height);
+        dimCover();
+    }
+    // Raised above every window mapped since the last shot.
+    const uint32_t place[] = {uint32_t(area.x()), uint32_t(area.y()), XCB_STACK_MODE_ABOVE};
+    xcb_configure_window(c, core.cover, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_STACK_MODE,
                          place);
-    xcb_map_window(c, core.cover);
-    core.coverMapped = true;
-    if (dim.alpha() > 0) {
-        // The render colour is premultiplied.
-        const double a = dim.alphaF();
-        const xcb_render_color_t color = {quint16(dim.redF() * a * 0xffff), quint16(dim.greenF() * a * 0xffff),
-                                          quint16(dim.blueF() * a * 0xffff), quint16(a * 0xffff)};
-        const xcb_rectangle_t all = {0, 0, width, height};
-        xcb_render_fill_rectangles(c, XCB_RENDER_PICT_OP_OVER, core.coverPicture, color, 1, &all);
+    core.coverOnScreen = true;
+    if (!core.coverRedirected) {
+        // No background: on the screen it shows what the screen shows, the copy just made.
+        dimCover();
     }
     xcb_flush(c);
     ++core.generation;
@@ -387,8 +500,13 @@ bool X11ServerStillSystem::prepare(const QRect& area, bool readBuffers)
         return true;
     }
     const bool fresh = !core.pixmap || core.pixmapSize != area.size();
-    if (!core.ensurePixmap(area.size()) || !core.ensureCover()) {
+    const bool coverKept = core.cover && core.coverSize == area.size();
+    if (!core.ensurePixmap(area.size()) || !core.ensureCover(area.size())) {
         return false;
+    }
+    if (coverKept) {
+        // A compositor started or stopped since.
+        core.checkRedirected(false);
     }
     if (fresh) {
         // The server's pages of the pixmap come in with a first copy into it.
@@ -396,8 +514,14 @@ bool X11ServerStillSystem::prepare(const QRect& area, bool readBuffers)
                       quint16(area.width()), quint16(area.height()));
         xcb_flush(conn->get());
     }
+    // A compositor that came or went meanwhile is seen at once, not at the shot.
+    const auto drain = [&core] {
+        if (core.drainEvents()) {
+            core.checkRedirected(false);
+        }
+    };
     if (!readBuffers) {
-        core.drainEvents();
+        drain();
         return true;
     }
     if (!core.grabber) {
@@ -409,7 +533,7 @@ bool X11ServerStillSystem::prepare(const QRect& area, bool readBuffers)
             core.grabber->prepareKept(core.pixmap, part.translated(-area.topLeft()));
         }
     }
-    core.drainEvents();
+    drain();
     return true;
 }
 

@@ -10,7 +10,8 @@ namespace velmo::platform {
 
 // The X11 still: the root window copied into a pixmap kept between shots, covered by an
 // override-redirect window of this connection that the server shows at once and dims with
-// XRender; reads come from the pixmap through shared memory, off the GUI thread.
+// XRender, kept mapped outside the screen between shots (a compositor keeps its store); reads
+// come from the pixmap through shared memory, off the GUI thread.
 class X11ServerStillSystem : public ServerStillSystem
 {
 public:
