@@ -92,16 +92,19 @@ private:
     int mInput = 0;
 };
 
+xcb_atom_t internAtom(xcb_connection_t* conn, const char* name)
+{
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : 0;
+    std::free(r);
+    return a;
+}
+
 // A desktop menu of the window manager on show: a popup menu no program names itself on.
 bool windowManagerMenuShown(xcb_connection_t* conn, xcb_window_t root)
 {
-    const auto atom = [conn](const char* name) {
-        xcb_intern_atom_reply_t* r =
-            xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : 0;
-        std::free(r);
-        return a;
-    };
+    const auto atom = [conn](const char* name) { return internAtom(conn, name); };
     const xcb_atom_t type = atom("_NET_WM_WINDOW_TYPE");
     const xcb_atom_t popup = atom("_NET_WM_WINDOW_TYPE_POPUP_MENU");
     const xcb_atom_t pid = atom("_NET_WM_PID");
@@ -367,13 +370,7 @@ TEST_P(InputAtTheShot, BetweenShotsTheStillsCoverShowsNothingAndTakesNoInput)
 
     xcb_connection_t* c = input.conn();
     const QRect screen(QPoint(), rootSize(c, input.root()));
-    const auto atom = [c](const char* name) {
-        xcb_intern_atom_reply_t* r =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : 0;
-        std::free(r);
-        return a;
-    };
+    const auto atom = [c](const char* name) { return internAtom(c, name); };
     const auto windowsIn = [&](xcb_atom_t list) {
         QList<xcb_window_t> ids;
         xcb_get_property_reply_t* r = xcb_get_property_reply(
