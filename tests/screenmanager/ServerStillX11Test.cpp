@@ -90,7 +90,9 @@ protected:
         return window;
     }
     // Uncovering goes out on another connection: waited for before the root is drawn on. Gone:
-    // unmapped, or nothing of it on the screen.
+    // unmapped, or nothing of it on the screen. Only after the still was shown (waitShown): a
+    // cover the server has not yet moved onto the screen counts as gone, and its move on and off
+    // then takes what this connection draws on the root under it.
     bool waitUncovered(quint64 window)
     {
         return QTest::qWaitFor([&] { return !isViewable(window) || !onScreen(window); }, 5000);
@@ -230,6 +232,7 @@ TEST_F(ServerStillDesktop, ANewerFreezeSupersedesAndLettingGoUncovers)
     paintMonitors(0x102030, 0x405060, 0x708090);
     std::shared_ptr<platform::ServerStill> first = backends.stills->freeze(kDesktop, QColor(Qt::transparent));
     ASSERT_TRUE(first);
+    first->waitShown();
     const quint64 cover = first->coverWindow();
     first->uncover();
     ASSERT_TRUE(waitUncovered(cover));
@@ -293,6 +296,7 @@ TEST_F(ServerStillDesktop, BetweenShotsTheCoverStaysMappedButShowsNothingAndTake
     paintMonitors(0xff0000, 0x0000ff, 0x00ff00);
     std::shared_ptr<platform::ServerStill> first = backends.stills->freeze(kMonitorA, QColor(0, 0, 0, 128));
     ASSERT_TRUE(first);
+    first->waitShown();
     const quint64 cover = first->coverWindow();
     first->uncover();
     ASSERT_TRUE(waitUncovered(cover));
@@ -338,6 +342,7 @@ TEST_F(ServerStillDesktop, UnderACompositorEachShotShowsItsOwnMoment)
 {
     std::shared_ptr<platform::ServerStill> before = backends.stills->freeze(kDesktop, QColor(0, 0, 0, 128));
     ASSERT_TRUE(before);
+    before->waitShown();
     const quint64 kept = before->coverWindow();
     before.reset();
     ASSERT_TRUE(waitUncovered(kept));
@@ -374,6 +379,7 @@ TEST_F(ServerStillDesktop, UnderACompositorEachShotShowsItsOwnMoment)
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownAt(QPoint(700, 300)) == moment; }, 5000));
         std::shared_ptr<platform::ServerStill> still = backends.stills->freeze(kDesktop, QColor(0, 0, 0, 128));
         ASSERT_TRUE(still);
+        still->waitShown();
         if (cover) {
             EXPECT_EQ(still->coverWindow(), cover) << "the cover was not kept between shots";
         }
