@@ -43,10 +43,10 @@ void ScreenMouseItem::prepareCursorPixmap(const QList<ScreenPixmapItem*>& screen
         return;
     }
     for (ScreenPixmapItem* screen : screens) {
-        if (!screen->rect().contains(mCursor->pos()) || screen->pixmap().isNull()) {
+        if (!screen->rect().contains(mCursor->pos()) || !screen->hasPicture()) {
             continue;
         }
-        QPixmap patch = screen->pixmap().copy(mCursor->rect().translated(-screen->rect().topLeft()));
+        QPixmap patch = screen->pictureOf(mCursor->rect());
         mCursor->drawTo(patch, QPoint(0, 0));
         mCursor->getMousePixmap() = patch;
         update();

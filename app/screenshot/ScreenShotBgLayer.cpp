@@ -112,6 +112,32 @@ void ScreenShotBgLayer::dropServerStill()
     }
 }
 
+void ScreenShotBgLayer::uncoverKeepingStill()
+{
+    if (!mServerStill) {
+        return;
+    }
+    mServerStill->uncover();
+    int kept = 0;
+    for (ScreenPixmapItem* item : qAsConst(mScreens)) {
+        kept += item->keepInServer() ? 1 : 0;
+    }
+    mServerStill.reset();
+    qInfo().noquote() << QStringLiteral(
+                             "[ScreenShotBgLayer::uncoverKeepingStill] Pictures kept in the server %1 of %2")
+                             .arg(kept)
+                             .arg(mScreens.size());
+}
+
+void ScreenShotBgLayer::takePicturesBack()
+{
+    for (ScreenPixmapItem* item : qAsConst(mScreens)) {
+        if (item->isKeptInServer()) {
+            item->pixmap();
+        }
+    }
+}
+
 void ScreenShotBgLayer::finishGrab()
 {
     if (!mStills) {
@@ -137,7 +163,8 @@ void ScreenShotBgLayer::finishGrab()
             qWarning() << "[ScreenShotBgLayer::finishGrab] A screen could not be read from the still";
             dropServerStill();
         }
-        ensureItem(i)->syncPixmap(grabbed.at(i), std::move(stills[i]));
+        ensureItem(i)->syncPixmap(grabbed.at(i), std::move(stills[i]), mServerStill,
+                                  grabbed.at(i)->geometry());
     }
     qInfo() << "[ScreenShotBgLayer::finishGrab] Screen capture finished";
 }

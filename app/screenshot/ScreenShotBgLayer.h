@@ -36,8 +36,13 @@ public:
     void finishGrab();
     // The native window the server shows the still in; 0 when none is up.
     quint64 coverWindow() const;
-    // The overlay's own window shows the picture: the server's cover goes.
+    // The cover goes and the still with it (new pictures follow).
     void dropServerStill();
+    // The overlay's own window shows the picture: the server's cover goes, and each picture that
+    // is the still's stays only in the server, read back by the part a paint or a step needs.
+    void uncoverKeepingStill();
+    // Each picture kept in the server read back whole: before a newer still supersedes it.
+    void takePicturesBack();
     void createMouseItem();
     ScreenMouseItem* mouseItem() const { return mMouse; }
     const QList<ScreenPixmapItem*>& screenItems() const { return mScreens; }

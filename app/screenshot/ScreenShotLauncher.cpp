@@ -141,6 +141,10 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
     // order until its window has the keyboard: taken before, so none of it reaches the windows,
     // the window manager or the desktop under the still.
     mHeldInput = velmo::platform::InputHold::instance().hold();
+    // An overlay left hidden reads its pictures from the older still, which this one supersedes.
+    if (mWindow && mWindow->view() && mWindow->view()->bgLayer()) {
+        mWindow->view()->bgLayer()->takePicturesBack();
+    }
     // The screens as they are at this moment, on show at once; everything after reads them from
     // the still.
     std::shared_ptr<velmo::platform::ServerStill> still = freezeScreens(quick);

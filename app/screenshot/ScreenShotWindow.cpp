@@ -243,7 +243,7 @@ void ScreenShotWindow::dropCover()
 {
     mCoverWatched = false;
     if (mView && mView->bgLayer()) {
-        mView->bgLayer()->dropServerStill();
+        mView->bgLayer()->uncoverKeepingStill();
     }
     releaseInputWhenReady();
 }

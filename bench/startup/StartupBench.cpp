@@ -756,8 +756,9 @@ bool openAndClose(EventLoopProbe& probe, VelmoCopy& velmo, qint64 program, const
 // What a window loads is given back when it closes: the overlay opened and left by right clicks,
 // a direct shot, and the recording frame, the translation window and the formula window (these
 // from direct shots of a small area), each opened once after an idle start and closed as by a
-// window manager's close button; RSS 3 s after the start, then after each, once the program's own release has had its
-// few seconds (IdleMemoryRelease) and 3 more.
+// window manager's close button; RSS 3 s after the start, half a second into the overlay
+// (`overlay_shown_mb`), then after each, once the program's own release has had its few seconds
+// (IdleMemoryRelease) and 3 more.
 void BM_MemoryAfterWindowsClose(benchmark::State& state)
 {
     EventLoopProbe probe;
@@ -780,7 +781,7 @@ void BM_MemoryAfterWindowsClose(benchmark::State& state)
     }
     qint64 pid = 0;
     constexpr int kSettleMs = 6000;
-    std::vector<double> idle, overlay, direct, frame, translation, formula;
+    std::vector<double> idle, shown, overlay, direct, frame, translation, formula;
     bool allClosed = true;
     for (auto _ : state) {
         if (velmo.startAndServe({}, &pid) < 0) {
@@ -791,9 +792,12 @@ void BM_MemoryAfterWindowsClose(benchmark::State& state)
         const auto isVelmo = [&](long candidate) { return candidate == program; };
         QThread::msleep(kIdleAfterMs);
         idle.push_back(memoryOf(program).rssMb);
+        keepSmaps(program, QStringLiteral("velmo-idle-%1").arg(idle.size()));
         velmo.startDetached({QStringLiteral("-r"), QStringLiteral("velmo.screenShot(ShotAction.Copy)")});
         const bool opened = waitFor([&] { return probe.viewableWindows(isVelmo, true) > 0; }, kStartTimeoutMs);
         QThread::msleep(500);
+        shown.push_back(memoryOf(program).rssMb);
+        keepSmaps(program, QStringLiteral("velmo-overlay-shown-%1").arg(shown.size()));
         // Right clicks, as a user leaves an overlay with nothing chosen (the first may only let go
         // of a detected window); keys would need a window manager to give it the keyboard.
         for (int click = 0; click < 3 && probe.viewableWindows(isVelmo, true) > 0; ++click) {
@@ -805,6 +809,7 @@ void BM_MemoryAfterWindowsClose(benchmark::State& state)
         const bool closed = waitFor([&] { return probe.viewableWindows(isVelmo, true) == 0; }, kStartTimeoutMs);
         QThread::msleep(kSettleMs);
         overlay.push_back(memoryOf(program).rssMb);
+        keepSmaps(program, QStringLiteral("velmo-after-overlay-%1").arg(overlay.size()));
         velmo.startDetached({QStringLiteral("-r"), QStringLiteral("velmo.directScreenShot(velmo.genRect(100, 100, "
                                                                   "400, 300), ShotAction.Edit)")});
         QThread::msleep(kSettleMs);
@@ -827,6 +832,7 @@ void BM_MemoryAfterWindowsClose(benchmark::State& state)
         }
     }
     state.counters["idle_rss_mb"] = median(idle);
+    state.counters["overlay_shown_mb"] = median(shown) - median(idle);
     state.counters["after_overlay_mb"] = median(overlay) - median(idle);
     state.counters["after_direct_shot_mb"] = median(direct) - median(idle);
     state.counters["after_recording_frame_mb"] = median(frame) - median(idle);

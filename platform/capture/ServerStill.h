@@ -26,6 +26,11 @@ public:
     // Blocks until the server has written them; for any thread, one read at a time. Null where
     // they cannot be read (the still was let go for a newer one, the server failed).
     virtual std::shared_ptr<uchar> read(const QRect& rect, CapturePixelFormat format, qsizetype* stride) = 0;
+    // The pixels of `rect` written into `target` (rows `stride` bytes apart, 4 bytes a pixel as
+    // QImage's RGB32, opaque): for a repaint of a part of a picture the caller holds nowhere else.
+    // Reads a band at a time, so that no memory of `rect`'s size is kept; the memory an earlier
+    // read() gave and its holders have let go goes back. False where read() gives null.
+    virtual bool readInto(const QRect& rect, uchar* target, qsizetype stride);
     // Takes the covering window away, after everything the application's own connection to the
     // server has sent so far (its window's first paint): the program's window shows the picture.
     virtual void uncover() = 0;

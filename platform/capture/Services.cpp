@@ -19,6 +19,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include <cstring>
 #include <mutex>
 
 namespace velmo::platform {
@@ -215,6 +216,19 @@ void WindowMirrorSystem::setBackendForTest(WindowMirrorSystem* fake)
 }
 
 ServerStill::~ServerStill() = default;
+
+bool ServerStill::readInto(const QRect& rect, uchar* target, qsizetype stride)
+{
+    qsizetype from = 0;
+    const std::shared_ptr<uchar> pixels = read(rect, CapturePixelFormat::B8G8R8A8, &from);
+    if (!pixels || !target) {
+        return false;
+    }
+    for (int y = 0; y < rect.height(); ++y) {
+        std::memcpy(target + y * stride, pixels.get() + y * from, size_t(rect.width()) * 4);
+    }
+    return true;
+}
 ServerStillSystem::~ServerStillSystem() = default;
 bool ServerStillSystem::prepare(const QRect&, bool)
 {

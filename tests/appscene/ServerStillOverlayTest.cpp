@@ -21,6 +21,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <cstdio>
 #include <thread>
 
@@ -129,6 +130,84 @@ TEST_F(ServerStillOverlay, EveryScreenShowsTheMomentOfTheShotNotWhatCameAfter)
         window->closeAndRestoreActiveWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Once the overlay's own window has painted the picture and the cover has gone, only the server
+// holds each screen's picture: every way the overlay reads it (a paint of a part, a part, the
+// history's copy, the whole) gives the moment of the shot, not what the screens show now.
+TEST_F(ServerStillOverlay, AfterItsFirstPaintOnlyTheServerHoldsThePictureAndEveryReaderGetsTheMoment)
+{
+    const QImage before = desktopOf(pictureA, pictureB);
+    const QImage after = desktopOf(overlayPattern(monitorSize, 200), overlayPattern(monitorSize, 33));
+    QPointer<ScreenShotWindow> window = shotWhileTheScreensChange(after);
+    ASSERT_TRUE(window && window->view() && window->view()->bgLayer());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stills.isCovered(); }, 10000));
+    const QList<ScreenPixmapItem*> items = window->view()->bgLayer()->screenItems();
+    ASSERT_EQ(items.size(), 2);
+    for (ScreenPixmapItem* item : items) {
+        EXPECT_TRUE(item->isKeptInServer()) << "the client kept its copy after the first paint";
+    }
+    const int w = monitorSize.width();
+    const QRect across(w - 20, 10, 40, 30);
+    const QRect outside(-5, -5, 20, 20);
+    struct Reader
+    {
+        const char* name;
+        std::function<QImage()> read;
+        QImage expected;
+    };
+    const std::vector<Reader> readers = {
+        {"a paint of a part across both screens (the result)",
+         [&] {
+             window->view()->setShotScreenRect(across);
+             return rgb32(window->view()->getRawPixmap(false));
+         },
+         before.copy(across)},
+        {"a part of the second screen", [&] { return rgb32(items.at(1)->pictureOf(QRect(w + 3, 4, 10, 10))); },
+         before.copy(w + 3, 4, 10, 10)},
+        {"a part reaching outside its screen", [&] { return rgb32(items.at(0)->pictureOf(outside)); },
+         rgb32(QPixmap::fromImage(pictureA.convertToFormat(QImage::Format_RGB32)).copy(outside))},
+        {"the history's copy",
+         [&] {
+             ScreenPixmapItem copy(nullptr);
+             copy.load(items.at(0)->dump());
+             return rgb32(copy.pixmap());
+         },
+         before.copy(0, 0, w, monitorSize.height())},
+        {"the whole picture", [&] { return rgb32(items.at(1)->pixmap()); }, before.copy(w, 0, w, monitorSize.height())},
+    };
+    for (const Reader& reader : readers) {
+        const QImage read = reader.read();
+        EXPECT_EQ(read, reader.expected) << reader.name << " " << read.width() << "x" << read.height() << " "
+                                         << reader.expected.width() << "x" << reader.expected.height();
+    }
+    EXPECT_TRUE(items.at(0)->isKeptInServer()) << "a part read back the whole picture";
+    EXPECT_FALSE(items.at(1)->isKeptInServer()) << "the whole picture read back is not held";
+    window->closeAndRestoreActiveWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A shot while an overlay is left hidden (a refresh hides it for a moment): its pictures are read
+// back whole before the newer still supersedes the one only the server held.
+TEST_F(ServerStillOverlay, ANewerShotLeavesAHiddenOverlaysPicturesWhole)
+{
+    const QImage before = desktopOf(pictureA, pictureB);
+    ASSERT_TRUE(ScreenShotLauncher::instance()->screenShot(0));
+    QPointer<ScreenShotWindow> first = ScreenShotLauncher::instance()->window();
+    ASSERT_TRUE(first && first->view() && first->view()->bgLayer());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stills.isCovered(); }, 10000));
+    const QList<ScreenPixmapItem*> items = first->view()->bgLayer()->screenItems();
+    ASSERT_EQ(items.size(), 2);
+    ASSERT_TRUE(items.at(0)->isKeptInServer() && items.at(1)->isKeptInServer());
+    first->hide();
+    stills.setScreen(desktopOf(overlayPattern(monitorSize, 200), overlayPattern(monitorSize, 33)));
+    const int freezes = stills.freezes();
+    ScreenShotLauncher::instance()->screenShot(0);
+    ASSERT_EQ(stills.freezes(), freezes + 1) << "the second shot froze nothing";
+    ASSERT_TRUE(first) << "the hidden overlay went before its pictures could be looked at";
+    EXPECT_EQ(rgb32(items.at(0)->pixmap()), before.copy(0, 0, monitorSize.width(), monitorSize.height()));
+    EXPECT_EQ(rgb32(items.at(1)->pixmap()),
+              before.copy(monitorSize.width(), 0, monitorSize.width(), monitorSize.height()));
 }
 
 // The input from the moment the still shows is the overlay's: held before the freeze, handed to

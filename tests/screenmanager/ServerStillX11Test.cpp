@@ -14,6 +14,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -255,6 +256,49 @@ TEST_F(ServerStillDesktop, ANewerFreezeSupersedesAndLettingGoUncovers)
     std::shared_ptr<platform::ServerStill> third = backends.stills->freeze(kMonitorB, QColor(Qt::transparent));
     ASSERT_TRUE(third);
     EXPECT_FALSE(third->read(kMonitorA, platform::CapturePixelFormat::B8G8R8A8, &stride));
+}
+
+// A part read back into the caller's rows, as a repaint of a picture only the server holds reads
+// it: the frozen moment, opaque, at the caller's stride, over several bands of the read, whatever
+// the screens show now; nothing once a newer freeze superseded the still.
+TEST_F(ServerStillDesktop, APartIsReadIntoTheCallersRowsAsFrozen)
+{
+    paintMonitors(0x102030, 0x405060, 0x708090);
+    std::shared_ptr<platform::ServerStill> still = backends.stills->freeze(kDesktop, QColor(0, 0, 0, 100));
+    ASSERT_TRUE(still);
+    still->waitShown();
+    const quint64 cover = still->coverWindow();
+    still->uncover();
+    ASSERT_TRUE(waitUncovered(cover));
+    paintMonitors(0xa0b0c0, 0xd0e0f0, 0x000000);
+    // Across both monitors, the gap between them and below the smaller: some 2 MB, four bands.
+    const QRect part(600, 0, 700, 700);
+    const qsizetype stride = qsizetype(part.width()) * 4 + 16;
+    std::vector<uchar> rows(size_t(stride) * size_t(part.height()), 0xee);
+    ASSERT_TRUE(still->readInto(part, rows.data(), stride));
+    int wrong = 0;
+    int padding = 0;
+    for (int y = 0; y < part.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rows.data() + y * stride);
+        for (int x = 0; x < part.width(); ++x) {
+            const QPoint p = part.topLeft() + QPoint(x, y);
+            const QRgb expected = kMonitorA.contains(p)   ? qRgb(0x10, 0x20, 0x30)
+                                  : kMonitorB.contains(p) ? qRgb(0x40, 0x50, 0x60)
+                                                          : qRgb(0x70, 0x80, 0x90);
+            wrong += row[x] != expected ? 1 : 0;
+        }
+        const uchar* pad = rows.data() + y * stride + part.width() * 4;
+        padding += int(std::count_if(pad, pad + 16, [](uchar b) { return b != 0xee; }));
+    }
+    EXPECT_EQ(wrong, 0) << "pixels not as frozen";
+    EXPECT_EQ(padding, 0) << "bytes written past the rows";
+    EXPECT_FALSE(still->readInto(kDesktop.adjusted(0, 0, 1, 0), rows.data(), stride)) << "read outside the still";
+    std::shared_ptr<platform::ServerStill> newer = backends.stills->freeze(kDesktop, QColor(Qt::transparent));
+    ASSERT_TRUE(newer);
+    newer->waitShown();
+    EXPECT_FALSE(still->readInto(part, rows.data(), stride)) << "a superseded still was read";
+    EXPECT_TRUE(newer->readInto(part, rows.data(), stride));
+    EXPECT_EQ(reinterpret_cast<const QRgb*>(rows.data())[0], qRgb(0xa0, 0xb0, 0xc0));
 }
 
 // Made ready ahead and given back when idle: a freeze after either reads the right moment.

@@ -258,6 +258,20 @@ size_t X11ImageGrabber::sweepKept(size_t bytes, bool segment)
     return found;
 }
 
+void X11ImageGrabber::dropFreeKept()
+{
+    for (size_t i = 0; i < m_kept.size();) {
+        if (m_kept[i].memory.use_count() != 1) {
+            ++i;
+            continue;
+        }
+        if (m_kept[i].seg != 0) {
+            detachFromServer(m_kept[i].seg);
+        }
+        m_kept.erase(m_kept.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
 std::shared_ptr<uchar> X11ImageGrabber::grabKept(xcb_drawable_t drawable, const QRect& rect,
                                                  CapturePixelFormat format)
 {

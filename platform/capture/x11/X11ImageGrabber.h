@@ -39,6 +39,8 @@ public:
     // A shared segment for the next grabKept of `rect`'s size, its pages in place on both sides;
     // false without shared memory or when one is ready already.
     bool prepareKept(xcb_drawable_t drawable, const QRect& rect);
+    // Gives back every buffer of grabKept that no caller holds any more.
+    void dropFreeKept();
 
     enum class IntoResult { Done, Unreadable, NotPossible };
     // Reads `rect` straight into the target's memory, which becomes a shared-memory segment of

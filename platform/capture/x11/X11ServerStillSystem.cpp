@@ -73,6 +73,9 @@ struct X11ServerStillSystem::Core
 
 namespace {
 
+// A band of a readInto: 512 KB, sixteen round trips for a whole 1920x1080 screen.
+constexpr int kReadIntoBandBytes = 512 * 1024;
+
 // Where the cover waits between shots: above and left of the root, which grows only to the right
 // and down.
 QPoint offScreen(const QSize& size)
@@ -139,6 +142,41 @@ public:
             *stride = qsizetype(rect.width()) * 4;
         }
         return pixels;
+    }
+
+    bool readInto(const QRect& rect, uchar* target, qsizetype stride) override
+    {
+        if (!target || rect.isEmpty() || !m_area.contains(rect) || stride < qsizetype(rect.width()) * 4) {
+            return false;
+        }
+        std::lock_guard<std::mutex> lock(m_core->mutex);
+        X11ServerStillSystem::Core& core = *m_core;
+        if (core.generation != m_generation || !core.pixmap || !core.conn || core.conn->hasError()) {
+            return false;
+        }
+        if (!core.grabber) {
+            core.grabber = std::make_unique<X11ImageGrabber>(*core.conn);
+        }
+        // The caller holds the picture nowhere else now: what it was read into goes back.
+        core.grabber->dropFreeKept();
+        // A band at a time: the grabber keeps memory of the largest read it made.
+        const int bandRows = qMax(1, kReadIntoBandBytes / (rect.width() * 4));
+        const QRect local = rect.translated(-m_area.topLeft());
+        for (int top = 0; top < local.height(); top += bandRows) {
+            const QRect band(local.x(), local.y() + top, local.width(), qMin(bandRows, local.height() - top));
+            const uchar* pixels = core.grabber->grab(core.pixmap, band);
+            if (!pixels) {
+                return false;
+            }
+            for (int y = 0; y < band.height(); ++y) {
+                const auto* from = reinterpret_cast<const quint32*>(pixels + qsizetype(y) * band.width() * 4);
+                auto* to = reinterpret_cast<quint32*>(target + qsizetype(top + y) * stride);
+                for (int x = 0; x < band.width(); ++x) {
+                    to[x] = from[x] | 0xff000000u;
+                }
+            }
+        }
+        return true;
     }
 
     void waitShown() override

@@ -25,7 +25,7 @@ public:
         if (format != platform::CapturePixelFormat::B8G8R8A8) {
             return nullptr;
         }
-        return m_system->readFrozen(m_frozen, m_area, rect, stride);
+        return m_system->readFrozen(m_frozen, m_area, rect, m_generation, stride);
     }
     void waitShown() override {}
     void uncover() override
@@ -175,7 +175,7 @@ void FakeServerStillSystem::release()
 }
 
 std::shared_ptr<uchar> FakeServerStillSystem::readFrozen(const QImage& frozen, const QRect& area, const QRect& rect,
-                                                         qsizetype* stride)
+                                                         quint64 generation, qsizetype* stride)
 {
     if (!stride || rect.isEmpty() || !area.contains(rect)) {
         return nullptr;
@@ -186,6 +186,9 @@ std::shared_ptr<uchar> FakeServerStillSystem::readFrozen(const QImage& frozen, c
         m_changed.notify_all();
         m_changed.wait(lock, [this] { return !m_hold; });
         --m_waiting;
+        if (generation != m_generation) {
+            return nullptr;
+        }
     }
     const QImage part = frozen.copy(rect.translated(-area.topLeft()));
     const qsizetype rowBytes = qsizetype(rect.width()) * 4;

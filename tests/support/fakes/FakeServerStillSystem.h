@@ -46,9 +46,9 @@ public:
     bool prepare(const QRect& area, bool readBuffers) override;
     void release() override;
 
-    // For the stills it hands out.
+    // For the stills it hands out: null for one a newer freeze superseded, as the server's.
     std::shared_ptr<uchar> readFrozen(const QImage& frozen, const QRect& area, const QRect& rect,
-                                      qsizetype* stride);
+                                      quint64 generation, qsizetype* stride);
     void uncovered(quint64 generation);
 
 private:
