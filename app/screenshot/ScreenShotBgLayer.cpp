@@ -112,21 +112,22 @@ void ScreenShotBgLayer::dropServerStill()
     }
 }
 
-void ScreenShotBgLayer::uncoverKeepingStill()
+void ScreenShotBgLayer::keepPicturesInServer()
 {
-    if (!mServerStill) {
-        return;
-    }
-    mServerStill->uncover();
     int kept = 0;
+    int newly = 0;
     for (ScreenPixmapItem* item : qAsConst(mScreens)) {
-        kept += item->keepInServer() ? 1 : 0;
+        const bool was = item->isKeptInServer();
+        const bool is = item->keepInServer();
+        kept += is ? 1 : 0;
+        newly += is && !was ? 1 : 0;
     }
-    mServerStill.reset();
-    qInfo().noquote() << QStringLiteral(
-                             "[ScreenShotBgLayer::uncoverKeepingStill] Pictures kept in the server %1 of %2")
-                             .arg(kept)
-                             .arg(mScreens.size());
+    if (newly > 0) {
+        qInfo().noquote() << QStringLiteral(
+                                 "[ScreenShotBgLayer::keepPicturesInServer] Pictures kept in the server %1 of %2")
+                                 .arg(kept)
+                                 .arg(mScreens.size());
+    }
 }
 
 void ScreenShotBgLayer::takePicturesBack()

@@ -36,11 +36,11 @@ public:
     void finishGrab();
     // The native window the server shows the still in; 0 when none is up.
     quint64 coverWindow() const;
-    // The cover goes and the still with it (new pictures follow).
+    // The overlay's own window shows the picture: the server's cover goes.
     void dropServerStill();
-    // The overlay's own window shows the picture: the server's cover goes, and each picture that
-    // is the still's stays only in the server, read back by the part a paint or a step needs.
-    void uncoverKeepingStill();
+    // Each picture that is still the still's stays only in the server from now on, read back by
+    // the part a paint or a step needs.
+    void keepPicturesInServer();
     // Each picture kept in the server read back whole: before a newer still supersedes it.
     void takePicturesBack();
     void createMouseItem();

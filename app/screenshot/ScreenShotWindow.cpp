@@ -243,9 +243,22 @@ void ScreenShotWindow::dropCover()
 {
     mCoverWatched = false;
     if (mView && mView->bgLayer()) {
-        mView->bgLayer()->uncoverKeepingStill();
+        mView->bgLayer()->dropServerStill();
     }
     releaseInputWhenReady();
+    keepPicturesInServerWhenReady();
+    // A window that never gets the keyboard gives its copy up all the same.
+    QTimer::singleShot(kInputHeldAtMostMs, this, [this] { keepPicturesInServerWhenReady(true); });
+}
+
+void ScreenShotWindow::keepPicturesInServerWhenReady(bool evenWithoutKeyboard)
+{
+    // Not on the way to the keyboard: giving the copy up and the repaints read back then would
+    // come before it.
+    const bool covered = mCoverWatched || (mView && mView->bgLayer() && mView->bgLayer()->coverWindow());
+    if (mView && mView->bgLayer() && !covered && (evenWithoutKeyboard || isActiveWindow())) {
+        mView->bgLayer()->keepPicturesInServer();
+    }
 }
 
 void ScreenShotWindow::keepInputUntilReady(std::unique_ptr<velmo::platform::HeldInput> held)
@@ -280,6 +293,8 @@ void ScreenShotWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {
         releaseInputWhenReady();
+        // After the activation's own repaint.
+        QTimer::singleShot(0, this, [this] { keepPicturesInServerWhenReady(); });
     }
 }
 

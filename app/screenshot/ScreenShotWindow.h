@@ -85,6 +85,8 @@ private:
     static constexpr int kInputHeldAtMostMs = 2000;
     void dropCover();
     void releaseInputWhenReady();
+    // The pictures stay only in the server once the overlay has the keyboard and the cover is gone.
+    void keepPicturesInServerWhenReady(bool evenWithoutKeyboard = false);
     std::unique_ptr<velmo::platform::HeldInput> mHeldInput;
     ParallelFaultIn mFaultIn;
     QImage* storeImage();

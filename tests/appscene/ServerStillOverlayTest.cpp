@@ -132,8 +132,8 @@ TEST_F(ServerStillOverlay, EveryScreenShowsTheMomentOfTheShotNotWhatCameAfter)
     }
 }
 
-// Once the overlay's own window has painted the picture and the cover has gone, only the server
-// holds each screen's picture: every way the overlay reads it (a paint of a part, a part, the
+// Once the overlay's own window has painted the picture, the cover has gone and the window has the
+// keyboard, only the server holds each screen's picture: every way the overlay reads it (a paint of a part, a part, the
 // history's copy, the whole) gives the moment of the shot, not what the screens show now.
 TEST_F(ServerStillOverlay, AfterItsFirstPaintOnlyTheServerHoldsThePictureAndEveryReaderGetsTheMoment)
 {
@@ -144,9 +144,9 @@ TEST_F(ServerStillOverlay, AfterItsFirstPaintOnlyTheServerHoldsThePictureAndEver
     ASSERT_TRUE(QTest::qWaitFor([&] { return !stills.isCovered(); }, 10000));
     const QList<ScreenPixmapItem*> items = window->view()->bgLayer()->screenItems();
     ASSERT_EQ(items.size(), 2);
-    for (ScreenPixmapItem* item : items) {
-        EXPECT_TRUE(item->isKeptInServer()) << "the client kept its copy after the first paint";
-    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return items.at(0)->isKeptInServer() && items.at(1)->isKeptInServer(); },
+                                10000))
+        << "the client kept its copy once the overlay was up";
     const int w = monitorSize.width();
     const QRect across(w - 20, 10, 40, 30);
     const QRect outside(-5, -5, 20, 20);
@@ -198,7 +198,8 @@ TEST_F(ServerStillOverlay, ANewerShotLeavesAHiddenOverlaysPicturesWhole)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !stills.isCovered(); }, 10000));
     const QList<ScreenPixmapItem*> items = first->view()->bgLayer()->screenItems();
     ASSERT_EQ(items.size(), 2);
-    ASSERT_TRUE(items.at(0)->isKeptInServer() && items.at(1)->isKeptInServer());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return items.at(0)->isKeptInServer() && items.at(1)->isKeptInServer(); },
+                                10000));
     first->hide();
     stills.setScreen(desktopOf(overlayPattern(monitorSize, 200), overlayPattern(monitorSize, 33)));
     const int freezes = stills.freezes();
