@@ -123,10 +123,11 @@ void ScreenShotBgLayer::keepPicturesInServer()
         newly += is && !was ? 1 : 0;
     }
     if (newly > 0) {
-        qInfo().noquote() << QStringLiteral(
-                                 "[ScreenShotBgLayer::keepPicturesInServer] Pictures kept in the server %1 of %2")
-                                 .arg(kept)
-                                 .arg(mScreens.size());
+        qInfo().noquote()
+            << QStringLiteral(
+                   "[ScreenShotBgLayer::keepPicturesInServer] Pictures kept in the server %1 of %2")
+                   .arg(kept)
+                   .arg(mScreens.size());
     }
 }
 
