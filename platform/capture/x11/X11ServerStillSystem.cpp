@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QImage>
 #include <QThread>
 #include <QX11Info>
 
@@ -15,6 +16,7 @@
 #include <xcb/xfixes.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -168,12 +170,17 @@ public:
             if (!pixels) {
                 return false;
             }
+            // Made opaque by Qt's own conversion (a loop of ours is many times slower in the
+            // sanitized builds, and a repaint runs it on the whole screen).
+            const QImage opaque =
+                QImage(pixels, band.width(), band.height(), band.width() * 4, QImage::Format_ARGB32)
+                    .convertToFormat(QImage::Format_RGB32);
+            if (opaque.isNull()) {
+                return false;
+            }
             for (int y = 0; y < band.height(); ++y) {
-                const auto* from = reinterpret_cast<const quint32*>(pixels + qsizetype(y) * band.width() * 4);
-                auto* to = reinterpret_cast<quint32*>(target + qsizetype(top + y) * stride);
-                for (int x = 0; x < band.width(); ++x) {
-                    to[x] = from[x] | 0xff000000u;
-                }
+                std::memcpy(target + qsizetype(top + y) * stride, opaque.constScanLine(y),
+                            size_t(band.width()) * 4);
             }
         }
         return true;
