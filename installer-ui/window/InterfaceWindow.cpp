@@ -39,15 +39,28 @@ double realMs()
         .count();
 }
 
+// With `made`, the server's answer is waited for: false where it refused the window.
 xcb_window_t makeChild(xcb_connection_t* c, xcb_window_t parent, uint16_t windowClass, int x, int y, int w,
-                       int h, uint32_t eventMask)
+                       int h, uint32_t eventMask, bool* made = nullptr)
 {
     const xcb_window_t window = xcb_generate_id(c);
     const uint32_t values[] = {eventMask};
-    xcb_create_window(c, windowClass == XCB_WINDOW_CLASS_INPUT_ONLY ? 0 : XCB_COPY_FROM_PARENT, window,
-                      parent, static_cast<int16_t>(x), static_cast<int16_t>(y),
-                      static_cast<uint16_t>(std::max(1, w)), static_cast<uint16_t>(std::max(1, h)), 0,
-                      windowClass, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, values);
+    const auto create = made ? xcb_create_window_checked : xcb_create_window;
+    const xcb_void_cookie_t cookie =
+        create(c, windowClass == XCB_WINDOW_CLASS_INPUT_ONLY ? 0 : XCB_COPY_FROM_PARENT, window, parent,
+               static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint16_t>(std::max(1, w)),
+               static_cast<uint16_t>(std::max(1, h)), 0, windowClass, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+               values);
+    if (!made) {
+        return window;
+    }
+    xcb_generic_error_t* error = xcb_request_check(c, cookie);
+    *made = error == nullptr;
+    if (error) {
+        NativeLog(u"[InterfaceWindow::makeChild] the server refused the window: error " +
+                  WideText::number(error->error_code));
+        std::free(error);
+    }
     return window;
 }
 
@@ -142,9 +155,19 @@ bool InterfaceWindow::setUp(xcb_window_t host, bool owns, int dpi)
     setOpacity(m_fade.target);
     m_access.publish(m_x, host, WideText::toUtf8(s.catalogue.lookup(PagePainter::titleKey(s.page))), m_width,
                      m_height);
+    // Without its view the window shows nothing and takes no input: no interface, said so.
+    bool viewMade = false;
     m_view = makeChild(c, host, XCB_WINDOW_CLASS_INPUT_OUTPUT, 0, 0, m_width, m_height,
                        XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
-                           XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_PROPERTY_CHANGE);
+                           XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       &viewMade);
+    if (!viewMade) {
+        m_view = 0;
+        s.hasView = false;
+        s.ownsHostWindow = false;
+        s.hostWindow = 0;
+        return false;
+    }
     m_x.setClass(m_view, "velmo-installer-view", "Velmo.VectorInstaller.View");
     m_x.setTitle(m_view, "Velmo");
     xcb_map_window(c, m_view);
@@ -571,9 +594,15 @@ int InterfaceWindow::elementAt(xcb_window_t window) const
 void InterfaceWindow::handle(xcb_generic_event_t* event)
 {
     switch (event->response_type & 0x7F) {
-    case 0:
-        // An X error for a request of ours (a window already gone): never fatal.
+    case 0: {
+        // An X error for a request of ours (a window already gone): never fatal, but told.
+        const auto* error = reinterpret_cast<xcb_generic_error_t*>(event);
+        NativeLog(u"[InterfaceWindow::handle] X error " + WideText::number(error->error_code) +
+                  u" for request " + WideText::number(error->major_code) + u"." +
+                  WideText::number(error->minor_code) + u" on resource " +
+                  WideText::number(error->resource_id));
         break;
+    }
     case XCB_EXPOSE: {
         auto* expose = reinterpret_cast<xcb_expose_event_t*>(event);
         if (m_transition && expose->window == m_transition->window()) {

@@ -219,7 +219,8 @@ TEST_F(FormulaCopyX11, TheMenuOpensUnderTheButtonWhereTheScreenShowsIt)
             return shown.topLeft() == dialog->geometry().topLeft();
         },
         10000))
-        << "the window manager has not placed the window";
+        << "the window manager has not placed the window: the server shows it at " << shown.x() << ","
+        << shown.y() << ", the toolkit holds " << dialog->geometry().x() << "," << dialog->geometry().y();
     ASSERT_NE(shown.topLeft(), QPoint(0, 0));
     const QPoint middle = shown.topLeft() + QPoint(shown.width() / 2, shown.height() / 2);
     ASSERT_TRUE(velmo::test::pointAt(middle));

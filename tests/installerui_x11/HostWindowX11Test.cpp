@@ -98,6 +98,9 @@ protected:
         return velmo::test::rootArea(logical.translated(place.topLeft()));
     }
 
+    // What the library told of the server's answers (an X error names its request), for a failure.
+    std::string logged() { return "the library's log:\n" + ui.drainLog(); }
+
     JuxUIHost ui;
     std::string window;
     QRect place;
@@ -114,7 +117,8 @@ TEST_F(InstallerWindow, OwnWindowIsTitledCentredAndUndecorated)
     EXPECT_EQ(place.topLeft(), QPoint(600, 300));
     EXPECT_NE(run("xprop -id " + window + " WM_CLASS"), "");
     EXPECT_NE(run("xprop -id " + window + " WM_CLASS").find("\"Velmo.VectorInstaller.Window\""), std::string::npos);
-    EXPECT_NE(run("xwininfo -children -id " + window).find("Velmo.VectorInstaller.View"), std::string::npos);
+    EXPECT_NE(run("xwininfo -children -id " + window).find("Velmo.VectorInstaller.View"), std::string::npos)
+        << logged();
     // Faded in from transparent to opaque once shown and painted.
     const std::string opaque = "_NET_WM_WINDOW_OPACITY(CARDINAL) = 4294967295";
     waitUntil([&] {
@@ -133,7 +137,7 @@ TEST_F(InstallerWindow, EveryElementWindowIsNamedByTheTextItShows)
     const std::string tree = run("xwininfo -tree -id " + window);
     for (const char* name : {"\"Zurück\"", "\"Installation starten\"", "\"Installationsort\"", "\"Minimize\"",
                              "\"Schließen\""}) {
-        EXPECT_NE(tree.find(name), std::string::npos) << name << "\n" << tree;
+        EXPECT_NE(tree.find(name), std::string::npos) << name << "\n" << tree << logged();
     }
     // No element window without a name: every input-only child of the view is named.
     EXPECT_EQ(tree.find("(has no name): ()  1x1+"), std::string::npos);
@@ -291,6 +295,31 @@ TEST_F(InstallerWindow, WindowedCopyClosesOnTheWindowRequestWithoutForce)
     }
 }
 
+// A window that can show nothing (input only) cannot hold the pages: attaching to it fails and
+// says why, where before it succeeded with no view, showing nothing and taking no input.
+TEST_F(InstallerWindow, AttachToAWindowThatCannotShowThePagesFails)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(c), 0);
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t host = xcb_generate_id(c);
+    xcb_create_window(c, 0, host, screen->root, 0, 0, 400, 300, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    // The window exists on the server before the library looks at it.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+
+    EXPECT_EQ(ui.Attach(host, 96), 0);
+    EXPECT_NE(ui.drainLog().find("the server refused the window"), std::string::npos);
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, host), nullptr);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(xcb_query_tree_children_length(tree), 0);
+    std::free(tree);
+    // Nothing is left that a later call could reach.
+    ui.Show();
+    EXPECT_EQ(ui.Poll(), 0);
+    xcb_disconnect(c);
+}
+
 TEST_F(InstallerWindow, AttachRefusesNonWindowsAndSurvivesItsHostGoing)
 {
     EXPECT_EQ(ui.Attach(0x7ffffff0, 96), 0);
@@ -317,7 +346,8 @@ TEST_F(InstallerWindow, AttachRefusesNonWindowsAndSurvivesItsHostGoing)
     // Its own children are hidden under the pages.
     EXPECT_EQ(run(child), "  Map State: IsUnMapped");
     // The page shows inside the borrowed window: the view is its child, sized 720 x 480.
-    EXPECT_NE(run("xwininfo -children -id " + id).find("Velmo.VectorInstaller.View"), std::string::npos);
+    EXPECT_NE(run("xwininfo -children -id " + id).find("Velmo.VectorInstaller.View"), std::string::npos)
+        << logged();
     EXPECT_EQ(velmo::test::xwininfoGeometry(QString::fromStdString(id)).size(), QSize(720, 480));
     host.stop();
     // The host is gone: the loop ends at once and every call stays harmless.
@@ -486,7 +516,8 @@ TEST_F(InstallerWindow, DestroyGivesTheBorrowedWindowBackWithoutOurOpacityOrEven
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     ASSERT_NE(run("xprop -id " + id + " _NET_WM_WINDOW_OPACITY").find("= "), std::string::npos);
-    ASSERT_NE(run("xwininfo -children -id " + id).find("Velmo.VectorInstaller.View"), std::string::npos);
+    ASSERT_NE(run("xwininfo -children -id " + id).find("Velmo.VectorInstaller.View"), std::string::npos)
+        << logged();
     ui.Destroy();
 
     // Our fade's opacity and our windows are gone; its decorations, size and shape stay as the

@@ -14,6 +14,7 @@
 #include "utils/FileUtils.h"
 
 #ifdef VELMO_TEST_X11
+#include "platform/desktop/ToolkitWindowPlaces.h"
 #include "support/OwnXServer.h"
 #endif
 
@@ -86,6 +87,11 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         QApplication app(argc, argv);
+#ifdef VELMO_TEST_X11
+        // As the program does from its start: a test that builds a window alone would otherwise
+        // aim at a place Qt has wrong on a busy machine, where the program's window stands right.
+        velmo::platform::ToolkitWindowPlaces::keepTrue();
+#endif
         // Only the offscreen pointer: on an X server the pointer is the server's, shared with
         // whatever else runs on it.
         PointerKeeper pointer;

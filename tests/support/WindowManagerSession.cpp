@@ -40,6 +40,10 @@ bool wmSessionManages(const WmConnection& x, quint64 window)
 // A window manager that has only just started may not take a window mapped in its first moments
 // (and never takes that one later); a probe window that it manages shows that it is ready. A new
 // probe after a short wait, each waited for longer, so a loaded machine gets its time too.
+//
+// The connection stays until the manager has let the probe go: the next client the server admits
+// gets the same window ids, and a manager still tracking a gone probe by its id would act on that
+// client's window (openbox, letting go late, moved a view out of its window to the root).
 bool wmSessionTakesNewWindows(const WmConnection& x)
 {
     for (int waitMs = 250; waitMs <= 8000; waitMs *= 2) {
@@ -52,7 +56,7 @@ bool wmSessionTakesNewWindows(const WmConnection& x)
         xcb_destroy_window(x.conn(), probe);
         xcb_flush(x.conn());
         if (managed) {
-            return true;
+            return QTest::qWaitFor([&x, probe] { return !wmSessionManages(x, probe); }, 30000);
         }
     }
     return false;
