@@ -38,33 +38,42 @@ void tellServerPlace(QWindow* window, xcb_window_t id)
         return;
     }
     xcb_connection_t* conn = QX11Info::connection();
+    // The event carries the server's size as it stands when sent, and the grab keeps it so until
+    // then: Qt reads it after the events already queued for it, and a size of its own could undo
+    // a resize one of those told it (a manager's to the window's minimum size squeezed a dialog).
+    // A change after the grab comes with its own event, after this one.
+    xcb_grab_server(conn);
     const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> place(
         xcb_translate_coordinates_reply(
             conn, xcb_translate_coordinates(conn, id, xcb_window_t(QX11Info::appRootWindow()), 0, 0), nullptr),
         &std::free);
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> size(
+        xcb_get_geometry_reply(conn, xcb_get_geometry(conn, id), nullptr), &std::free);
     const QRect believed = window->geometry();
-    if (!place || QPoint(place->dst_x, place->dst_y) == believed.topLeft()) {
-        return;
+    const bool differs = place && size && QPoint(place->dst_x, place->dst_y) != believed.topLeft();
+    if (differs) {
+        xcb_configure_notify_event_t notify{};
+        notify.response_type = XCB_CONFIGURE_NOTIFY;
+        notify.event = id;
+        notify.window = id;
+        notify.above_sibling = XCB_NONE;
+        notify.x = place->dst_x;
+        notify.y = place->dst_y;
+        notify.width = size->width;
+        notify.height = size->height;
+        // No event mask: it goes to the window's creator alone, Qt's connection.
+        xcb_send_event(conn, 0, id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
     }
-    xcb_configure_notify_event_t notify{};
-    notify.response_type = XCB_CONFIGURE_NOTIFY;
-    notify.event = id;
-    notify.window = id;
-    notify.above_sibling = XCB_NONE;
-    notify.x = place->dst_x;
-    notify.y = place->dst_y;
-    // Its size as Qt has it: a resize Qt asked for and the server has not made yet stays asked.
-    notify.width = uint16_t(believed.width());
-    notify.height = uint16_t(believed.height());
-    // No event mask: it goes to the window's creator alone, Qt's connection.
-    xcb_send_event(conn, 0, id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+    xcb_ungrab_server(conn);
     xcb_flush(conn);
-    qInfo().noquote() << QStringLiteral("[tellServerPlace] A window the toolkit had at "
-                                        "(%1, %2) is at (%3, %4)")
-                             .arg(believed.x())
-                             .arg(believed.y())
-                             .arg(place->dst_x)
-                             .arg(place->dst_y);
+    if (differs) {
+        qInfo().noquote() << QStringLiteral("[tellServerPlace] A window the toolkit had at "
+                                            "(%1, %2) is at (%3, %4)")
+                                 .arg(believed.x())
+                                 .arg(believed.y())
+                                 .arg(place->dst_x)
+                                 .arg(place->dst_y);
+    }
 }
 
 class MapWatch final : public QAbstractNativeEventFilter

@@ -152,6 +152,14 @@ void ScriptedWindowManager::placeAndMap(QPoint at)
     sync();
 }
 
+void ScriptedWindowManager::resizeFramed(QSize size)
+{
+    const quint32 values[] = {quint32(size.width()), quint32(size.height())};
+    xcb_configure_window(m_x.conn(), m_frame, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_configure_window(m_x.conn(), m_window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    sync();
+}
+
 void ScriptedWindowManager::grantMoveOfFramed()
 {
     xcb_connection_t* conn = m_x.conn();

@@ -36,6 +36,9 @@ public:
     // Moves the frame and maps the window and its frame, telling the window nothing: where it
     // stands is where it asked to be.
     void placeAndMap(QPoint at);
+    // Gives the mapped window and its frame another size, as a manager that holds a window to its
+    // size hints does once it has mapped it.
+    void resizeFramed(QSize size);
     // Moves the frame to where the window's last configure request asked it to stand and tells
     // the window so (the synthetic ConfigureNotify of a move).
     void grantMoveOfFramed();

@@ -73,6 +73,22 @@ TEST_F(ToolkitWindowPlacesX11, AWindowWhoseResizeQtReadInTheUnplacedFrameIsWhere
     EXPECT_EQ(window.size(), QSize(400, 64));
 }
 
+// A window the manager gives its size once it has mapped it (as one that holds a window to its
+// minimum size does), before Qt has read the map: when Qt hears where the window stands, it has
+// the resize still to read, and keeps the size the server has, not the one it had.
+TEST_F(ToolkitWindowPlacesX11, AWindowTheManagerResizedAfterItsMapKeepsTheNewSize)
+{
+    window.setGeometry(200, 150, 300, 200);
+    window.show();
+    ASSERT_TRUE(wm.waitForRequests(xcb_window_t(window.winId())));
+    wm.frame(QPoint(0, 0));
+    wm.placeAndMap(QPoint(500, 300));
+    wm.resizeFramed(QSize(300, 260));
+    ASSERT_TRUE(wm.qtHasReadAll());
+    EXPECT_TRUE(programHasWindowAt(QPoint(500, 300))) << programPlace();
+    EXPECT_EQ(window.size(), QSize(300, 260));
+}
+
 // A window moved right after its show: the manager maps it where it first asked to be, and only
 // then makes the move, telling the window as a move is told. The place the program had while the
 // move waited does not hold it back.

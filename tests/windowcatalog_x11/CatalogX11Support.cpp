@@ -10,10 +10,13 @@
 
 #include <QTemporaryFile>
 
+#include <gtest/gtest.h>
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 
 namespace catalogx11 {
 
@@ -180,6 +183,13 @@ std::string whatItSaw(appx11::CatalogVelmo& velmo)
     seen += answered ? "the program's widgets:\n" + widgets.lastTree().toStdString()
                      : "the program did not answer: " + widgets.lastText().toStdString();
     return seen + "\nthe end of its log:\n" + log.join(QLatin1Char('\n')).toStdString() + "\n---\n";
+}
+
+void tellWhatItSawOnFailure(appx11::CatalogVelmo* velmo)
+{
+    if (velmo && ::testing::Test::HasFailure()) {
+        std::cout << whatItSaw(*velmo);
+    }
 }
 
 std::string rectText(const QRect& r)

@@ -52,6 +52,9 @@ std::string stackingText(velmo::test::ProgramWidgets& widgets);
 // What a failing case saw, read anew: the stacking, the window with the keyboard, the program's
 // widgets and the end of its log.
 std::string whatItSaw(appx11::CatalogVelmo& velmo);
+// Prints what the case saw when the running test has failed (a TearDown's first step): a failure
+// under load that does not come alone is read from it. Nothing without a program.
+void tellWhatItSawOnFailure(appx11::CatalogVelmo* velmo);
 std::string rectText(const QRect& r);
 // How a case's name says a way of closing.
 const char* closePathName(velmo::test::ClosePath path);

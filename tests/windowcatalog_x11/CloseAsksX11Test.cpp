@@ -68,9 +68,7 @@ protected:
     }
     void TearDown() override
     {
-        if (HasFailure() && mVelmo) {
-            std::cout << whatItSaw(*mVelmo);
-        }
+        tellWhatItSawOnFailure(mVelmo.get());
         mVelmo.reset();
     }
 

@@ -377,6 +377,7 @@ protected:
     }
     void TearDown() override
     {
+        tellWhatItSawOnFailure(mVelmo.get());
         mVelmo.reset();
         TranslatedTexts::setShownLanguage(QString());
     }

@@ -81,6 +81,11 @@ protected:
         QString error;
         ASSERT_TRUE(mVelmo->start(&error)) << qPrintable(error);
     }
+    void TearDown() override
+    {
+        tellWhatItSawOnFailure(mVelmo.get());
+        mVelmo.reset();
+    }
 
     // A stay-on-top pin in the screen's top left corner, out of the way of the window's controls:
     // every popup must stand above it.

@@ -128,9 +128,7 @@ protected:
     }
     void TearDown() override
     {
-        if (HasFailure() && mVelmo) {
-            std::cout << whatItSaw(*mVelmo);
-        }
+        tellWhatItSawOnFailure(mVelmo.get());
         mVelmo.reset();
     }
 

@@ -41,7 +41,11 @@ protected:
         QString error;
         ASSERT_TRUE(mVelmo->start(&error)) << qPrintable(error);
     }
-    void TearDown() override { mVelmo.reset(); }
+    void TearDown() override
+    {
+        tellWhatItSawOnFailure(mVelmo.get());
+        mVelmo.reset();
+    }
 
     const CatalogEntry* mEntry = nullptr;
     std::unique_ptr<appx11::CatalogVelmo> mVelmo;

@@ -35,6 +35,7 @@ protected:
         QString error;
         ASSERT_TRUE(mVelmo.start(&error)) << qPrintable(error);
     }
+    void TearDown() override { tellWhatItSawOnFailure(&mVelmo); }
 
     appx11::CatalogVelmo mVelmo{velmo::test::NeedNothing};
 };

@@ -40,7 +40,11 @@ protected:
         mPlace = still();
         ASSERT_TRUE(mPlace.isValid());
     }
-    void TearDown() override { xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}); }
+    void TearDown() override
+    {
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        tellWhatItSawOnFailure(&mVelmo);
+    }
 
     // The window's place once it has stood still for a moment.
     QRect still()

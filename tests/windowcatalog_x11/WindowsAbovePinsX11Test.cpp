@@ -78,7 +78,11 @@ protected:
         mVelmo = std::make_unique<appx11::CatalogVelmo>(needsOf(*mEntry));
         ASSERT_TRUE(mVelmo->start(&error)) << qPrintable(error);
     }
-    void TearDown() override { mVelmo.reset(); }
+    void TearDown() override
+    {
+        tellWhatItSawOnFailure(mVelmo.get());
+        mVelmo.reset();
+    }
 
     OwnDesk mDesk;
     const CatalogEntry* mEntry = nullptr;

@@ -39,8 +39,6 @@ QString document(int lines)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // The caret stays lit: every look at the screen sees it alike.
-    QApplication::setCursorFlashTime(0);
     const QStringList args = app.arguments();
     if (args.size() < 6) {
         return 2;
@@ -64,6 +62,9 @@ int main(int argc, char** argv)
     text->setLineWrapMode(QTextEdit::NoWrap);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setPlainText(document(args.at(5).toInt()));
+    // No caret: lit or not, it goes with the focus, which the long shot's own windows take while the
+    // program grabs, so a grab before that and one after would differ at the first line.
+    text->setCursorWidth(0);
     window.setCentralWidget(text);
     window.statusBar()->showMessage(QStringLiteral("Ready"));
     window.resize(args.at(3).toInt(), args.at(4).toInt());
